@@ -1,0 +1,97 @@
+// The module's working object and the interface the host holds it by.
+//
+// The host creates an AttributeCalculation through GetAttributeCalculation, gives it its
+// CalculationHost through init, lets it define every item through defineItems, and then asks it,
+// any number of times and in any order, for attributes, validity and method runs. The object
+// holds the host pointer and two tables indexed by definition ID: the calculator of every item
+// and the definition of every item the build made.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "definitions/catalogue.h"
+#include "frame/host_interfaces.h"
+#include "frame/module_interfaces.h"
+
+class AttributeCalculation;
+
+// Per-item operations. Each receives the object, the request context, the host's item object and
+// the item's definition ID (which the dispatch has already read), so that one function can serve a
+// whole family of items and find its instance from the ID.
+using AttributeCalculator = CDDObject* (*)(AttributeCalculation& self, Context context, CDDObject* item,
+                                           std::int32_t id);
+using ValidityFunction = bool (*)(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id);
+using MethodEntry = std::int32_t (*)(AttributeCalculation& self, Context context, CDDObject* method,
+                                     std::int32_t argument, bool continueOnError, std::int32_t id);
+
+class AttributeCalculation final : public IAttributeCalculation {
+public:
+    AttributeCalculation();
+    ~AttributeCalculation() override;
+    AttributeCalculation(const AttributeCalculation&) = delete;
+    AttributeCalculation& operator=(const AttributeCalculation&) = delete;
+
+    void init(CalculationHost* host) override;
+    bool isReady() override { return true; }
+    void detachHost() override { host_ = nullptr; }
+    void defineItems() override;
+
+    // The one attribute operation behind the 18 slots.
+    CDDObject* calculateAttributes(Context context, CDDObject* item);
+    bool calculateMenuValidity(Context context, CDDObject* item) override;
+    bool calculateMethodValidity(Context context, CDDObject* item) override;
+    std::int32_t executeMethod(Context context, CDDObject* method, std::int32_t argument,
+                               bool continueOnError) override;
+    bool calculateVariableValidity(Context context, CDDObject* item) override;
+
+#define ATTRIBUTE_SLOT(n) \
+    CDDObject* calculateAttributes##n(Context c, CDDObject* i) override { return calculateAttributes(c, i); }
+    ATTRIBUTE_SLOT(5)
+    ATTRIBUTE_SLOT(6)
+    ATTRIBUTE_SLOT(7)
+    ATTRIBUTE_SLOT(8)
+    ATTRIBUTE_SLOT(9)
+    ATTRIBUTE_SLOT(10)
+    ATTRIBUTE_SLOT(11)
+    ATTRIBUTE_SLOT(12)
+    ATTRIBUTE_SLOT(13)
+    ATTRIBUTE_SLOT(15)
+    ATTRIBUTE_SLOT(18)
+    ATTRIBUTE_SLOT(19)
+    ATTRIBUTE_SLOT(20)
+    ATTRIBUTE_SLOT(21)
+    ATTRIBUTE_SLOT(22)
+    ATTRIBUTE_SLOT(24)
+    ATTRIBUTE_SLOT(25)
+    ATTRIBUTE_SLOT(26)
+#undef ATTRIBUTE_SLOT
+
+    // --- what the item functions and the build use --------------------------------------------
+    CalculationHost* host() const { return host_; }
+    // The model is asked anew for every use and never stored.
+    DDModel* model() const { return host_->getModel(); }
+    // The definition of item `id` made by the build (null before defineItems).
+    CDDDefinition* definition(std::int32_t id) const { return DefinitionTable[id]; }
+    AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id]; }
+
+    // Shared calculator helpers.
+    static void resetVariableClasses(CDDVariableClass* classes);
+    static void resetMethodClasses(CDDMethodClass* classes);
+    static void resetHandling(CDDVariable* variable);
+    void addMenuItem(CDDMenu* menu, std::int32_t id, std::int32_t qualifier) const;
+
+    // The build's define step for every kind but variables: the definition goes into
+    // DefinitionTable, a new item object of the kind goes to the model and is deleted after.
+    void defineItem(std::int32_t id);
+
+private:
+    void fillCalculatorTable();
+    void defineVariable(const catalogue::Entry& entry);
+    bool dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind, const char* message);
+    void reportIllegal(const char* message, const CDDObject* item) const;
+
+    CalculationHost* host_ = nullptr;
+    std::array<AttributeCalculator, catalogue::kTableSize> CalculatorTable{};
+    std::array<CDDDefinition*, catalogue::kTableSize> DefinitionTable{};
+};

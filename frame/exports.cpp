@@ -1,0 +1,23 @@
+// The module's five exports, the only symbols a host sees.
+#include <cstdint>
+#include <new>
+
+#include "frame/attribute_calculation.h"
+#include "frame/data_categories.h"
+#include "frame/module_information.h"
+#include "frame/registration.h"
+
+#define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
+
+MODULE_EXPORT IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) AttributeCalculation(); }
+
+MODULE_EXPORT void GetAttributeCalcDataCategory(const std::uint16_t** table, std::int32_t* count) {
+    *table = DataCategoryTable.data();
+    *count = static_cast<std::int32_t>(DataCategoryTable.size());
+}
+
+MODULE_EXPORT IModuleInformation* GetInformation() { return new (std::nothrow) ModuleInformation(); }
+
+MODULE_EXPORT std::int32_t DllRegisterServer() { return registerModule(); }
+
+MODULE_EXPORT std::int32_t DllUnregisterServer() { return unregisterModule(); }

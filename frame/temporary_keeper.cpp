@@ -1,0 +1,25 @@
+#include "frame/temporary_keeper.h"
+
+void TemporaryKeeper::keepObject(CDDPersistent* p) {
+    // The first object (and one kept after a null) costs nothing; every further one moves the
+    // current object into a node of its own.
+    if (current_ != nullptr) older_ = new Node{older_, current_};
+    current_ = p;
+}
+
+void TemporaryKeeper::deleteAll() {
+    delete current_;
+    current_ = nullptr;
+    while (older_ != nullptr) {
+        Node* node = older_;
+        older_ = node->older;
+        delete node->current;
+        delete node;
+    }
+}
+
+int TemporaryKeeper::nodeCount() const {
+    int count = 0;
+    for (const Node* node = older_; node != nullptr; node = node->older) ++count;
+    return count;
+}

@@ -1,0 +1,82 @@
+// The reference host's device-description model, kept in memory.
+//
+// It keeps its own copy of every item, transfer list and dependency set the module gives it,
+// answers current values that a caller sets (a variable never set answers int 0), and answers
+// block, object, member and array-element queries from the items it holds, asking the module for
+// an item's attributes the first time it needs them, as a real host would.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/module_interfaces.h"
+#include "host/call_log.h"
+
+class ReferenceModel final : public DDModel {
+public:
+    explicit ReferenceModel(HostCallLog& log) : log_(log) {}
+
+    // The module whose calculators answer attribute questions about the model's items.
+    void attachModule(IAttributeCalculation* module) { module_ = module; }
+
+    // --- DDModel -----------------------------------------------------------------------------
+    void addObject(CDDObject* item) override;
+    void putRequestItems(CDDTransactionRef* command, CDDDefinitionSet* request) override;
+    void putReplyItems(CDDTransactionRef* command, CDDDefinitionSet* reply) override;
+    void putDependentUnits(CDDDefinition* variable, CDDDefinitionSet* units) override;
+    CDDBlock* getBlock(Context context, CDDDefinition* block) override;
+    CDDObject* getObject(Context context, CDDDefinition* item) override;
+    CDDObject* getMember(Context context, CDDObject* collection, CStrPP name) override;
+    CDDObject* getArrayElement(Context context, CDDDefinition* itemArray, std::int32_t index) override;
+    CDDObject* dereference(Context context, CDDObject* element) override;
+    CDDCommonVariant* getValue(Context context, CDDDefinition* variable) override;
+
+    // --- what the host and its users read -------------------------------------------------------
+    // The item as the module defined it (no attributes asked), or null.
+    const CDDObject* item(std::int32_t id) const;
+    std::optional<std::int32_t> idOf(const std::string& name) const;
+    // IDs in the order the model received the items.
+    const std::vector<std::int32_t>& received() const { return received_; }
+    std::map<std::int32_t, std::size_t> countsByKind() const;
+
+    struct TransferLists {
+        std::optional<std::vector<std::int32_t>> request;
+        std::optional<std::vector<std::int32_t>> reply;
+    };
+    const std::map<std::int32_t, TransferLists>& transferLists() const { return transfers_; }
+    // Per variable, in registration order: the unit relations that depend on it.
+    const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>& dependentUnits() const {
+        return dependencies_;
+    }
+
+    // A fresh copy of the item with its attributes calculated by the module.
+    std::unique_ptr<CDDObject> calculated(Context context, std::int32_t id);
+
+    // Current values, by ID.
+    // Setting a value forgets the attributes calculated so far, since they may depend on it.
+    void setValue(std::int32_t id, const CDDCommonVariant& value) {
+        values_[id] = value;
+        withAttributes_.clear();
+    }
+    CDDCommonVariant value(std::int32_t id) const;
+
+private:
+    // The stored item with its attributes, calculated on first need.
+    CDDObject* withAttributes(Context context, std::int32_t id);
+    static std::string describe(const CDDDefinition& definition);
+
+    HostCallLog& log_;
+    IAttributeCalculation* module_ = nullptr;
+    std::unordered_map<std::int32_t, std::unique_ptr<CDDObject>> items_;
+    std::unordered_map<std::int32_t, std::unique_ptr<CDDObject>> withAttributes_;
+    std::unordered_map<std::string, std::int32_t> ids_;
+    std::vector<std::int32_t> received_;
+    std::map<std::int32_t, TransferLists> transfers_;
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> dependencies_;
+    std::unordered_map<std::int32_t, CDDCommonVariant> values_;
+};

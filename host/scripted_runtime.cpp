@@ -1,0 +1,159 @@
+#include "host/scripted_runtime.h"
+
+namespace {
+
+std::string quoted(const CStrPP& text) { return std::string("\"") + text.c_str() + "\""; }
+
+}  // namespace
+
+ScriptedRuntime::~ScriptedRuntime() { log_.record([] { return std::string("runtime: deleted"); }); }
+
+void ScriptedRuntime::record(const std::string& line) {
+    log_.record([&] { return "runtime: " + line; });
+}
+
+bool ScriptedRuntime::recordFallible(const std::string& operation, const std::string& line) {
+    record(line);
+    const int nth = ++fallibleCalls_[operation];
+    const auto rule = script_.failures.find(operation);
+    lastFailed_ = rule != script_.failures.end() && (rule->second.empty() || rule->second.count(nth) != 0);
+    return lastFailed_;
+}
+
+CDDCommonVariant ScriptedRuntime::read(const CStrPP& variable) const {
+    const auto found = pending_.find(variable.c_str());
+    if (found != pending_.end()) return found->second;
+    const auto id = model_.idOf(variable.c_str());
+    return id ? model_.value(*id) : CDDCommonVariant(std::int32_t{0});
+}
+
+void ScriptedRuntime::put(const CStrPP& variable, const CDDCommonVariant& value) { pending_[variable.c_str()] = value; }
+
+void ScriptedRuntime::beginMethod(Context context, CalculationHost*, const CDDDefinition* method, std::int32_t value) {
+    record("beginMethod(" + std::to_string(context) + ", " + method->getName().c_str() + ", " + std::to_string(value) + ")");
+}
+
+void ScriptedRuntime::setLocalVariables(CVBCollection* locals) {
+    record("setLocalVariables()");
+    locals_.reset(locals);
+}
+
+std::int32_t ScriptedRuntime::getMethodResult() {
+    record("getMethodResult()");
+    return aborted_ ? -2 : script_.methodResult;
+}
+
+void ScriptedRuntime::setAbortStatus(std::int32_t status) {
+    record("setAbortStatus(" + std::to_string(status) + ")");
+    if (status == -2) aborted_ = true;
+}
+
+bool ScriptedRuntime::lastCallFailed() {
+    record(std::string("lastCallFailed() -> ") + (lastFailed_ ? "true" : "false"));
+    return lastFailed_;
+}
+
+void ScriptedRuntime::setTransferSettingA(std::int32_t a, std::int32_t b) {
+    record("setTransferSettingA(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+}
+void ScriptedRuntime::setTransferSettingB(std::int32_t a, std::int32_t b) {
+    record("setTransferSettingB(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+}
+void ScriptedRuntime::setTransferSettingC(std::int32_t a) { record("setTransferSettingC(" + std::to_string(a) + ")"); }
+void ScriptedRuntime::setTransferSettingD(std::int32_t a) { record("setTransferSettingD(" + std::to_string(a) + ")"); }
+void ScriptedRuntime::abortOnError(std::int32_t mode) { record("abortOnError(" + std::to_string(mode) + ")"); }
+
+std::int32_t ScriptedRuntime::displayMessage(const CStrPP& text, std::int32_t mode) {
+    recordFallible("displayMessage", "displayMessage(" + quoted(text) + ", " + std::to_string(mode) + ")");
+    return 0;
+}
+
+bool ScriptedRuntime::addAbortMethod(const CStrPP& method) {
+    record("addAbortMethod(" + std::string(method.c_str()) + ")");
+    return true;
+}
+
+bool ScriptedRuntime::removeAbortMethod(const CStrPP& method) {
+    record("removeAbortMethod(" + std::string(method.c_str()) + ")");
+    return true;
+}
+
+bool ScriptedRuntime::putFloatValue(const CStrPP& variable, float value) {
+    record("putFloatValue(" + std::string(variable.c_str()) + ", " + om_trace::format(CDDCommonVariant(value)) + ")");
+    put(variable, CDDCommonVariant(value));
+    return true;
+}
+
+float ScriptedRuntime::getFloatValue(const CStrPP& variable) {
+    record("getFloatValue(" + std::string(variable.c_str()) + ")");
+    return static_cast<float>(read(variable).getDouble());
+}
+
+bool ScriptedRuntime::putIntValue(const CStrPP& variable, std::int32_t value) {
+    record("putIntValue(" + std::string(variable.c_str()) + ", " + std::to_string(value) + ")");
+    put(variable, CDDCommonVariant(value));
+    return true;
+}
+
+std::int32_t ScriptedRuntime::getIntValue(const CStrPP& variable) {
+    record("getIntValue(" + std::string(variable.c_str()) + ")");
+    return read(variable).getInt();
+}
+
+bool ScriptedRuntime::putLongValue(const CStrPP& variable, std::int32_t value) {
+    record("putLongValue(" + std::string(variable.c_str()) + ", " + std::to_string(value) + ")");
+    put(variable, CDDCommonVariant(value));
+    return true;
+}
+
+std::int32_t ScriptedRuntime::getLongValue(const CStrPP& variable) {
+    record("getLongValue(" + std::string(variable.c_str()) + ")");
+    return read(variable).getLong();
+}
+
+std::int32_t ScriptedRuntime::getEditedValue() {
+    record("getEditedValue()");
+    return script_.editedValue;
+}
+
+void ScriptedRuntime::abortMethod() { record("abortMethod()"); }
+
+void ScriptedRuntime::commitValues() {
+    record("commitValues()");
+    for (const auto& [name, value] : pending_)
+        if (const auto id = model_.idOf(name)) model_.setValue(*id, value);
+    pending_.clear();
+}
+
+void ScriptedRuntime::putStringValue(const CStrPP& variable, const CStrPP& text) {
+    if (!recordFallible("putStringValue", "putStringValue(" + std::string(variable.c_str()) + ", " + quoted(text) + ")"))
+        put(variable, CDDCommonVariant(text.c_str()));
+}
+
+std::int32_t ScriptedRuntime::getItemId(const CStrPP& variable) {
+    if (recordFallible("getItemId", "getItemId(" + std::string(variable.c_str()) + ")")) return 0;
+    return model_.idOf(variable.c_str()).value_or(0);
+}
+
+bool ScriptedRuntime::copyValue(const CStrPP& destination, const CStrPP& source) {
+    record("copyValue(" + std::string(destination.c_str()) + ", " + source.c_str() + ")");
+    put(destination, read(source));
+    return true;
+}
+
+void ScriptedRuntime::sendReadCommand(const CStrPP& command) {
+    if (recordFallible("sendReadCommand", "sendReadCommand(" + std::string(command.c_str()) + ")")) return;
+    const auto results = script_.readResults.find(command.c_str());
+    if (results == script_.readResults.end()) return;
+    for (const auto& [name, value] : results->second)
+        if (const auto id = model_.idOf(name)) model_.setValue(*id, value);
+}
+
+void ScriptedRuntime::sendWriteCommand(const CStrPP& command) {
+    recordFallible("sendWriteCommand", "sendWriteCommand(" + std::string(command.c_str()) + ")");
+}
+
+std::int32_t ScriptedRuntime::callBuiltin(std::int32_t builtin, const CDDCommonVariant& argument) {
+    recordFallible("callBuiltin", "callBuiltin(" + std::to_string(builtin) + ", " + om_trace::format(argument) + ")");
+    return 0;
+}

@@ -1,0 +1,107 @@
+// Host and test control of the Windows stand-ins in platform_win: where the registry is kept,
+// what it holds, injected failures, open-handle counts, and what the module's file name and the
+// file system look like to GetModuleFileNameA and FindFirstFileA.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win/win_api.h"
+
+// Exported from platform_win whatever visibility it is built with.
+#pragma GCC visibility push(default)
+
+namespace winctl {
+
+// ---- registry storage ---------------------------------------------------------------------------
+//
+// The registry is one tree below HKEY_LOCAL_MACHINE. Paths given to the functions below are key
+// paths relative to HKEY_LOCAL_MACHINE, components separated by "\" ("" is HKEY_LOCAL_MACHINE
+// itself); names compare ignoring ASCII case. Subkeys are kept in alphabetical order (ASCII case
+// ignored), values in the order they were first written.
+//
+// Registry file format (plain text, one record per line, Windows-1252 bytes kept as they are):
+//
+//   ; comment                                   ignored, as are blank lines
+//   [SOFTWARE\Quillfen\PB]                      a key: its full path between the first "[" and
+//                                               the last "]"; a byte outside 0x20..0x7E or a "%"
+//                                               is written %HH (hex)
+//   "DLLPATH" = sz "/opt/dtm/Tarnwick.so"       a value of the key above: its name, "=", its data
+//   "BottomBarStyle" = dword 0x00000001
+//   "Raw" = hex(3) 01 ff 00                     any type (decimal) with its bytes in hex
+//
+// Names and "sz" texts are quoted with the escapes \\, \" and \xHH (for any byte outside
+// 0x20..0x7E). "sz" stands for REG_SZ data that ends in its one zero byte (not written in the
+// text), "dword" for REG_DWORD data of exactly 4 bytes (little-endian); every other value is
+// written as hex(type). Every key is listed, parents before children.
+
+struct RegValue {
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+    bool operator==(const RegValue&) const = default;
+};
+
+// One key of a whole-tree snapshot, with its values (write order) and subkeys.
+struct RegKeyNode {
+    std::string name;  // "HKEY_LOCAL_MACHINE" for the root
+    std::vector<std::pair<std::string, RegValue>> values;
+    std::vector<RegKeyNode> subkeys;
+};
+
+// Keeps the registry in `path`: read when the registry is first used after this call (a missing
+// file is an empty registry), rewritten after each change. Throws std::runtime_error when the file
+// is malformed (at that first use) or cannot be written.
+void useRegistryFile(const std::string& path);
+// Keeps the registry in memory only, starting empty (the default).
+void useInMemoryRegistry();
+// Back to the initial state: an empty in-memory registry, no injected failures, every open
+// registry handle forgotten (later use of one gives ERROR_INVALID_HANDLE).
+void resetRegistry();
+
+bool keyExists(const std::string& keyPath);
+std::vector<std::string> subkeys(const std::string& keyPath);  // stored names; empty if missing
+std::vector<std::pair<std::string, RegValue>> values(const std::string& keyPath);
+std::optional<RegValue> readValue(const std::string& keyPath, const std::string& name);
+
+RegKeyNode registryTree();
+std::string registryText();  // the registry file format above
+std::string registryJson();  // {"name":..,"values":[{"name":..,"type":..,"data":"hex"[,"text":..]}],"subkeys":[..]}
+
+// Convenience for tests: REG_SZ data of `text` (with its zero) and REG_DWORD data of `number`.
+RegValue textValue(const std::string& text);
+RegValue dwordValue(DWORD number);
+
+// ---- registry failures and handles ---------------------------------------------------------------
+
+// RegConnectRegistryA answers ERROR_BAD_NETPATH.
+void failConnect(bool on);
+// No right to write below HKEY_LOCAL_MACHINE: opening or creating a key with write access,
+// writing a value and deleting a key answer ERROR_ACCESS_DENIED.
+void denyWrite(bool on);
+// RegSetValueExA answers ERROR_ACCESS_DENIED and writes nothing.
+void failSetValue(bool on);
+
+int openRegistryHandles();
+
+// ---- module file name and file lookup ------------------------------------------------------------
+
+// The name GetModuleFileNameA reports for every module; nullopt: the real path of the shared
+// object (the default).
+void setModuleFileName(std::optional<std::string> name);
+
+// FindFirstFileA looks a path up in this table first (full path, ASCII case ignored) and reports
+// the stored name given for it; replaces the previous table.
+void setStoredNames(std::vector<std::pair<std::string, std::string>> fullPathToStoredName);
+// FindFirstFileA on this full path (ASCII case ignored) answers INVALID_HANDLE_VALUE.
+void denyFind(const std::string& fullPath);
+// No table, no denials, no injected module file name; open search handles are forgotten.
+void resetFileSystem();
+
+int openFindHandles();
+
+}  // namespace winctl
+
+#pragma GCC visibility pop

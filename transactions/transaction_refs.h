@@ -1,0 +1,11 @@
+// Build-time registration of the variables each command's transaction sends and receives.
+#pragma once
+
+#include "frame/host_interfaces.h"
+
+namespace transactions {
+
+// Registers, for every command in ascending ID order, its request and reply variables.
+void registerTransactionRefs(CalculationHost& host, CDDDefinition* const* definitionTable);
+
+}  // namespace transactions
