@@ -2513,6 +2513,7 @@ const catalogue::Entry catalogue::kItems[catalogue::kTableSize] = {
     {2474, K::Command, "write_XY_LE_Input_10_30", -1, 0},
     {2475, K::Command, "read_XY_LE_Input_10_31", -1, 0},
     {2476, K::Command, "write_XY_LE_Input_10_31", -1, 0},
+    // Linearisation point arrays, X and Y of tables 00 to 09
     {2477, K::ItemArray, "XValue_00_00", -1, 0},
     {2478, K::ItemArray, "YValue_00_00", -1, 0},
     {2479, K::ItemArray, "XValue_01_00", -1, 0},

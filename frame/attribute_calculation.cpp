@@ -22,9 +22,8 @@ void AttributeCalculation::init(CalculationHost* host) {
 }
 
 void AttributeCalculation::fillCalculatorTable() {
-    // Entries 1..11412 from the compile-time binding table; entry 0 stays empty.
-    const auto& bound = dispatch::calculators();
-    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) CalculatorTable[id] = bound[id];
+    // Entries 1..11412; entry 0 stays empty.
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) CalculatorTable[id] = dispatch::calculator(id);
 }
 
 // --- attribute dispatch ------------------------------------------------------------------------
@@ -72,7 +71,7 @@ bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, ca
         reportIllegal(message, item);
         return false;
     }
-    const ValidityFunction validity = dispatch::validityFunctions()[id];
+    const ValidityFunction validity = dispatch::validityFunction(id);
     return validity == nullptr ? true : validity(*this, context, item, id);
 }
 
@@ -97,7 +96,7 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
         host_->getReporter()->report(line);
         return -1;
     }
-    const MethodEntry entry = dispatch::methodEntries()[id];
+    const MethodEntry entry = dispatch::methodEntry(id);
     // A method whose body is not part of the module yet runs nothing.
     if (entry == nullptr) return -1;
     return entry(*this, context, method, argument, continueOnError, id);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace device {
+namespace maker {
 
 // The maker's PROFIBUS manufacturer number.
 inline constexpr std::int32_t kManufacturerNumber = 17;
@@ -16,4 +16,4 @@ inline constexpr std::int32_t kIdentNumberV0101 = 0x1522;
 // PROFIBUS ident number of the later device version V02.01.xx (the GSD's ident number).
 inline constexpr std::int32_t kIdentNumberV0201 = 0x1551;
 
-}  // namespace device
+}  // namespace maker

@@ -39,7 +39,7 @@ constexpr auto technicalDescription() {
     return text;
 }
 
-constexpr auto kTechnicalDescription = technicalDescription<device::kManufacturerNumber, device::kIdentNumberV0101>();
+constexpr auto kTechnicalDescription = technicalDescription<maker::kManufacturerNumber, maker::kIdentNumberV0101>();
 
 }  // namespace
 

@@ -44,11 +44,11 @@ constexpr InfoEntry kInfoKeyTable[] = {{"", ""}};  // ended by an empty key
 }  // namespace
 
 std::int32_t ModuleInformation::getFormatCode() { return 1; }
-std::int32_t ModuleInformation::getManufacturerId() { return device::kManufacturerNumber; }
+std::int32_t ModuleInformation::getManufacturerId() { return maker::kManufacturerNumber; }
 std::int32_t ModuleInformation::getManufacturerIconId() { return 101; }
 std::int32_t ModuleInformation::getManufacturerBitmapId() { return 103; }
 CStrPP ModuleInformation::getManufacturerName() { return ManufacturerText; }
-std::int32_t ModuleInformation::getDeviceIdent() { return device::kIdentNumberV0101; }
+std::int32_t ModuleInformation::getDeviceIdent() { return maker::kIdentNumberV0101; }
 std::int32_t ModuleInformation::getDeviceIconId() { return 102; }
 std::int32_t ModuleInformation::getDeviceBitmapId() { return 104; }
 CStrPP ModuleInformation::getDeviceName() { return DeviceNameText; }

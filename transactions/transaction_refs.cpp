@@ -1,9 +1,28 @@
 #include "transactions/transaction_refs.h"
 
+#include <memory>
+
+#include "definitions/command_table.h"
+
 namespace transactions {
 
-// The command table that the transfer lists derive from is not part of the module yet, so no
-// command has a transfer list to register.
-void registerTransactionRefs(CalculationHost&, CDDDefinition* const*) {}
+void registerTransactionRefs(CalculationHost& host, CDDDefinition* const* definitionTable) {
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
+        const commands::Entry& command = commands::entry(id);
+        if (!command.isCommand()) continue;
+        auto reference = std::make_unique<CDDTransactionRef>(0, *definitionTable[id]);
+        auto request = std::make_unique<CDDDefinitionSet>();
+        auto reply = std::make_unique<CDDDefinitionSet>();
+        // A write command sends its variables, a read command receives them; the other set
+        // stays empty but is registered all the same.
+        CDDDefinitionSet& carried = command.operation == commands::Operation::Write ? *request : *reply;
+        for (const commands::Item& item : commands::items(command)) carried.Insert(*definitionTable[item.variable]);
+        host.getModel()->putRequestItems(reference.get(), request.get());
+        host.getModel()->putReplyItems(reference.get(), reply.get());
+        request.reset();
+        reply.reset();
+        reference.reset();
+    }
+}
 
 }  // namespace transactions

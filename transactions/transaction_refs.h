@@ -5,7 +5,8 @@
 
 namespace transactions {
 
-// Registers, for every command in ascending ID order, its request and reply variables.
+// Registers, for every command in ascending ID order, the variables its transaction sends
+// (request set) and receives (reply set), from the command table.
 void registerTransactionRefs(CalculationHost& host, CDDDefinition* const* definitionTable);
 
 }  // namespace transactions

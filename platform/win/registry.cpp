@@ -548,6 +548,29 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
     return ERROR_SUCCESS;
 }
 
+LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    OpenKey target;
+    if (LONG error = r.resolve(key, target); error != ERROR_SUCCESS) return error;
+    if ((target.access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
+    if (data != nullptr && size == nullptr) return ERROR_INVALID_PARAMETER;
+    const std::string_view name = valueName == nullptr ? "" : valueName;
+    for (const auto& [stored, value] : target.key->values) {
+        if (!equalsIgnoringCase(stored, name)) continue;
+        if (type != nullptr) *type = value.type;
+        const auto length = static_cast<DWORD>(value.data.size());
+        if (data != nullptr && *size < length) {
+            *size = length;
+            return ERROR_MORE_DATA;
+        }
+        if (data != nullptr) std::copy(value.data.begin(), value.data.end(), data);
+        if (size != nullptr) *size = length;
+        return ERROR_SUCCESS;
+    }
+    return ERROR_FILE_NOT_FOUND;
+}
+
 LONG RegDeleteKeyA(HKEY key, const char* subKey) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);

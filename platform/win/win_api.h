@@ -58,6 +58,7 @@ inline constexpr LONG ERROR_INVALID_HANDLE = 6;
 inline constexpr LONG ERROR_BAD_NETPATH = 53;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
+inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_KEY_DELETED = 1018;
 
 // The search record; only the stored name of the found entry is filled in.
@@ -86,5 +87,9 @@ WIN_API_EXPORT LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, R
                                   HKEY* result);
 WIN_API_EXPORT LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type,
                                    const BYTE* data, DWORD size);
+// Reads a value: its type and bytes. With data null only the type and size are given; a buffer
+// smaller than the value gets ERROR_MORE_DATA and the size needed. Needs KEY_QUERY_VALUE access.
+WIN_API_EXPORT LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,
+                                     DWORD* size);
 WIN_API_EXPORT LONG RegDeleteKeyA(HKEY key, const char* subKey);
 WIN_API_EXPORT LONG RegCloseKey(HKEY key);

@@ -235,7 +235,8 @@ TEST(CatalogueTable, CommandRegionsAndBuilderSlices) {
     std::vector<int> cmds;
     for (int id = kFirstId; id <= kLastId; ++id)
         if (item(id).kind == K::Command) cmds.push_back(id);
-    const std::pair<int, int> slices[] = {{2, 2133}, {2134, 3977}, {3978, 4977}, {4978, 5977}, {5978, 6977}, {6978, 11403}};
+    const std::pair<int, int> slices[] = {{2, 2133},    {2134, 3977}, {3978, 4977},
+                                          {4978, 5977}, {5978, 6977}, {6978, 11403}};
     for (std::size_t s = 0; s < std::size(slices); ++s) {
         EXPECT_EQ(cmds[s * 1000], slices[s].first);
         EXPECT_EQ(cmds[std::min(cmds.size(), (s + 1) * 1000) - 1], slices[s].second);

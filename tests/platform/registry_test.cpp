@@ -282,3 +282,40 @@ TEST_F(RegistryTest, JsonDumpShowsTextAsUtf8AndBytesAsHex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegistryQueryTest, ReadsTypeAndBytesAndReportsShortBuffers) {
+    winctl::resetRegistry();
+    HKEY machine = nullptr, key = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExA(machine, "A\\B", 0, nullptr, 0, KEY_WRITE | KEY_QUERY_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const BYTE four[] = {7, 0, 0, 0};
+    ASSERT_EQ(RegSetValueExA(key, "Number", 0, REG_DWORD, four, 4), ERROR_SUCCESS);
+
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "number", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(size, 4u);
+    BYTE small[2] = {};
+    size = 2;
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, small, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4u);
+    BYTE data[4] = {};
+    size = 4;
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, data, &size), ERROR_SUCCESS);
+    EXPECT_EQ(data[0], 7);
+    EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, &type, data, &size), ERROR_FILE_NOT_FOUND);
+
+    HKEY writeOnly = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(machine, "A\\B", 0, KEY_WRITE, &writeOnly), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(writeOnly, "Number", nullptr, &type, data, &size), ERROR_ACCESS_DENIED);
+    RegCloseKey(writeOnly);
+    RegCloseKey(key);
+    RegCloseKey(machine);
+    EXPECT_EQ(winctl::openRegistryHandles(), 0);
+    winctl::resetRegistry();
+}
+
+}  // namespace

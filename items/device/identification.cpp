@@ -1,0 +1,105 @@
+// Device identification, generator and filler variables (IDs 1-21) and the placeholder method
+// meth_Dummy. The pairs: a value the physical block reports (read by a command) beside the value
+// the device description expects (its default or its one enumerator).
+#include <array>
+#include <cstdio>
+
+#include "frame/device_constants.h"
+#include "items/areas.h"
+#include "items/forms/form_bindings.h"
+
+namespace items::device {
+namespace {
+
+// Description of an ident-number enumerator: the device version and the number in hex.
+template <std::int32_t Ident>
+constexpr auto identText(const char (&version)[10]) {
+    // "Echovant S / TLX 40 / DP / V0x.01.xx (0xHHHH)"
+    std::array<char, 48> text{};
+    constexpr char head[] = "Echovant S / TLX 40 / DP / ";
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::size_t at = 0;
+    for (std::size_t i = 0; head[i] != '\0'; ++i) text[at++] = head[i];
+    for (std::size_t i = 0; version[i] != '\0'; ++i) text[at++] = version[i];
+    for (const char c : {' ', '(', '0', 'x'}) text[at++] = c;
+    for (int shift = 12; shift >= 0; shift -= 4) text[at++] = digits[(Ident >> shift) & 0xF];
+    text[at++] = ')';
+    return text;
+}
+
+constexpr auto kPreviousVersionText = identText<maker::kIdentNumberV0101>("V01.01.xx");
+constexpr auto kCurrentVersionText = identText<maker::kIdentNumberV0201>("V02.01.xx");
+
+// Physical-block values, read by the block's commands.
+void physDeviceManId(VariableForm& v) { v.emptyLabel().classes({14}).signedType(2, false).handling({Read}); }
+void physDeviceId(VariableForm& v) { v.emptyLabel().classes({14}).stringType(16).handling({Read}); }
+void physSoftwareRev(VariableForm& v) { v.emptyLabel().classes({14}).stringType(16).handling({Read}); }
+void physProfileRev(VariableForm& v) { v.emptyLabel().classes({14}).signedType(2, false).handling({Read}); }
+
+// The expected values beside them.
+void deviceManId(VariableForm& v) {
+    v.emptyLabel().classes({12}).signedType(2, false).defaultValue(maker::kManufacturerNumber);
+}
+void ddDeviceId(VariableForm& v) { v.emptyLabel().classes({12}).enumType(1, 0).enumerator(0, "ECHOVANT S TLX40"); }
+void softwareRev(VariableForm& v) { v.emptyLabel().classes({12}).enumType(1, 0).enumerator(0, "01.01.*"); }
+void profileRev(VariableForm& v) { v.emptyLabel().classes({12}).enumType(2, 768).enumerator(768, "3.0"); }
+void identNumber(VariableForm& v) {
+    v.emptyLabel()
+        .classes({12})
+        .enumType(2, maker::kIdentNumberV0101)
+        .enumerator(maker::kIdentNumberV0101, kPreviousVersionText.data())
+        .enumerator(maker::kIdentNumberV0201, kCurrentVersionText.data());
+}
+
+// Generator fillers of the profile header record, 1, 2 and 4 bytes.
+template <std::int32_t Size>
+void generatorFiller(VariableForm& v) {
+    v.emptyLabel().classes({14}).unsignedType(Size, false);
+}
+
+// Fillers of the block records.
+void dummy1Byte(VariableForm& v) { v.label("dummy_1_byte").classes({14}).unsignedType(1, false).defaultValue(0); }
+void dummy2Bytes(VariableForm& v) { v.label("dummy_2_bytes").classes({14}).unsignedType(2, false).defaultValue(0); }
+void dummy4Bytes(VariableForm& v) { v.label("dummy_4_bytes").classes({14}).floatType(false).defaultValue(0.0); }
+void dummy8Bytes(VariableForm& v) { v.label("dummy_8_bytes").classes({14}).stringType(8); }
+
+// The device type shown offline; its handling comes before its type.
+void deviceNameLocal(VariableForm& v) {
+    v.label("DeviceType").classes({12}).handling({Read}).enumType(1, 0).defaultValue(0).enumerator(0, "TLX40 Profile");
+}
+
+void methDummy(MethodForm& m) {
+    m.classFlag(14).label("Method Dummy for preventing error message on qelmor-generation").access(Offline);
+}
+void methDummyBody(MethodRun&) {}
+
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    bindOne<AttributeCalculator>(1, &variableCalculator<physDeviceManId>),
+    bindOne<AttributeCalculator>(3, &variableCalculator<deviceManId>),
+    bindOne<AttributeCalculator>(4, &variableCalculator<physDeviceId>),
+    bindOne<AttributeCalculator>(6, &variableCalculator<ddDeviceId>),
+    bindOne<AttributeCalculator>(7, &variableCalculator<physSoftwareRev>),
+    bindOne<AttributeCalculator>(9, &variableCalculator<softwareRev>),
+    bindOne<AttributeCalculator>(10, &variableCalculator<generatorFiller<1>>),
+    bindOne<AttributeCalculator>(11, &variableCalculator<generatorFiller<2>>),
+    bindOne<AttributeCalculator>(12, &variableCalculator<generatorFiller<4>>),
+    bindOne<AttributeCalculator>(13, &variableCalculator<physProfileRev>),
+    bindOne<AttributeCalculator>(15, &variableCalculator<profileRev>),
+    bindOne<AttributeCalculator>(16, &variableCalculator<identNumber>),
+    bindOne<AttributeCalculator>(17, &variableCalculator<dummy1Byte>),
+    bindOne<AttributeCalculator>(18, &variableCalculator<dummy2Bytes>),
+    bindOne<AttributeCalculator>(19, &variableCalculator<dummy4Bytes>),
+    bindOne<AttributeCalculator>(20, &variableCalculator<dummy8Bytes>),
+    bindOne<AttributeCalculator>(21, &variableCalculator<deviceNameLocal>),
+    bindOne<AttributeCalculator>(1660, &methodCalculator<methDummy>),
+});
+
+constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
+    bindOne<MethodEntry>(1660, &methodEntry<methDummyBody>),
+});
+
+}  // namespace
+
+const AreaBindings kIdentification{kCalculators, {}, kMethods};
+
+}  // namespace items::device

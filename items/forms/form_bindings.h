@@ -1,0 +1,70 @@
+// Turns a short item function written with the vocabulary into the frame's per-ID function:
+// each wrapper sets up the call (Request with its keeper), runs the item's steps and finishes
+// the item as its form requires.
+#pragma once
+
+#include <memory>
+
+#include "frame/dispatch_tables.h"
+#include "items/forms/menu_form.h"
+#include "items/forms/method_form.h"
+#include "items/forms/variable_form.h"
+
+using VariableSteps = void (*)(VariableForm&);
+using MenuSteps = void (*)(MenuForm&);
+using MethodSteps = void (*)(MethodForm&);
+using MethodBody = void (*)(MethodRun&);
+using ValidityTest = bool (*)(Request&);
+
+template <VariableSteps Steps>
+CDDObject* variableCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    Request request(self, context, id);
+    VariableForm form(request, item);
+    Steps(form);
+    form.finish();
+    return item;
+}
+
+template <MenuSteps Steps>
+CDDObject* menuCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    Request request(self, context, id);
+    MenuForm form(request, item);
+    Steps(form);
+    form.finish();
+    return item;
+}
+
+template <MethodSteps Steps>
+CDDObject* methodCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    Request request(self, context, id);
+    MethodForm form(request, item);
+    Steps(form);
+    form.finish(item);
+    return item;
+}
+
+// The validity function frame: true unless the item's test says otherwise.
+template <ValidityTest Test>
+bool validityFunction(AttributeCalculation& self, Context context, CDDObject*, std::int32_t id) {
+    Request request(self, context, id);
+    return Test(request);
+}
+
+// The method entry and the frame of its body: a runtime of the host's for this run (owned here
+// and deleted on every path), beginMethod, the body's statements, the abort signal caught, and
+// the runtime's result.
+template <MethodBody Body>
+std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject* method, std::int32_t argument,
+                         bool continueOnError, std::int32_t id) {
+    CalculationHost* host = self.host();
+    Request request(self, context, id);
+    const std::unique_ptr<MethodRuntime> runtime(host->getMethodRuntime(context));
+    runtime->beginMethod(context, host, method->getcDefinition(), argument);
+    MethodRun run(request, *runtime, continueOnError);
+    try {
+        Body(run);
+    } catch (int) {
+        runtime->setAbortStatus(-2);
+    }
+    return runtime->getMethodResult();
+}

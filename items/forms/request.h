@@ -1,0 +1,38 @@
+// What one calculator, validity function or method body call works with: the module object, the
+// request's context, the item's ID and the call's TemporaryKeeper, through which every current
+// value is read.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/attribute_calculation.h"
+#include "frame/temporary_keeper.h"
+
+class Request {
+public:
+    Request(AttributeCalculation& self, Context context, std::int32_t id) : self_(self), context_(context), id_(id) {}
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    AttributeCalculation& self() const { return self_; }
+    Context context() const { return context_; }
+    // The definition ID of the item the call is about.
+    std::int32_t id() const { return id_; }
+    TemporaryKeeper& keeper() { return keeper_; }
+    const CDDDefinition& definition(std::int32_t id) const { return *self_.definition(id); }
+
+    // The current value of variable `id`, asked from the host now (never cached) and kept until
+    // the call ends. A host that answers with nothing gives an empty value, which compares
+    // unequal to everything.
+    const CDDCommonVariant& value(std::int32_t id);
+
+    // The lock condition of block parameters: true while the device is locked, that is while
+    // RBStatusLocking is below 3 or above 5 (the value is read once, or twice when not below 3).
+    bool locked();
+
+private:
+    AttributeCalculation& self_;
+    Context context_;
+    std::int32_t id_;
+    TemporaryKeeper keeper_;
+};

@@ -1,0 +1,109 @@
+// The module's own path: the reported file name rebuilt from the names the directories store.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/module_texts.h"
+#include "platform/win/win_control.h"
+
+namespace {
+
+struct PathCase {
+    const char* what;
+    std::string reported;                                       // what GetModuleFileNameA reports
+    std::vector<std::pair<std::string, std::string>> stored;   // full path -> stored name
+    std::vector<std::string> denied;                            // paths FindFirstFileA cannot find
+    std::string path;                                           // ModulePath
+    std::string basePath;                                       // ModuleBasePath
+};
+
+const PathCase kCases[] = {
+    {"short_names_become_stored_long_names",
+     "C:\\PROGRA~1\\QUILLF~1\\TARNWI~1.DLL",
+     {{"C:\\PROGRA~1", "Program Files"},
+      {"C:\\PROGRA~1\\QUILLF~1", "Quillfen DTMs"},
+      {"C:\\PROGRA~1\\QUILLF~1\\TARNWI~1.DLL", "Tarnwick.dll"}},
+     {"C:"},  // the drive part is never looked up
+     "C:\\Program Files\\Quillfen DTMs\\Tarnwick.dll",
+     "C:\\Program Files\\Quillfen DTMs\\Tarnwick"},
+    {"letter_case_is_the_stored_one_and_a_lower_case_drive_stays",
+     "c:\\program files\\tarnwick.dll",
+     {{"c:\\program files", "Program Files"}, {"C:\\PROGRAM FILES\\TARNWICK.DLL", "Tarnwick.dll"}},
+     {},
+     "c:\\Program Files\\Tarnwick.dll",
+     "c:\\Program Files\\Tarnwick"},
+    {"file_in_the_root_directory",
+     "D:\\TARNWI~1.DLL",
+     {{"D:\\TARNWI~1.DLL", "Tarnwick.dll"}},
+     {},
+     "D:\\Tarnwick.dll",
+     "D:\\Tarnwick"},
+    {"directory_that_cannot_be_listed_keeps_the_reported_name",
+     "C:\\LOCKED~1\\TARNWI~1.DLL",
+     {{"C:\\LOCKED~1\\TARNWI~1.DLL", "Tarnwick.dll"}},
+     {"C:\\LOCKED~1"},
+     "C:\\LOCKED~1\\TARNWI~1.DLL",
+     "C:\\LOCKED~1\\TARNWI~1"},
+    {"file_that_cannot_be_found_keeps_the_reported_name",
+     "C:\\PROGRA~1\\TARNWI~1.DLL",
+     {{"C:\\PROGRA~1", "Program Files"}},
+     {"C:\\PROGRA~1\\TARNWI~1.DLL"},
+     "C:\\PROGRA~1\\TARNWI~1.DLL",
+     "C:\\PROGRA~1\\TARNWI~1"},
+    {"no_dot_in_the_file_name_cuts_at_the_directorys_last_dot",
+     "C:\\TOOLS~1.V2\\TARNWICK",
+     {{"C:\\TOOLS~1.V2", "Tools.v2.old"}, {"C:\\TOOLS~1.V2\\TARNWICK", "Tarnwick"}},
+     {},
+     "C:\\Tools.v2.old\\Tarnwick",
+     "C:\\Tools.v2"},
+    {"no_dot_at_all_gives_an_empty_base_path",
+     "C:\\DTM\\TARNWICK",
+     {{"C:\\DTM", "Dtm"}, {"C:\\DTM\\TARNWICK", "Tarnwick"}},
+     {},
+     "C:\\Dtm\\Tarnwick",
+     ""},
+    {"name_without_backslash_is_taken_whole", "/opt/dtm/Tarnwick.so", {}, {}, "/opt/dtm/Tarnwick.so", "/opt/dtm/Tarnwick"},
+    {"drive_alone_is_taken_whole", "C:", {}, {}, "C:", ""},
+    {"empty_name", "", {}, {}, "", ""},
+    {"one_character", "x", {}, {}, "x", ""},
+    {"long_name_is_cut_to_the_buffer", std::string(300, 'a') + ".dll", {}, {}, std::string(259, 'a'), ""},
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.what; }
+
+class ModulePathTest : public ::testing::TestWithParam<PathCase> {
+protected:
+    // The paths the module computed at load belong to the rest of the program: put them back.
+    void SetUp() override {
+        savedPath_ = ModulePath;
+        savedBasePath_ = ModuleBasePath;
+    }
+    void TearDown() override {
+        winctl::resetFileSystem();
+        ModulePath = savedPath_;
+        ModuleBasePath = savedBasePath_;
+    }
+
+private:
+    CStrPP savedPath_, savedBasePath_;
+};
+
+TEST_P(ModulePathTest, RebuildsTheReportedName) {
+    const PathCase& c = GetParam();
+    winctl::setModuleFileName(c.reported);
+    winctl::setStoredNames(c.stored);
+    for (const std::string& path : c.denied) winctl::denyFind(path);
+
+    computeModulePaths(nullptr);
+
+    EXPECT_EQ(std::string(ModulePath.c_str()), c.path);
+    EXPECT_EQ(std::string(ModuleBasePath.c_str()), c.basePath);
+    EXPECT_EQ(winctl::openFindHandles(), 0) << "every search handle is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ModulePaths, ModulePathTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
+
+}  // namespace
