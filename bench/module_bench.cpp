@@ -14,14 +14,21 @@ LoadedModule& module() {
     return loaded;
 }
 
-// init + defineItems into a fresh reference host (its call record off, as a real host keeps none).
+// init + defineItems into a fresh reference host (its call record off, as a real host keeps
+// none). Setting up and tearing down the host is not timed.
 void BM_FullBuild(benchmark::State& state) {
     for (auto _ : state) {
-        ReferenceHost host;
-        host.log().setRecording(false);
-        HostedModule hosted(module(), host);
-        hosted.build();
-        benchmark::DoNotOptimize(host.model().received().size());
+        state.PauseTiming();
+        auto host = std::make_unique<ReferenceHost>();
+        host->log().setRecording(false);
+        state.ResumeTiming();
+        auto hosted = std::make_unique<HostedModule>(module(), *host);
+        hosted->build();
+        benchmark::DoNotOptimize(host->model().received().size());
+        state.PauseTiming();
+        hosted.reset();
+        host.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FullBuild)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,12 @@
 
 class ReferenceModel final : public DDModel {
 public:
-    explicit ReferenceModel(HostCallLog& log) : log_(log) {}
+    explicit ReferenceModel(HostCallLog& log) : log_(log) {
+        // Room for a whole device description, so the build does not rehash.
+        items_.reserve(kExpectedItems);
+        ids_.reserve(kExpectedItems);
+        received_.reserve(kExpectedItems);
+    }
 
     // The module whose calculators answer attribute questions about the model's items.
     void attachModule(IAttributeCalculation* module) { module_ = module; }
@@ -66,6 +71,8 @@ public:
     CDDCommonVariant value(std::int32_t id) const;
 
 private:
+    static constexpr std::size_t kExpectedItems = 16384;
+
     // The stored item with its attributes, calculated on first need.
     CDDObject* withAttributes(Context context, std::int32_t id);
     static std::string describe(const CDDDefinition& definition);

@@ -18,6 +18,10 @@ extern const AreaBindings kPolling;
 namespace relations {
 extern const AreaBindings kFirstRefreshRelations;
 }  // namespace relations
+namespace analog_input {
+extern const AreaBindings kBlockParameters;
+extern const AreaBindings kBlockMenus;
+}  // namespace analog_input
 }  // namespace items
 
 namespace validity {
@@ -41,6 +45,8 @@ inline const AreaBindings* const kAreas[] = {
     &device::kGsd,
     &level::kPolling,
     &relations::kFirstRefreshRelations,
+    &analog_input::kBlockParameters,
+    &analog_input::kBlockMenus,
     &validity::kIdentificationValidity,
     &validity::kGsdPollingValidity,
     &validity::kDeviceBlockValidity,

@@ -145,14 +145,14 @@ std::string illegalObjectReport(Asked asked, std::int32_t id) {
 
 struct ValidityCase {
     Asked asked;
-    std::vector<std::int32_t> rightKind;  // answered (true while no validity function exists), no report
+    std::vector<std::int32_t> rightKind;  // items valid at all times (with the host's default values)
     std::vector<std::int32_t> wrongKind;  // one report, false
 };
 
 const ValidityCase kValidityCases[] = {
-    // variables: the first, one in a family, the highest
+    // variables: the first, a fail-safe value while its mode is 0, the highest
     {Asked::Variable,
-     {1, 91, 8928, 11410},
+     {1, 91, 11410},
      {0, 2, 22, 27, 98, 2477, 7646, 10790, 11411, 11412, 11413, 20000, INT32_MAX}},
     // menus: the first, one of the online menus, the last item of the module
     {Asked::Menu, {22, 1661, 10216, 11412}, {0, 1, 2, 27, 98, 3137, 11411, 11413, INT32_MAX}},

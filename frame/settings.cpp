@@ -1,0 +1,60 @@
+#include "frame/settings.h"
+
+#include <array>
+#include <string>
+
+#include "frame/module_texts.h"
+#include "platform/win/win_api.h"
+
+namespace settings {
+namespace {
+
+constexpr const char* kModuleKeyPrefix = "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\";
+
+// A registry handle closed when it goes out of scope, so every path closes what it opened.
+class OpenKey {
+public:
+    OpenKey() = default;
+    ~OpenKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    HKEY* out() { return &key_; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+// The REG_DWORD value `name` of the module's key, if it is there and is exactly four bytes.
+bool readModuleDword(const char* name, DWORD& number) {
+    OpenKey machine;
+    if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return false;
+    const std::string path = std::string(kModuleKeyPrefix) + DeviceNameText.c_str();
+    OpenKey module;
+    if (RegOpenKeyExA(machine.get(), path.c_str(), 0, KEY_READ, module.out()) != ERROR_SUCCESS) return false;
+    DWORD type = REG_NONE;
+    std::array<BYTE, 4> data{};
+    DWORD size = static_cast<DWORD>(data.size());
+    if (RegQueryValueExA(module.get(), name, nullptr, &type, data.data(), &size) != ERROR_SUCCESS) return false;
+    if (type != REG_DWORD || size != data.size()) return false;
+    number = DWORD{data[0]} | DWORD{data[1]} << 8 | DWORD{data[2]} << 16 | DWORD{data[3]} << 24;  // little-endian
+    return true;
+}
+
+}  // namespace
+
+std::int32_t readServiceAccessCode() {
+    DWORD stored = 0;
+    if (!readModuleDword(kServiceAccessCodeValueName, stored)) return kDeliveredServiceAccessCode;
+    if (stored > static_cast<DWORD>(kLargestServiceAccessCode)) return kDeliveredServiceAccessCode;
+    return static_cast<std::int32_t>(stored);
+}
+
+std::int32_t serviceAccessCode() {
+    static const std::int32_t code = readServiceAccessCode();
+    return code;
+}
+
+}  // namespace settings

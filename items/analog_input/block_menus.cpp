@@ -1,0 +1,310 @@
+// The menus, refresh relation and alarm-hysteresis check method of analog-input blocks 1-20.
+//
+// Every block is the same family of 80 items at ID 60 + 80(k - 1) + offset; a function finds its
+// block from the item's own ID and names every other item by its offset in the same block. The
+// only per-block text is the label "Analog Input-  kk" of four of the menus.
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "items/areas.h"
+#include "items/forms/form_bindings.h"
+#include "items/forms/relation_forms.h"
+
+namespace items::analog_input {
+namespace {
+
+constexpr std::int32_t kFirstBlock = 60;  // block_AI_01
+constexpr std::int32_t kStride = 80;
+constexpr std::int32_t kBlockCount = 20;
+
+// Offsets of the items within a block (block 1's ID is 60 + offset).
+namespace offset {
+constexpr std::int32_t stRev = 1;
+constexpr std::int32_t tagDesc = 3;
+constexpr std::int32_t targetMode = 6;
+constexpr std::int32_t actualMode = 9;
+constexpr std::int32_t outValue = 11;
+constexpr std::int32_t outStatus = 12;
+constexpr std::int32_t pvScaleUpperRangeValue = 15;
+constexpr std::int32_t pvScaleLowerRangeValue = 16;
+constexpr std::int32_t outScaleAt100Percent = 19;
+constexpr std::int32_t outScaleAt0Percent = 20;
+constexpr std::int32_t outScaleUnit = 21;
+constexpr std::int32_t outScaleDecimalpoint = 22;
+constexpr std::int32_t pvFtime = 25;
+constexpr std::int32_t fSafeType = 28;
+constexpr std::int32_t fSafeValue = 31;
+constexpr std::int32_t tabFSafe = 34;
+constexpr std::int32_t alarmHys = 35;
+constexpr std::int32_t checkAlarmHys = 38;  // method_check_AI_kk_alarm_hys
+constexpr std::int32_t hiHiLim = 39;
+constexpr std::int32_t hiLim = 42;
+constexpr std::int32_t loLim = 45;
+constexpr std::int32_t loLoLim = 48;
+constexpr std::int32_t hiHiAlmState = 51;
+constexpr std::int32_t hiHiAlmValue = 52;
+constexpr std::int32_t hiAlmState = 54;
+constexpr std::int32_t hiAlmValue = 55;
+constexpr std::int32_t loAlmState = 57;
+constexpr std::int32_t loAlmValue = 58;
+constexpr std::int32_t loLoAlmState = 60;
+constexpr std::int32_t loLoAlmValue = 61;
+constexpr std::int32_t simulateValue = 63;
+constexpr std::int32_t simulateStatus = 64;
+constexpr std::int32_t simulationEnabled = 65;
+constexpr std::int32_t refreshStRev = 68;  // AI_kk_REFRESH_st_rev
+constexpr std::int32_t menuAI = 69;
+constexpr std::int32_t menuSimulation = 70;
+constexpr std::int32_t menuSimulationForOnline = 71;
+constexpr std::int32_t menuDiagnostics = 72;
+constexpr std::int32_t menuAlarm = 73;
+constexpr std::int32_t menuAlarmHiHi = 74;
+constexpr std::int32_t menuAlarmHi = 75;
+constexpr std::int32_t menuAlarmLo = 76;
+constexpr std::int32_t menuAlarmLoLo = 77;
+constexpr std::int32_t menuPvScale = 78;
+constexpr std::int32_t tabLimits = 79;
+}  // namespace offset
+
+// "Analog Input-  kk" (two blanks after the hyphen, the block number in two digits), block 1-20.
+constexpr auto kBlockLabels = [] {
+    std::array<std::array<char, 18>, kBlockCount> labels{};
+    constexpr char head[] = "Analog Input-  ";
+    for (std::size_t k = 1; k <= labels.size(); ++k) {
+        auto& label = labels[k - 1];
+        std::size_t at = 0;
+        for (std::size_t i = 0; head[i] != '\0'; ++i) label[at++] = head[i];
+        label[at++] = static_cast<char>('0' + k / 10);
+        label[at++] = static_cast<char>('0' + k % 10);
+    }
+    return labels;
+}();
+
+// The block an item belongs to, found from the item's ID.
+class Block {
+public:
+    explicit Block(std::int32_t itemId) : index_((itemId - kFirstBlock) / kStride) {}
+    // The ID of the item at `itemOffset` in this block.
+    std::int32_t id(std::int32_t itemOffset) const { return kFirstBlock + kStride * index_ + itemOffset; }
+    const char* label() const { return kBlockLabels[static_cast<std::size_t>(index_)].data(); }
+
+private:
+    std::int32_t index_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Menus: access 1, the label, then the items. Ten have fixed items; the two simulation menus
+// show their items after the switch read-only while simulation is disabled.
+
+struct Entry {
+    std::int32_t offset;
+    Qualifier qualifier;
+};
+
+struct FixedMenu {
+    const char* label;  // null: the block's own label "Analog Input-  kk"
+    std::span<const Entry> entries;
+};
+
+struct SimulationMenu {
+    const char* label;                       // null: the block's own label
+    std::span<const std::int32_t> switched;  // the items after the switch, qualified by it
+};
+
+template <const FixedMenu& Menu>
+void fixedMenu(MenuForm& m) {
+    const Block block(m.id());
+    m.access(Offline).label(Menu.label != nullptr ? Menu.label : block.label()).entries();
+    for (const Entry& entry : Menu.entries) m.item(block.id(entry.offset), entry.qualifier);
+}
+
+template <const SimulationMenu& Menu>
+void simulationMenu(MenuForm& m) {
+    const Block block(m.id());
+    m.access(Offline).label(Menu.label != nullptr ? Menu.label : block.label()).entries();
+    m.item(block.id(offset::simulationEnabled));
+    const Qualifier qualifier = m.value(block.id(offset::simulationEnabled)) == 0 ? ReadOnly : Plain;
+    for (const std::int32_t itemOffset : Menu.switched) m.item(block.id(itemOffset), qualifier);
+}
+
+constexpr Entry kTabFSafeEntries[] = {{offset::fSafeType, Plain}, {offset::fSafeValue, Plain}};
+constexpr FixedMenu kTabFSafe{
+    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
+    "|sp|Comportamiento en caso de fallo",
+    kTabFSafeEntries};
+
+constexpr Entry kMenuAIEntries[] = {
+    {offset::stRev, Plain},         {offset::tagDesc, Plain},
+    {offset::targetMode, Plain},    {offset::actualMode, Plain},
+    {offset::tabFSafe, Plain},      {offset::tabLimits, Plain},
+    {offset::outValue, Plain},      {offset::outStatus, Plain},
+    {offset::pvFtime, Plain},       {offset::menuSimulationForOnline, Plain},
+    {offset::menuAlarmHiHi, Plain}, {offset::menuAlarmHi, Plain},
+    {offset::menuAlarmLo, Plain},   {offset::menuAlarmLoLo, Plain},
+    {offset::menuPvScale, Plain},
+};
+constexpr FixedMenu kMenuAI{nullptr, kMenuAIEntries};
+
+constexpr std::int32_t kSimulationSwitched[] = {
+    offset::simulateValue, offset::simulateStatus, offset::fSafeType, offset::fSafeValue,
+    offset::targetMode,    offset::actualMode,     offset::outValue,  offset::outStatus,
+};
+constexpr SimulationMenu kMenuSimulation{nullptr, kSimulationSwitched};
+// The online simulation menu: the first five of them, without the actual mode and the output.
+constexpr SimulationMenu kMenuSimulationForOnline{
+    "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |sp|Simulación"_t,
+    std::span(kSimulationSwitched).first(5)};
+
+constexpr Entry kMenuDiagnosticsEntries[] = {
+    {offset::stRev, ReadOnly}, {offset::actualMode, ReadOnly}, {offset::simulationEnabled, ReadOnly}};
+constexpr FixedMenu kMenuDiagnostics{nullptr, kMenuDiagnosticsEntries};
+
+constexpr Entry kMenuAlarmEntries[] = {
+    {offset::menuAlarmHiHi, Plain}, {offset::menuAlarmHi, Plain}, {offset::menuAlarmLo, Plain}, {offset::menuAlarmLoLo, Plain}};
+constexpr FixedMenu kMenuAlarm{nullptr, kMenuAlarmEntries};
+
+// The four limit menus: the alarm state, the limit read-only, the alarm value.
+constexpr Entry kAlarmHiHiEntries[] = {{offset::hiHiAlmState, Plain}, {offset::hiHiLim, ReadOnly}, {offset::hiHiAlmValue, Plain}};
+constexpr Entry kAlarmHiEntries[] = {{offset::hiAlmState, Plain}, {offset::hiLim, ReadOnly}, {offset::hiAlmValue, Plain}};
+constexpr Entry kAlarmLoEntries[] = {{offset::loAlmState, Plain}, {offset::loLim, ReadOnly}, {offset::loAlmValue, Plain}};
+constexpr Entry kAlarmLoLoEntries[] = {{offset::loLoAlmState, Plain}, {offset::loLoLim, ReadOnly}, {offset::loLoAlmValue, Plain}};
+constexpr FixedMenu kMenuAlarmHiHi{
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
+    "|sp|Límite superior de alarma"_t,
+    kAlarmHiHiEntries};
+constexpr FixedMenu kMenuAlarmHi{
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  "
+    "|sp|Límite superior de advertencia"_t,
+    kAlarmHiEntries};
+constexpr FixedMenu kMenuAlarmLo{
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  "
+    "|sp|Límite inferior de advertencia"_t,
+    kAlarmLoEntries};
+constexpr FixedMenu kMenuAlarmLoLo{
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
+    "|sp|Límite inferior de alarma"_t,
+    kAlarmLoLoEntries};
+
+constexpr Entry kMenuPvScaleEntries[] = {
+    {offset::pvScaleUpperRangeValue, Plain}, {offset::pvScaleLowerRangeValue, Plain},
+    {offset::outScaleAt100Percent, Plain},   {offset::outScaleAt0Percent, Plain},
+    {offset::outScaleUnit, Plain},           {offset::outScaleDecimalpoint, Plain},
+};
+constexpr FixedMenu kMenuPvScale{"Scaling  |de|Skalierung", kMenuPvScaleEntries};
+
+// The limits from low-low up to high-high, then the hysteresis.
+constexpr Entry kTabLimitsEntries[] = {
+    {offset::loLoLim, Plain}, {offset::loLim, Plain}, {offset::hiLim, Plain}, {offset::hiHiLim, Plain}, {offset::alarmHys, Plain}};
+constexpr FixedMenu kTabLimits{
+    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  |sp|Límites de salida"_t,
+    kTabLimitsEntries};
+
+// ---------------------------------------------------------------------------------------------
+// Refresh relation AI_kk_REFRESH_st_rev: after a change of any of 23 parameters the host reads
+// the static revision number again.
+
+constexpr std::int32_t kRereadOffsets[] = {offset::stRev};
+constexpr std::int32_t kChangedOffsets[] = {
+    offset::tagDesc,      offset::targetMode,   offset::pvFtime,      offset::fSafeType,    offset::fSafeValue,
+    offset::loLoLim,      offset::loLim,        offset::hiLim,        offset::hiHiLim,      offset::alarmHys,
+    offset::loLoAlmState, offset::loAlmState,   offset::hiAlmState,   offset::hiHiAlmState, offset::loLoAlmValue,
+    offset::loAlmValue,   offset::hiAlmValue,   offset::hiHiAlmValue, offset::outValue,     offset::outStatus,
+    offset::simulationEnabled, offset::simulateValue, offset::simulateStatus,
+};
+
+template <std::size_t N>
+constexpr std::array<std::int32_t, N> inBlock(const Block& block, const std::int32_t (&offsets)[N]) {
+    std::array<std::int32_t, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) ids[i] = block.id(offsets[i]);
+    return ids;
+}
+
+CDDObject* refreshStRev(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    Request request(self, context, id);
+    const Block block(id);
+    fillRefresh(request, item, inBlock(block, kRereadOffsets), inBlock(block, kChangedOffsets));
+    return item;
+}
+
+// ---------------------------------------------------------------------------------------------
+// method_check_AI_kk_alarm_hys: keeps the hysteresis inside the span of the outer alarm limits.
+
+void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(2); }
+
+// An integer that lives in the call's keeper, so it outlives the runtime that may still refer
+// to it through the local-variable collection when the body has returned.
+struct KeptInteger final : CDDPersistent {
+    std::int32_t value = 0;
+    KeptInteger* clone() const override { return new KeptInteger(*this); }
+};
+
+void checkAlarmHys(MethodRun& run) {
+    const Block block(run.id());
+    const float hiHiLim = run.getFloatValue(block.id(offset::hiHiLim));
+    const float loLoLim = run.getFloatValue(block.id(offset::loLoLim));
+    float fDiff = hiHiLim - loLoLim;
+    const float hyst = run.getFloatValue(block.id(offset::alarmHys));
+    if (fDiff < 0.0f) fDiff = -fDiff;
+    // Valid: 0 <= hyst < span. A hysteresis that is not a number is invalid; a span that is not
+    // a number leaves a hysteresis of 0 or more unchanged.
+    if (hyst >= 0.0f && !(hyst >= fDiff)) return;
+
+    const auto hystNew = static_cast<float>(static_cast<double>(fDiff) * 0.05);
+    run.putFloatValue(block.id(offset::alarmHys), hystNew);
+    std::int32_t& varId = run.request().keeper().keep(new KeptInteger)->value;
+    varId = run.getItemId(block.id(offset::alarmHys));
+    run.setLocalVariables({
+        {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
+        {"lo_lo_lim", CDDCommonVariant(loLoLim)},
+        {"hyst", CDDCommonVariant(hyst)},
+        {"hyst_new", CDDCommonVariant(hystNew)},
+        {"fDiff", CDDCommonVariant(fDiff)},
+        {"var_id", CDDCommonVariant(&varId)},
+    });
+    run.displayMessage(
+        "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value.  "
+        "|de|Alarm-Hysterese ist ungültig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
+        "|fr|L'hystérésis du signal d'alarme n'est pas valide et sera réglée à 5 % de la valeur limite d'alarme.  "
+        "|it|L'isteresi per l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei valori "
+        "limite.  |sp|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la "
+        "alarma."_t);
+    run.commitValues();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bindings: each function for its offset in all twenty blocks.
+
+constexpr Binding<AttributeCalculator> everyBlock(std::int32_t itemOffset, AttributeCalculator calculator) {
+    return bindEvery<AttributeCalculator>(kFirstBlock + itemOffset, kFirstBlock + kStride * (kBlockCount - 1) + itemOffset,
+                                          kStride, calculator);
+}
+
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    everyBlock(offset::tabFSafe, &menuCalculator<fixedMenu<kTabFSafe>>),
+    everyBlock(offset::checkAlarmHys, &methodCalculator<checkAlarmHysMethod>),
+    everyBlock(offset::refreshStRev, &refreshStRev),
+    everyBlock(offset::menuAI, &menuCalculator<fixedMenu<kMenuAI>>),
+    everyBlock(offset::menuSimulation, &menuCalculator<simulationMenu<kMenuSimulation>>),
+    everyBlock(offset::menuSimulationForOnline, &menuCalculator<simulationMenu<kMenuSimulationForOnline>>),
+    everyBlock(offset::menuDiagnostics, &menuCalculator<fixedMenu<kMenuDiagnostics>>),
+    everyBlock(offset::menuAlarm, &menuCalculator<fixedMenu<kMenuAlarm>>),
+    everyBlock(offset::menuAlarmHiHi, &menuCalculator<fixedMenu<kMenuAlarmHiHi>>),
+    everyBlock(offset::menuAlarmHi, &menuCalculator<fixedMenu<kMenuAlarmHi>>),
+    everyBlock(offset::menuAlarmLo, &menuCalculator<fixedMenu<kMenuAlarmLo>>),
+    everyBlock(offset::menuAlarmLoLo, &menuCalculator<fixedMenu<kMenuAlarmLoLo>>),
+    everyBlock(offset::menuPvScale, &menuCalculator<fixedMenu<kMenuPvScale>>),
+    everyBlock(offset::tabLimits, &menuCalculator<fixedMenu<kTabLimits>>),
+});
+
+constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
+    bindEvery<MethodEntry>(kFirstBlock + offset::checkAlarmHys,
+                           kFirstBlock + kStride * (kBlockCount - 1) + offset::checkAlarmHys, kStride,
+                           &methodEntry<checkAlarmHys>),
+});
+
+}  // namespace
+
+const AreaBindings kBlockMenus{kCalculators, {}, kMethods};
+
+}  // namespace items::analog_input

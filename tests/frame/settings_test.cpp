@@ -1,0 +1,92 @@
+// The module's settings: the service access code read from the module's registry key, with the
+// delivered code whenever the registry holds no usable value.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/module_texts.h"
+#include "frame/settings.h"
+#include "platform/win/win_api.h"
+#include "platform/win/win_control.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { winctl::resetRegistry(); }
+    void TearDown() override { winctl::resetRegistry(); }
+
+    static std::string moduleKey() { return std::string("SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\") + DeviceNameText.c_str(); }
+
+    // Creates `keyPath` and, when given, writes the value `name` with `type` and `data` into it.
+    static void store(const std::string& keyPath, const char* name, std::optional<DWORD> type,
+                      const std::vector<BYTE>& data = {}) {
+        HKEY root = nullptr;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+        ASSERT_EQ(RegCreateKeyExA(root, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        if (type) {
+            ASSERT_EQ(RegSetValueExA(key, name, 0, *type, data.data(), static_cast<DWORD>(data.size())), ERROR_SUCCESS);
+        }
+        RegCloseKey(key);
+        RegCloseKey(root);
+    }
+    static std::vector<BYTE> dword(DWORD number) { return winctl::dwordValue(number).data; }
+};
+
+TEST_F(SettingsTest, ReadsAStoredCodeOfAtMostFiveDigits) {
+    for (const DWORD code : {12345u, 0u, 99999u}) {
+        store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(code));
+        EXPECT_EQ(settings::readServiceAccessCode(), static_cast<std::int32_t>(code));
+    }
+    store(moduleKey(), "serviceaccesscode", REG_DWORD, dword(4711));  // value names ignore case
+    EXPECT_EQ(settings::readServiceAccessCode(), 4711);
+    EXPECT_EQ(winctl::openRegistryHandles(), 0);
+}
+
+TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenNothingUsableIsStored) {
+    struct Case {
+        const char* what;
+        std::string key;
+        const char* name;
+        std::optional<DWORD> type;
+        std::vector<BYTE> data;
+    };
+    const Case cases[] = {
+        {"no key", "", nullptr, std::nullopt, {}},
+        {"key without the value", moduleKey(), nullptr, std::nullopt, {}},
+        {"another value only", moduleKey(), "OtherCode", REG_DWORD, dword(12345)},
+        {"the value in another device's key", "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other", "ServiceAccessCode",
+         REG_DWORD, dword(12345)},
+        {"a text", moduleKey(), "ServiceAccessCode", REG_SZ, {'1', '2', '3', '4', '5', 0}},
+        {"a short DWORD", moduleKey(), "ServiceAccessCode", REG_DWORD, {0x39, 0x30}},
+        {"a long DWORD", moduleKey(), "ServiceAccessCode", REG_DWORD, {0x39, 0x30, 0, 0, 0}},
+        {"six digits", moduleKey(), "ServiceAccessCode", REG_DWORD, dword(100000)},
+        {"above the int range", moduleKey(), "ServiceAccessCode", REG_DWORD, dword(0xFFFFFFFFu)},
+    };
+    for (const Case& c : cases) {
+        winctl::resetRegistry();
+        if (!c.key.empty()) store(c.key, c.name, c.type, c.data);
+        EXPECT_EQ(settings::readServiceAccessCode(), settings::kDeliveredServiceAccessCode) << c.what;
+        EXPECT_EQ(winctl::openRegistryHandles(), 0) << c.what;
+    }
+}
+
+TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenTheRegistryCannotBeReached) {
+    store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(12345));
+    winctl::failConnect(true);
+    EXPECT_EQ(settings::readServiceAccessCode(), settings::kDeliveredServiceAccessCode);
+    winctl::failConnect(false);
+}
+
+TEST_F(SettingsTest, TheCodeOfTheProcessIsReadOnce) {
+    const std::int32_t first = settings::serviceAccessCode();
+    store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(first == 12345 ? 54321 : 12345));
+    EXPECT_EQ(settings::serviceAccessCode(), first);
+}
+
+}  // namespace

@@ -1,0 +1,493 @@
+// The twelve menus, the refresh relation and the alarm-hysteresis check method of the analog-input
+// blocks, on the first, a middle and the last block (1, 11, 20).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/attribute_calculation.h"
+#include "host/reference_host.h"
+
+namespace {
+
+constexpr Context kContext = 7;
+constexpr std::int32_t kBlocks[] = {1, 11, 20};
+constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+
+// The ID of the item at `offset` in block k.
+constexpr std::int32_t idOf(std::int32_t k, std::int32_t offset) { return 60 + 80 * (k - 1) + offset; }
+
+std::string blockLabel(std::int32_t k) {
+    return std::string("Analog Input-  ") + static_cast<char>('0' + k / 10) + static_cast<char>('0' + k % 10);
+}
+
+// One menu entry as the host sees it: the item's offset in the block and whether it is read-only.
+struct Shown {
+    std::int32_t offset;
+    bool readOnly;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << "{" << s.offset << (s.readOnly ? ", read-only}" : "}");
+}
+
+class AnalogInputMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.log().setRecording(false);
+        calculation.init(&host);
+        host.model().attachModule(&calculation);
+        calculation.defineItems();
+        host.log().setRecording(true);
+        host.log().clear();
+    }
+    void TearDown() override { host.model().attachModule(nullptr); }
+
+    std::unique_ptr<CDDObject> copyOf(std::int32_t id) { return std::unique_ptr<CDDObject>(host.model().item(id)->clone()); }
+
+    // Calculates the item's attributes on a fresh copy; `lines` receives the library and host
+    // calls of the request, in order.
+    std::unique_ptr<CDDObject> calculate(std::int32_t id, std::vector<std::string>* lines = nullptr) {
+        auto item = copyOf(id);
+        host.log().clear();
+        om_trace::Recorder recorder;
+        om_trace::install(&recorder);
+        CDDObject* result = calculation.calculateAttributes5(kContext, item.get());
+        om_trace::install(nullptr);
+        EXPECT_EQ(result, item.get());
+        if (lines != nullptr) *lines = recorder.lines;
+        return item;
+    }
+
+    // The entries of a calculated menu of block k.
+    std::vector<Shown> entries(std::int32_t k, const CDDMenu& menu) {
+        std::vector<Shown> shown;
+        const CDDMenuItemList* list = menu.getMenuItems();
+        if (list == nullptr) return shown;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const CDDMenuItem& item = list->at(i);
+            const std::int32_t id = item.getDefinition()->getID();
+            EXPECT_EQ(item.getQualification(3), std::nullopt);
+            shown.push_back({id - idOf(k, 0), item.getQualification(1) == std::optional<bool>(true)});
+        }
+        return shown;
+    }
+
+    std::vector<Shown> menuEntries(std::int32_t k, std::int32_t offset) {
+        const auto menu = calculate(idOf(k, offset));
+        return entries(k, static_cast<const CDDMenu&>(*menu));
+    }
+
+    std::size_t hostValueQueries() {
+        std::size_t count = 0;
+        for (const std::string& call : host.log().calls()) count += call.rfind("getValue(", 0) == 0 ? 1 : 0;
+        return count;
+    }
+
+    ReferenceHost host;
+    AttributeCalculation calculation;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+TEST_F(AnalogInputMenusTest, MenuFormPutsAccessThenTheLabelTwiceThenTheItems) {
+    std::vector<std::string> lines;
+    calculate(idOf(11, 34), &lines);  // Tab_AI_11_FSafe
+    ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "CDDMenu::putAccess(1)");
+    EXPECT_EQ(lines[1], "CDDMenu::putLabel(\"\")");
+    EXPECT_EQ(lines[2].rfind("CDDMenu::putLabel(\"Fail Safe Mode  |de|", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("CDDMenu::setMenuItems(", 0), 0u) << lines[3];
+    EXPECT_NE(lines[4].find("AI_11_FSafeType"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("AI_11_FSafeValue"), std::string::npos) << lines[5];
+    EXPECT_EQ(lines[6], "CDDObject::putAttributesAvailable(true)");
+}
+
+struct FixedMenuCase {
+    const char* name;
+    std::int32_t offset;
+    std::vector<Shown> shown;
+};
+
+const std::vector<FixedMenuCase>& fixedMenus() {
+    static const std::vector<FixedMenuCase> cases = {
+        {"Tab_AI_kk_FSafe", 34, {{28, false}, {31, false}}},
+        {"MenuAI_kk",
+         69,
+         {{1, false}, {3, false}, {6, false}, {9, false}, {34, false}, {79, false}, {11, false}, {12, false},
+          {25, false}, {71, false}, {74, false}, {75, false}, {76, false}, {77, false}, {78, false}}},
+        {"Menu_AI_kk_diagnostics", 72, {{1, true}, {9, true}, {65, true}}},
+        {"Menu_AI_kk_alarm", 73, {{74, false}, {75, false}, {76, false}, {77, false}}},
+        {"Menu_AI_kk_alarm_hi_hi", 74, {{51, false}, {39, true}, {52, false}}},
+        {"Menu_AI_kk_alarm_hi", 75, {{54, false}, {42, true}, {55, false}}},
+        {"Menu_AI_kk_alarm_lo", 76, {{57, false}, {45, true}, {58, false}}},
+        {"Menu_AI_kk_alarm_lo_lo", 77, {{60, false}, {48, true}, {61, false}}},
+        {"Menu_AI_kk_pv_scale", 78, {{15, false}, {16, false}, {19, false}, {20, false}, {21, false}, {22, false}}},
+        {"Tab_AI_kk_limits", 79, {{48, false}, {45, false}, {42, false}, {39, false}, {35, false}}},
+    };
+    return cases;
+}
+
+TEST_F(AnalogInputMenusTest, FixedMenusListTheirOwnBlocksItemsWhateverTheLockingState) {
+    for (const std::int32_t locking : {2, 4}) {
+        host.model().setValue(kStatusLocking, CDDCommonVariant(locking));
+        for (const std::int32_t k : kBlocks) {
+            for (const FixedMenuCase& c : fixedMenus()) {
+                const auto item = calculate(idOf(k, c.offset));
+                const auto& menu = static_cast<const CDDMenu&>(*item);
+                EXPECT_EQ(entries(k, menu), c.shown) << c.name << " block " << k;
+                EXPECT_EQ(menu.getAccess(), std::optional<enumDDAccessType>(static_cast<enumDDAccessType>(1))) << c.name;
+                EXPECT_FALSE(menu.getHelp().has_value()) << c.name;
+                EXPECT_EQ(menu.getPreReadActions(), nullptr);
+                EXPECT_EQ(menu.getPostReadActions(), nullptr);
+                EXPECT_EQ(menu.getPreWriteActions(), nullptr);
+                EXPECT_EQ(menu.getPostWriteActions(), nullptr);
+                EXPECT_EQ(hostValueQueries(), 0u) << c.name << " asks the host for nothing";
+            }
+        }
+    }
+}
+
+TEST_F(AnalogInputMenusTest, FourMenusCarryTheBlockNumberInTheirLabel) {
+    for (const std::int32_t k : kBlocks) {
+        for (const std::int32_t offset : {69, 70, 72, 73}) {
+            const auto item = calculate(idOf(k, offset));
+            const auto& label = static_cast<const CDDMenu&>(*item).getLabel();
+            ASSERT_TRUE(label.has_value());
+            EXPECT_EQ(std::string(label->c_str()), blockLabel(k)) << "offset " << offset;
+        }
+    }
+    EXPECT_EQ(blockLabel(20), "Analog Input-  20");
+}
+
+TEST_F(AnalogInputMenusTest, MultiLanguageLabelsAreWindows1252Bytes) {
+    const std::pair<std::int32_t, std::string> labels[] = {
+        {74,
+         "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme sup\xE9rieure  |it|Limite allarme superiore  "
+         "|sp|L\xEDmite superior de alarma"},
+        {71, "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |sp|Simulaci\xF3n"},
+        {78, "Scaling  |de|Skalierung"},
+        {79, "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
+             "|sp|L\xEDmites de salida"},
+    };
+    for (const std::int32_t k : kBlocks) {
+        for (const auto& [offset, text] : labels) {
+            const auto item = calculate(idOf(k, offset));
+            EXPECT_EQ(std::string(static_cast<const CDDMenu&>(*item).getLabel()->c_str()), text) << offset;
+        }
+    }
+}
+
+// Simulation menus: the switch first, never qualified; the rest read-only exactly while the
+// switch's current value equals 0.
+TEST_F(AnalogInputMenusTest, SimulationMenusFollowTheSwitchWithOneQuery) {
+    const std::vector<std::int32_t> simulation = {63, 64, 28, 31, 6, 9, 11, 12};
+    const std::vector<std::int32_t> online = {63, 64, 28, 31, 6};
+    const std::pair<CDDCommonVariant, bool> switchValues[] = {
+        {CDDCommonVariant(0), true},    {CDDCommonVariant(0.0), true},       {CDDCommonVariant(1), false},
+        {CDDCommonVariant(2), false},   {CDDCommonVariant(-1), false},       {CDDCommonVariant("0"), false},
+    };
+    for (const std::int32_t k : kBlocks) {
+        for (const auto& [value, readOnly] : switchValues) {
+            host.model().setValue(idOf(k, 65), value);
+            for (const auto& [offset, switched] : {std::pair{70, simulation}, std::pair{71, online}}) {
+                std::vector<Shown> expected = {{65, false}};
+                for (const std::int32_t o : switched) expected.push_back({o, readOnly});
+                EXPECT_EQ(menuEntries(k, offset), expected)
+                    << "block " << k << " menu offset " << offset << " switch " << om_trace::format(value);
+                ASSERT_EQ(hostValueQueries(), 1u);
+                EXPECT_NE(std::find(host.log().calls().begin(), host.log().calls().end(),
+                                    "getValue(7, " + std::to_string(idOf(k, 65)) + " AI_" +
+                                        blockLabel(k).substr(15) + "_simulation_enabled)"),
+                          host.log().calls().end())
+                    << ::testing::PrintToString(host.log().calls());
+            }
+        }
+    }
+}
+
+TEST_F(AnalogInputMenusTest, SimulationMenuReadsTheSwitchAfterAddingIt) {
+    host.model().setValue(idOf(11, 65), CDDCommonVariant(0));
+    std::vector<std::string> lines;
+    calculate(idOf(11, 70), &lines);
+    const auto at = [&](const std::string& prefix) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(prefix, 0) == 0) return i;
+        return lines.size();
+    };
+    const std::size_t firstAdd = at("CDDMenuItemList::Add(");
+    const std::size_t query = at("host: getValue(");
+    const std::size_t firstQualification = at("CDDMenuItem::putQualification(1,true)");
+    ASSERT_LT(firstQualification, lines.size()) << ::testing::PrintToString(lines);
+    EXPECT_LT(firstAdd, query);
+    EXPECT_LT(query, firstQualification);
+    EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh relation
+
+TEST_F(AnalogInputMenusTest, RefreshRelationRereadsTheStaticRevisionAfter23Changes) {
+    const std::vector<std::int32_t> changed = {3,  6,  25, 28, 31, 48, 45, 42, 39, 35, 60, 57,
+                                               54, 51, 61, 58, 55, 52, 11, 12, 65, 63, 64};
+    for (const std::int32_t k : kBlocks) {
+        std::vector<std::string> lines;
+        const auto item = calculate(idOf(k, 68), &lines);
+        const auto& refresh = static_cast<const CDDRefresh&>(*item);
+        std::vector<std::int32_t> reread, changedIds, expectedChanged;
+        for (std::size_t i = 0; i < refresh.getReread()->size(); ++i) reread.push_back(refresh.getReread()->at(i).getID());
+        for (std::size_t i = 0; i < refresh.getChanged()->size(); ++i)
+            changedIds.push_back(refresh.getChanged()->at(i).getID());
+        for (const std::int32_t o : changed) expectedChanged.push_back(idOf(k, o));
+        EXPECT_EQ(reread, std::vector<std::int32_t>{idOf(k, 1)});
+        EXPECT_EQ(changedIds, expectedChanged) << "block " << k;
+        EXPECT_TRUE(host.log().calls().empty()) << "asks the host for nothing";
+        // Each set is attached before it is filled, the reread set first.
+        ASSERT_EQ(lines.size(), 1u + 1u + 1u + 23u + 1u) << ::testing::PrintToString(lines);
+        EXPECT_EQ(lines[0].rfind("CDDRefresh::setReread(", 0), 0u) << lines[0];
+        EXPECT_EQ(lines[2].rfind("CDDRefresh::setChanged(", 0), 0u) << lines[2];
+        EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
+    }
+    EXPECT_EQ(idOf(20, 68), 1648);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check method: the item's attributes
+
+TEST_F(AnalogInputMenusTest, MethodItemHasEmptyLabelAccessOneClassTwoAndIsValid) {
+    for (const std::int32_t k : kBlocks) {
+        std::vector<std::string> lines;
+        const auto item = calculate(idOf(k, 38), &lines);
+        const std::vector<std::string> expected = {
+            "CDDMethod::putLabel(\"\")",
+            "CDDMethod::putAccess(1)",
+            "CDDMethodClass::putClassInfo(2,false)",
+            "CDDMethodClass::putClassInfo(15,false)",
+            "CDDMethodClass::putClassInfo(14,false)",
+            "CDDMethodClass::putClassInfo(9,false)",
+            "CDDMethodClass::putClassInfo(10,false)",
+            "CDDMethodClass::putClassInfo(11,false)",
+            "CDDMethodClass::putClassInfo(16,false)",
+            "CDDMethodClass::putClassInfo(13,false)",
+            "CDDMethodClass::putClassInfo(18,false)",
+            "CDDMethodClass::putClassInfo(12,false)",
+            "CDDMethodClass::putClassInfo(2,true)",
+            "CDDMethod::putValidity(true)",
+            "CDDObject::putAttributesAvailable(true)",
+        };
+        EXPECT_EQ(lines, expected) << "block " << k;
+        EXPECT_TRUE(calculation.calculateMethodValidity(kContext, item.get()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check method: runs through the scripted runtime
+
+class AnalogInputCheckMethodTest : public AnalogInputMenusTest {
+protected:
+    void setLimits(std::int32_t k, float hiHi, float loLo, float hyst) {
+        host.model().setValue(idOf(k, 39), CDDCommonVariant(hiHi));
+        host.model().setValue(idOf(k, 48), CDDCommonVariant(loLo));
+        host.model().setValue(idOf(k, 35), CDDCommonVariant(hyst));
+    }
+
+    // Runs block k's check; `calls` receives the runtime's calls without the message text.
+    std::int32_t run(std::int32_t k, bool continueOnError, std::vector<std::string>* calls = nullptr) {
+        const auto method = copyOf(idOf(k, 38));
+        host.log().clear();
+        om_trace::Recorder recorder;
+        om_trace::install(&recorder);
+        const std::int32_t result = calculation.executeMethod(kContext, method.get(), 42, continueOnError);
+        om_trace::install(nullptr);
+        locals_.clear();
+        for (const std::string& line : recorder.lines)
+            if (line.rfind("CVBCollection::Add(", 0) == 0) locals_.push_back(line);
+        if (calls != nullptr) {
+            calls->clear();
+            for (const std::string& call : host.log().calls())
+                calls->push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
+        }
+        return result;
+    }
+
+    float hysteresis(std::int32_t k) { return static_cast<float>(host.model().value(idOf(k, 35)).getDouble()); }
+
+    static std::string name(std::int32_t k, const char* suffix) { return "AI_" + blockLabel(k).substr(15) + suffix; }
+
+    std::vector<std::string> unchangedRun(std::int32_t k) const {
+        return {"getMethodRuntime(7)",
+                "runtime: beginMethod(7, method_check_" + name(k, "_alarm_hys") + ", 42)",
+                "runtime: getFloatValue(" + name(k, "_hi_hi_lim") + ")",
+                "runtime: getFloatValue(" + name(k, "_lo_lo_lim") + ")",
+                "runtime: getFloatValue(" + name(k, "_alarm_hys") + ")",
+                "runtime: getMethodResult()",
+                "runtime: deleted"};
+    }
+
+    std::vector<std::string> correctingRun(std::int32_t k, const std::string& written) const {
+        std::vector<std::string> calls = unchangedRun(k);
+        calls.insert(calls.end() - 2,
+                     {"runtime: putFloatValue(" + name(k, "_alarm_hys") + ", float:" + written + ")",
+                      "runtime: getItemId(" + name(k, "_alarm_hys") + ")", "runtime: lastCallFailed() -> false",
+                      "runtime: setLocalVariables()", "runtime: displayMessage", "runtime: lastCallFailed() -> false",
+                      "runtime: commitValues()"});
+        return calls;
+    }
+
+    std::vector<std::string> locals_;
+};
+
+struct CheckCase {
+    const char* what;
+    float hiHi, loLo, hyst;
+    std::optional<float> written;  // the new hysteresis, or none when it stays
+};
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfTheSpan) {
+    const CheckCase cases[] = {
+        {"valid", 100.0f, 0.0f, 4.0f, std::nullopt},
+        {"zero is valid", 100.0f, 20.0f, 0.0f, std::nullopt},
+        {"just below the span", 100.0f, 20.0f, 79.9f, std::nullopt},
+        {"equal to the span", 100.0f, 20.0f, 80.0f, 4.0f},
+        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f},
+        {"negative", 100.0f, 0.0f, -1.0f, 5.0f},
+        {"negative, small against the span", 1000.0f, 0.0f, -0.001f, 50.0f},
+        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt},
+        {"limits reversed, negative", -20.0f, 20.0f, -1.0f, 2.0f},
+        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f},
+        {"span of 10, equal", 30.0f, 20.0f, 10.0f, 0.5f},
+        {"not a number", 100.0f, 0.0f, kNaN, 5.0f},
+        {"span not a number, hysteresis kept", kNaN, 0.0f, 1.0f, std::nullopt},
+        {"span not a number, negative replaced", kNaN, 0.0f, -1.0f, kNaN},
+    };
+    host.script().methodResult = 3;
+    for (const std::int32_t k : kBlocks) {
+        for (const CheckCase& c : cases) {
+            setLimits(k, c.hiHi, c.loLo, c.hyst);
+            std::vector<std::string> calls;
+            EXPECT_EQ(run(k, false, &calls), 3) << c.what;
+            if (!c.written) {
+                EXPECT_EQ(calls, unchangedRun(k)) << c.what << ", block " << k;
+                EXPECT_TRUE(locals_.empty()) << c.what;
+                const float now = hysteresis(k);
+                EXPECT_TRUE(now == c.hyst || (std::isnan(now) && std::isnan(c.hyst))) << c.what;
+                continue;
+            }
+            const std::string written = om_trace::format(CDDCommonVariant(*c.written)).substr(6);
+            EXPECT_EQ(calls, correctingRun(k, written)) << c.what << ", block " << k;
+            const float now = hysteresis(k);
+            EXPECT_TRUE(now == *c.written || (std::isnan(now) && std::isnan(*c.written)))
+                << c.what << ": committed " << now;
+        }
+    }
+}
+
+TEST_F(AnalogInputCheckMethodTest, TheNewValueIsTheFloatNearestTheDoubleProduct) {
+    setLimits(11, 0.7f, 0.0f, 5.0f);
+    run(11, false);
+    EXPECT_EQ(hysteresis(11), static_cast<float>(static_cast<double>(0.7f) * 0.05));
+}
+
+TEST_F(AnalogInputCheckMethodTest, HandsItsSixLocalsToTheRuntimeBeforeTheMessage) {
+    setLimits(20, 100.0f, 20.0f, 90.0f);
+    run(20, false);
+    const std::vector<std::string> expected = {
+        "CVBCollection::Add(\"hi_hi_lim\",float:100)", "CVBCollection::Add(\"lo_lo_lim\",float:20)",
+        "CVBCollection::Add(\"hyst\",float:90)",       "CVBCollection::Add(\"hyst_new\",float:4)",
+        "CVBCollection::Add(\"fDiff\",float:80)",
+        "CVBCollection::Add(\"var_id\",intref:" + std::to_string(idOf(20, 35)) + ")",
+    };
+    EXPECT_EQ(locals_, expected);
+}
+
+TEST_F(AnalogInputCheckMethodTest, TheMessageIsTheFiveLanguageText) {
+    setLimits(1, 100.0f, 0.0f, 150.0f);
+    run(1, false);
+    const std::string expected =
+        "runtime: displayMessage(\"The error signal hysteresis is invalid and will be set to 5 percent of the alarm "
+        "limit value.  |de|Alarm-Hysterese ist ung\xFCltig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
+        "|fr|L'hyst\xE9r\xE9sis du signal d'alarme n'est pas valide et sera r\xE9gl\xE9" "e \xE0 5 % de la valeur "
+        "limite d'alarme.  |it|L'isteresi per l'elaborazione dell'allarme non \xE8 valida e viene, pertanto "
+        "impostata al 5 % dei valori limite.  |sp|La hist\xE9resis de la alarma no es v\xE1lida, por lo que se "
+        "ajustar\xE1 al 5% de los l\xEDmites de la alarma.\", 0)";
+    const auto& calls = host.log().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << ::testing::PrintToString(calls);
+}
+
+struct FailureCase {
+    const char* operation;
+    bool continueOnError;
+    std::vector<std::string> tail;  // the runtime calls from putFloatValue on
+    bool committed;
+};
+
+TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors) {
+    const std::string put = "runtime: putFloatValue(AI_11_alarm_hys, float:5)";
+    const std::string getId = "runtime: getItemId(AI_11_alarm_hys)";
+    const FailureCase cases[] = {
+        {"getItemId", false,
+         {put, getId, "runtime: lastCallFailed() -> true", "runtime: abortOnError(0)", "runtime: setAbortStatus(-2)",
+          "runtime: getMethodResult()", "runtime: deleted"},
+         false},
+        {"displayMessage", false,
+         {put, getId, "runtime: lastCallFailed() -> false", "runtime: setLocalVariables()", "runtime: displayMessage",
+          "runtime: lastCallFailed() -> true", "runtime: abortOnError(0)", "runtime: setAbortStatus(-2)",
+          "runtime: getMethodResult()", "runtime: deleted"},
+         false},
+        {"getItemId", true,
+         {put, getId, "runtime: lastCallFailed() -> true", "runtime: setLocalVariables()", "runtime: displayMessage",
+          "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: getMethodResult()",
+          "runtime: deleted"},
+         true},
+        {"displayMessage", true,
+         {put, getId, "runtime: lastCallFailed() -> false", "runtime: setLocalVariables()", "runtime: displayMessage",
+          "runtime: lastCallFailed() -> true", "runtime: commitValues()", "runtime: getMethodResult()",
+          "runtime: deleted"},
+         true},
+    };
+    host.script().methodResult = 3;
+    for (const FailureCase& c : cases) {
+        host.script().failures.clear();
+        host.script().fail(c.operation);
+        setLimits(11, 100.0f, 0.0f, -1.0f);
+        std::vector<std::string> calls;
+        const std::int32_t result = run(11, c.continueOnError, &calls);
+        const std::string what = std::string(c.operation) + (c.continueOnError ? " continuing" : " aborting");
+        ASSERT_GE(calls.size(), 5u) << what;
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + 5, calls.end()), c.tail) << what;
+        EXPECT_EQ(result, c.committed ? 3 : -2) << what;
+        EXPECT_EQ(hysteresis(11), c.committed ? 5.0f : -1.0f) << what;
+    }
+}
+
+TEST_F(AnalogInputCheckMethodTest, AFailedItemIdIsHandedOnWhenContinuing) {
+    host.script().fail("getItemId");
+    setLimits(1, 100.0f, 0.0f, 100.0f);
+    run(1, true);
+    ASSERT_EQ(locals_.size(), 6u);
+    EXPECT_EQ(locals_.back(), "CVBCollection::Add(\"var_id\",intref:0)");
+}
+
+TEST_F(AnalogInputCheckMethodTest, EveryBlocksEntryRunsItsOwnCheck) {
+    for (std::int32_t k = 1; k <= 20; ++k) {
+        setLimits(k, 50.0f, 0.0f, 60.0f);
+        std::vector<std::string> calls;
+        run(k, false, &calls);
+        ASSERT_GE(calls.size(), 3u);
+        EXPECT_EQ(calls[2], "runtime: getFloatValue(" + name(k, "_hi_hi_lim") + ")");
+        EXPECT_EQ(hysteresis(k), 2.5f) << "block " << k;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Validity of the online and offline menus: only the offline device data waits for an order code.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/attribute_calculation.h"
+#include "host/reference_host.h"
+
+namespace {
+
+constexpr Context kContext = 7;
+constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
+constexpr std::int32_t kDeviceDataOffline = 10505;
+
+class MenuValidityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.log().setRecording(false);
+        calculation.init(&host);
+        calculation.defineItems();
+        host.log().setRecording(true);
+    }
+
+    // The module's answer for menu `id`; the host's record holds only this question's calls.
+    bool valid(std::int32_t id) {
+        host.log().clear();
+        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
+        return calculation.calculateMenuValidity(kContext, item.get());
+    }
+
+    ReferenceHost host;
+    AttributeCalculation calculation;
+};
+
+TEST_F(MenuValidityTest, OfflineDeviceDataIsValidOnlyOnceAnOrderCodeIsAvailable) {
+    ASSERT_STREQ(catalogue::item(kDeviceDataOffline).name, "device_data_offline");
+    const std::vector<std::string> oneRead = {"getModel()", "getValue(7, 10118 OrderCodeLocal_Available)"};
+    EXPECT_FALSE(valid(kDeviceDataOffline));  // the default 0: no order code yet
+    EXPECT_EQ(host.log().calls(), oneRead);
+    struct Case {
+        std::int32_t available;
+        bool valid;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, true}, Case{-1, true}}) {
+        host.model().setValue(kOrderCodeAvailable, CDDCommonVariant(c.available));
+        EXPECT_EQ(valid(kDeviceDataOffline), c.valid) << "OrderCodeLocal_Available " << c.available;
+        EXPECT_EQ(host.log().calls(), oneRead);
+    }
+}
+
+TEST_F(MenuValidityTest, EveryOtherMenuIsValidWithoutAskingTheHost) {
+    // No order code, the device locked, fewer level and sensor blocks than the menus show.
+    host.model().setValue(kOrderCodeAvailable, CDDCommonVariant(0));
+    for (const char* name : {"RBStatusLocking", "RBActualNumberOfLEBlocks", "RBActualNumberOfUSBlocks"})
+        host.model().setValue(*host.model().idOf(name), CDDCommonVariant(1));
+    for (std::int32_t id = 10216; id <= 10770; ++id) {
+        ASSERT_EQ(catalogue::item(id).kind, catalogue::Kind::Menu) << id;
+        if (id == kDeviceDataOffline) continue;
+        EXPECT_TRUE(valid(id)) << catalogue::item(id).name;
+        EXPECT_TRUE(host.log().calls().empty()) << catalogue::item(id).name;
+    }
+}
+
+}  // namespace
