@@ -103,40 +103,16 @@ void channelProtection(VariableForm& v) {
     v.signedType(1, false).defaultValue(0);
 }
 
-// The handling steps of a variable one at a time: the reset, then the handlings a condition
-// read after the reset chooses.
-class HandlingSteps {
-public:
-    explicit HandlingSteps(CDDObject* item) : variable_(static_cast<CDDVariable*>(item)) {}
-    void reset() { AttributeCalculation::resetHandling(variable_); }
-    void put(std::initializer_list<Handling> handlings) {
-        for (const Handling h : handlings) variable_->putHandling(static_cast<enumDDVariableHandlingType>(h), true);
-    }
-
-private:
-    CDDVariable* variable_;
-};
-
 // The set-up of a slot can be changed only while the slot's protection variable is 0.
-void channelSetupSteps(VariableForm& v, HandlingSteps& handling) {
+void channelSetupVariable(VariableForm& v) {
     const std::int32_t slot = slotOf(v.id());
     v.label(slotLabel(kSetupLabels, slot)).classes({12});
-    handling.reset();
+    v.resetHandling();
     if (v.value(channelSetup(slot) + kProtectionOffset) == 0)
-        handling.put({Write, Read});
+        v.allow({Write, Read});
     else
-        handling.put({Read});
+        v.allow({Read});
     v.enumType(1, 2).enumerator(1, "AI (OUT)", "42840805").enumerator(2, "Free Place", "00").defaultValue(1);
-}
-
-// The variable frame of variableCalculator, for steps that need the handling one step at a time.
-CDDObject* channelSetupCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    VariableForm form(request, item);
-    HandlingSteps handling(item);
-    channelSetupSteps(form, handling);
-    form.finish();
-    return item;
 }
 
 // --- The set-up menu --------------------------------------------------------------------------
@@ -151,7 +127,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery<AttributeCalculator>(kFirstStationParameter,
                                    kFirstStationParameter + static_cast<std::int32_t>(kStationParameters.size()) - 1, 1,
                                    &variableCalculator<stationParameter>),
-    bindEvery<AttributeCalculator>(kFirstChannelSetup, kLastChannelSetup, kSlotStride, &channelSetupCalculator),
+    bindEvery<AttributeCalculator>(kFirstChannelSetup, kLastChannelSetup, kSlotStride, &variableCalculator<channelSetupVariable>),
     bindEvery<AttributeCalculator>(kFirstChannelSetup + kProtectionOffset, kLastChannelSetup + kProtectionOffset,
                                    kSlotStride, &variableCalculator<channelProtection>),
     bindOne<AttributeCalculator>(1726, &menuCalculator<channelModuleSetup>),

@@ -38,21 +38,21 @@ VariableForm& VariableForm::classes(std::initializer_list<std::int32_t> codes) {
     return *this;
 }
 
-VariableForm& VariableForm::handling(std::initializer_list<Handling> handlings) {
+VariableForm& VariableForm::resetHandling() {
     AttributeCalculation::resetHandling(variable_);
+    return *this;
+}
+
+VariableForm& VariableForm::allow(std::initializer_list<Handling> handlings) {
     for (const Handling h : handlings) variable_->putHandling(static_cast<enumDDVariableHandlingType>(h), true);
     return *this;
 }
 
+VariableForm& VariableForm::handling(std::initializer_list<Handling> handlings) { return resetHandling().allow(handlings); }
+
 VariableForm& VariableForm::lockedHandling() {
-    AttributeCalculation::resetHandling(variable_);
-    if (locked()) {
-        variable_->putHandling(static_cast<enumDDVariableHandlingType>(Read), true);
-    } else {
-        variable_->putHandling(static_cast<enumDDVariableHandlingType>(Write), true);
-        variable_->putHandling(static_cast<enumDDVariableHandlingType>(Read), true);
-    }
-    return *this;
+    resetHandling();
+    return locked() ? allow({Read}) : allow({Write, Read});
 }
 
 VariableForm& VariableForm::numericType(std::int32_t code, std::int32_t size, const char* format, bool hasRange) {

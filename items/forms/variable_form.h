@@ -34,6 +34,9 @@ public:
     VariableForm& handling(std::initializer_list<Handling> handlings);
     // Block parameters: read only while the device is locked, else write and read.
     VariableForm& lockedHandling();
+    // The two halves of handling(), for items that read a condition between them.
+    VariableForm& resetHandling();
+    VariableForm& allow(std::initializer_list<Handling> handlings);
 
     // Types with their fixed attributes, set right after creation.
     VariableForm& floatType(bool hasRange);
