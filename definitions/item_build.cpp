@@ -57,15 +57,21 @@ void AttributeCalculation::defineItem(std::int32_t id) {
         defineVariable(entry);
         return;
     }
-    const CStrPP name(entry.name);
-    DefinitionTable[id] = new CDDDefinition(id, name, static_cast<enumDDObjectKind>(entry.kind));
+    storeDefinition(entry);
     const std::unique_ptr<CDDObject> item = makeItemObject(*DefinitionTable[id], entry.kind);
     model()->addObject(item.get());
 }
 
-void AttributeCalculation::defineVariable(const catalogue::Entry& entry) {
+void AttributeCalculation::storeDefinition(const catalogue::Entry& entry) {
+    // A second build replaces the definitions of the first; the replaced one is freed.
     const CStrPP name(entry.name);
-    DefinitionTable[entry.id] = new CDDDefinition(entry.id, name, static_cast<enumDDObjectKind>(Kind::Variable));
+    auto* definition = new CDDDefinition(entry.id, name, static_cast<enumDDObjectKind>(entry.kind));
+    const std::unique_ptr<CDDDefinition> replaced(DefinitionTable[entry.id]);
+    DefinitionTable[entry.id] = definition;
+}
+
+void AttributeCalculation::defineVariable(const catalogue::Entry& entry) {
+    storeDefinition(entry);
     const auto variable = std::make_unique<CDDVariable>(*DefinitionTable[entry.id]);
     variable->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(entry.type)));
     // All 19 class codes are written, the unset ones as false, so the flags are exactly the mask.

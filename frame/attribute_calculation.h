@@ -87,6 +87,7 @@ public:
 
 private:
     void fillCalculatorTable();
+    void storeDefinition(const catalogue::Entry& entry);
     void defineVariable(const catalogue::Entry& entry);
     bool dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind, const char* message);
     void reportIllegal(const char* message, const CDDObject* item) const;

@@ -275,32 +275,32 @@ void checkAlarmHys(MethodRun& run) {
 // ---------------------------------------------------------------------------------------------
 // Bindings: each function for its offset in all twenty blocks.
 
-constexpr Binding<AttributeCalculator> everyBlock(std::int32_t itemOffset, AttributeCalculator calculator) {
-    return bindEvery<AttributeCalculator>(kFirstBlock + itemOffset, kFirstBlock + kStride * (kBlockCount - 1) + itemOffset,
-                                          kStride, calculator);
+template <class Function>
+constexpr Binding<Function> everyBlock(std::int32_t itemOffset, Function function) {
+    return bindEvery<Function>(kFirstBlock + itemOffset, kFirstBlock + kStride * (kBlockCount - 1) + itemOffset, kStride,
+                               function);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    everyBlock(offset::tabFSafe, &menuCalculator<fixedMenu<kTabFSafe>>),
-    everyBlock(offset::checkAlarmHys, &methodCalculator<checkAlarmHysMethod>),
-    everyBlock(offset::refreshStRev, &refreshStRev),
-    everyBlock(offset::menuAI, &menuCalculator<fixedMenu<kMenuAI>>),
-    everyBlock(offset::menuSimulation, &menuCalculator<simulationMenu<kMenuSimulation>>),
-    everyBlock(offset::menuSimulationForOnline, &menuCalculator<simulationMenu<kMenuSimulationForOnline>>),
-    everyBlock(offset::menuDiagnostics, &menuCalculator<fixedMenu<kMenuDiagnostics>>),
-    everyBlock(offset::menuAlarm, &menuCalculator<fixedMenu<kMenuAlarm>>),
-    everyBlock(offset::menuAlarmHiHi, &menuCalculator<fixedMenu<kMenuAlarmHiHi>>),
-    everyBlock(offset::menuAlarmHi, &menuCalculator<fixedMenu<kMenuAlarmHi>>),
-    everyBlock(offset::menuAlarmLo, &menuCalculator<fixedMenu<kMenuAlarmLo>>),
-    everyBlock(offset::menuAlarmLoLo, &menuCalculator<fixedMenu<kMenuAlarmLoLo>>),
-    everyBlock(offset::menuPvScale, &menuCalculator<fixedMenu<kMenuPvScale>>),
-    everyBlock(offset::tabLimits, &menuCalculator<fixedMenu<kTabLimits>>),
+    everyBlock<AttributeCalculator>(offset::tabFSafe, &menuCalculator<fixedMenu<kTabFSafe>>),
+    everyBlock<AttributeCalculator>(offset::checkAlarmHys, &methodCalculator<checkAlarmHysMethod>),
+    everyBlock<AttributeCalculator>(offset::refreshStRev, &refreshStRev),
+    everyBlock<AttributeCalculator>(offset::menuAI, &menuCalculator<fixedMenu<kMenuAI>>),
+    everyBlock<AttributeCalculator>(offset::menuSimulation, &menuCalculator<simulationMenu<kMenuSimulation>>),
+    everyBlock<AttributeCalculator>(offset::menuSimulationForOnline,
+                                    &menuCalculator<simulationMenu<kMenuSimulationForOnline>>),
+    everyBlock<AttributeCalculator>(offset::menuDiagnostics, &menuCalculator<fixedMenu<kMenuDiagnostics>>),
+    everyBlock<AttributeCalculator>(offset::menuAlarm, &menuCalculator<fixedMenu<kMenuAlarm>>),
+    everyBlock<AttributeCalculator>(offset::menuAlarmHiHi, &menuCalculator<fixedMenu<kMenuAlarmHiHi>>),
+    everyBlock<AttributeCalculator>(offset::menuAlarmHi, &menuCalculator<fixedMenu<kMenuAlarmHi>>),
+    everyBlock<AttributeCalculator>(offset::menuAlarmLo, &menuCalculator<fixedMenu<kMenuAlarmLo>>),
+    everyBlock<AttributeCalculator>(offset::menuAlarmLoLo, &menuCalculator<fixedMenu<kMenuAlarmLoLo>>),
+    everyBlock<AttributeCalculator>(offset::menuPvScale, &menuCalculator<fixedMenu<kMenuPvScale>>),
+    everyBlock<AttributeCalculator>(offset::tabLimits, &menuCalculator<fixedMenu<kTabLimits>>),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindEvery<MethodEntry>(kFirstBlock + offset::checkAlarmHys,
-                           kFirstBlock + kStride * (kBlockCount - 1) + offset::checkAlarmHys, kStride,
-                           &methodEntry<checkAlarmHys>),
+    everyBlock<MethodEntry>(offset::checkAlarmHys, &methodEntry<checkAlarmHys>),
 });
 
 }  // namespace

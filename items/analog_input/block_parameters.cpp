@@ -169,33 +169,21 @@ void actualMode(VariableForm& v) {
 // Handling of the output pair: write and read while the block's own target mode is MAN and the
 // device is unlocked, else read alone. The target mode is asked first; the locking status only in
 // MAN, and a second time only when not below 3.
-void manualModeHandling(Request& r, CDDVariable& variable) {
-    AttributeCalculation::resetHandling(&variable);
-    if (r.value(sameBlock(r.id(), offset::targetMode)) == kManualMode && !r.locked())
-        variable.putHandling(HandlingWrite, true);
-    variable.putHandling(HandlingRead, true);
-}
-
-// The output pair's calculator: the variable form's steps up to the handling, then the handling
-// above. (VariableForm has no handling step with a condition of the item's own; this frame keeps
-// the variable at hand for it.)
-template <VariableSteps Steps>
-CDDObject* outputCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    VariableForm form(request, item);
-    Steps(form);
-    manualModeHandling(request, *static_cast<CDDVariable*>(item));
-    form.finish();
-    return item;
+VariableForm& manualModeHandling(VariableForm& v) {
+    v.resetHandling();
+    const bool writable = v.value(sameBlock(v.id(), offset::targetMode)) == kManualMode && !v.locked();
+    return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
 void outputValue(VariableForm& v) {
     v.label(kOutputValueLabel).help(kOutputValueHelp).classes({9, 15}).floatType(false).defaultValue(0.0);
+    manualModeHandling(v);
 }
 
 // A plain one-byte number: the quality states its help names are no enumerators.
 void outputStatus(VariableForm& v) {
     v.label(kStatusLabel).help(kOutputStatusHelp).classes({9, 15}).unsignedType(1, false).defaultValue(0);
+    manualModeHandling(v);
 }
 
 // --- Process-value scale and output scale --------------------------------------------------------
@@ -336,8 +324,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     everyBlock(offset::tagDesc, &variableCalculator<tagDescription>),
     everyBlock(offset::targetMode, &variableCalculator<targetMode>),
     everyBlock(offset::actualMode, &variableCalculator<actualMode>),
-    everyBlock(offset::outValue, &outputCalculator<outputValue>),
-    everyBlock(offset::outStatus, &outputCalculator<outputStatus>),
+    everyBlock(offset::outValue, &variableCalculator<outputValue>),
+    everyBlock(offset::outStatus, &variableCalculator<outputStatus>),
     everyBlock(offset::pvScaleUpper, &variableCalculator<rangeValue<0>>),
     everyBlock(offset::pvScaleLower, &variableCalculator<rangeValue<1>>),
     everyBlock(offset::outScaleUpper, &variableCalculator<rangeValue<2>>),

@@ -208,7 +208,8 @@ struct FaultCase {
 };
 
 // The calls to fail, found in the record of a complete build: the first calls, a model call and an
-// addObject inside each phase, the last addObject, the first dependency set and the last call.
+// addObject inside each phase, the last addObject, the first registration of each kind and the
+// last call.
 std::vector<FaultCase> faultCases(const std::vector<std::string>& calls) {
     const std::vector<std::int32_t> order = expectedOrder();
     auto position = [&order](std::int32_t id) {
@@ -225,11 +226,12 @@ std::vector<FaultCase> faultCases(const std::vector<std::string>& calls) {
         cases.push_back({std::string("addObject of ") + what, 2 * position(id) + 2});
     }
     cases.push_back({"last addObject", 2 * kItemCount});
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        if (calls[i].starts_with("putDependentUnits(")) {
-            cases.push_back({"first putDependentUnits", i + 1});
-            break;
-        }
+    for (const std::string registration : {"putRequestItems(", "putReplyItems(", "putDependentUnits("}) {
+        const auto first = std::find_if(calls.begin(), calls.end(),
+                                        [&](const std::string& call) { return call.starts_with(registration); });
+        if (first != calls.end())
+            cases.push_back({"first " + registration + ")", static_cast<std::size_t>(first - calls.begin()) + 1});
+    }
     cases.push_back({"last call of the build", calls.size()});
     return cases;
 }

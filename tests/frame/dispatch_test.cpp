@@ -116,6 +116,8 @@ TEST_F(DispatchTest, EverySlotTreatsAnItemAlike) {
             CDDObject* result = (module().*calculate)(kContext, item.get());
             om_trace::install(nullptr);
             EXPECT_EQ(result, item.get()) << "ID " << id << ", slot " << slot;
+            // The ID alone selects the calculator; one that is bound runs and marks the item.
+            EXPECT_EQ(item->isAttributesAvailable(), calculation->calculator(id) != nullptr) << "ID " << id;
             if (slot == 5)
                 first = recorder.lines;
             else

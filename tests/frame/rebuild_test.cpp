@@ -1,8 +1,5 @@
-// A second build on the same module object.
-//
-// Left out of the build: defineItems overwrites every DefinitionTable entry without deleting the
-// definition it held, so a second build (or a build retried after a host failure) leaks the
-// definitions of the first. Under AddressSanitizer the leak check at exit reports them.
+// A second build on the same module object replaces the first build's definitions and frees them;
+// under AddressSanitizer the leak check at exit would report any that stayed behind.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +18,7 @@ TEST(Rebuild, ASecondBuildLeavesOneDefinitionPerItemAndLeaksNothing) {
     calculation->defineItems();
     for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
         ASSERT_EQ(calculation->definition(id)->getID(), id);
-    calculation.reset();  // the leak check at exit finds the first build's 11,412 definitions
+    calculation.reset();
 }
 
 TEST(Rebuild, ABuildRetriedAfterAHostFailureLeaksNothing) {
