@@ -53,8 +53,11 @@ public:
     Reporter* getReporter() override;
 
     ReferenceModel& model() { return model_; }
+    const ReferenceModel& model() const { return model_; }
     ListReporter& reporter() { return reporter_; }
+    const ListReporter& reporter() const { return reporter_; }
     HostCallLog& log() { return log_; }
+    const HostCallLog& log() const { return log_; }
     RuntimeScript& script() { return script_; }
 
 private:
