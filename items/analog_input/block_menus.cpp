@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 
+#include "items/analog_input/block_family.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/relation_forms.h"
@@ -14,58 +15,6 @@
 namespace items::analog_input {
 namespace {
 
-constexpr std::int32_t kFirstBlock = 60;  // block_AI_01
-constexpr std::int32_t kStride = 80;
-constexpr std::int32_t kBlockCount = 20;
-
-// Offsets of the items within a block (block 1's ID is 60 + offset).
-namespace offset {
-constexpr std::int32_t stRev = 1;
-constexpr std::int32_t tagDesc = 3;
-constexpr std::int32_t targetMode = 6;
-constexpr std::int32_t actualMode = 9;
-constexpr std::int32_t outValue = 11;
-constexpr std::int32_t outStatus = 12;
-constexpr std::int32_t pvScaleUpperRangeValue = 15;
-constexpr std::int32_t pvScaleLowerRangeValue = 16;
-constexpr std::int32_t outScaleAt100Percent = 19;
-constexpr std::int32_t outScaleAt0Percent = 20;
-constexpr std::int32_t outScaleUnit = 21;
-constexpr std::int32_t outScaleDecimalpoint = 22;
-constexpr std::int32_t pvFtime = 25;
-constexpr std::int32_t fSafeType = 28;
-constexpr std::int32_t fSafeValue = 31;
-constexpr std::int32_t tabFSafe = 34;
-constexpr std::int32_t alarmHys = 35;
-constexpr std::int32_t checkAlarmHys = 38;  // method_check_AI_kk_alarm_hys
-constexpr std::int32_t hiHiLim = 39;
-constexpr std::int32_t hiLim = 42;
-constexpr std::int32_t loLim = 45;
-constexpr std::int32_t loLoLim = 48;
-constexpr std::int32_t hiHiAlmState = 51;
-constexpr std::int32_t hiHiAlmValue = 52;
-constexpr std::int32_t hiAlmState = 54;
-constexpr std::int32_t hiAlmValue = 55;
-constexpr std::int32_t loAlmState = 57;
-constexpr std::int32_t loAlmValue = 58;
-constexpr std::int32_t loLoAlmState = 60;
-constexpr std::int32_t loLoAlmValue = 61;
-constexpr std::int32_t simulateValue = 63;
-constexpr std::int32_t simulateStatus = 64;
-constexpr std::int32_t simulationEnabled = 65;
-constexpr std::int32_t refreshStRev = 68;  // AI_kk_REFRESH_st_rev
-constexpr std::int32_t menuAI = 69;
-constexpr std::int32_t menuSimulation = 70;
-constexpr std::int32_t menuSimulationForOnline = 71;
-constexpr std::int32_t menuDiagnostics = 72;
-constexpr std::int32_t menuAlarm = 73;
-constexpr std::int32_t menuAlarmHiHi = 74;
-constexpr std::int32_t menuAlarmHi = 75;
-constexpr std::int32_t menuAlarmLo = 76;
-constexpr std::int32_t menuAlarmLoLo = 77;
-constexpr std::int32_t menuPvScale = 78;
-constexpr std::int32_t tabLimits = 79;
-}  // namespace offset
 
 // "Analog Input-  kk" (two blanks after the hyphen, the block number in two digits), block 1-20.
 constexpr auto kBlockLabels = [] {
@@ -84,9 +33,9 @@ constexpr auto kBlockLabels = [] {
 // The block an item belongs to, found from the item's ID.
 class Block {
 public:
-    explicit Block(std::int32_t itemId) : index_((itemId - kFirstBlock) / kStride) {}
+    explicit Block(std::int32_t itemId) : index_(blockNumber(itemId) - 1) {}
     // The ID of the item at `itemOffset` in this block.
-    std::int32_t id(std::int32_t itemOffset) const { return kFirstBlock + kStride * index_ + itemOffset; }
+    std::int32_t id(std::int32_t itemOffset) const { return kFirstBlock + kBlockStride * index_ + itemOffset; }
     const char* label() const { return kBlockLabels[static_cast<std::size_t>(index_)].data(); }
 
 private:
@@ -274,12 +223,6 @@ void checkAlarmHys(MethodRun& run) {
 
 // ---------------------------------------------------------------------------------------------
 // Bindings: each function for its offset in all twenty blocks.
-
-template <class Function>
-constexpr Binding<Function> everyBlock(std::int32_t itemOffset, Function function) {
-    return bindEvery<Function>(kFirstBlock + itemOffset, kFirstBlock + kStride * (kBlockCount - 1) + itemOffset, kStride,
-                               function);
-}
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     everyBlock<AttributeCalculator>(offset::tabFSafe, &menuCalculator<fixedMenu<kTabFSafe>>),

@@ -13,58 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "items/analog_input/block_family.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::analog_input {
 namespace {
-
-// --- The block family ------------------------------------------------------------------------
-
-constexpr std::int32_t kFirstBlock = 60;  // block_AI_01
-constexpr std::int32_t kBlockStride = 80;
-constexpr std::int32_t kLastBlock = kFirstBlock + 19 * kBlockStride;  // block_AI_20
-
-// Family offsets of the parameters and of the items they refer to.
-namespace offset {
-constexpr std::int32_t stRev = 1;
-constexpr std::int32_t tagDesc = 3;
-constexpr std::int32_t targetMode = 6;
-constexpr std::int32_t actualMode = 9;
-constexpr std::int32_t outValue = 11;
-constexpr std::int32_t outStatus = 12;
-constexpr std::int32_t pvScaleUpper = 15;
-constexpr std::int32_t pvScaleLower = 16;
-constexpr std::int32_t outScaleUpper = 19;
-constexpr std::int32_t outScaleLower = 20;
-constexpr std::int32_t outScaleUnit = 21;
-constexpr std::int32_t outScaleDecimalPoint = 22;
-constexpr std::int32_t pvFilterTime = 25;
-constexpr std::int32_t failSafeType = 28;
-constexpr std::int32_t failSafeValue = 31;
-constexpr std::int32_t alarmHysteresis = 35;
-constexpr std::int32_t checkMethod = 38;  // method_check_AI_kk_alarm_hys
-constexpr std::int32_t hiHiLim = 39;
-constexpr std::int32_t hiLim = 42;
-constexpr std::int32_t loLim = 45;
-constexpr std::int32_t loLoLim = 48;
-constexpr std::int32_t hiHiAlarmState = 51;
-constexpr std::int32_t hiHiAlarmValue = 52;
-constexpr std::int32_t hiAlarmState = 54;
-constexpr std::int32_t hiAlarmValue = 55;
-constexpr std::int32_t loAlarmState = 57;
-constexpr std::int32_t loAlarmValue = 58;
-constexpr std::int32_t loLoAlarmState = 60;
-constexpr std::int32_t loLoAlarmValue = 61;
-constexpr std::int32_t simulateValue = 63;
-constexpr std::int32_t simulateStatus = 64;
-constexpr std::int32_t simulationEnabled = 65;
-}  // namespace offset
-
-// The ID of the item at `itemOffset` in the block that item `id` belongs to.
-constexpr std::int32_t sameBlock(std::int32_t id, std::int32_t itemOffset) {
-    return id - (id - kFirstBlock) % kBlockStride + itemOffset;
-}
 
 // The target mode's value MAN, the one mode in which the block's output may be written.
 constexpr std::int32_t kManualMode = 16;
@@ -242,7 +196,7 @@ void failSafeValue(VariableForm& v) {
 
 void alarmHysteresis(VariableForm& v) {
     v.label(kHysteresisLabel).help(kHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({sameBlock(v.id(), offset::checkMethod)});
+    v.lockedHandling().postEditActions({sameBlock(v.id(), offset::checkAlarmHys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -262,7 +216,7 @@ template <std::size_t Row>
 void alarmLimit(VariableForm& v) {
     const AlarmLimit& limit = kAlarmLimits[Row];
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({sameBlock(v.id(), offset::checkMethod)});
+    v.lockedHandling().postEditActions({sameBlock(v.id(), offset::checkAlarmHys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -314,43 +268,38 @@ void simulationEnabled(VariableForm& v) {
 
 // --- Bindings ----------------------------------------------------------------------------------
 
-// The parameter at `itemOffset` of every block.
-constexpr Binding<AttributeCalculator> everyBlock(std::int32_t itemOffset, AttributeCalculator calculator) {
-    return bindEvery(kFirstBlock + itemOffset, kLastBlock + itemOffset, kBlockStride, calculator);
-}
-
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    everyBlock(offset::stRev, &variableCalculator<staticRevision>),
-    everyBlock(offset::tagDesc, &variableCalculator<tagDescription>),
-    everyBlock(offset::targetMode, &variableCalculator<targetMode>),
-    everyBlock(offset::actualMode, &variableCalculator<actualMode>),
-    everyBlock(offset::outValue, &variableCalculator<outputValue>),
-    everyBlock(offset::outStatus, &variableCalculator<outputStatus>),
-    everyBlock(offset::pvScaleUpper, &variableCalculator<rangeValue<0>>),
-    everyBlock(offset::pvScaleLower, &variableCalculator<rangeValue<1>>),
-    everyBlock(offset::outScaleUpper, &variableCalculator<rangeValue<2>>),
-    everyBlock(offset::outScaleLower, &variableCalculator<rangeValue<3>>),
-    everyBlock(offset::outScaleUnit, &variableCalculator<outScaleUnit>),
-    everyBlock(offset::outScaleDecimalPoint, &variableCalculator<outScaleDecimalPoint>),
-    everyBlock(offset::pvFilterTime, &variableCalculator<filterTime>),
-    everyBlock(offset::failSafeType, &variableCalculator<failSafeType>),
-    everyBlock(offset::failSafeValue, &variableCalculator<failSafeValue>),
-    everyBlock(offset::alarmHysteresis, &variableCalculator<alarmHysteresis>),
-    everyBlock(offset::hiHiLim, &variableCalculator<alarmLimit<0>>),
-    everyBlock(offset::hiLim, &variableCalculator<alarmLimit<1>>),
-    everyBlock(offset::loLim, &variableCalculator<alarmLimit<2>>),
-    everyBlock(offset::loLoLim, &variableCalculator<alarmLimit<3>>),
-    everyBlock(offset::hiHiAlarmState, &variableCalculator<alarmState<0>>),
-    everyBlock(offset::hiHiAlarmValue, &variableCalculator<alarmValue<0>>),
-    everyBlock(offset::hiAlarmState, &variableCalculator<alarmState<1>>),
-    everyBlock(offset::hiAlarmValue, &variableCalculator<alarmValue<1>>),
-    everyBlock(offset::loAlarmState, &variableCalculator<alarmState<2>>),
-    everyBlock(offset::loAlarmValue, &variableCalculator<alarmValue<2>>),
-    everyBlock(offset::loLoAlarmState, &variableCalculator<alarmState<3>>),
-    everyBlock(offset::loLoAlarmValue, &variableCalculator<alarmValue<3>>),
-    everyBlock(offset::simulateValue, &variableCalculator<simulateValue>),
-    everyBlock(offset::simulateStatus, &variableCalculator<simulateStatus>),
-    everyBlock(offset::simulationEnabled, &variableCalculator<simulationEnabled>),
+    everyBlock<AttributeCalculator>(offset::stRev, &variableCalculator<staticRevision>),
+    everyBlock<AttributeCalculator>(offset::tagDesc, &variableCalculator<tagDescription>),
+    everyBlock<AttributeCalculator>(offset::targetMode, &variableCalculator<targetMode>),
+    everyBlock<AttributeCalculator>(offset::actualMode, &variableCalculator<actualMode>),
+    everyBlock<AttributeCalculator>(offset::outValue, &variableCalculator<outputValue>),
+    everyBlock<AttributeCalculator>(offset::outStatus, &variableCalculator<outputStatus>),
+    everyBlock<AttributeCalculator>(offset::pvScaleUpperRangeValue, &variableCalculator<rangeValue<0>>),
+    everyBlock<AttributeCalculator>(offset::pvScaleLowerRangeValue, &variableCalculator<rangeValue<1>>),
+    everyBlock<AttributeCalculator>(offset::outScaleAt100Percent, &variableCalculator<rangeValue<2>>),
+    everyBlock<AttributeCalculator>(offset::outScaleAt0Percent, &variableCalculator<rangeValue<3>>),
+    everyBlock<AttributeCalculator>(offset::outScaleUnit, &variableCalculator<outScaleUnit>),
+    everyBlock<AttributeCalculator>(offset::outScaleDecimalpoint, &variableCalculator<outScaleDecimalPoint>),
+    everyBlock<AttributeCalculator>(offset::pvFtime, &variableCalculator<filterTime>),
+    everyBlock<AttributeCalculator>(offset::fSafeType, &variableCalculator<failSafeType>),
+    everyBlock<AttributeCalculator>(offset::fSafeValue, &variableCalculator<failSafeValue>),
+    everyBlock<AttributeCalculator>(offset::alarmHys, &variableCalculator<alarmHysteresis>),
+    everyBlock<AttributeCalculator>(offset::hiHiLim, &variableCalculator<alarmLimit<0>>),
+    everyBlock<AttributeCalculator>(offset::hiLim, &variableCalculator<alarmLimit<1>>),
+    everyBlock<AttributeCalculator>(offset::loLim, &variableCalculator<alarmLimit<2>>),
+    everyBlock<AttributeCalculator>(offset::loLoLim, &variableCalculator<alarmLimit<3>>),
+    everyBlock<AttributeCalculator>(offset::hiHiAlmState, &variableCalculator<alarmState<0>>),
+    everyBlock<AttributeCalculator>(offset::hiHiAlmValue, &variableCalculator<alarmValue<0>>),
+    everyBlock<AttributeCalculator>(offset::hiAlmState, &variableCalculator<alarmState<1>>),
+    everyBlock<AttributeCalculator>(offset::hiAlmValue, &variableCalculator<alarmValue<1>>),
+    everyBlock<AttributeCalculator>(offset::loAlmState, &variableCalculator<alarmState<2>>),
+    everyBlock<AttributeCalculator>(offset::loAlmValue, &variableCalculator<alarmValue<2>>),
+    everyBlock<AttributeCalculator>(offset::loLoAlmState, &variableCalculator<alarmState<3>>),
+    everyBlock<AttributeCalculator>(offset::loLoAlmValue, &variableCalculator<alarmValue<3>>),
+    everyBlock<AttributeCalculator>(offset::simulateValue, &variableCalculator<simulateValue>),
+    everyBlock<AttributeCalculator>(offset::simulateStatus, &variableCalculator<simulateStatus>),
+    everyBlock<AttributeCalculator>(offset::simulationEnabled, &variableCalculator<simulationEnabled>),
 });
 
 }  // namespace
