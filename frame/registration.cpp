@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/module_texts.h"
+#include "frame/registry_key.h"
 #include "platform/win/win_api.h"
 
 namespace {
@@ -18,22 +19,6 @@ CStrPP prependText(const char* a, const CStrPP& b) {
     joined.AddStr(b);
     return joined;
 }
-
-// A handle closed when it goes out of scope, so every path closes what it opened.
-class RegistryKey {
-public:
-    RegistryKey() = default;
-    ~RegistryKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    HKEY* out() { return &key_; }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 bool setText(HKEY key, const char* name, const CStrPP& text) {
     const auto* data = reinterpret_cast<const BYTE*>(text.c_str());

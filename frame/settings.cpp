@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/module_texts.h"
+#include "frame/registry_key.h"
 #include "platform/win/win_api.h"
 
 namespace settings {
@@ -11,28 +12,12 @@ namespace {
 
 constexpr const char* kModuleKeyPrefix = "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\";
 
-// A registry handle closed when it goes out of scope, so every path closes what it opened.
-class OpenKey {
-public:
-    OpenKey() = default;
-    ~OpenKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    HKEY* out() { return &key_; }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
-
 // The REG_DWORD value `name` of the module's key, if it is there and is exactly four bytes.
 bool readModuleDword(const char* name, DWORD& number) {
-    OpenKey machine;
+    RegistryKey machine;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return false;
     const std::string path = std::string(kModuleKeyPrefix) + DeviceNameText.c_str();
-    OpenKey module;
+    RegistryKey module;
     if (RegOpenKeyExA(machine.get(), path.c_str(), 0, KEY_READ, module.out()) != ERROR_SUCCESS) return false;
     DWORD type = REG_NONE;
     std::array<BYTE, 4> data{};
