@@ -3,6 +3,7 @@
 // through the catalogue's names, against every command of both families.
 #include "definitions/catalogue.h"
 #include "definitions/command_table.h"
+#include "tests/support/command_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -23,52 +24,12 @@ constexpr std::int32_t kLastPointCommand = 2476;
 constexpr std::int32_t kFirstLevelCommand = 5878;
 constexpr std::int32_t kLastLevelCommand = 7017;
 
-std::vector<std::int32_t> variablesOf(std::int32_t id) {
-    std::vector<std::int32_t> ids;
-    for (const commands::Item& item : commands::items(commands::entry(id))) ids.push_back(item.variable);
-    return ids;
-}
-
-std::string nameOf(std::int32_t id) { return catalogue::item(id).name; }
-
-std::int32_t idOf(std::string_view name) {
-    static const std::map<std::string, std::int32_t, std::less<>> ids = [] {
-        std::map<std::string, std::int32_t, std::less<>> m;
-        for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) m.emplace(nameOf(id), id);
-        return m;
-    }();
-    const auto it = ids.find(name);
-    return it == ids.end() ? 0 : it->second;
-}
-
 // All command IDs of both families, in ascending order.
 std::vector<std::int32_t> areaIds() {
     std::vector<std::int32_t> ids;
     for (std::int32_t id = kFirstPointCommand; id <= kLastPointCommand; ++id) ids.push_back(id);
     for (std::int32_t id = kFirstLevelCommand; id <= kLastLevelCommand; ++id) ids.push_back(id);
     return ids;
-}
-
-struct Row {
-    std::int32_t id;
-    const char* name;  // the catalogue's name of the command at `id`
-    Operation operation;
-    std::int32_t slot;
-    std::int32_t index;
-    std::vector<std::int32_t> variables;
-};
-
-void expectRow(const Row& row) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(nameOf(row.id), row.name);
-    const commands::Entry& e = commands::entry(row.id);
-    EXPECT_EQ(e.operation, row.operation);
-    EXPECT_FALSE(e.isBlockAddressed());
-    EXPECT_EQ(e.address.block, 0);
-    EXPECT_EQ(e.address.slot, row.slot);
-    EXPECT_EQ(e.address.index, row.index);
-    EXPECT_EQ(variablesOf(row.id), row.variables);
-    for (const commands::Item& item : commands::items(e)) EXPECT_EQ(item.mask, 0);
 }
 
 TEST(LevelChannelCommandsTest, RepresentativeRows) {

@@ -12,12 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kBlocks[] = {1, 11, 20};
 constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
 
@@ -39,32 +37,14 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
     return out << "{" << s.offset << (s.readOnly ? ", read-only}" : "}");
 }
 
-class AnalogInputMenusTest : public ::testing::Test {
+class AnalogInputMenusTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-        host.log().clear();
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    std::unique_ptr<CDDObject> copyOf(std::int32_t id) { return std::unique_ptr<CDDObject>(host.model().item(id)->clone()); }
-
-    // Calculates the item's attributes on a fresh copy; `lines` receives the library and host
-    // calls of the request, in order.
+    // The item with its attributes calculated; `lines` receives the library and host calls of the
+    // request, in order.
     std::unique_ptr<CDDObject> calculate(std::int32_t id, std::vector<std::string>* lines = nullptr) {
-        auto item = copyOf(id);
-        host.log().clear();
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        CDDObject* result = calculation.calculateAttributes5(kContext, item.get());
-        om_trace::install(nullptr);
-        EXPECT_EQ(result, item.get());
-        if (lines != nullptr) *lines = recorder.lines;
-        return item;
+        std::vector<std::string> traced = trace(id);
+        if (lines != nullptr) *lines = std::move(traced);
+        return std::move(item);
     }
 
     // The entries of a calculated menu of block k.
@@ -85,15 +65,6 @@ protected:
         const auto menu = calculate(idOf(k, offset));
         return entries(k, static_cast<const CDDMenu&>(*menu));
     }
-
-    std::size_t hostValueQueries() {
-        std::size_t count = 0;
-        for (const std::string& call : host.log().calls()) count += call.rfind("getValue(", 0) == 0 ? 1 : 0;
-        return count;
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -151,7 +122,7 @@ TEST_F(AnalogInputMenusTest, FixedMenusListTheirOwnBlocksItemsWhateverTheLocking
                 EXPECT_EQ(menu.getPostReadActions(), nullptr);
                 EXPECT_EQ(menu.getPreWriteActions(), nullptr);
                 EXPECT_EQ(menu.getPostWriteActions(), nullptr);
-                EXPECT_EQ(hostValueQueries(), 0u) << c.name << " asks the host for nothing";
+                EXPECT_EQ(valueReads(), 0u) << c.name << " asks the host for nothing";
             }
         }
     }
@@ -204,7 +175,7 @@ TEST_F(AnalogInputMenusTest, SimulationMenusFollowTheSwitchWithOneQuery) {
                 for (const std::int32_t o : switched) expected.push_back({o, readOnly});
                 EXPECT_EQ(menuEntries(k, offset), expected)
                     << "block " << k << " menu offset " << offset << " switch " << om_trace::format(value);
-                ASSERT_EQ(hostValueQueries(), 1u);
+                ASSERT_EQ(valueReads(), 1u);
                 EXPECT_NE(std::find(host.log().calls().begin(), host.log().calls().end(),
                                     "getValue(7, " + std::to_string(idOf(k, 65)) + " AI_" +
                                         blockLabel(k).substr(15) + "_simulation_enabled)"),
@@ -267,23 +238,15 @@ TEST_F(AnalogInputMenusTest, MethodItemHasEmptyLabelAccessOneClassTwoAndIsValid)
     for (const std::int32_t k : kBlocks) {
         std::vector<std::string> lines;
         const auto item = calculate(idOf(k, 38), &lines);
-        const std::vector<std::string> expected = {
-            "CDDMethod::putLabel(\"\")",
-            "CDDMethod::putAccess(1)",
-            "CDDMethodClass::putClassInfo(2,false)",
-            "CDDMethodClass::putClassInfo(15,false)",
-            "CDDMethodClass::putClassInfo(14,false)",
-            "CDDMethodClass::putClassInfo(9,false)",
-            "CDDMethodClass::putClassInfo(10,false)",
-            "CDDMethodClass::putClassInfo(11,false)",
-            "CDDMethodClass::putClassInfo(16,false)",
-            "CDDMethodClass::putClassInfo(13,false)",
-            "CDDMethodClass::putClassInfo(18,false)",
-            "CDDMethodClass::putClassInfo(12,false)",
-            "CDDMethodClass::putClassInfo(2,true)",
-            "CDDMethod::putValidity(true)",
-            "CDDObject::putAttributesAvailable(true)",
-        };
+        const std::vector<std::string> expected = concat({
+            {"CDDMethod::putLabel(\"\")", "CDDMethod::putAccess(1)"},
+            resetClassLines("CDDMethodClass"),
+            {
+                "CDDMethodClass::putClassInfo(2,true)",
+                "CDDMethod::putValidity(true)",
+                "CDDObject::putAttributesAvailable(true)",
+            },
+        });
         EXPECT_EQ(lines, expected) << "block " << k;
         EXPECT_TRUE(calculation.calculateMethodValidity(kContext, item.get()));
     }
@@ -302,7 +265,7 @@ protected:
 
     // Runs block k's check; `calls` receives the runtime's calls without the message text.
     std::int32_t run(std::int32_t k, bool continueOnError, std::vector<std::string>* calls = nullptr) {
-        const auto method = copyOf(idOf(k, 38));
+        const auto method = fresh(idOf(k, 38));
         host.log().clear();
         om_trace::Recorder recorder;
         om_trace::install(&recorder);

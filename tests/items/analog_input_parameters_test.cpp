@@ -13,9 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
 #include "items/forms/text.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
@@ -33,51 +32,7 @@ constexpr std::int32_t kFailSafeValue = 31;
 constexpr std::int32_t kHiHiLim = 39;
 constexpr std::int32_t kLoLoLim = 48;
 
-// The module after its build, bound to the reference host. (The same as BuiltModuleTest of
-// tests/support/built_module.h, which does not compile yet: its valueReads() const calls the
-// non-const ReferenceHost::log(). Derive from it once that is mended.)
-class BuiltModule : public ::testing::Test {
-protected:
-    static constexpr Context kContext = 7;
-
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-        host.log().clear();
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    std::unique_ptr<CDDObject> fresh(std::int32_t id) { return std::unique_ptr<CDDObject>(host.model().item(id)->clone()); }
-
-    template <class T>
-    const T& calculate(std::int32_t id) {
-        item = fresh(id);
-        host.log().clear();
-        EXPECT_EQ(calculation.calculateAttributes(kContext, item.get()), item.get());
-        EXPECT_TRUE(item->isAttributesAvailable()) << id;
-        return *static_cast<const T*>(item.get());
-    }
-
-    std::vector<std::string> trace(std::int32_t id) {
-        item = fresh(id);
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        calculation.calculateAttributes(kContext, item.get());
-        om_trace::install(nullptr);
-        return recorder.lines;
-    }
-
-    void set(std::int32_t id, const CDDCommonVariant& value) { host.model().setValue(id, value); }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-    std::unique_ptr<CDDObject> item;
-};
-
-class AnalogInputParametersTest : public BuiltModule {
+class AnalogInputParametersTest : public BuiltModuleTest {
 protected:
     void setLocking(std::int32_t value) { set(kStatusLocking, CDDCommonVariant(value)); }
 
@@ -110,11 +65,6 @@ std::vector<std::string> classLines(std::initializer_list<int> codes) {
     return lines;
 }
 
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string valueAsked(std::int32_t id, const char* name) {
     return "host: getValue(7, " + std::to_string(id) + " " + name + ")";
 }
@@ -129,7 +79,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueTakesItsRangeFromTheLimitsBeforeT
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "CDDVariable::putLabel(\"\")");
     EXPECT_EQ(lines[2], "CDDVariable::putHelp(\"\")");
-    const std::vector<std::string> expected = concat(classLines({14}), {
+    const std::vector<std::string> expected = concat({classLines({14}), {
         "CDDVariable::setTypeInfo(CDDType(0))",
         "CDDType::putScalingFactor(1)",
         "CDDType::putDisplayFormat(\"%G\")",
@@ -151,7 +101,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueTakesItsRangeFromTheLimitsBeforeT
         "CDDVariable::putHandling(0,true)",
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
-    });
+    }});
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
 }
 
@@ -159,7 +109,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
     set(inBlock(10, kTargetMode), CDDCommonVariant(std::int32_t{16}));
     setLocking(3);
     const std::vector<std::string> lines = trace(inBlock(10, kOutValue));  // AI_10_out_value
-    const std::vector<std::string> expected = concat(classLines({9, 15}), {
+    const std::vector<std::string> expected = concat({classLines({9, 15}), {
         "CDDVariable::setTypeInfo(CDDType(0))",
         "CDDType::putScalingFactor(1)",
         "CDDType::putDisplayFormat(\"%G\")",
@@ -177,7 +127,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
         "CDDVariable::putHandling(0,true)",
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
-    });
+    }});
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
 }
@@ -185,7 +135,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
 TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnumeratorsAndTheLimitsEndWithTheirAction) {
     setLocking(2);
     const std::vector<std::string> simulation = trace(inBlock(1, 65));  // AI_01_simulation_enabled
-    const std::vector<std::string> expected = concat(classLines({14}), {
+    const std::vector<std::string> expected = concat({classLines({14}), {
         "CDDVariable::setTypeInfo(CDDType(4))",
         "CDDType::putSize(1)",
         "CDDType::putMaxEnumIndex(0)",
@@ -204,7 +154,7 @@ TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnum
         valueAsked(kStatusLocking, "RBStatusLocking"),
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
-    });
+    }});
     ASSERT_GE(simulation.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(simulation.begin() + 4, simulation.end()), expected);
 

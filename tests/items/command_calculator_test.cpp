@@ -6,38 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-class CommandFormTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    // The library and host calls one attribute request makes, in order.
-    std::vector<std::string> trace(std::int32_t id, std::unique_ptr<CDDObject>& command) {
-        command.reset(host.model().item(id)->clone());
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        EXPECT_EQ(calculation.calculateAttributes5(7, command.get()), command.get());
-        om_trace::install(nullptr);
-        return recorder.lines;
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-};
+using CommandFormTest = BuiltModuleTest;
 
 TEST_F(CommandFormTest, SlotAddressedReadAttachesBothListsBeforeFillingTheReply) {
-    std::unique_ptr<CDDObject> command;
     const std::vector<std::string> expected = {
         "CDDCommand::setSlot(CDDSlot(0))",
         "CDDCommand::setIndex(CDDIndex(90))",
@@ -52,11 +27,10 @@ TEST_F(CommandFormTest, SlotAddressedReadAttachesBothListsBeforeFillingTheReply)
         "CDDTransactionSet::Insert(CDDTransaction(0,CDDDataItemList[0],CDDDataItemList[1]))",
         "CDDObject::putAttributesAvailable(true)",
     };
-    EXPECT_EQ(trace(3321, command), expected);  // read_RBDeviceName
+    EXPECT_EQ(trace(3321), expected);  // read_RBDeviceName
 }
 
 TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply) {
-    std::unique_ptr<CDDObject> command;
     const std::vector<std::string> expected = {
         "CDDCommand::setSlot(CDDSlot(0))",
         "CDDCommand::setIndex(CDDIndex(90))",
@@ -71,8 +45,8 @@ TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply
         "CDDTransactionSet::Insert(CDDTransaction(0,CDDDataItemList[1],CDDDataItemList[0]))",
         "CDDObject::putAttributesAvailable(true)",
     };
-    EXPECT_EQ(trace(3322, command), expected);  // write_RBDeviceName
-    const auto* result = static_cast<const CDDCommand*>(command.get());
+    EXPECT_EQ(trace(3322), expected);  // write_RBDeviceName
+    const auto* result = static_cast<const CDDCommand*>(item.get());
     ASSERT_EQ(result->getTransactionSet()->size(), 1u);
     const CDDTransaction& transaction = result->getTransactionSet()->at(0);
     ASSERT_NE(transaction.getReply(), nullptr);
@@ -81,22 +55,21 @@ TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply
 }
 
 TEST_F(CommandFormTest, BlockAddressedReadAsksTheModelForItsBlock) {
-    std::unique_ptr<CDDObject> command;
-    trace(2, command);  // the host calculates the block's own attributes at its first query
-    const std::vector<std::string> lines = trace(2, command);  // read__LWR__phys_device_man_id
+    trace(2);  // the host calculates the block's own attributes at its first query
+    const std::vector<std::string> lines = trace(2);  // read__LWR__phys_device_man_id
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "host: getModel()");
     EXPECT_EQ(lines[1], "host: getBlock(7, 11393 physical_block)");
     EXPECT_EQ(lines[2].rfind("CDDCommand::putBlock(", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3], "CDDCommand::setIndex(CDDIndex(10))");
-    const auto* result = static_cast<const CDDCommand*>(command.get());
+    const auto* result = static_cast<const CDDCommand*>(item.get());
     EXPECT_EQ(result->getSlot(), nullptr);
     ASSERT_NE(result->getBlock(), nullptr);
     EXPECT_EQ(result->getBlock()->getcDefinition()->getID(), 11393);
 }
 
 TEST_F(CommandFormTest, CalculatingTwiceKeepsOneTransaction) {
-    std::unique_ptr<CDDObject> command(host.model().item(3321)->clone());
+    const std::unique_ptr<CDDObject> command = fresh(3321);
     calculation.calculateAttributes5(0, command.get());
     calculation.calculateAttributes26(0, command.get());
     EXPECT_EQ(static_cast<const CDDCommand*>(command.get())->getTransactionSet()->size(), 1u);

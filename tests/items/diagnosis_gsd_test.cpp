@@ -8,49 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
 #include "frame/device_constants.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-class DiagnosisGsdTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    // The item with its attributes calculated; the host's calls of that request in host.log().
-    template <class T>
-    const T& calculate(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        host.log().clear();
-        EXPECT_EQ(calculation.calculateAttributes(7, item.get()), item.get());
-        EXPECT_TRUE(item->isAttributesAvailable());
-        return *static_cast<const T*>(item.get());
-    }
-
-    // The library and host calls one attribute request makes, in order.
-    std::vector<std::string> trace(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        calculation.calculateAttributes(7, item.get());
-        om_trace::install(nullptr);
-        return recorder.lines;
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-    std::unique_ptr<CDDObject> item;
-};
-
-std::string text(const std::optional<CStrPP>& value) { return value ? value->c_str() : "<unset>"; }
+using DiagnosisGsdTest = BuiltModuleTest;
 
 std::vector<std::int32_t> everyBlock(std::int32_t first, std::int32_t stride) {
     std::vector<std::int32_t> ids;
@@ -160,14 +123,10 @@ TEST_F(DiagnosisGsdTest, StationParametersAndProtectionsHaveLabelClassTypeAndDef
 }
 
 TEST_F(DiagnosisGsdTest, StationParameterStepsOfBothTypes) {
-    const std::vector<std::string> classes = {
-        "CDDVariableClass::putClassInfo(2,false)",  "CDDVariableClass::putClassInfo(15,false)",
-        "CDDVariableClass::putClassInfo(14,false)", "CDDVariableClass::putClassInfo(9,false)",
-        "CDDVariableClass::putClassInfo(10,false)", "CDDVariableClass::putClassInfo(11,false)",
-        "CDDVariableClass::putClassInfo(16,false)", "CDDVariableClass::putClassInfo(13,false)",
-        "CDDVariableClass::putClassInfo(18,false)", "CDDVariableClass::putClassInfo(12,false)",
-        "CDDVariableClass::putClassInfo(12,true)",
-    };
+    const std::vector<std::string> classes = concat({
+        resetClassLines("CDDVariableClass"),
+        {"CDDVariableClass::putClassInfo(12,true)"},
+    });
     std::vector<std::string> signedSteps = {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"C2_Timeout\")"};
     signedSteps.insert(signedSteps.end(), classes.begin(), classes.end());
     signedSteps.insert(signedSteps.end(), {
@@ -226,40 +185,32 @@ TEST_F(DiagnosisGsdTest, SlotSetUpIsWritableOnlyWhileItsSlotIsUnprotected) {
 
 TEST_F(DiagnosisGsdTest, SlotSetUpFollowsItsStepOrder) {
     host.model().setValue(channelProtection(7), CDDCommonVariant(0));
-    const std::vector<std::string> expected = {
-        "CDDVariable::putLabel(\"\")",
-        "CDDVariable::putLabel(\"AI-07\")",
-        "CDDVariableClass::putClassInfo(2,false)",
-        "CDDVariableClass::putClassInfo(15,false)",
-        "CDDVariableClass::putClassInfo(14,false)",
-        "CDDVariableClass::putClassInfo(9,false)",
-        "CDDVariableClass::putClassInfo(10,false)",
-        "CDDVariableClass::putClassInfo(11,false)",
-        "CDDVariableClass::putClassInfo(16,false)",
-        "CDDVariableClass::putClassInfo(13,false)",
-        "CDDVariableClass::putClassInfo(18,false)",
-        "CDDVariableClass::putClassInfo(12,false)",
-        "CDDVariableClass::putClassInfo(12,true)",
-        "CDDVariable::putHandling(0,false)",
-        "CDDVariable::putHandling(1,false)",
-        "host: getModel()",
-        "host: getValue(7, 1699 _LWRGSD_ChannelProtectionSlot07)",
-        "CDDVariable::putHandling(0,true)",
-        "CDDVariable::putHandling(1,true)",
-        "CDDVariable::setTypeInfo(CDDType(4))",
-        "CDDType::putSize(1)",
-        "CDDType::putMaxEnumIndex(2)",
-        "CDDEnumerator::putValue(1)",
-        "CDDEnumerator::putDescription(\"AI (OUT)\")",
-        "CDDEnumerator::putHelp(\"42840805\")",
-        "CDDEnumeratorSet::Add(enum(1,\"AI (OUT)\",\"42840805\"))",
-        "CDDEnumerator::putValue(2)",
-        "CDDEnumerator::putDescription(\"Free Place\")",
-        "CDDEnumerator::putHelp(\"00\")",
-        "CDDEnumeratorSet::Add(enum(2,\"Free Place\",\"00\"))",
-        "CDDType::putDefaultValue(int:1)",
-        "CDDObject::putAttributesAvailable(true)",
-    };
+    const std::vector<std::string> expected = concat({
+        {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"AI-07\")"},
+        resetClassLines("CDDVariableClass"),
+        {
+            "CDDVariableClass::putClassInfo(12,true)",
+            "CDDVariable::putHandling(0,false)",
+            "CDDVariable::putHandling(1,false)",
+            "host: getModel()",
+            "host: getValue(7, 1699 _LWRGSD_ChannelProtectionSlot07)",
+            "CDDVariable::putHandling(0,true)",
+            "CDDVariable::putHandling(1,true)",
+            "CDDVariable::setTypeInfo(CDDType(4))",
+            "CDDType::putSize(1)",
+            "CDDType::putMaxEnumIndex(2)",
+            "CDDEnumerator::putValue(1)",
+            "CDDEnumerator::putDescription(\"AI (OUT)\")",
+            "CDDEnumerator::putHelp(\"42840805\")",
+            "CDDEnumeratorSet::Add(enum(1,\"AI (OUT)\",\"42840805\"))",
+            "CDDEnumerator::putValue(2)",
+            "CDDEnumerator::putDescription(\"Free Place\")",
+            "CDDEnumerator::putHelp(\"00\")",
+            "CDDEnumeratorSet::Add(enum(2,\"Free Place\",\"00\"))",
+            "CDDType::putDefaultValue(int:1)",
+            "CDDObject::putAttributesAvailable(true)",
+        },
+    });
     EXPECT_EQ(trace(channelSetup(7)), expected);
 }
 

@@ -5,34 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-class FirstRefreshTest : public ::testing::Test {
+class FirstRefreshTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
+    // The relation with its attributes calculated, which asks the host nothing.
     const CDDRefresh& calculate(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        host.log().clear();
-        EXPECT_EQ(calculation.calculateAttributes(7, item.get()), item.get());
-        EXPECT_TRUE(item->isAttributesAvailable());
+        const CDDRefresh& relation = BuiltModuleTest::calculate<CDDRefresh>(id);
         EXPECT_TRUE(host.log().calls().empty());
-        return *static_cast<const CDDRefresh*>(item.get());
+        return relation;
     }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-    std::unique_ptr<CDDObject> item;
 };
 
 std::vector<std::string> names(const CDDVariableDefinitionSet* set) {
@@ -111,11 +95,6 @@ TEST_F(FirstRefreshTest, RereadSetsListTheirVariablesInOrder) {
 }
 
 TEST_F(FirstRefreshTest, RereadSetIsAttachedAndFilledBeforeTheChangedSet) {
-    item.reset(host.model().item(1835)->clone());
-    om_trace::Recorder recorder;
-    om_trace::install(&recorder);
-    calculation.calculateAttributes(7, item.get());
-    om_trace::install(nullptr);
     const std::vector<std::string> expected = {
         "CDDRefresh::setReread(set[])",
         "CDDVariableDefinitionSet::Insert(def(8415,\"LEVATable_1\",0))",
@@ -129,7 +108,7 @@ TEST_F(FirstRefreshTest, RereadSetIsAttachedAndFilledBeforeTheChangedSet) {
         "CDDVariableDefinitionSet::Insert(def(8371,\"LELinearisation_1\",0))",
         "CDDObject::putAttributesAvailable(true)",
     };
-    EXPECT_EQ(recorder.lines, expected);
+    EXPECT_EQ(trace(1835), expected);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
@@ -35,27 +34,8 @@ const Member kEmpty10{"LEEmptyValue_10", 1799, 10058};
 const Member kFull10{"LEFullValue_10", 1803, 10059};
 const Member kMembers[] = {kEmpty1, kFull1, kEmpty6, kFull6, kEmpty10, kFull10};
 
-class PollingTest : public ::testing::Test {
+class PollingTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    // The library and host calls one attribute request makes, in order.
-    std::vector<std::string> trace(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        EXPECT_EQ(calculation.calculateAttributes5(7, item.get()), item.get());
-        om_trace::install(nullptr);
-        return recorder.lines;
-    }
-
     // The member's state as the host holds it.
     void state(const Member& m, std::int32_t pollSwitch, float copy, float value, std::int32_t count) {
         host.model().setValue(m.pollSwitch(), CDDCommonVariant(pollSwitch));
@@ -67,7 +47,7 @@ protected:
     // Runs the member's check and returns the host calls it made.
     std::vector<std::string> check(const Member& m, bool continueOnError = false) {
         host.log().clear();
-        const std::unique_ptr<CDDObject> method(host.model().item(m.checkMethod())->clone());
+        const std::unique_ptr<CDDObject> method = fresh(m.checkMethod());
         host.script().methodResult = 5;
         EXPECT_EQ(calculation.executeMethod(3, method.get(), 11, continueOnError), 5);
         return host.log().calls();
@@ -94,32 +74,14 @@ protected:
     static std::vector<std::string> counted(const Member& m, std::int32_t count) {
         return expectedRun(m, {"putLongValue(" + m.counterName() + ", " + std::to_string(count) + ")"});
     }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-    std::unique_ptr<CDDObject> item;
 };
 
 // --- attributes -------------------------------------------------------------------------------
 
-const std::vector<std::string> kResetClasses = {
-    "CDDVariableClass::putClassInfo(2,false)",  "CDDVariableClass::putClassInfo(15,false)",
-    "CDDVariableClass::putClassInfo(14,false)", "CDDVariableClass::putClassInfo(9,false)",
-    "CDDVariableClass::putClassInfo(10,false)", "CDDVariableClass::putClassInfo(11,false)",
-    "CDDVariableClass::putClassInfo(16,false)", "CDDVariableClass::putClassInfo(13,false)",
-    "CDDVariableClass::putClassInfo(18,false)", "CDDVariableClass::putClassInfo(12,false)",
-};
-
-std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 TEST_F(PollingTest, PollSwitchIsAReadOnlyNoYesEnumerationWithoutDefault) {
     const std::vector<std::string> expected = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"polling\")"},
-        kResetClasses,
+        resetClassLines("CDDVariableClass"),
         {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::putHandling(0,false)",
          "CDDVariable::putHandling(1,false)", "CDDVariable::putHandling(1,true)", "CDDVariable::setTypeInfo(CDDType(4))",
          "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(1)", "CDDEnumerator::putValue(0)",
@@ -144,14 +106,14 @@ TEST_F(PollingTest, PollSwitchIsAReadOnlyNoYesEnumerationWithoutDefault) {
 TEST_F(PollingTest, StoredCopyAndCounterHaveNoRangeAndNoHandling) {
     const std::vector<std::string> storedCopy = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"DIAGNOSE\")"},
-        kResetClasses,
+        resetClassLines("CDDVariableClass"),
         {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
          "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(-1)",
          "CDDObject::putAttributesAvailable(true)"},
     });
     const std::vector<std::string> counter = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"Counter\")"},
-        kResetClasses,
+        resetClassLines("CDDVariableClass"),
         {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::setTypeInfo(CDDType(2))", "CDDType::putSize(1)",
          "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")",
          "CDDType::putMaxRangeNo(-1)", "CDDObject::putAttributesAvailable(true)"},
@@ -166,16 +128,12 @@ TEST_F(PollingTest, StoredCopyAndCounterHaveNoRangeAndNoHandling) {
 }
 
 TEST_F(PollingTest, CheckMethodSetsClassAccessLabelThenValidity) {
-    std::vector<std::string> expected = {
-        "CDDMethodClass::putClassInfo(2,false)",  "CDDMethodClass::putClassInfo(15,false)",
-        "CDDMethodClass::putClassInfo(14,false)", "CDDMethodClass::putClassInfo(9,false)",
-        "CDDMethodClass::putClassInfo(10,false)", "CDDMethodClass::putClassInfo(11,false)",
-        "CDDMethodClass::putClassInfo(16,false)", "CDDMethodClass::putClassInfo(13,false)",
-        "CDDMethodClass::putClassInfo(18,false)", "CDDMethodClass::putClassInfo(12,false)",
-        "CDDMethodClass::putClassInfo(14,true)",  "CDDMethod::putAccess(0)",
-        "CDDMethod::putLabel(\"checks polling parameter\")",
-        "CDDMethod::putValidity(true)",           "CDDObject::putAttributesAvailable(true)",
-    };
+    std::vector<std::string> expected = concat({
+        resetClassLines("CDDMethodClass"),
+        {"CDDMethodClass::putClassInfo(14,true)", "CDDMethod::putAccess(0)",
+         "CDDMethod::putLabel(\"checks polling parameter\")", "CDDMethod::putValidity(true)",
+         "CDDObject::putAttributesAvailable(true)"},
+    });
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.name);
         // The validity asks the host nothing, even with values that would matter elsewhere.
@@ -189,7 +147,7 @@ TEST_F(PollingTest, CheckMethodSetsClassAccessLabelThenValidity) {
 TEST_F(PollingTest, AllEightyItemsAreValidWithoutAskingTheHost) {
     host.log().failAtCall(1);  // any host call would throw
     for (std::int32_t id = 1727; id <= 1806; ++id) {
-        const std::unique_ptr<CDDObject> object(host.model().item(id)->clone());
+        const std::unique_ptr<CDDObject> object = fresh(id);
         const bool method = (id - 1727) % 4 == 3;
         EXPECT_TRUE(method ? calculation.calculateMethodValidity(0, object.get())
                            : calculation.calculateVariableValidity(0, object.get()))
@@ -277,7 +235,7 @@ TEST_F(PollingTest, CheckIgnoresContinueOnErrorAndAsksNoFailures) {
 TEST_F(PollingTest, AnUnexpectedExceptionLeavesTheBodyAndStillDeletesTheRuntime) {
     // The host throws a HostFault (not the abort signal) at the counter read, mid-body.
     state(kEmpty10, 1, 1.0f, 1.0f, 0);
-    const std::unique_ptr<CDDObject> method(host.model().item(kEmpty10.checkMethod())->clone());
+    const std::unique_ptr<CDDObject> method = fresh(kEmpty10.checkMethod());
     host.log().clear();
     host.log().failAtCall(5);  // getMethodRuntime, beginMethod, two float reads, then the long read
     EXPECT_THROW(calculation.executeMethod(3, method.get(), 0, false), HostFault);

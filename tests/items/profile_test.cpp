@@ -8,58 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
 #include "frame/device_constants.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
 constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    // The item with its attributes calculated; the host's calls of that request in host.log().
-    template <class T>
-    const T& calculate(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        host.log().clear();
-        EXPECT_EQ(calculation.calculateAttributes(7, item.get()), item.get());
-        EXPECT_TRUE(item->isAttributesAvailable());
-        return *static_cast<const T*>(item.get());
-    }
-
-    // The library and host calls one attribute request makes, in order.
-    std::vector<std::string> trace(std::int32_t id) {
-        item.reset(host.model().item(id)->clone());
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        calculation.calculateAttributes(7, item.get());
-        om_trace::install(nullptr);
-        return recorder.lines;
-    }
-
-    std::size_t valueReads() {
-        return static_cast<std::size_t>(std::count_if(host.log().calls().begin(), host.log().calls().end(),
-                                                      [](const std::string& c) { return c.rfind("getValue(", 0) == 0; }));
-    }
-
-    void setLocking(std::int32_t status) { host.model().setValue(kStatusLocking, CDDCommonVariant(status)); }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-    std::unique_ptr<CDDObject> item;
+    void setLocking(std::int32_t status) { set(kStatusLocking, CDDCommonVariant(status)); }
 };
-
-std::string text(const std::optional<CStrPP>& value) { return value ? value->c_str() : "<unset>"; }
 
 std::vector<std::int32_t> entryIds(const CDDMenu& menu) {
     std::vector<std::int32_t> ids;
@@ -230,58 +189,53 @@ TEST_F(ProfileTest, LockConditionGovernsTheSixWritableParameters) {
 TEST_F(ProfileTest, TargetModeFollowsTheVariableFormStepByStep) {
     setLocking(4);
     const std::vector<std::string> lines = trace(33);
-    const std::vector<std::string> expected = {
-        "CDDVariable::putLabel(\"\")",
-        "CDDVariable::putLabel(\"Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |sp|Modo de destino\")",
-        "CDDVariable::putHelp(\"\")",
-        "CDDVariable::putHelp(\"Defines the target mode of the block.  |de|Einstellbarer Modus f\xFCr den Block.  |fr|Mode "
-        "pouvant \xEAtre d\xE9" "fini pour un bloc.  |it|Modo operativo per il blocco.  |sp|Modos de destino: Modo ajustable "
-        "para el bloque.\")",
-        "CDDVariableClass::putClassInfo(2,false)",
-        "CDDVariableClass::putClassInfo(15,false)",
-        "CDDVariableClass::putClassInfo(14,false)",
-        "CDDVariableClass::putClassInfo(9,false)",
-        "CDDVariableClass::putClassInfo(10,false)",
-        "CDDVariableClass::putClassInfo(11,false)",
-        "CDDVariableClass::putClassInfo(16,false)",
-        "CDDVariableClass::putClassInfo(13,false)",
-        "CDDVariableClass::putClassInfo(18,false)",
-        "CDDVariableClass::putClassInfo(12,false)",
-        "CDDVariableClass::putClassInfo(14,true)",
-        "CDDVariable::setTypeInfo(CDDType(4))",
-        "CDDType::putSize(1)",
-        "CDDType::putMaxEnumIndex(0)",
-        "CDDType::putDefaultValue(int:8)",
-        "CDDEnumerator::putValue(0)",
-        "CDDEnumerator::putDescription(\"Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9" "e  |it|Uscita "
-        "remota  |sp|Salida remota\")",
-        "CDDEnumerator::putHelp(\"\")",
-        "CDDEnumeratorSet::Add(enum(0,\"Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9" "e  |it|Uscita "
-        "remota  |sp|Salida remota\",\"\"))",
-        "CDDEnumerator::putValue(8)",
-        "CDDEnumerator::putDescription(\"AUTO\")",
-        "CDDEnumerator::putHelp(\"\")",
-        "CDDEnumeratorSet::Add(enum(8,\"AUTO\",\"\"))",
-        "CDDEnumerator::putValue(16)",
-        "CDDEnumerator::putDescription(\"MAN\")",
-        "CDDEnumerator::putHelp(\"\")",
-        "CDDEnumeratorSet::Add(enum(16,\"MAN\",\"\"))",
-        "CDDEnumerator::putValue(128)",
-        "CDDEnumerator::putDescription(\"Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori "
-        "servizio  |sp|Fuera de servicio\")",
-        "CDDEnumerator::putHelp(\"\")",
-        "CDDEnumeratorSet::Add(enum(128,\"Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori "
-        "servizio  |sp|Fuera de servicio\",\"\"))",
-        "CDDVariable::putHandling(0,false)",
-        "CDDVariable::putHandling(1,false)",
-        "host: getModel()",
-        "host: getValue(7, 8088 RBStatusLocking)",
-        "host: getModel()",
-        "host: getValue(7, 8088 RBStatusLocking)",
-        "CDDVariable::putHandling(0,true)",
-        "CDDVariable::putHandling(1,true)",
-        "CDDObject::putAttributesAvailable(true)",
-    };
+    const std::vector<std::string> expected = concat({
+        {
+            "CDDVariable::putLabel(\"\")",
+            "CDDVariable::putLabel(\"Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |sp|Modo de destino\")",
+            "CDDVariable::putHelp(\"\")",
+            "CDDVariable::putHelp(\"Defines the target mode of the block.  |de|Einstellbarer Modus f\xFCr den Block.  |fr|Mode "
+            "pouvant \xEAtre d\xE9" "fini pour un bloc.  |it|Modo operativo per il blocco.  |sp|Modos de destino: Modo ajustable "
+            "para el bloque.\")",
+        },
+        resetClassLines("CDDVariableClass"),
+        {
+            "CDDVariableClass::putClassInfo(14,true)",
+            "CDDVariable::setTypeInfo(CDDType(4))",
+            "CDDType::putSize(1)",
+            "CDDType::putMaxEnumIndex(0)",
+            "CDDType::putDefaultValue(int:8)",
+            "CDDEnumerator::putValue(0)",
+            "CDDEnumerator::putDescription(\"Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9" "e  |it|Uscita "
+            "remota  |sp|Salida remota\")",
+            "CDDEnumerator::putHelp(\"\")",
+            "CDDEnumeratorSet::Add(enum(0,\"Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9" "e  |it|Uscita "
+            "remota  |sp|Salida remota\",\"\"))",
+            "CDDEnumerator::putValue(8)",
+            "CDDEnumerator::putDescription(\"AUTO\")",
+            "CDDEnumerator::putHelp(\"\")",
+            "CDDEnumeratorSet::Add(enum(8,\"AUTO\",\"\"))",
+            "CDDEnumerator::putValue(16)",
+            "CDDEnumerator::putDescription(\"MAN\")",
+            "CDDEnumerator::putHelp(\"\")",
+            "CDDEnumeratorSet::Add(enum(16,\"MAN\",\"\"))",
+            "CDDEnumerator::putValue(128)",
+            "CDDEnumerator::putDescription(\"Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori "
+            "servizio  |sp|Fuera de servicio\")",
+            "CDDEnumerator::putHelp(\"\")",
+            "CDDEnumeratorSet::Add(enum(128,\"Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori "
+            "servizio  |sp|Fuera de servicio\",\"\"))",
+            "CDDVariable::putHandling(0,false)",
+            "CDDVariable::putHandling(1,false)",
+            "host: getModel()",
+            "host: getValue(7, 8088 RBStatusLocking)",
+            "host: getModel()",
+            "host: getValue(7, 8088 RBStatusLocking)",
+            "CDDVariable::putHandling(0,true)",
+            "CDDVariable::putHandling(1,true)",
+            "CDDObject::putAttributesAvailable(true)",
+        },
+    });
     EXPECT_EQ(lines, expected);
 }
 

@@ -1,15 +1,21 @@
 // A test fixture holding the module after its build, bound to the reference host: ask for an
 // item's attributes, record the calls a request makes, ask validity, run methods.
+//
+// The host's record starts empty after SetUp (the build's own calls are left out unless a fixture
+// sets recordBuild) and each request below clears it first, so it holds that request's calls.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
 
@@ -18,10 +24,11 @@ protected:
     static constexpr Context kContext = 7;
 
     void SetUp() override {
-        host.log().setRecording(false);
+        host.log().setRecording(recordBuild);
         calculation.init(&host);
         host.model().attachModule(&calculation);
         calculation.defineItems();
+        if (recordBuild) return;
         host.log().setRecording(true);
         host.log().clear();
     }
@@ -40,13 +47,16 @@ protected:
         return *static_cast<const T*>(item.get());
     }
 
-    // The library and host calls one attribute request makes, in order.
+    // The library and host calls one attribute request makes, in order; the item is left in `item`,
+    // the host calls alone in host.log().
     std::vector<std::string> trace(std::int32_t id) {
         item = fresh(id);
+        host.log().clear();
         om_trace::Recorder recorder;
         om_trace::install(&recorder);
-        calculation.calculateAttributes(kContext, item.get());
+        CDDObject* const result = calculation.calculateAttributes(kContext, item.get());
         om_trace::install(nullptr);
+        EXPECT_EQ(result, item.get()) << id;
         return recorder.lines;
     }
 
@@ -54,6 +64,23 @@ protected:
     bool variableValid(std::int32_t id) { return ask(id, &IAttributeCalculation::calculateVariableValidity); }
     bool menuValid(std::int32_t id) { return ask(id, &IAttributeCalculation::calculateMenuValidity); }
     bool methodValid(std::int32_t id) { return ask(id, &IAttributeCalculation::calculateMethodValidity); }
+
+    // The answer of the validity question of the item's own kind; an item of a kind without one
+    // fails the test.
+    bool valid(std::int32_t id) {
+        switch (catalogue::item(id).kind) {
+            case catalogue::Kind::Variable: return variableValid(id);
+            case catalogue::Kind::Menu: return menuValid(id);
+            case catalogue::Kind::Method: return methodValid(id);
+            default: ADD_FAILURE() << "no validity for ID " << id; return false;
+        }
+    }
+
+    // The host calls the validity question of item `id` makes.
+    std::vector<std::string> hostCalls(std::int32_t id) {
+        valid(id);
+        return host.log().calls();
+    }
 
     // Runs method `id`; the host and runtime calls of the run are in host.log().
     std::int32_t run(std::int32_t id, std::int32_t argument = 0, bool continueOnError = false) {
@@ -70,6 +97,28 @@ protected:
     }
 
     void set(std::int32_t id, const CDDCommonVariant& value) { host.model().setValue(id, value); }
+
+    // An optional text of a calculated item as a string, "<unset>" when absent.
+    static std::string text(const std::optional<CStrPP>& value) { return value ? value->c_str() : "<unset>"; }
+
+    // The trace lines of the class reset every variable and method form makes, on
+    // `classType` ("CDDVariableClass" or "CDDMethodClass").
+    static std::vector<std::string> resetClassLines(const std::string& classType) {
+        std::vector<std::string> lines;
+        for (const int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
+            lines.push_back(classType + "::putClassInfo(" + std::to_string(code) + ",false)");
+        return lines;
+    }
+
+    // The lines of `parts`, one part after the other.
+    static std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+
+    // Set in a derived fixture's constructor to keep the host calls of the build in host.log().
+    bool recordBuild = false;
 
     ReferenceHost host;
     AttributeCalculation calculation;

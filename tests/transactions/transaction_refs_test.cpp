@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "definitions/command_table.h"
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
@@ -19,17 +18,10 @@ std::vector<std::int32_t> variables(const CDDDataItemList* list) {
     return ids;
 }
 
-class TransactionRefsTest : public ::testing::Test {
+// The host's record keeps the calls of the build: the transfer lists arrive there.
+class TransactionRefsTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
+    TransactionRefsTest() { recordBuild = true; }
 };
 
 TEST_F(TransactionRefsTest, EveryCommandRegistersExactlyItsTransaction) {
@@ -43,7 +35,7 @@ TEST_F(TransactionRefsTest, EveryCommandRegistersExactlyItsTransaction) {
         ++commandCount;
         const auto registered = lists.find(id);
         ASSERT_NE(registered, lists.end()) << "command " << id << " registered no transfer lists";
-        std::unique_ptr<CDDObject> command(host.model().item(id)->clone());
+        const std::unique_ptr<CDDObject> command = fresh(id);
         calculation.calculateAttributes5(0, command.get());
         const CDDTransactionSet* transactions = static_cast<const CDDCommand*>(command.get())->getTransactionSet();
         ASSERT_NE(transactions, nullptr) << id;

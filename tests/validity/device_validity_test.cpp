@@ -9,44 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
 #include "frame/settings.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kLockingCode = 8089;
 constexpr std::int32_t kLevelBlockCount = 8157;
 constexpr std::int32_t kDisplayBlockCount = 8160;
 constexpr std::int32_t kDisplayMode = 8198;
 
-class DeviceValidityTest : public ::testing::Test {
+class DeviceValidityTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    void set(std::int32_t id, std::int32_t value) { host.model().setValue(id, CDDCommonVariant(value)); }
-
-    bool valid(std::int32_t id) {
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        return calculation.calculateVariableValidity(kContext, item.get());
-    }
-
-    // The host calls one validity question makes.
-    std::vector<std::string> hostCalls(std::int32_t id) {
-        host.log().clear();
-        host.log().setRecording(true);
-        valid(id);
-        host.log().setRecording(false);
-        return host.log().calls();
-    }
-
     static std::vector<std::string> reads(std::int32_t id, int times) {
         std::vector<std::string> calls;
         for (int i = 0; i < times; ++i) {
@@ -69,9 +43,6 @@ protected:
         }
         EXPECT_EQ(count, expectedCount);
     }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
 };
 
 // ---- device block ----------------------------------------------------------------------------

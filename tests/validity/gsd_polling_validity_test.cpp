@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
@@ -19,31 +18,17 @@ constexpr std::int32_t kLevelBlocks = 8157;
 std::int32_t statusCallback(std::int32_t table) { return 3201 + 7 * table; }
 std::int32_t linearisation(std::int32_t table) { return 8371 + 188 * table; }
 
-class GsdPollingValidityTest : public ::testing::Test {
+// The questions of this range are asked in context 4.
+class GsdPollingValidityTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    void set(std::int32_t id, std::int32_t value) { host.model().setValue(id, CDDCommonVariant(value)); }
-
     bool valid(std::int32_t id) {
         host.log().clear();
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        return calculation.calculateVariableValidity(4, item.get());
+        return calculation.calculateVariableValidity(4, fresh(id).get());
     }
 
     std::string read(std::int32_t id) const {
         return "getValue(4, " + std::to_string(id) + " " + catalogue::item(id).name + ")";
     }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
 };
 
 struct StatusCase {
@@ -111,7 +96,7 @@ TEST_F(GsdPollingValidityTest, EveryOtherItemOfTheRangeIsValidWithoutAskingTheHo
         const auto kind = catalogue::item(id).kind;
         const bool status = id >= 3201 && id <= 3264 && (id - 3201) % 7 == 0;
         if (status) continue;
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
+        const std::unique_ptr<CDDObject> item = fresh(id);
         if (kind == catalogue::Kind::Variable) {
             EXPECT_TRUE(calculation.calculateVariableValidity(0, item.get())) << id;
         } else if (kind == catalogue::Kind::Menu) {
@@ -130,7 +115,7 @@ TEST_F(GsdPollingValidityTest, EveryOtherItemOfTheRangeIsValidWithoutAskingTheHo
 TEST_F(GsdPollingValidityTest, HostFailureDuringATestPassesOnToTheCaller) {
     set(kIsOnline, 0);
     set(kLevelBlocks, 6);
-    const std::unique_ptr<CDDObject> item(host.model().item(statusCallback(2))->clone());
+    const std::unique_ptr<CDDObject> item = fresh(statusCallback(2));
     host.log().failAtCall(6);  // the linearisation read
     EXPECT_THROW(calculation.calculateVariableValidity(4, item.get()), HostFault);
 }

@@ -7,47 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-constexpr Context kContext = 7;
-
-class IdentificationValidityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        host.model().attachModule(&calculation);
-        calculation.defineItems();
-    }
-    void TearDown() override { host.model().attachModule(nullptr); }
-
-    void set(std::int32_t id, std::int32_t value) { host.model().setValue(id, CDDCommonVariant(value)); }
-
-    // The answer of the validity dispatcher of the item's own kind.
-    bool valid(std::int32_t id) {
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        switch (catalogue::item(id).kind) {
-            case catalogue::Kind::Menu: return calculation.calculateMenuValidity(kContext, item.get());
-            case catalogue::Kind::Method: return calculation.calculateMethodValidity(kContext, item.get());
-            default: return calculation.calculateVariableValidity(kContext, item.get());
-        }
-    }
-
-    // The host calls one validity question makes.
-    std::vector<std::string> hostCalls(std::int32_t id) {
-        host.log().clear();
-        host.log().setRecording(true);
-        valid(id);
-        host.log().setRecording(false);
-        return host.log().calls();
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-};
+using IdentificationValidityTest = BuiltModuleTest;
 
 struct FailSafeBlock {
     std::int32_t block;

@@ -9,39 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
 using catalogue::Kind;
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kDownloadActive = 10789;  // is_DownloadActive
 constexpr std::int32_t kOnline = 11409;          // is_Online
 
-class IdentityValidityTest : public ::testing::Test {
+class IdentityValidityTest : public BuiltModuleTest {
 protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-
-    // The module's answer for item `id`, asked through the dispatcher of its kind; the host's
-    // record holds only this question's calls.
+    // The module's answer for item `id`, every item of the range being a variable or a method.
     bool valid(std::int32_t id) {
-        host.log().clear();
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        if (catalogue::item(id).kind == Kind::Method) return calculation.calculateMethodValidity(kContext, item.get());
-        EXPECT_EQ(catalogue::item(id).kind, Kind::Variable) << id;
-        return calculation.calculateVariableValidity(kContext, item.get());
+        const Kind kind = catalogue::item(id).kind;
+        if (kind != Kind::Method) {
+            EXPECT_EQ(kind, Kind::Variable) << id;
+        }
+        return BuiltModuleTest::valid(id);
     }
-    const std::vector<std::string>& hostCalls() { return host.log().calls(); }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
 };
 
 std::vector<std::int32_t> startPollingIds() {
@@ -62,7 +48,7 @@ TEST_F(IdentityValidityTest, StartPollingIsInvalidOnlyWhileTheDownloadFlagIsOne)
         for (const std::int32_t id : startPollingIds()) {
             ASSERT_EQ(std::string(catalogue::item(id).name).rfind("start_polling_", 0), 0u) << id;
             EXPECT_EQ(valid(id), c.valid) << catalogue::item(id).name << " with is_DownloadActive " << c.flag;
-            EXPECT_EQ(hostCalls(), oneRead);
+            EXPECT_EQ(host.log().calls(), oneRead);
         }
     }
 }
@@ -73,7 +59,7 @@ TEST_F(IdentityValidityTest, OfflineEditActionsAreValidOnlyWhileIsOnlineIsZero) 
         host.model().setValue(kOnline, CDDCommonVariant(c.flag));
         for (const char* name : {"post_edit_RBDistanceUnit16", "post_edit_RBLockingCode"}) {
             EXPECT_EQ(valid(*host.model().idOf(name)), c.valid) << name << " with is_Online " << c.flag;
-            EXPECT_EQ(hostCalls(), oneRead);
+            EXPECT_EQ(host.log().calls(), oneRead);
         }
     }
 }
@@ -88,7 +74,7 @@ TEST_F(IdentityValidityTest, EveryOtherItemOfTheRangeIsValidWithoutAskingTheHost
     for (std::int32_t id = 10116; id <= 10215; ++id) {
         if (conditional.count(id) != 0) continue;
         EXPECT_TRUE(valid(id)) << catalogue::item(id).name;
-        EXPECT_TRUE(hostCalls().empty()) << catalogue::item(id).name;
+        EXPECT_TRUE(host.log().calls().empty()) << catalogue::item(id).name;
     }
 }
 

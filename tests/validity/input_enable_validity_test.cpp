@@ -7,35 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kLevelBlockCount = 8157;  // RBActualNumberOfLEBlocks
 constexpr std::int32_t kFirstEnable = 7667;      // SVInput1Enable_1
 constexpr std::int32_t kLastEnable = 7796;       // AXInput10Enable_5
 
-class InputEnableValidityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-
-    // The module's answer for variable `id`; the host's record holds only this question's calls.
-    bool valid(std::int32_t id) {
-        host.log().clear();
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        return calculation.calculateVariableValidity(kContext, item.get());
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-};
+using InputEnableValidityTest = BuiltModuleTest;
 
 // Whether the enable belongs to a five-input block, told by its name (SV or AV), independently of
 // the ID rule the bindings use.
@@ -51,7 +31,7 @@ TEST_F(InputEnableValidityTest, EveryEnableFollowsOnlyExactlyItsLevelBlockCount)
         for (std::int32_t id = kFirstEnable; id <= kLastEnable; ++id) {
             ASSERT_EQ(catalogue::item(id).kind, catalogue::Kind::Variable) << id;
             const bool expected = ofFiveInputBlock(id) ? count == 5 : count == 10;
-            EXPECT_EQ(valid(id), expected) << catalogue::item(id).name << " with " << count << " level blocks";
+            EXPECT_EQ(variableValid(id), expected) << catalogue::item(id).name << " with " << count << " level blocks";
             EXPECT_EQ(host.log().calls(), oneRead) << catalogue::item(id).name;
         }
     }
@@ -64,13 +44,13 @@ TEST_F(InputEnableValidityTest, OwnValueAndCalculationBlockCountsDoNotMatter) {
         host.model().setValue(*host.model().idOf(name), CDDCommonVariant(0));
     host.model().setValue(*host.model().idOf("SXInput10Enable_5"), CDDCommonVariant(1));
     for (const char* name : {"SVInput5Enable_1", "SVInput1Enable_3", "AVInput3Enable_2"})
-        EXPECT_TRUE(valid(*host.model().idOf(name))) << name;
-    EXPECT_FALSE(valid(*host.model().idOf("SXInput10Enable_5")));
+        EXPECT_TRUE(variableValid(*host.model().idOf(name))) << name;
+    EXPECT_FALSE(variableValid(*host.model().idOf("SXInput10Enable_5")));
 }
 
 TEST_F(InputEnableValidityTest, AHostFailureWhileReadingTheCountPassesToTheCaller) {
     host.log().failAtCall(2);  // the getValue after getModel
-    const std::unique_ptr<CDDObject> item(host.model().item(kFirstEnable)->clone());
+    const std::unique_ptr<CDDObject> item = fresh(kFirstEnable);
     EXPECT_THROW(calculation.calculateVariableValidity(kContext, item.get()), HostFault);
 }
 

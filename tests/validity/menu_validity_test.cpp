@@ -6,39 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
 constexpr std::int32_t kDeviceDataOffline = 10505;
 
-class MenuValidityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-
-    // The module's answer for menu `id`; the host's record holds only this question's calls.
-    bool valid(std::int32_t id) {
-        host.log().clear();
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        return calculation.calculateMenuValidity(kContext, item.get());
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-};
+using MenuValidityTest = BuiltModuleTest;
 
 TEST_F(MenuValidityTest, OfflineDeviceDataIsValidOnlyOnceAnOrderCodeIsAvailable) {
     ASSERT_STREQ(catalogue::item(kDeviceDataOffline).name, "device_data_offline");
     const std::vector<std::string> oneRead = {"getModel()", "getValue(7, 10118 OrderCodeLocal_Available)"};
-    EXPECT_FALSE(valid(kDeviceDataOffline));  // the default 0: no order code yet
+    EXPECT_FALSE(menuValid(kDeviceDataOffline));  // the default 0: no order code yet
     EXPECT_EQ(host.log().calls(), oneRead);
     struct Case {
         std::int32_t available;
@@ -46,7 +26,7 @@ TEST_F(MenuValidityTest, OfflineDeviceDataIsValidOnlyOnceAnOrderCodeIsAvailable)
     };
     for (const Case c : {Case{1, true}, Case{0, false}, Case{2, true}, Case{-1, true}}) {
         host.model().setValue(kOrderCodeAvailable, CDDCommonVariant(c.available));
-        EXPECT_EQ(valid(kDeviceDataOffline), c.valid) << "OrderCodeLocal_Available " << c.available;
+        EXPECT_EQ(menuValid(kDeviceDataOffline), c.valid) << "OrderCodeLocal_Available " << c.available;
         EXPECT_EQ(host.log().calls(), oneRead);
     }
 }
@@ -59,7 +39,7 @@ TEST_F(MenuValidityTest, EveryOtherMenuIsValidWithoutAskingTheHost) {
     for (std::int32_t id = 10216; id <= 10770; ++id) {
         ASSERT_EQ(catalogue::item(id).kind, catalogue::Kind::Menu) << id;
         if (id == kDeviceDataOffline) continue;
-        EXPECT_TRUE(valid(id)) << catalogue::item(id).name;
+        EXPECT_TRUE(menuValid(id)) << catalogue::item(id).name;
         EXPECT_TRUE(host.log().calls().empty()) << catalogue::item(id).name;
     }
 }

@@ -7,45 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
 using catalogue::Kind;
 
-constexpr Context kContext = 7;
 constexpr std::int32_t kFailSafeType = 11314;        // func1_AI_FSafeType
 constexpr std::int32_t kFailSafeValue = 11315;       // func1_AI_FSafeValue
 constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
 constexpr std::int32_t kOrderCodeMainOffline = 11406;
 constexpr std::int32_t kDeviceDataOffline = 10505;
 
-class TransferValidityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.log().setRecording(false);
-        calculation.init(&host);
-        calculation.defineItems();
-        host.log().setRecording(true);
-    }
-
-    // The module's answer for item `id`, asked through the dispatcher of its kind; the host's
-    // record holds only this question's calls.
-    bool valid(std::int32_t id) {
-        host.log().clear();
-        const std::unique_ptr<CDDObject> item(host.model().item(id)->clone());
-        switch (catalogue::item(id).kind) {
-            case Kind::Variable: return calculation.calculateVariableValidity(kContext, item.get());
-            case Kind::Menu: return calculation.calculateMenuValidity(kContext, item.get());
-            case Kind::Method: return calculation.calculateMethodValidity(kContext, item.get());
-            default: ADD_FAILURE() << "no validity for ID " << id; return false;
-        }
-    }
-
-    ReferenceHost host;
-    AttributeCalculation calculation;
-};
+using TransferValidityTest = BuiltModuleTest;
 
 struct Case {
     std::int32_t value;
