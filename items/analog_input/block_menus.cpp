@@ -194,7 +194,8 @@ void checkAlarmHys(MethodRun& run) {
     const float loLoLim = run.getFloatValue(block.id(offset::loLoLim));
     float fDiff = hiHiLim - loLoLim;
     const float hyst = run.getFloatValue(block.id(offset::alarmHys));
-    if (fDiff < 0.0f) fDiff = -fDiff;
+    // The span is made "0 or more": anything else is negated, a span that is not a number too.
+    if (!(fDiff >= 0.0f)) fDiff = -fDiff;
     // Valid: 0 <= hyst < span. A hysteresis that is not a number is invalid; a span that is not
     // a number leaves a hysteresis of 0 or more unchanged.
     if (hyst >= 0.0f && !(hyst >= fDiff)) return;

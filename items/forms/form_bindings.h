@@ -51,7 +51,7 @@ bool validityFunction(AttributeCalculation& self, Context context, CDDObject*, s
 }
 
 // The method entry and the frame of its body: a runtime of the host's for this run (owned here
-// and deleted on every path), beginMethod, the body's statements, the abort signal caught, and
+// and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, the abort signal caught, and
 // the runtime's result.
 template <MethodBody Body>
 std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject* method, std::int32_t argument,
@@ -59,6 +59,7 @@ std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject*
     CalculationHost* host = self.host();
     Request request(self, context, id);
     const std::unique_ptr<MethodRuntime> runtime(host->getMethodRuntime(context));
+    if (runtime == nullptr) return -1;  // no runtime, no run
     runtime->beginMethod(context, host, method->getcDefinition(), argument);
     MethodRun run(request, *runtime, continueOnError);
     try {

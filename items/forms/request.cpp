@@ -14,4 +14,9 @@ const CDDCommonVariant& Request::value(std::int32_t id) {
     return current != nullptr ? *current : kNoValue;
 }
 
-bool Request::locked() { return value(kStatusLocking) < 3 || value(kStatusLocking) > 5; }
+bool Request::locked() {
+    // A host that gives no locking status leaves the parameters locked rather than open.
+    const CDDCommonVariant& status = value(kStatusLocking);
+    if (status.isEmpty()) return true;
+    return status < 3 || value(kStatusLocking) > 5;
+}

@@ -27,7 +27,8 @@ public:
     const CDDCommonVariant& value(std::int32_t id);
 
     // The lock condition of block parameters: true while the device is locked, that is while
-    // RBStatusLocking is below 3 or above 5 (the value is read once, or twice when not below 3).
+    // RBStatusLocking is below 3 or above 5 (the value is read once, or twice when not below 3),
+    // and when the host gives no value for it.
     bool locked();
 
 private:

@@ -9,6 +9,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/built_module.h"
 
 namespace {
 
@@ -268,6 +269,34 @@ TEST_F(DispatchTest, ExecutingWithoutHostAnswersMinusOneAndCallsNothing) {
         EXPECT_EQ(module().executeMethod(kContext, item.get(), 0, false), -1) << "ID " << id;
     }
     EXPECT_TRUE(hostCalls().empty());
+}
+
+// --- every item of the module ------------------------------------------------------------------
+
+// The whole module after its build, with the model answering queries from the module's own
+// calculators: every request reaches its item's function and nothing is reported.
+class WholeModuleTest : public BuiltModuleTest {};
+
+TEST_F(WholeModuleTest, EveryBoundCalculatorMarksItsOwnItemAndReturnsIt) {
+    int bound = 0;
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
+        if (calculation.calculator(id) == nullptr) continue;
+        ++bound;
+        const auto object = fresh(id);
+        ASSERT_EQ(calculation.calculateAttributes(kContext, object.get()), object.get()) << "ID " << id;
+        ASSERT_TRUE(object->isAttributesAvailable()) << "ID " << id;
+    }
+    EXPECT_GE(bound, 5482) << "at least every command has its calculator";
+    EXPECT_TRUE(host.reporter().lines().empty());
+}
+
+TEST_F(WholeModuleTest, EveryVariableMenuAndMethodGetsAnAnswerWithoutReport) {
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
+        const Kind kind = catalogue::item(id).kind;
+        if (kind == Kind::Variable || kind == Kind::Menu || kind == Kind::Method) valid(id);
+        if (kind == Kind::Method) run(id);
+        ASSERT_TRUE(host.reporter().lines().empty()) << "ID " << id;
+    }
 }
 
 TEST(DispatchBeforeInit, EveryRequestIsAnsweredWithoutAHost) {

@@ -332,7 +332,7 @@ TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfThe
         {"span of 10, equal", 30.0f, 20.0f, 10.0f, 0.5f},
         {"not a number", 100.0f, 0.0f, kNaN, 5.0f},
         {"span not a number, hysteresis kept", kNaN, 0.0f, 1.0f, std::nullopt},
-        {"span not a number, negative replaced", kNaN, 0.0f, -1.0f, kNaN},
+        {"span not a number, negative replaced by a negated one", kNaN, 0.0f, -1.0f, -kNaN},
     };
     host.script().methodResult = 3;
     for (const std::int32_t k : kBlocks) {
@@ -353,6 +353,18 @@ TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfThe
             EXPECT_TRUE(now == *c.written || (std::isnan(now) && std::isnan(*c.written)))
                 << c.what << ": committed " << now;
         }
+    }
+}
+
+// The span's sign test is "not 0 or more": a span that is not a number is negated like a negative
+// one, so the span handed over as a local and the value derived from it carry the sign bit.
+TEST_F(AnalogInputCheckMethodTest, ASpanThatIsNotANumberIsNegated) {
+    for (const std::int32_t k : kBlocks) {
+        setLimits(k, kNaN, 0.0f, -1.0f);
+        run(k, false);
+        ASSERT_EQ(locals_.size(), 6u) << "block " << k;
+        EXPECT_EQ(locals_[3], "CVBCollection::Add(\"hyst_new\",float:-nan)") << "block " << k;
+        EXPECT_EQ(locals_[4], "CVBCollection::Add(\"fDiff\",float:-nan)") << "block " << k;
     }
 }
 
