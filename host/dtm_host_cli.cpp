@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "host/item_printer.h"
@@ -36,9 +37,15 @@ options:
                        double; anything else: text); may be repeated
   --argument N         run: the argument handed to the method (default 0)
   --continue-on-error  run: ask the method to continue when a runtime call fails
-  --fail OP[:N]        run: fail runtime operation OP (its N-th call, or every call)
+  --fail OP[:N]        run: fail runtime operation OP (its N-th call, or every call); OP is one
+                       of displayMessage, putStringValue, getItemId, sendReadCommand,
+                       sendWriteCommand, callBuiltin
   --edited N           run: the value the runtime reports as just edited
 )";
+
+// The runtime operations whose failure a method body checks.
+const std::set<std::string> kFallibleOperations = {"displayMessage", "putStringValue", "getItemId",
+                                                   "sendReadCommand", "sendWriteCommand", "callBuiltin"};
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -94,12 +101,14 @@ Options parse(const std::vector<std::string>& args) {
         } else if (a == "--continue-on-error") {
             o.continueOnError = true;
         } else if (a == "--fail") {
-            const std::string& spec = next(i, a);
-            const auto colon = spec.find(':');
-            if (colon == std::string::npos)
-                o.failures.emplace_back(spec, 0);
-            else
-                o.failures.emplace_back(spec.substr(0, colon), parseInt(spec.substr(colon + 1), "--fail call number"));
+            const std::string& failure = next(i, a);
+            const auto colon = failure.find(':');
+            const std::string operation = failure.substr(0, colon);
+            if (kFallibleOperations.count(operation) == 0)
+                throw UsageError("--fail names no fallible runtime operation: '" + operation + "'");
+            o.failures.emplace_back(operation, colon == std::string::npos
+                                                   ? 0
+                                                   : parseInt(failure.substr(colon + 1), "--fail call number"));
         } else if (a == "--edited") {
             o.edited = parseInt(next(i, a), "--edited");
         } else if (a.rfind("--", 0) == 0) {
@@ -123,9 +132,10 @@ std::string defaultRegistryFile() {
     return (base / "dtm-host" / "registry").string();
 }
 
-void useRegistry(const Options& o) {
+// Points the registry stand-in at the registry file; a command that writes makes its folder.
+void useRegistry(const Options& o, bool writes) {
     const std::string file = o.registry.empty() ? defaultRegistryFile() : o.registry;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    if (writes) std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     winctl::useRegistryFile(file);
 }
 
@@ -205,7 +215,7 @@ int categories(LoadedModule& module, const Options& o, std::ostream& out) {
 }
 
 int registration(LoadedModule& module, const Options& o, std::ostream& out, bool add) {
-    useRegistry(o);
+    useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
     Json result = Json::object();
     result.set("status", status);
@@ -214,7 +224,7 @@ int registration(LoadedModule& module, const Options& o, std::ostream& out, bool
 }
 
 int registry(const Options& o, std::ostream& out) {
-    useRegistry(o);
+    useRegistry(o, false);
     out << (o.json ? winctl::registryJson() + "\n" : winctl::registryText());
     return 0;
 }

@@ -66,6 +66,11 @@ inline constexpr std::int32_t tabLimits = 79;
 // The block number, 1 to 20, of the block that item `id` belongs to.
 constexpr std::int32_t blockNumber(std::int32_t id) { return (id - kFirstBlock) / kBlockStride + 1; }
 
+// The ID of the item at `itemOffset` of block k (1 to 20).
+constexpr std::int32_t inBlock(std::int32_t k, std::int32_t itemOffset) {
+    return kFirstBlock + kBlockStride * (k - 1) + itemOffset;
+}
+
 // The ID of the item at `itemOffset` in the block that item `id` belongs to.
 constexpr std::int32_t sameBlock(std::int32_t id, std::int32_t itemOffset) {
     return id - (id - kFirstBlock) % kBlockStride + itemOffset;

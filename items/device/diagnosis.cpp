@@ -2,33 +2,29 @@
 // menu of header variables (IDs 1661-1663).
 #include <array>
 
+#include "items/analog_input/block_family.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::device {
 namespace {
 
-// Analog-input block k has its diagnosis menu Menu_AI_kk_diagnostics at 132 + 80(k - 1) and its
-// alarm menu Menu_AI_kk_alarm at 133 + 80(k - 1).
-constexpr std::int32_t kFirstDiagnosticsMenu = 132;
-constexpr std::int32_t kFirstAlarmMenu = 133;
-constexpr std::int32_t kAnalogInputStride = 80;
-constexpr std::int32_t kAnalogInputBlocks = 20;
+namespace ai = items::analog_input;
 
-// One entry per analog-input block, block 1 first.
-void perAnalogInputBlock(MenuForm& m, std::int32_t firstMenu) {
+// One entry per analog-input block, block 1 first: the block's menu at `menuOffset`.
+void perAnalogInputBlock(MenuForm& m, std::int32_t menuOffset) {
     m.entries();
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k) m.item(firstMenu + kAnalogInputStride * (k - 1));
+    for (std::int32_t k = 1; k <= ai::kBlockCount; ++k) m.item(ai::inBlock(k, menuOffset));
 }
 
 void menuDiagnosticsGeneral(MenuForm& m) {
     m.label("|en|Diagnosis  |de|Diagnose").access(Online);
-    perAnalogInputBlock(m, kFirstDiagnosticsMenu);
+    perAnalogInputBlock(m, ai::offset::menuDiagnostics);  // Menu_AI_kk_diagnostics
 }
 
 void menuDiagnosticsAlarm(MenuForm& m) {
     m.label("Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma").access(Online);
-    perAnalogInputBlock(m, kFirstAlarmMenu);
+    perAnalogInputBlock(m, ai::offset::menuAlarm);  // Menu_AI_kk_alarm
 }
 
 void headerDummy(MenuForm& m) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/device_constants.h"
+#include "items/analog_input/block_family.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 // --- Menus ------------------------------------------------------------------------------------
 
-// The menus of the twenty analog-input blocks: MenuAI_01 .. MenuAI_20 at 129 + 80(k - 1).
-constexpr std::int32_t kFirstAnalogInputMenu = 129;
-constexpr std::int32_t kAnalogInputStride = 80;
-constexpr std::int32_t kAnalogInputBlocks = 20;
+namespace ai = items::analog_input;
 
 // MenuProfile: the identification tab before the output tab, although the latter has the lower ID.
 void menuProfile(MenuForm& m) {
@@ -26,7 +24,7 @@ void menuProfile(MenuForm& m) {
 void profileTabOutput(MenuForm& m) {
     m.label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida").access(Online);
     m.entries();
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k) m.item(kFirstAnalogInputMenu + kAnalogInputStride * (k - 1));
+    for (std::int32_t k = 1; k <= ai::kBlockCount; ++k) m.item(ai::inBlock(k, ai::offset::menuAI));  // MenuAI_kk
 }
 
 // The identification tabs set their access before their label.

@@ -113,6 +113,8 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"--json"}, 2, "no command given"},
         {{"info", "--bogus"}, 2, "unknown option --bogus"},
         {{"run", "meth_Dummy", "--argument", "x1"}, 2, "malformed --argument: 'x1'"},
+        {{"run", "meth_Dummy", "--fail", "commitValues"}, 2, "--fail names no fallible runtime operation: 'commitValues'"},
+        {{"run", "meth_Dummy", "--fail", "displayMessage:two"}, 2, "malformed --fail call number: 'two'"},
         {{"info", "--module", "/nonexistent/Tarnwick.so"}, 1, "cannot load module /nonexistent/Tarnwick.so"},
     };
     for (const Case& c : cases) {
