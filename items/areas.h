@@ -11,17 +11,33 @@ extern const AreaBindings kIdentification;
 extern const AreaBindings kProfile;
 extern const AreaBindings kDiagnosis;
 extern const AreaBindings kGsd;
+extern const AreaBindings kErrorLists;
+extern const AreaBindings kDeviceBlock;
 }  // namespace device
 namespace level {
 extern const AreaBindings kPolling;
 }  // namespace level
 namespace relations {
 extern const AreaBindings kFirstRefreshRelations;
+extern const AreaBindings kUnitRelations;
+extern const AreaBindings kRefreshRelations;
 }  // namespace relations
+namespace linearisation {
+extern const AreaBindings kPointArrays;
+extern const AreaBindings kPointVariables;
+}  // namespace linearisation
 namespace analog_input {
 extern const AreaBindings kBlockParameters;
 extern const AreaBindings kBlockMenus;
+extern const AreaBindings kSelectorsOutputs;
 }  // namespace analog_input
+namespace inputs {
+extern const AreaBindings kInputLists;
+}  // namespace inputs
+namespace profile {
+extern const AreaBindings kParameterSelection;
+extern const AreaBindings kFunctionBlock;
+}  // namespace profile
 }  // namespace items
 
 namespace validity {
@@ -43,10 +59,20 @@ inline const AreaBindings* const kAreas[] = {
     &device::kProfile,
     &device::kDiagnosis,
     &device::kGsd,
+    &device::kErrorLists,
+    &device::kDeviceBlock,
     &level::kPolling,
     &relations::kFirstRefreshRelations,
+    &relations::kUnitRelations,
+    &relations::kRefreshRelations,
+    &linearisation::kPointArrays,
+    &linearisation::kPointVariables,
     &analog_input::kBlockParameters,
     &analog_input::kBlockMenus,
+    &analog_input::kSelectorsOutputs,
+    &inputs::kInputLists,
+    &profile::kParameterSelection,
+    &profile::kFunctionBlock,
     &validity::kIdentificationValidity,
     &validity::kGsdPollingValidity,
     &validity::kDeviceBlockValidity,

@@ -55,8 +55,15 @@ VariableForm& VariableForm::lockedHandling() {
     return locked() ? allow({Read}) : allow({Write, Read});
 }
 
+void VariableForm::newType(std::int32_t code) {
+    // The variable takes the type over; until it has, the type is ours to free.
+    auto created = std::make_unique<CDDType>(static_cast<enumDDVariableType>(code));
+    variable_->setTypeInfo(created.get());
+    created.release();
+}
+
 VariableForm& VariableForm::numericType(std::int32_t code, std::int32_t size, const char* format, bool hasRange) {
-    variable_->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(code)));
+    newType(code);
     if (size != kNoSize) type().putSize(size);
     type().putScalingFactor(1.0);
     type().putDisplayFormat(CStrPP(format));
@@ -70,27 +77,27 @@ VariableForm& VariableForm::signedType(std::int32_t size, bool hasRange) { retur
 VariableForm& VariableForm::unsignedType(std::int32_t size, bool hasRange) { return numericType(3, size, "%u", hasRange); }
 
 VariableForm& VariableForm::enumType(std::int32_t size, std::int32_t maxEnumIndex) {
-    variable_->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(4)));
+    newType(4);
     type().putSize(size);
     type().putMaxEnumIndex(maxEnumIndex);
     return *this;
 }
 
 VariableForm& VariableForm::bitEnumType(std::int32_t size, std::int32_t maxBitEnumIndex) {
-    variable_->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(5)));
+    newType(5);
     type().putSize(size);
     type().putMaxBitEnumIndex(maxBitEnumIndex);
     return *this;
 }
 
 VariableForm& VariableForm::stringType(std::int32_t size) {
-    variable_->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(7)));
+    newType(7);
     type().putSize(size);
     return *this;
 }
 
 VariableForm& VariableForm::timeStampType() {
-    variable_->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(18)));
+    newType(18);
     return *this;
 }
 

@@ -69,6 +69,7 @@ public:
 
 private:
     CDDType& type() { return *variable_->getTypeInfo(); }
+    void newType(std::int32_t code);
     VariableForm& numericType(std::int32_t code, std::int32_t size, const char* format, bool hasRange);
     CDDDefinitionList* actionList(std::initializer_list<std::int32_t> methods) const;
 

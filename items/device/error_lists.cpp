@@ -1,0 +1,59 @@
+// The twenty error-list variables: current errors 1-10 (IDs 8097-8106) and last errors 1-10
+// (IDs 8107-8116). Each is a read-only two-byte enumeration of the device error codes; the
+// members differ in nothing but their label, which names the list and the member's number.
+#include <array>
+#include <cstddef>
+
+#include "items/areas.h"
+#include "items/device/error_codes.h"
+#include "items/forms/form_bindings.h"
+
+namespace items::device {
+namespace {
+
+constexpr std::int32_t kFirstCurrentError = 8097;  // RBActualError1
+constexpr std::int32_t kFirstLastError = 8107;     // RBLastError1
+constexpr std::int32_t kMembers = 10;              // per list
+
+// Six languages; '#' stands for the member's number. The French current-error label has no blank
+// before the number.
+constexpr const char* kCurrentErrorLabel =
+    "|en|actual error #|de|Akt. Fehler #|es|error actual #|it|errore atttivo #|nl|actuele fout #|fr|Erreur actu.#";
+constexpr const char* kLastErrorLabel =
+    "|en|last error #|de|Letzt. Fehler #|es|ultimo error #|it|ultimo errore #|nl|laatste fout #|fr|Dern. erreur #";
+
+using Label = ComposedText<128>;
+
+// The labels of IDs 8097-8116 in ID order.
+constexpr auto kLabels = [] {
+    std::array<Label, 2 * kMembers> labels{};
+    for (std::int32_t k = 1; k <= kMembers; ++k) {
+        labels[static_cast<std::size_t>(k - 1)].append(kCurrentErrorLabel, k);
+        labels[static_cast<std::size_t>(kMembers + k - 1)].append(kLastErrorLabel, k);
+    }
+    // RBActualError10 has no blank before the number in its Italian part either.
+    labels[kMembers - 1] = Label{}.append(
+        "|en|actual error 10|de|Akt. Fehler 10|es|error actual 10|it|errore atttivo10|nl|actuele fout 10|fr|Erreur actu.10");
+    return labels;
+}();
+
+const char* label(std::int32_t id) { return kLabels[static_cast<std::size_t>(id - kFirstCurrentError)].c_str(); }
+
+// Read-only; the default 0 is the code of the last enumerator, "SYSTEM OK".
+void errorListVariable(VariableForm& v) {
+    v.label(label(v.id())).classes({9}).handling({Read});
+    v.enumType(2, 0).defaultValue(0);
+    for (const DeviceErrorCode& code : kDeviceErrorCodes) v.enumerator(code.value, code.description);
+}
+
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    bindEvery<AttributeCalculator>(kFirstCurrentError, kFirstLastError + kMembers - 1, 1,
+                                   &variableCalculator<errorListVariable>),
+});
+
+}  // namespace
+
+// No validity functions: the twenty variables are valid at all times.
+const AreaBindings kErrorLists{kCalculators, {}, {}};
+
+}  // namespace items::device

@@ -1,0 +1,28 @@
+// The engineering-unit codes of the PROFIBUS PA profile (ProfileUnitCodes): each code with the
+// symbol and help text the output unit of function block 1 shows for it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "items/forms/text.h"
+
+namespace items::profile {
+
+struct ProfileUnitCode {
+    std::int32_t code;
+    const char* description;  // the unit symbol (a few rows carry a multi-language text)
+    const char* help;         // multi-language help, possibly empty
+};
+
+// The "textual unit definition": the unit is not in the code list and its text is the current
+// value of the block's unit-text variable. It closes the enumeration and has no stored symbol.
+inline constexpr std::int32_t kTextualUnitCode = 1995;
+
+// The codes with stored texts, in enumeration order: 1000-1520, 1551-1566, then 1996, 1998, 1999
+// and 1997. The textual unit follows them as the 542nd enumerator.
+inline constexpr std::size_t kStoredUnitCodeCount = 541;
+extern const std::array<ProfileUnitCode, kStoredUnitCodeCount> kProfileUnitCodes;
+
+}  // namespace items::profile
