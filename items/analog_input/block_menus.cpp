@@ -17,18 +17,7 @@ namespace {
 
 
 // "Analog Input-  kk" (two blanks after the hyphen, the block number in two digits), block 1-20.
-constexpr auto kBlockLabels = [] {
-    std::array<std::array<char, 18>, kBlockCount> labels{};
-    constexpr char head[] = "Analog Input-  ";
-    for (std::size_t k = 1; k <= labels.size(); ++k) {
-        auto& label = labels[k - 1];
-        std::size_t at = 0;
-        for (std::size_t i = 0; head[i] != '\0'; ++i) label[at++] = head[i];
-        label[at++] = static_cast<char>('0' + k / 10);
-        label[at++] = static_cast<char>('0' + k % 10);
-    }
-    return labels;
-}();
+constexpr auto kBlockLabels = text::numbered<kBlockCount, 24>("Analog Input-  #", 1, 2);
 
 // The block an item belongs to, found from the item's ID.
 class Block {
@@ -36,7 +25,7 @@ public:
     explicit Block(std::int32_t itemId) : index_(blockNumber(itemId) - 1) {}
     // The ID of the item at `itemOffset` in this block.
     std::int32_t id(std::int32_t itemOffset) const { return kFirstBlock + kBlockStride * index_ + itemOffset; }
-    const char* label() const { return kBlockLabels[static_cast<std::size_t>(index_)].data(); }
+    const char* label() const { return kBlockLabels[static_cast<std::size_t>(index_)].c_str(); }
 
 private:
     std::int32_t index_;

@@ -29,8 +29,8 @@ constexpr std::int32_t kDeliveredDeviceUnlockCode = 7306;
 
 constexpr const char* kResetLabel = "|en|reset|de|Rücksetzen|es|borrar|it|reset|nl|reset|fr|Remise à zéro"_t;
 constexpr const char* kResetHelp =
-    "|en|for reset code see manual|de|Zur Codeeingabe siehe Betriebsanl.|es|código de borrado ver manual"
-    "|it|per codice reset vedi manuale|nl|voor resetcode zie handboek|fr|pour code r.à.z. voir mise en serv."_t;
+    "|en|for reset code\u00A0see manual|de|Zur Codeeingabe\u00A0siehe Betriebsanl.|es|código de borrado\u00A0ver manual"
+    "|it|per codice reset\u00A0vedi manuale|nl|voor resetcode\u00A0zie handboek|fr|pour code r.à.z.\u00A0voir mise en serv."_t;
 constexpr const char* kOrderCodeLabel =
     "|en|order code|de|Gerätebezeich.|es|codigo pedido|it|codice d'ordine|nl|bestelcode|fr|Code de commande"_t;
 

@@ -14,6 +14,8 @@
 namespace items::device {
 namespace {
 
+using text::ComposedText;
+
 struct Message {
     const char* english;
     const char* german;

@@ -11,6 +11,8 @@
 namespace items::device {
 namespace {
 
+using text::ComposedText;
+
 constexpr std::int32_t kFirstCurrentError = 8097;  // RBActualError1
 constexpr std::int32_t kFirstLastError = 8107;     // RBLastError1
 constexpr std::int32_t kMembers = 10;              // per list

@@ -80,23 +80,11 @@ constexpr std::int32_t kProtectionOffset = 1;
 constexpr std::int32_t slotOf(std::int32_t id) { return (id - kFirstChannelSetup) / kSlotStride + 1; }
 constexpr std::int32_t channelSetup(std::int32_t slot) { return kFirstChannelSetup + kSlotStride * (slot - 1); }
 
-// The slots' labels: the prefix followed by the two-digit slot number ("AI-01", "Protection 20").
-template <std::size_t N>
-constexpr auto slotLabels(const char (&prefix)[N]) {
-    std::array<std::array<char, N + 2>, kSlots> labels{};
-    for (std::int32_t slot = 1; slot <= kSlots; ++slot) {
-        auto& label = labels[static_cast<std::size_t>(slot - 1)];
-        for (std::size_t i = 0; i + 1 < N; ++i) label[i] = prefix[i];
-        label[N - 1] = static_cast<char>('0' + slot / 10);
-        label[N] = static_cast<char>('0' + slot % 10);
-    }
-    return labels;
-}
+// The slots' labels: a prefix followed by the two-digit slot number ("AI-01", "Protection 20").
+constexpr auto kSetupLabels = text::numbered<kSlots, 16>("AI-#", 1, 2);
+constexpr auto kProtectionLabels = text::numbered<kSlots, 24>("Protection #", 1, 2);
 
-constexpr auto kSetupLabels = slotLabels("AI-");
-constexpr auto kProtectionLabels = slotLabels("Protection ");
-
-const char* slotLabel(const auto& labels, std::int32_t slot) { return labels[static_cast<std::size_t>(slot - 1)].data(); }
+const char* slotLabel(const auto& labels, std::int32_t slot) { return labels[static_cast<std::size_t>(slot - 1)].c_str(); }
 
 void channelProtection(VariableForm& v) {
     v.label(slotLabel(kProtectionLabels, slotOf(v.id() - kProtectionOffset))).classes({12});

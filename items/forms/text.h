@@ -61,6 +61,59 @@ constexpr std::array<char, N> toWindows1252(const Utf8Literal<N>& literal) {
 template <Utf8Literal S>
 inline constexpr auto kWindows1252 = toWindows1252(S);
 
+// A text of at most N - 1 bytes put together at compile time: pieces appended one after the other,
+// '#' in a piece standing for an instance number (at least `width` digits, zero-padded).
+template <std::size_t N>
+class ComposedText {
+public:
+    constexpr ComposedText& append(const char* piece, std::int32_t number = 0, std::int32_t width = 1) {
+        for (; *piece != '\0'; ++piece) {
+            if (*piece == '#') {
+                appendNumber(number, width);
+            } else {
+                put(*piece);
+            }
+        }
+        return *this;
+    }
+    // The number in decimal, padded with zeros to `width` digits.
+    constexpr ComposedText& appendNumber(std::int32_t number, std::int32_t width) {
+        char digits[12]{};
+        std::int32_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        for (; width > count; --width) put('0');
+        while (count > 0) put(digits[--count]);
+        return *this;
+    }
+    constexpr ComposedText& append(char c) {
+        put(c);
+        return *this;
+    }
+    constexpr const char* c_str() const { return bytes_.data(); }
+
+private:
+    constexpr void put(char c) {
+        if (length_ + 1 >= N) throw "composed text too long";
+        bytes_[length_++] = c;
+    }
+
+    std::array<char, N> bytes_{};
+    std::size_t length_ = 0;
+};
+
+
+// The texts of a numbered family, for the instances first, first + 1, ...: the pattern with its
+// '#' replaced by the instance number ("Analog Input-  #" with width 2 gives "Analog Input-  07").
+template <std::size_t Count, std::size_t N = 64>
+constexpr std::array<ComposedText<N>, Count> numbered(const char* pattern, std::int32_t first = 1, std::int32_t width = 1) {
+    std::array<ComposedText<N>, Count> texts{};
+    for (std::size_t i = 0; i < Count; ++i) texts[i].append(pattern, first + static_cast<std::int32_t>(i), width);
+    return texts;
+}
+
 }  // namespace text
 
 // "…"_t: the literal's text as zero-terminated Windows-1252 bytes with static storage.

@@ -23,24 +23,8 @@ constexpr std::int32_t kLastX = kFirstX + kChannelStride * kChannels - kPointStr
 constexpr std::int32_t kLastY = kLastX - 1;                                           // LE_InputVolume_10_31
 
 // "X-Value   n" or "Y-Value   n" for n = 0 to 31: the number in decimal, unpadded, after three blanks.
-using PointLabel = std::array<char, 13>;
-
-constexpr PointLabel pointLabel(char axis, std::int32_t n) {
-    PointLabel text{axis, '-', 'V', 'a', 'l', 'u', 'e', ' ', ' ', ' '};
-    std::size_t at = 10;
-    if (n >= 10) text[at++] = static_cast<char>('0' + n / 10);
-    text[at] = static_cast<char>('0' + n % 10);
-    return text;
-}
-
-constexpr auto pointLabels(char axis) {
-    std::array<PointLabel, kPoints> labels{};
-    for (std::int32_t n = 0; n < kPoints; ++n) labels[static_cast<std::size_t>(n)] = pointLabel(axis, n);
-    return labels;
-}
-
-constexpr auto kXLabels = pointLabels('X');
-constexpr auto kYLabels = pointLabels('Y');
+constexpr auto kXLabels = text::numbered<kPoints, 16>("X-Value   #", 0);
+constexpr auto kYLabels = text::numbered<kPoints, 16>("Y-Value   #", 0);
 
 // The point number of a point variable, X or Y.
 constexpr std::size_t pointOf(std::int32_t id) {
@@ -49,13 +33,13 @@ constexpr std::size_t pointOf(std::int32_t id) {
 
 // LE_InputVolume_c_n: the default comes before the range, the maximum before the minimum.
 void yPoint(VariableForm& v) {
-    v.classes({12}).label(kYLabels[pointOf(v.id())].data()).floatType(true);
+    v.classes({12}).label(kYLabels[pointOf(v.id())].c_str()).floatType(true);
     v.defaultValue(0.0).maximum(999999.0).minimum(-999999.0);
 }
 
 // LEInputLevelManual_c_n: the float type's "%G" formats, then "8.3f"; no default.
 void xPoint(VariableForm& v) {
-    v.classes({12}).label(kXLabels[pointOf(v.id())].data()).floatType(true);
+    v.classes({12}).label(kXLabels[pointOf(v.id())].c_str()).floatType(true);
     v.formats("8.3f", "8.3f").maximum(100000.0).minimum(0.0);
 }
 
