@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frame/dispatch_tables.h"
+#include "items/forms/collection_forms.h"
 #include "items/forms/menu_form.h"
 #include "items/forms/method_form.h"
 #include "items/forms/variable_form.h"
@@ -16,22 +17,35 @@ using MethodSteps = void (*)(MethodForm&);
 using MethodBody = void (*)(MethodRun&);
 using ValidityTest = bool (*)(Request&);
 
-template <VariableSteps Steps>
-CDDObject* variableCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+// The calculator frame of every form that finishes by marking its item: the item's steps, then
+// putAttributesAvailable(true).
+template <class Form, void (*Steps)(Form&)>
+CDDObject* formCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
     Request request(self, context, id);
-    VariableForm form(request, item);
+    Form form(request, item);
     Steps(form);
     form.finish();
     return item;
 }
 
+template <VariableSteps Steps>
+CDDObject* variableCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    return formCalculator<VariableForm, Steps>(self, context, item, id);
+}
+
 template <MenuSteps Steps>
 CDDObject* menuCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    MenuForm form(request, item);
-    Steps(form);
-    form.finish();
-    return item;
+    return formCalculator<MenuForm, Steps>(self, context, item, id);
+}
+
+template <void (*Steps)(ItemArrayForm&)>
+CDDObject* itemArrayCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    return formCalculator<ItemArrayForm, Steps>(self, context, item, id);
+}
+
+template <void (*Steps)(CollectionForm&)>
+CDDObject* collectionCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+    return formCalculator<CollectionForm, Steps>(self, context, item, id);
 }
 
 template <MethodSteps Steps>

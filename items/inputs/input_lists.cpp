@@ -18,96 +18,6 @@
 namespace items::inputs {
 namespace {
 
-// The item-array form: the label step, the help (where the array has one), a new element set
-// handed to the array, then the elements in order. Each element is made, filled, added to the set
-// the array holds (asked for anew before every Add, which keeps its own copy) and deleted at once.
-class ItemArrayForm {
-public:
-    ItemArrayForm(Request& request, CDDObject* item) : request_(request), array_(static_cast<CDDItemArray*>(item)) {}
-
-    // An item array's empty label is put once, with no second text after it.
-    ItemArrayForm& emptyLabel() {
-        array_->putLabel(CStrPP(""));
-        return *this;
-    }
-
-    // The help: the empty text first, then the text.
-    ItemArrayForm& help(const char* text) {
-        array_->putHelp(CStrPP(""));
-        array_->putHelp(CStrPP(text));
-        return *this;
-    }
-
-    ItemArrayForm& newElementSet() {
-        array_->setElementSet(new CDDElementSet());
-        return *this;
-    }
-
-    // Element `index` naming item `definitionId`, with the empty description and help.
-    ItemArrayForm& element(std::int32_t index, std::int32_t definitionId) {
-        const auto element = std::make_unique<CDDElement>();
-        element->putValue(index);
-        element->putDefinition(request_.definition(definitionId));
-        element->putDescription(CStrPP(""));
-        element->putHelp(CStrPP(""));
-        array_->getElementSet()->Add(index, *element);
-        return *this;
-    }
-
-    void finish() { array_->putAttributesAvailable(true); }
-
-private:
-    Request& request_;
-    CDDItemArray* array_;
-};
-
-// The collection form: the label step, a new member set handed to the collection, then the members
-// in order, each made with its key, filled, added to the set the collection holds (asked for anew
-// before every Add, which keeps its own copy) and deleted at once.
-class CollectionForm {
-public:
-    CollectionForm(Request& request, CDDObject* item)
-        : request_(request), collection_(static_cast<CDDCollection*>(item)) {}
-
-    std::int32_t id() const { return request_.id(); }
-
-    // A collection's empty label is put once, with no second text after it.
-    CollectionForm& emptyLabel() {
-        collection_->putLabel(CStrPP(""));
-        return *this;
-    }
-
-    CollectionForm& newMemberSet() {
-        collection_->setMemberSet(new CDDMemberSet());
-        return *this;
-    }
-
-    // Member `key` naming item `definitionId`, with the empty description and help.
-    CollectionForm& member(const char* key, std::int32_t definitionId) {
-        const auto member = std::make_unique<CDDMember>(CStrPP(key));
-        member->putDefinition(request_.definition(definitionId));
-        member->putDescription(CStrPP(""));
-        member->putHelp(CStrPP(""));
-        collection_->getMemberSet()->Add(*member);
-        return *this;
-    }
-
-    void finish() { collection_->putAttributesAvailable(true); }
-
-private:
-    Request& request_;
-    CDDCollection* collection_;
-};
-
-template <class Form, void (*Steps)(Form&)>
-CDDObject* formCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    Form form(request, item);
-    Steps(form);
-    form.finish();
-    return item;
-}
-
 // --- The sensor input-list collections (IDs 7646-7666) ----------------------------------------
 
 constexpr std::int32_t kSensors = commands::sensor_channels::kChannels;
@@ -207,8 +117,8 @@ void inputEnable(VariableForm& v) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(kInstanceArray, &formCalculator<ItemArrayForm, dynamicInstanceArray>),
-    bindEvery<AttributeCalculator>(kNoSensorList, kLastDebugList, 1, &formCalculator<CollectionForm, sensorInputList>),
+    bindOne<AttributeCalculator>(kInstanceArray, &itemArrayCalculator<dynamicInstanceArray>),
+    bindEvery<AttributeCalculator>(kNoSensorList, kLastDebugList, 1, &collectionCalculator<sensorInputList>),
     bindEvery<AttributeCalculator>(kFirstFiveInputEnable, kLastTenInputEnable, 1, &variableCalculator<inputEnable>),
 });
 

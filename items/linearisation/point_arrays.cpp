@@ -15,55 +15,6 @@
 namespace items::linearisation {
 namespace {
 
-// The item-array form: the label step, a new element set handed to the array, then the elements in
-// order. Each element is made, filled, added to the set the array holds (asked for anew before
-// every Add, which keeps its own copy) and deleted at once.
-class ItemArrayForm {
-public:
-    ItemArrayForm(Request& request, CDDObject* item) : request_(request), array_(static_cast<CDDItemArray*>(item)) {}
-
-    std::int32_t id() const { return request_.id(); }
-
-    // An item array's empty label is put once, with no second text after it.
-    ItemArrayForm& emptyLabel() {
-        array_->putLabel(CStrPP(""));
-        return *this;
-    }
-
-    ItemArrayForm& newElementSet() {
-        array_->setElementSet(new CDDElementSet());
-        return *this;
-    }
-
-    // Element `index` naming item `definitionId`, with the empty description and help.
-    ItemArrayForm& element(std::int32_t index, std::int32_t definitionId) {
-        const auto element = std::make_unique<CDDElement>();
-        element->putValue(index);
-        element->putDefinition(request_.definition(definitionId));
-        element->putDescription(CStrPP(""));
-        element->putHelp(CStrPP(""));
-        array_->getElementSet()->Add(index, *element);
-        return *this;
-    }
-
-    void finish() { array_->putAttributesAvailable(true); }
-
-private:
-    Request& request_;
-    CDDItemArray* array_;
-};
-
-using ItemArraySteps = void (*)(ItemArrayForm&);
-
-template <ItemArraySteps Steps>
-CDDObject* itemArrayCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    ItemArrayForm form(request, item);
-    Steps(form);
-    form.finish();
-    return item;
-}
-
 using namespace commands::linearisation_points;
 
 constexpr std::int32_t kFirstArray = 2477;  // XValue_00_00; YValue_00_00 follows, then table 01
