@@ -30,15 +30,25 @@ bool readModuleDword(const char* name, DWORD& number) {
 
 }  // namespace
 
-std::int32_t readServiceAccessCode() {
+std::int32_t readCode(const CodeSetting& setting) {
     DWORD stored = 0;
-    if (!readModuleDword(kServiceAccessCodeValueName, stored)) return kDeliveredServiceAccessCode;
-    if (stored > static_cast<DWORD>(kLargestServiceAccessCode)) return kDeliveredServiceAccessCode;
+    if (!readModuleDword(setting.valueName, stored)) return setting.delivered;
+    if (stored > static_cast<DWORD>(kLargestCode)) return setting.delivered;
     return static_cast<std::int32_t>(stored);
 }
 
 std::int32_t serviceAccessCode() {
-    static const std::int32_t code = readServiceAccessCode();
+    static const std::int32_t code = readCode(kServiceAccessCode);
+    return code;
+}
+
+std::int32_t deviceUnlockCode() {
+    static const std::int32_t code = readCode(kDeviceUnlockCode);
+    return code;
+}
+
+std::int32_t secondLockingCode() {
+    static const std::int32_t code = readCode(kSecondLockingCode);
     return code;
 }
 

@@ -7,21 +7,30 @@
 
 namespace settings {
 
-// The service access code as delivered: five decimal digits.
-inline constexpr std::int32_t kDeliveredServiceAccessCode = 59160;
+// A code of at most five decimal digits, kept as a REG_DWORD value of the module's key.
+struct CodeSetting {
+    const char* valueName;
+    std::int32_t delivered;
+};
+
 // The largest code that five decimal digits can hold.
-inline constexpr std::int32_t kLargestServiceAccessCode = 99999;
+inline constexpr std::int32_t kLargestCode = 99999;
 
-// The name of the value in the module's key that holds the service access code (REG_DWORD).
-inline constexpr const char* kServiceAccessCodeValueName = "ServiceAccessCode";
+// Unlocks the simulation-status variables when the device's locking code equals it.
+inline constexpr CodeSetting kServiceAccessCode{"ServiceAccessCode", 59160};
+// The locking code that unlocks the device, the locking-code variable's default.
+inline constexpr CodeSetting kDeviceUnlockCode{"DeviceUnlockCode", 7306};
+// The second locking code the locking-code actions accept.
+inline constexpr CodeSetting kSecondLockingCode{"SecondLockingCode", 48163};
 
-// Reads the service access code from the registry now: the REG_DWORD value ServiceAccessCode of
-// HKEY_LOCAL_MACHINE\SOFTWARE\Quillfen\PB\DTMs\Z27\<device name>. The delivered code when the key
-// or the value is missing, the value is not a four-byte REG_DWORD or it exceeds five digits.
-std::int32_t readServiceAccessCode();
+// Reads a code from the registry now: the REG_DWORD value of HKEY_LOCAL_MACHINE\SOFTWARE\Quillfen\
+// PB\DTMs\Z27\<device name>. The delivered code when the key or the value is missing, the value is
+// not a four-byte REG_DWORD or it exceeds five digits.
+std::int32_t readCode(const CodeSetting& setting);
 
-// The service access code of this process: read by readServiceAccessCode() on the first call
-// and kept for every later one.
+// The codes of this process: each read by readCode() on its first use and kept for every later one.
 std::int32_t serviceAccessCode();
+std::int32_t deviceUnlockCode();
+std::int32_t secondLockingCode();
 
 }  // namespace settings

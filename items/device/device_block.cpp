@@ -12,6 +12,7 @@
 #include <array>
 #include <span>
 
+#include "frame/settings.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 // RBStatusLocking, the device's locking status: 4 is "service unlock", 5 "debug unlocked".
 constexpr std::int32_t kStatusLocking = 8088;
-
-// The device unlock code as delivered: the default of RBLockingCode.
-constexpr std::int32_t kDeliveredDeviceUnlockCode = 7306;
 
 // ------------------------------------------------------------------------------------------------
 // Texts shared by several items.
@@ -398,7 +396,7 @@ void lockingCode(VariableForm& v) {
         .label("|en|code|de|Code|es|código|it|codice|nl|code|fr|Code"_t)
         .classes({11})
         .unsignedType(2, true)
-        .defaultValue(kDeliveredDeviceUnlockCode)
+        .defaultValue(settings::deviceUnlockCode())
         .displayFormat("5u")
         .editFormat("5u")
         .minimum(0)

@@ -41,10 +41,10 @@ protected:
 TEST_F(SettingsTest, ReadsAStoredCodeOfAtMostFiveDigits) {
     for (const DWORD code : {12345u, 0u, 99999u}) {
         store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(code));
-        EXPECT_EQ(settings::readServiceAccessCode(), static_cast<std::int32_t>(code));
+        EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), static_cast<std::int32_t>(code));
     }
     store(moduleKey(), "serviceaccesscode", REG_DWORD, dword(4711));  // value names ignore case
-    EXPECT_EQ(settings::readServiceAccessCode(), 4711);
+    EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), 4711);
     EXPECT_EQ(winctl::openRegistryHandles(), 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenNothingUsableIsStored) {
     for (const Case& c : cases) {
         winctl::resetRegistry();
         if (!c.key.empty()) store(c.key, c.name, c.type, c.data);
-        EXPECT_EQ(settings::readServiceAccessCode(), settings::kDeliveredServiceAccessCode) << c.what;
+        EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), settings::kServiceAccessCode.delivered) << c.what;
         EXPECT_EQ(winctl::openRegistryHandles(), 0) << c.what;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenNothingUsableIsStored) {
 TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenTheRegistryCannotBeReached) {
     store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(12345));
     winctl::failConnect(true);
-    EXPECT_EQ(settings::readServiceAccessCode(), settings::kDeliveredServiceAccessCode);
+    EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), settings::kServiceAccessCode.delivered);
     winctl::failConnect(false);
 }
 
@@ -87,6 +87,23 @@ TEST_F(SettingsTest, TheCodeOfTheProcessIsReadOnce) {
     const std::int32_t first = settings::serviceAccessCode();
     store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(first == 12345 ? 54321 : 12345));
     EXPECT_EQ(settings::serviceAccessCode(), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, EachCodeHasItsOwnValueAndItsDeliveredDefault) {
+    const settings::CodeSetting codes[] = {settings::kServiceAccessCode, settings::kDeviceUnlockCode,
+                                           settings::kSecondLockingCode};
+    for (const settings::CodeSetting& code : codes) {
+        winctl::resetRegistry();
+        EXPECT_EQ(settings::readCode(code), code.delivered) << code.valueName;
+        store(moduleKey(), code.valueName, REG_DWORD, dword(321));
+        EXPECT_EQ(settings::readCode(code), 321) << code.valueName;
+        for (const settings::CodeSetting& other : codes)
+            if (other.valueName != code.valueName) EXPECT_EQ(settings::readCode(other), other.delivered) << other.valueName;
+    }
 }
 
 }  // namespace
