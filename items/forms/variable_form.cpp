@@ -148,6 +148,15 @@ VariableForm& VariableForm::enumerator(std::int32_t value, const char* descripti
     return *this;
 }
 
+VariableForm& VariableForm::enumeratorShowing(std::int32_t value, std::int32_t textVariable, const char* help) {
+    const auto entry = std::make_unique<CDDEnumerator>();
+    entry->putValue(value);
+    entry->putDescription(request_.value(textVariable).getString());
+    entry->putHelp(CStrPP(help));
+    type().getEnumeratorSet()->Add(*entry);
+    return *this;
+}
+
 VariableForm& VariableForm::bitEnumerator(std::int32_t value, const char* description, const char* help) {
     const auto entry = std::make_unique<CDDBitEnumerator>(value);
     entry->putDescription(CStrPP(description));

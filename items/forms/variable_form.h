@@ -57,6 +57,9 @@ public:
     VariableForm& defaultValue(const CDDCommonVariant& value);
     VariableForm& initialValue(const CDDCommonVariant& value);
     VariableForm& enumerator(std::int32_t value, const char* description, const char* help = "");
+    // An enumerator whose description is the current text of another variable, asked for between
+    // the enumerator's value and its description.
+    VariableForm& enumeratorShowing(std::int32_t value, std::int32_t textVariable, const char* help = "");
     VariableForm& bitEnumerator(std::int32_t value, const char* description, const char* help = "");
     VariableForm& dedicatedValue(const CDDCommonVariant& value, const char* description, const char* help = "");
 

@@ -60,26 +60,12 @@ constexpr const char* kOutUnitHelp =
     "superiore campo di misurazione.  |es|Unidad física que se visualiza con el valor digital del alcance "
     "mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida."_t;
 
-// The textual unit's enumerator: its description is the unit text current now, asked for between
-// the enumerator's value and its description.
-void textualUnitEnumerator(Request& request, CDDVariable& variable) {
-    const auto entry = std::make_unique<CDDEnumerator>();
-    entry->putValue(kTextualUnitCode);
-    entry->putDescription(request.value(kOutUnitText).getString());
-    entry->putHelp(CStrPP(""));
-    variable.getTypeInfo()->getEnumeratorSet()->Add(*entry);
-}
-
 // func1_AI_out_unit: every unit code of the profile, the last one showing the block's unit text.
-CDDObject* outUnit(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    VariableForm v(request, item);
+void outUnit(VariableForm& v) {
     v.label(kOutUnitLabel).help(kOutUnitHelp).classes({11, 14}).enumType(2, 0).defaultValue(1342);  // "%"
     for (const ProfileUnitCode& unit : kProfileUnitCodes) v.enumerator(unit.code, unit.description, unit.help);
-    textualUnitEnumerator(request, *static_cast<CDDVariable*>(item));
+    v.enumeratorShowing(kTextualUnitCode, kOutUnitText);
     v.handling({Read, Write});
-    v.finish();
-    return item;
 }
 
 // The variables shown in the output unit: output value, range values, alarm hysteresis, limits,
@@ -505,7 +491,7 @@ void setStatusLimits(MethodRun& run) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(kOutUnit, &outUnit),
+    bindOne<AttributeCalculator>(kOutUnit, &variableCalculator<outUnit>),
     bindOne<AttributeCalculator>(kOutScaleUnit, &outScaleUnit),
     bindOne<AttributeCalculator>(11312, &variableCalculator<outDecimalPoint>),   // func1_AI_out_decimal_point
     bindOne<AttributeCalculator>(11313, &variableCalculator<linearisationType>),  // func1_AI_lin_type

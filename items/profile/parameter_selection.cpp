@@ -18,6 +18,7 @@ namespace {
 // Items named by more than one function.
 constexpr std::int32_t kStatusLocking = 8088;       // RBStatusLocking
 constexpr std::int32_t kMeasuredValues = 11167;     // MV, the collection of the 30 measured values
+constexpr std::int32_t kStRev = 11216;              // func1_AI_st_rev
 constexpr std::int32_t kFunc1Short = 11238;         // func1_short
 constexpr std::int32_t kFunc1Blank = 11239;         // func1_blank
 constexpr std::int32_t kCheckAlarmHys = 11277;      // method_check_func1_AI_alarm_hys
@@ -25,7 +26,6 @@ constexpr std::int32_t kCheckAlarmHysOnline = 11278;
 constexpr std::int32_t kAlarmHys = 11279;           // func1_AI_alarm_hys
 constexpr std::int32_t kHiHiLim = 11280;
 constexpr std::int32_t kLoLoLim = 11283;
-constexpr std::int32_t kStRev = 11216;              // func1_AI_st_rev
 constexpr std::int32_t kPvFtime = 11286;
 constexpr std::int32_t kTargetMode = 11290;
 constexpr std::int32_t kOutValueDiagnostic = 11302;  // the diagnostic copy that decides the output's format
@@ -41,47 +41,6 @@ constexpr std::int32_t kSetStatusLimitOffline = 11391;  // method_set_status_lim
 // =============================================================================================
 // Collections and collection members in menus
 
-// The collection form: the label once, a new member set, then each member with its item,
-// description and help, copied into the set.
-class CollectionForm {
-public:
-    CollectionForm(Request& request, CDDObject* item)
-        : request_(request), collection_(static_cast<CDDCollection*>(item)) {}
-
-    CollectionForm& label(const char* text) {
-        collection_->putLabel(CStrPP(text));
-        return *this;
-    }
-    CollectionForm& members() {
-        collection_->setMemberSet(new CDDMemberSet());
-        return *this;
-    }
-    CollectionForm& member(const char* name, std::int32_t itemId, const char* description, const char* help = "") {
-        const auto entry = std::make_unique<CDDMember>(CStrPP(name));
-        entry->putDefinition(request_.definition(itemId));
-        entry->putDescription(CStrPP(description));
-        entry->putHelp(CStrPP(help));
-        collection_->getMemberSet()->Add(*entry);
-        return *this;
-    }
-    void finish() { collection_->putAttributesAvailable(true); }
-
-private:
-    Request& request_;
-    CDDCollection* collection_;
-};
-
-using CollectionSteps = void (*)(CollectionForm&);
-
-template <CollectionSteps Steps>
-CDDObject* collectionCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
-    CollectionForm form(request, item);
-    Steps(form);
-    form.finish();
-    return item;
-}
-
 struct Member {
     const char* name;
     std::int32_t item;
@@ -91,7 +50,7 @@ struct Member {
 // Collections with the empty label and a constant list of members.
 template <const auto& Members>
 void memberCollection(CollectionForm& c) {
-    c.label("").members();
+    c.emptyLabel().newMemberSet();
     for (const Member& member : Members) c.member(member.name, member.item, member.description);
 }
 

@@ -29,7 +29,7 @@ constexpr std::int32_t kDecimalPoint = 11312;
 std::string name(std::int32_t id) { return catalogue::item(id).name; }
 std::string str(const std::optional<CStrPP>& text) { return text ? text->c_str() : "<unset>"; }
 
-class FunctionBlockTest : public BuiltModuleTest {
+class ParameterSelectionTest : public BuiltModuleTest {
 protected:
     const CDDVariable& variable(std::int32_t id) { return calculate<CDDVariable>(id); }
     const CDDMenu& menu(std::int32_t id) { return calculate<CDDMenu>(id); }
@@ -92,7 +92,7 @@ protected:
 // =============================================================================================
 // Parameter-selection module
 
-TEST_F(FunctionBlockTest, VariablesSetTheirGroupsInTheirOwnOrder) {
+TEST_F(ParameterSelectionTest, VariablesSetTheirGroupsInTheirOwnOrder) {
     // PS_IsOnline: label, class, handling, type with its two enumerators, default.
     EXPECT_EQ(trace(11159), concat({
                                 {"CDDVariable::putLabel(\"\")"},
@@ -121,7 +121,7 @@ TEST_F(FunctionBlockTest, VariablesSetTheirGroupsInTheirOwnOrder) {
     EXPECT_TRUE(host.log().calls().empty());
 }
 
-TEST_F(FunctionBlockTest, ModuleVariablesAndTheirDefaults) {
+TEST_F(ParameterSelectionTest, ModuleVariablesAndTheirDefaults) {
     struct Case {
         std::int32_t id;
         const char* handling;
@@ -145,7 +145,7 @@ TEST_F(FunctionBlockTest, ModuleVariablesAndTheirDefaults) {
 }
 
 // The record of position nn names the item at that position: levels, temperatures, distances.
-TEST_F(FunctionBlockTest, MappedParameterRecordsNameTheItemsOfTheDefaultMenu) {
+TEST_F(ParameterSelectionTest, MappedParameterRecordsNameTheItemsOfTheDefaultMenu) {
     for (std::int32_t nn = 0; nn < 30; ++nn) {
         const std::int32_t k = nn % 10 + 1;
         const std::int32_t position = (nn < 10 ? 8391 : nn < 20 ? 8260 : 8253) + 188 * (k - 1);
@@ -169,7 +169,7 @@ TEST_F(FunctionBlockTest, MappedParameterRecordsNameTheItemsOfTheDefaultMenu) {
     EXPECT_EQ(defaultMenu[29], "USSensorValue_mm_10");
 }
 
-TEST_F(FunctionBlockTest, ModuleMenus) {
+TEST_F(ParameterSelectionTest, ModuleMenus) {
     struct Case {
         std::int32_t id;
         std::int32_t access;
@@ -212,7 +212,7 @@ TEST_F(FunctionBlockTest, ModuleMenus) {
 // =============================================================================================
 // The measured-value collection and its member menus
 
-TEST_F(FunctionBlockTest, MeasuredValueCollectionNamesThirtyValues) {
+TEST_F(ParameterSelectionTest, MeasuredValueCollectionNamesThirtyValues) {
     const auto& mv = calculate<CDDCollection>(11167);
     EXPECT_EQ(str(mv.getLabel()), "");
     const CDDMemberSet& members = *mv.getMemberSet();
@@ -242,7 +242,7 @@ TEST_F(FunctionBlockTest, MeasuredValueCollectionNamesThirtyValues) {
 }
 
 // Each member item: the collection, the member, the collection again for the texts.
-TEST_F(FunctionBlockTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOnce) {
+TEST_F(ParameterSelectionTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOnce) {
     EXPECT_EQ(entries(11174), (std::vector<std::string>{"LEVolumeValue_1: |en|level 1|de|F\xFCllstand 1 / help ",
                                                         "LEVolumeValue_2: |en|level 2|de|F\xFCllstand 2 / help "}));
     std::vector<std::string> expected;
@@ -260,7 +260,7 @@ TEST_F(FunctionBlockTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOnce) {
                                         "CDDMenuItemList::Add(item(def(8391,\"LEVolumeValue_1\",0)),-1,-1)"}));
 }
 
-TEST_F(FunctionBlockTest, MeasuredValueMenusListTheLevelMembers) {
+TEST_F(ParameterSelectionTest, MeasuredValueMenusListTheLevelMembers) {
     std::vector<std::string> levels;
     for (int k = 1; k <= 10; ++k)
         levels.push_back("LEVolumeValue_" + std::to_string(k) + ": |en|level " + std::to_string(k) + "|de|F\xFCllstand " +
@@ -316,25 +316,30 @@ public:
     ForgetfulModel model;
 };
 
-TEST_F(FunctionBlockTest, AMissingCollectionOrMemberLeavesTheMemberItemOut) {
+TEST_F(ParameterSelectionTest, AMissingCollectionOrMemberLeavesTheMemberItemOut) {
     ForgetfulHost forgetful(host);
     calculation.init(&forgetful);
+    const std::string level1 = "LEVolumeValue_1: |en|level 1|de|F\xFCllstand 1 / help ";
+    const std::string level2 = "LEVolumeValue_2: |en|level 2|de|F\xFCllstand 2 / help ";
     struct Case {
         const char* what;
-        int forgetObjectCall;
+        int forgetObjectCall;  // getObject is asked twice per member: the collection, then its texts
         bool forgetMembers;
+        std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"no collection", 1, false}, {"no member", 0, true}, {"no collection for the texts", 3, false}};
+        {"first collection missing", 1, false, {level2}},
+        {"collection for the first texts missing", 2, false, {level2}},
+        {"collection for the second texts missing", 4, false, {level1}},
+        {"members missing", 0, true, {}},
+        {"all there", 0, false, {level1, level2}},
+    };
     for (const Case& c : cases) {
         forgetful.model.objectCalls = 0;
         forgetful.model.forgetObjectCall = c.forgetObjectCall;
         forgetful.model.forgetMembers = c.forgetMembers;
-        // PS_TAB_1_DefaultMenu: the first of its two members is left out.
-        const auto shown = entries(11174);
-        EXPECT_EQ(shown, (std::vector<std::string>{"LEVolumeValue_2: |en|level 2|de|F\xFCllstand 2 / help "}))
-            << c.what << ::testing::PrintToString(shown);
-        if (c.forgetMembers) EXPECT_TRUE(shown.size() == 1u);
+        EXPECT_EQ(entries(11174), c.shown) << c.what;  // PS_TAB_1_DefaultMenu
+        EXPECT_TRUE(item->isAttributesAvailable());
     }
     calculation.init(&host);
 }
@@ -342,7 +347,7 @@ TEST_F(FunctionBlockTest, AMissingCollectionOrMemberLeavesTheMemberItemOut) {
 // =============================================================================================
 // Block headers
 
-TEST_F(FunctionBlockTest, TagDescriptionsAreWritableOnlyInTheLockingStates3To5) {
+TEST_F(ParameterSelectionTest, TagDescriptionsAreWritableOnlyInTheLockingStates3To5) {
     struct Case {
         CDDCommonVariant locking;
         std::size_t reads;
@@ -375,7 +380,7 @@ TEST_F(FunctionBlockTest, TagDescriptionsAreWritableOnlyInTheLockingStates3To5) 
                             }));
 }
 
-TEST_F(FunctionBlockTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheirFormat) {
+TEST_F(ParameterSelectionTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheirFormat) {
     struct Case {
         std::int32_t id;
         int kind;
@@ -404,7 +409,7 @@ TEST_F(FunctionBlockTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheirForma
 // =============================================================================================
 // Class variables
 
-TEST_F(FunctionBlockTest, ClassVariablesOfferTheirOneValueReadOnly) {
+TEST_F(ParameterSelectionTest, ClassVariablesOfferTheirOneValueReadOnly) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -432,3 +437,530 @@ TEST_F(FunctionBlockTest, ClassVariablesOfferTheirOneValueReadOnly) {
 // =============================================================================================
 // Alarm limits
 
+TEST_F(ParameterSelectionTest, LimitVariablesFollowTheirForm) {
+    set(kOutValueDiagnostic, CDDCommonVariant(5.0));
+    const auto lines = trace(11279);  // func1_AI_alarm_hys
+    // The output scale (lower, then upper), the own value twice (not above, then not below the
+    // bounds), then the decimal point.
+    EXPECT_EQ(host.log().calls(),
+              (std::vector<std::string>{"getModel()", "getValue(7, 11309 func1_AI_out_lower_range_value)", "getModel()",
+                                        "getValue(7, 11308 func1_AI_out_upper_range_value)", "getModel()",
+                                        "getValue(7, 11279 func1_AI_alarm_hys)", "getModel()",
+                                        "getValue(7, 11279 func1_AI_alarm_hys)", "getModel()",
+                                        "getValue(7, 11312 func1_AI_out_decimal_point)"}));
+    const auto calls = only(lines, {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "CDDObject::"});
+    const std::vector<std::string> tail(calls.end() - 15, calls.end());
+    EXPECT_EQ(tail, concat({
+                        {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
+                         "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")",
+                         "CDDType::putMaxRangeNo(-1)", "CDDType::putDefaultValue(int:0)",
+                         "CDDType::putDisplayFormat(\".0f\")"},
+                        resetHandlingLines(),
+                        {"CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
+                         "CDDDefinitionList::Add(def(11277,\"method_check_func1_AI_alarm_hys\",4),-1,-1)",
+                         "CDDDefinitionList::Add(def(11278,\"method_check_func1_AI_alarm_hys_online\",4),-1,-1)",
+                         "CDDVariable::setPostEditActions(list[def(11277,\"method_check_func1_AI_alarm_hys\",4),def(11278,"
+                         "\"method_check_func1_AI_alarm_hys_online\",4)])",
+                         "CDDObject::putAttributesAvailable(true)"},
+                    }))
+        << ::testing::PrintToString(calls);
+}
+
+TEST_F(ParameterSelectionTest, LimitDefaults) {
+    set(11309, CDDCommonVariant(0));
+    set(11308, CDDCommonVariant(100));
+    EXPECT_EQ(defaultValue(variable(11279)), om_trace::format((CDDCommonVariant(100) - CDDCommonVariant(0)) / CDDCommonVariant(100)));
+    set(11309, CDDCommonVariant(-30.0));
+    set(11308, CDDCommonVariant(20.0));
+    EXPECT_EQ(defaultValue(variable(11279)), "double:0.5");
+    for (const std::int32_t id : {11280, 11281}) EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(3.4E+38)));
+    for (const std::int32_t id : {11282, 11283}) EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(-3.4E+38)));
+}
+
+// The format follows the own value (the output value: its diagnostic copy) and the decimal point.
+struct FormatCase {
+    CDDCommonVariant value;
+    std::int32_t decimalPoint;
+    const char* format;
+    std::size_t boundReads;  // reads of the value that decides
+};
+
+const std::vector<FormatCase>& formatCases() {
+    static const std::vector<FormatCase> cases = {
+        {CDDCommonVariant(1.0E+10), 2, ".3g", 1},     {CDDCommonVariant(12.5), 2, ".2f", 2},
+        {CDDCommonVariant(1.0E+9), 2, ".3g", 1},      {CDDCommonVariant(999999999), 2, ".2f", 2},
+        {CDDCommonVariant(-999999999), 2, ".2f", 2},  {CDDCommonVariant(-1.0E+9), 7, ".8g", 2},
+        {CDDCommonVariant(0), 0, ".0f", 2},           {CDDCommonVariant(0), 7, ".7f", 2},
+        {CDDCommonVariant(5.0E+9), 0, ".1g", 1},      {CDDCommonVariant(1.0E+10), 9, "8.4g", 1},
+        {CDDCommonVariant(12.5), 9, "7.4f", 2},       {CDDCommonVariant(12.5), 8, "7.4f", 2},
+        {CDDCommonVariant(-2.0E+9), -1, "8.4g", 2},   {CDDCommonVariant(12.5), -1, "7.4f", 2},
+    };
+    return cases;
+}
+
+TEST_F(ParameterSelectionTest, DisplayFormatsFollowTheValueAndTheDecimalPoint) {
+    for (const FormatCase& c : formatCases()) {
+        set(kDecimalPoint, c.decimalPoint);
+        for (const auto& [id, decider] : {std::pair{11279, 11279}, std::pair{11280, 11280}, std::pair{11283, 11283},
+                                         std::pair{kOutValue, kOutValueDiagnostic}}) {
+            set(decider, c.value);
+            const CDDVariable& v = variable(id);
+            EXPECT_EQ(str(v.getTypeInfo()->getDisplayFormat()), c.format)
+                << name(id) << " " << om_trace::format(c.value) << " point " << c.decimalPoint;
+            EXPECT_EQ(str(v.getTypeInfo()->getEditFormat()), "%G");
+            const auto& calls = host.log().calls();
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "getValue(7, " + std::to_string(decider) + " " + name(decider) + ")"),
+                      static_cast<std::ptrdiff_t>(c.boundReads))
+                << name(id);
+            if (id != kOutValue) EXPECT_EQ(handling(v), "read, write");
+        }
+    }
+}
+
+TEST_F(ParameterSelectionTest, CheckMethodItems) {
+    for (const auto& [id, access] : {std::pair{11277, 1}, std::pair{11278, 0}}) {
+        EXPECT_EQ(trace(id), concat({
+                                 {"CDDMethod::putLabel(\"\")"},
+                                 resetClassLines("CDDMethodClass"),
+                                 {"CDDMethodClass::putClassInfo(2,true)", "CDDMethod::putAccess(" + std::to_string(access) + ")",
+                                  "CDDMethod::putValidity(true)", "CDDObject::putAttributesAvailable(true)"},
+                             }));
+        EXPECT_TRUE(methodValid(id));
+    }
+}
+
+// =============================================================================================
+// Hysteresis checks, run through the scripted runtime
+
+class ParameterSelectionCheckTest : public ParameterSelectionTest {
+protected:
+    void setLimits(float hiHi, float loLo, float hyst) {
+        set(11280, CDDCommonVariant(hiHi));
+        set(11283, CDDCommonVariant(loLo));
+        set(11279, CDDCommonVariant(hyst));
+    }
+
+    // Runs the check; `calls` gets the runtime's calls with the message text left out.
+    std::int32_t check(std::int32_t id, bool continueOnError, std::vector<std::string>& calls) {
+        const auto method = fresh(id);
+        host.log().clear();
+        om_trace::Recorder recorder;
+        om_trace::install(&recorder);
+        const std::int32_t result = calculation.executeMethod(kContext, method.get(), 42, continueOnError);
+        om_trace::install(nullptr);
+        locals.clear();
+        for (const std::string& line : recorder.lines)
+            if (line.rfind("CVBCollection::Add(", 0) == 0) locals.push_back(line);
+        calls.clear();
+        for (const std::string& call : host.log().calls())
+            calls.push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
+        return result;
+    }
+
+    static std::vector<std::string> reads(std::int32_t id) {
+        return {"getMethodRuntime(7)", "runtime: beginMethod(7, " + name(id) + ", 42)",
+                "runtime: getFloatValue(func1_AI_hi_hi_lim)", "runtime: getFloatValue(func1_AI_lo_lo_lim)",
+                "runtime: getFloatValue(func1_AI_alarm_hys)"};
+    }
+    static std::vector<std::string> end() {
+        return {"runtime: getMethodResult()", "runtime: deleted"};
+    }
+    static std::vector<std::string> correction(const std::string& written) {
+        return {"runtime: putFloatValue(func1_AI_alarm_hys, float:" + written + ")",
+                "runtime: getItemId(func1_AI_alarm_hys)",
+                "runtime: lastCallFailed() -> false",
+                "runtime: getItemId(func1_AI_out_unit)",
+                "runtime: lastCallFailed() -> false",
+                "runtime: setLocalVariables()",
+                "runtime: displayMessage",
+                "runtime: lastCallFailed() -> false"};
+    }
+
+    float hysteresis() { return static_cast<float>(host.model().value(11279).getDouble()); }
+
+    std::vector<std::string> locals;
+};
+
+struct CheckCase {
+    const char* what;
+    float hiHi, loLo, hyst;
+    std::optional<float> written;
+};
+
+TEST_F(ParameterSelectionCheckTest, AnInvalidHysteresisBecomesFivePercentOfTheSpan) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const CheckCase cases[] = {
+        {"valid", 100.0f, 0.0f, 0.5f, std::nullopt},
+        {"zero is valid", 100.0f, 0.0f, 0.0f, std::nullopt},
+        {"negative", 100.0f, 0.0f, -1.0f, 5.0f},
+        {"equal to the span", 100.0f, 0.0f, 100.0f, 5.0f},
+        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f},
+        {"limits reversed, span 100", 0.0f, 100.0f, 150.0f, 5.0f},
+        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt},
+        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f},
+        {"not a number", 100.0f, 0.0f, nan, 5.0f},
+        {"span not a number keeps a hysteresis of 0 or more", nan, 0.0f, 1.0f, std::nullopt},
+    };
+    host.script().methodResult = 3;
+    for (const std::int32_t id : {11277, 11278}) {
+        for (const CheckCase& c : cases) {
+            setLimits(c.hiHi, c.loLo, c.hyst);
+            std::vector<std::string> calls;
+            EXPECT_EQ(check(id, false, calls), 3) << c.what;
+            std::vector<std::string> expected = reads(id);
+            if (c.written) {
+                const auto more = correction(om_trace::format(CDDCommonVariant(*c.written)).substr(6));
+                expected.insert(expected.end(), more.begin(), more.end());
+            }
+            expected.push_back("runtime: commitValues()");
+            const auto last = end();
+            expected.insert(expected.end(), last.begin(), last.end());
+            EXPECT_EQ(calls, expected) << c.what << " " << name(id);
+            const float now = hysteresis();
+            const float wanted = c.written.value_or(c.hyst);
+            EXPECT_TRUE(now == wanted || (std::isnan(now) && std::isnan(wanted))) << c.what << ": " << now;
+            EXPECT_EQ(locals.size(), c.written ? 6u : 0u) << c.what;
+        }
+    }
+}
+
+TEST_F(ParameterSelectionCheckTest, HandsItsLocalsAndTheMessageToTheRuntime) {
+    setLimits(0.0f, 100.0f, -1.0f);
+    std::vector<std::string> calls;
+    check(11278, false, calls);
+    EXPECT_EQ(locals, (std::vector<std::string>{
+                          "CVBCollection::Add(\"hi_hi_lim\",float:0)", "CVBCollection::Add(\"lo_lo_lim\",float:100)",
+                          "CVBCollection::Add(\"hyst\",float:-1)", "CVBCollection::Add(\"hyst_new\",float:5)",
+                          "CVBCollection::Add(\"fDiff\",float:100)", "CVBCollection::Add(\"var_id\",intref:11279)"}));
+    const std::string message =
+        "runtime: displayMessage(\"The error signal hysteresis is invalid and will be set to 5 percent of the alarm "
+        "limit value.  |de|Alarm-Hysterese ist ung\xFCltig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
+        "|fr|L'hyst\xE9r\xE9sis du signal d'alarme n'est pas valide et sera r\xE9gl\xE9" "e \xE0 5 % de la valeur "
+        "limite d'alarme.  |it|L'isteresi per l'elaborazione dell'allarme non \xE8 valida e viene, pertanto "
+        "impostata al 5 % dei valori limite.  |sp|La hist\xE9resis de la alarma no es v\xE1lida, por lo que se "
+        "ajustar\xE1 al 5% de los l\xEDmites de la alarma.\", 0)";
+    const auto& all = host.log().calls();
+    EXPECT_NE(std::find(all.begin(), all.end(), message), all.end()) << ::testing::PrintToString(all);
+}
+
+// A failed item-ID query or message ends the run unless the caller continues on errors. The
+// module undoes nothing; the reference runtime takes written values only on commitValues.
+TEST_F(ParameterSelectionCheckTest, FailuresAbortTheRunUnlessAskedToContinue) {
+    struct Case {
+        const char* operation;
+        int nth;
+        std::size_t callsBeforeAbort;  // correction calls up to and including the failed check
+    };
+    const Case cases[] = {{"getItemId", 1, 3}, {"getItemId", 2, 5}, {"displayMessage", 1, 8}};
+    for (const Case& c : cases) {
+        host.script() = RuntimeScript{};
+        host.script().methodResult = 3;
+        host.script().fail(c.operation, c.nth);
+        setLimits(100.0f, 0.0f, 150.0f);
+        std::vector<std::string> calls;
+        EXPECT_EQ(check(11277, false, calls), -2) << c.operation << c.nth;
+        auto expected = reads(11277);
+        auto more = correction("5");
+        more.resize(c.callsBeforeAbort);
+        more.back() = "runtime: lastCallFailed() -> true";
+        expected.insert(expected.end(), more.begin(), more.end());
+        expected.insert(expected.end(), {"runtime: abortOnError(0)", "runtime: setAbortStatus(-2)"});
+        const auto last = end();
+        expected.insert(expected.end(), last.begin(), last.end());
+        EXPECT_EQ(calls, expected) << c.operation << c.nth;
+        EXPECT_EQ(hysteresis(), 150.0f);
+
+        setLimits(100.0f, 0.0f, 150.0f);
+        EXPECT_EQ(check(11277, true, calls), 3) << c.operation << c.nth;
+        EXPECT_EQ(calls[calls.size() - 3], "runtime: commitValues()");
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "runtime: abortOnError(0)"), 0);
+        EXPECT_EQ(hysteresis(), 5.0f);
+    }
+}
+
+// =============================================================================================
+// Collections
+
+// The collection form: the label once, the member set before its first member, each member
+// filled and then copied into the set.
+TEST_F(ParameterSelectionTest, CollectionFormPutsTheLabelOnceThenTheMembers) {
+    EXPECT_EQ(trace(11238), (std::vector<std::string>{
+                                "CDDCollection::putLabel(\"\")", "CDDCollection::setMemberSet(CDDMemberSet[0])",
+                                "CDDMember::putDefinition(def(11294,\"func1_AI_current_state_alarm_sum\",0))",
+                                "CDDMember::putDescription(\"Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  "
+                                "|it|Allarme cumulativo  |sp|Alarma agrupada\")",
+                                "CDDMember::putHelp(\"\")",
+                                "CDDMemberSet::Add(member(\"alarm_sum\",def(11294,\"func1_AI_current_state_alarm_sum\",0)))",
+                                "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_TRUE(host.log().calls().empty());
+}
+
+TEST_F(ParameterSelectionTest, FunctionBlockCollections) {
+    const auto members = [&](std::int32_t id) {
+        std::vector<std::string> shown;
+        const CDDMemberSet& set = *calculate<CDDCollection>(id).getMemberSet();
+        EXPECT_EQ(str(static_cast<const CDDCollection&>(*item).getLabel()), "");
+        for (std::size_t i = 0; i < set.size(); ++i)
+            shown.push_back(std::string(set.at(i).getKey().c_str()) + " " + set.at(i).getDefinition()->getName().c_str());
+        return shown;
+    };
+    EXPECT_EQ(members(11237), (std::vector<std::string>{"actual_mode func1_AI_actual_mode",
+                                                         "simulation_enabled func1_AI_simulation_enabled",
+                                                         "out func1_AI_out_value", "simulate_value func1_AI_simulate_value"}));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(std::string(calculate<CDDCollection>(11237).getMemberSet()->at(i).getDescription().c_str()),
+                  "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |sp|Salida");
+    EXPECT_EQ(members(11238), std::vector<std::string>{"alarm_sum func1_AI_current_state_alarm_sum"});
+    EXPECT_EQ(members(11239),
+              (std::vector<std::string>{"actual_mode func1_AI_actual_mode", "simulation_enabled func1_AI_simulation_enabled",
+                                        "out func1_AI_out_value", "lo_lo_alm_state func1_AI_lo_lo_alm_state",
+                                        "lo_alm_state func1_AI_lo_alm_state", "hi_alm_state func1_AI_hi_alm_state",
+                                        "hi_hi_alm_state func1_AI_hi_hi_alm_state", "lo_lo_alm_value func1_AI_lo_lo_alm_value",
+                                        "lo_alm_value func1_AI_lo_alm_value", "hi_alm_value func1_AI_hi_alm_value",
+                                        "hi_hi_alm_value func1_AI_hi_hi_alm_value"}));
+    EXPECT_EQ(std::string(calculate<CDDCollection>(11239).getMemberSet()->getItem(CStrPP("hi_alm_value"))->getDescription().c_str()),
+              "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement "
+              "sup\xE9rieure  |it|Valore di uscita superiore  avviso  |sp|Valor de salida superior de advertencia");
+}
+
+// =============================================================================================
+// Pages, groups and tabs
+
+TEST_F(ParameterSelectionTest, ParameterTabsListTheUnitTextOnlyForTheUnitGivenAsText) {
+    for (const CDDCommonVariant& unit : {CDDCommonVariant(1995), CDDCommonVariant(1995.0), CDDCommonVariant(1994),
+                                         CDDCommonVariant(0), CDDCommonVariant()}) {
+        set(kOutUnit, unit);
+        const bool text = unit == CDDCommonVariant(1995);
+        std::vector<std::string> s = {"func1_AI_st_rev", "func1_AI_out_unit", "func1_AI_pv_ftime", "Tab_s_func1_batch",
+                                      "Tab_s_func1_pv_range", "Tab_s_func1_outscale", "Tab_s_func1_limits",
+                                      "Tab_s_func1_FSafe", "Tab_s_func1_interface"};
+        std::vector<std::string> m = {"func1_AI_st_rev", "func1_AI_out_unit (read-only)", "func1_AI_pv_ftime (read-only)",
+                                      "Tab_s_func1_batch", "Tab_m_func1_pv_range", "Tab_m_func1_outscale",
+                                      "Tab_m_func1_limits", "Tab_m_func1_FSafe", "Tab_s_func1_interface"};
+        if (text) {
+            s.insert(s.begin() + 2, "func1_AI_out_unit_text");
+            m.insert(m.begin() + 2, "func1_AI_out_unit_text (read-only)");
+        }
+        EXPECT_EQ(entries(11260), s) << om_trace::format(unit);
+        EXPECT_EQ(valueReads(), 1u);
+        EXPECT_EQ(entries(11261), m) << om_trace::format(unit);
+        EXPECT_EQ(static_cast<int>(*menu(11261).getAccess()), 1);
+    }
+    // The unit is read after it has been appended.
+    set(kOutUnit, 1995);
+    const auto lines = only(trace(11260), {"host: getValue", "CDDMenuItemList::Add"});
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_NE(lines[1].find("func1_AI_out_unit\""), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "host: getValue(7, 11310 func1_AI_out_unit)");
+}
+
+TEST_F(ParameterSelectionTest, PagesAndGroups) {
+    const std::string states[] = {
+        "func1_AI_hi_hi_alm_state: Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme "
+        "sup\xE9rieure  |it|Stato Valore limite superiore allarme  |sp|Status Valor l\xEDmite superior de la alarma / help ",
+    };
+    const auto overview = entries(11245);
+    ASSERT_EQ(overview.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(overview.begin(), overview.begin() + 4),
+              (std::vector<std::string>{"func1_AI_hi_hi_lim (read-only)", "func1_AI_hi_lim (read-only)",
+                                        "func1_AI_lo_lim (read-only)", "func1_AI_lo_lo_lim (read-only)"}));
+    EXPECT_EQ(overview[4], states[0]);
+    std::vector<std::string> memberItems;
+    for (std::size_t i = 4; i < 12; ++i) memberItems.push_back(overview[i].substr(0, overview[i].find(':')));
+    EXPECT_EQ(memberItems, (std::vector<std::string>{"func1_AI_hi_hi_alm_state", "func1_AI_hi_alm_state",
+                                                     "func1_AI_lo_alm_state", "func1_AI_lo_lo_alm_state",
+                                                     "func1_AI_hi_hi_alm_value", "func1_AI_hi_alm_value",
+                                                     "func1_AI_lo_alm_value", "func1_AI_lo_lo_alm_value"}));
+    EXPECT_EQ(str(menu(11245).getLabel()), "Overview  |de|\xDC" "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis");
+    EXPECT_EQ(entries(11253).back(),
+              "func1_AI_current_state_alarm_sum: Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  |it|Allarme "
+              "cumulativo  |sp|Alarma agrupada / help ");
+    EXPECT_EQ(entries(11243), entries(11244));
+    EXPECT_EQ(entries(11243), (std::vector<std::string>{"Page_alarm_overview_func1", "Page_alarm_sum_func1",
+                                                        "Page_alarm_hi_hi_alm_func1", "Page_alarm_hi_alm_func1",
+                                                        "Page_alarm_lo_alm_func1", "Page_alarm_lo_lo_alm_func1"}));
+    EXPECT_EQ(entries(11246), (std::vector<std::string>{"func1_AI_hi_hi_alm_unacknowledged", "func1_AI_hi_hi_alm_state",
+                                                        "func1_AI_hi_hi_alm_subcode", "func1_AI_hi_hi_lim (read-only)",
+                                                        "func1_AI_hi_hi_alm_value"}));
+    EXPECT_EQ(entries(11270), (std::vector<std::string>{"func1_AI_lo_lo_lim (read-only)", "func1_AI_lo_lim (read-only)",
+                                                        "func1_AI_hi_lim (read-only)", "func1_AI_hi_hi_lim (read-only)",
+                                                        "func1_AI_alarm_hys (read-only)"}));
+    EXPECT_EQ(valueReads(), 0u);
+}
+
+TEST_F(ParameterSelectionTest, LabelFirstAndAccessFirstMenus) {
+    const auto labelFirst = trace(11241);  // BarVal_out_display_func1
+    ASSERT_GE(labelFirst.size(), 6u);
+    EXPECT_EQ(labelFirst[0], "CDDMenu::putLabel(\"\")");
+    EXPECT_EQ(labelFirst[1].rfind("CDDMenu::putLabel(\"Output Value  |de|", 0), 0u);
+    EXPECT_EQ(labelFirst[2], "CDDMenu::putAccess(0)");
+    EXPECT_EQ(labelFirst[3], "CDDMenu::putHelp(\"\")");
+    EXPECT_EQ(labelFirst[4].rfind("CDDMenu::putHelp(\"Output Value: Process variable", 0), 0u);
+    EXPECT_EQ(labelFirst[5], "CDDMenu::setMenuItems(CDDMenuItemList[0])");
+    const auto accessFirst = trace(11271);  // Tab_s_func1_interface
+    EXPECT_EQ(accessFirst, (std::vector<std::string>{
+                               "CDDMenu::putAccess(1)", "CDDMenu::putLabel(\"\")",
+                               "CDDMenu::putLabel(\"Human Interface  |de|Anzeige- und Bedienoberfl\xE4" "che  |fr|Interface "
+                               "de contr\xF4le-commande  |it|Superficie di controllo e di comando  |es|Interface de manejo "
+                               "y visualizaci\xF3n\")",
+                               "CDDMenu::setMenuItems(CDDMenuItemList[0])",
+                               "CDDMenuItemList::Add(item(def(11312,\"func1_AI_out_decimal_point\",0)),-1,-1)",
+                               "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_FALSE(menu(11242).getHelp().has_value());
+}
+
+// =============================================================================================
+// Output value and status
+
+TEST_F(ParameterSelectionTest, OutputAndStatusAreWritableInManualOnly) {
+    for (const CDDCommonVariant& mode : {CDDCommonVariant(16), CDDCommonVariant(8), CDDCommonVariant(128),
+                                         CDDCommonVariant(0), CDDCommonVariant(16.0)}) {
+        set(kTargetMode, mode);
+        const bool manual = mode == CDDCommonVariant(16);
+        const char* expected = manual ? "read, write" : "read";
+        const std::vector<std::string> statusActions =
+            manual ? std::vector<std::string>{"method_set_status_limit_1_offline", "method_set_status_limit_1"}
+                   : std::vector<std::string>{};
+        const std::string what = om_trace::format(mode);
+        EXPECT_EQ(handling(variable(kOutValue)), expected) << what;
+        EXPECT_EQ(handling(variable(kOutValueDiagnostic)), "read") << what;
+        EXPECT_EQ(valueReads(), 0u);
+
+        const CDDVariable& quality = variable(kQuality);
+        EXPECT_EQ(handling(quality), expected) << what;
+        EXPECT_EQ(actions(quality), statusActions) << what;
+        EXPECT_EQ(valueReads(), 3u) << "the target mode, asked three times";
+        const auto values = enumerators(quality);
+        EXPECT_EQ(values.size(), manual ? 23u : 25u) << what;
+        for (const std::int32_t offline : {2, 5})
+            EXPECT_EQ(std::count(values.begin(), values.end(), offline), manual ? 0 : 1) << what;
+        EXPECT_EQ(defaultValue(quality), "int:0");
+
+        const CDDVariable& limit = variable(kLimit);
+        EXPECT_EQ(handling(limit), expected) << what;
+        EXPECT_EQ(actions(limit), statusActions) << what;
+        EXPECT_EQ(defaultValue(limit), "<unset>");
+    }
+}
+
+TEST_F(ParameterSelectionTest, TheLimitListFollowsTheQuality) {
+    struct Case {
+        std::int32_t quality;
+        std::vector<std::int32_t> limits;
+        std::size_t qualityReads;
+    };
+    const Case cases[] = {
+        {32, {0, 3}, 1}, {48, {0, 3}, 2}, {33, {0, 1, 2, 3}, 2}, {0, {0, 1, 2, 3}, 2}, {16, {0, 1, 2, 3}, 2}};
+    for (const Case& c : cases) {
+        set(kQuality, c.quality);
+        const CDDVariable& limit = variable(kLimit);
+        EXPECT_EQ(enumerators(limit), c.limits) << c.quality;
+        EXPECT_EQ(*limit.getTypeInfo()->getMaxEnumIndex(), 3);
+        const auto& calls = host.log().calls();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(calls.begin(), calls.end(), "getValue(7, 11304 func1_AI_out_status_quality)")),
+                  c.qualityReads)
+            << c.quality;
+    }
+    EXPECT_EQ(str(variable(kLimit).getTypeInfo()->getEnumeratorSet()->at(0).getDescription()), "OK  |fr|OK  |it|OK  |sp|OK");
+}
+
+TEST_F(ParameterSelectionTest, StatusVariablesFollowTheirForm) {
+    set(kTargetMode, 16);
+    const auto lines = only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
+    const std::vector<std::string> head(lines.begin() + 4, lines.begin() + 9);
+    EXPECT_EQ(head, (std::vector<std::string>{"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)",
+                                              "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:0)",
+                                              "host: getValue(7, 11290 func1_AI_target_mode)"}));
+    const std::vector<std::string> tail(lines.end() - 9, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "host: getValue(7, 11290 func1_AI_target_mode)",
+                        "CDDDefinitionList::Add(def(11391,\"method_set_status_limit_1_offline\",4),-1,-1)",
+                        "CDDDefinitionList::Add(def(11390,\"method_set_status_limit_1\",4),-1,-1)",
+                        "CDDVariable::setPostEditActions(list[def(11391,\"method_set_status_limit_1_offline\",4),def(11390,"
+                        "\"method_set_status_limit_1\",4)])",
+                        "CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                        "host: getValue(7, 11290 func1_AI_target_mode)", "CDDVariable::putHandling(0,true)",
+                        "CDDVariable::putHandling(1,true)"}));
+    const CDDVariable& quality = static_cast<const CDDVariable&>(*item);
+    EXPECT_EQ(quality.getClass()->getClassInfo(9), std::optional<bool>(true));
+    EXPECT_EQ(quality.getClass()->getClassInfo(15), std::optional<bool>(true));
+    EXPECT_EQ(str(quality.getLabel()), "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |sp|Calidad");
+}
+
+// =============================================================================================
+// Filter time, channel, modes, alarm summaries, batch identifiers and scales
+
+TEST_F(ParameterSelectionTest, FilterTimeAndChannel) {
+    const CDDVariable& ftime = variable(11286);
+    const CDDType& type = *ftime.getTypeInfo();
+    EXPECT_EQ(*type.getMaxRangeNo(), 0);
+    EXPECT_EQ(om_trace::format(*type.getMinValues(0)), "double:0");
+    EXPECT_EQ(om_trace::format(*type.getMaxValues(0)), "int:300");
+    EXPECT_EQ(defaultValue(ftime), "int:1");
+    EXPECT_EQ(str(ftime.getConstantUnit()), "s");
+    EXPECT_EQ(handling(ftime), "read, write");
+    const CDDVariable& channel = variable(11289);
+    EXPECT_EQ(enumerators(channel), std::vector<std::int32_t>{273});
+    EXPECT_EQ(*channel.getTypeInfo()->getSize(), 2);
+    EXPECT_EQ(defaultValue(channel), "<unset>");
+    EXPECT_EQ(handling(channel), "read, write");
+}
+
+TEST_F(ParameterSelectionTest, ModesDefaultToAutoAndOnlyTheTargetIsWritable) {
+    struct Case {
+        std::int32_t id;
+        const char* handling;
+        bool classNine;
+    };
+    const Case cases[] = {{11290, "read, write", false}, {11291, "read", true}, {11293, "read", false}};
+    for (const Case& c : cases) {
+        const CDDVariable& v = variable(c.id);
+        EXPECT_EQ(handling(v), c.handling) << name(c.id);
+        EXPECT_EQ(enumerators(v), (std::vector<std::int32_t>{8, 16, 128})) << name(c.id);
+        EXPECT_EQ(defaultValue(v), "int:8") << name(c.id);
+        EXPECT_EQ(v.getClass()->getClassInfo(9), std::optional<bool>(c.classNine)) << name(c.id);
+    }
+    const CDDVariable& permitted = variable(11292);
+    const CDDBitEnumeratorSet& bits = *permitted.getTypeInfo()->getBitEnumeratorSet();
+    ASSERT_EQ(bits.size(), 3u);
+    EXPECT_EQ(bits.at(2).getValue(), 128);
+    EXPECT_EQ(bits.at(2).getMethod()->getID(), 0) << "an empty definition, no method";
+    EXPECT_EQ(defaultValue(permitted), "int:8");
+    EXPECT_EQ(handling(permitted), "read");
+}
+
+TEST_F(ParameterSelectionTest, AlarmSummariesHaveBitsButNoTextsAndNoHandling) {
+    for (std::int32_t id = 11294; id <= 11297; ++id) {
+        const auto lines = trace(id);
+        const auto& v = static_cast<const CDDVariable&>(*item);
+        EXPECT_EQ(only(lines, {"CDDVariable::putLabel", "CDDVariable::putHelp", "CDDVariable::putHandling"}),
+                  std::vector<std::string>{"CDDVariable::putLabel(\"\")"})
+            << name(id);
+        const CDDBitEnumeratorSet& bits = *v.getTypeInfo()->getBitEnumeratorSet();
+        std::vector<std::int32_t> values;
+        for (std::size_t i = 0; i < bits.size(); ++i) values.push_back(bits.at(i).getValue());
+        EXPECT_EQ(values, (std::vector<std::int32_t>{512, 1024, 2048, 4096, 32768})) << name(id);
+        EXPECT_EQ(*v.getTypeInfo()->getMaxBitEnumIndex(), 32768);
+        EXPECT_EQ(defaultValue(v), "<unset>");
+    }
+}
+
+TEST_F(ParameterSelectionTest, BatchIdentifiersAndScales) {
+    for (const auto& [id, size] : {std::pair{11298, 4}, std::pair{11299, 2}, std::pair{11300, 2}, std::pair{11301, 2}}) {
+        const CDDVariable& v = variable(id);
+        EXPECT_EQ(*v.getTypeInfo()->getSize(), size) << name(id);
+        EXPECT_EQ(str(v.getTypeInfo()->getDisplayFormat()), "%u");
+        EXPECT_EQ(defaultValue(v), "int:0");
+        EXPECT_EQ(handling(v), "read, write");
+    }
+    for (const auto& [id, value] : {std::pair{11306, "double:1"}, std::pair{11307, "double:0"}, std::pair{11308, "double:1"},
+                                    std::pair{11309, "double:0"}}) {
+        const CDDVariable& v = variable(id);
+        EXPECT_EQ(defaultValue(v), value) << name(id);
+        EXPECT_EQ(handling(v), "read, write");
+        EXPECT_EQ(valueReads(), 0u);
+    }
+    EXPECT_EQ(str(variable(11306).getLabel()), "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |sp|Valor final");
+}
+
+}  // namespace
