@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 
+#include "items/analog_input/alarm_hysteresis.h"
 #include "items/analog_input/block_family.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
@@ -170,44 +171,26 @@ CDDObject* refreshStRev(AttributeCalculation& self, Context context, CDDObject* 
 
 void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(2); }
 
-// An integer that lives in the call's keeper, so it outlives the runtime that may still refer
-// to it through the local-variable collection when the body has returned.
-struct KeptInteger final : CDDPersistent {
-    std::int32_t value = 0;
-    KeptInteger* clone() const override { return new KeptInteger(*this); }
-};
-
 void checkAlarmHys(MethodRun& run) {
     const Block block(run.id());
     const float hiHiLim = run.getFloatValue(block.id(offset::hiHiLim));
     const float loLoLim = run.getFloatValue(block.id(offset::loLoLim));
-    float fDiff = hiHiLim - loLoLim;
     const float hyst = run.getFloatValue(block.id(offset::alarmHys));
-    // The span is made "0 or more": anything else is negated, a span that is not a number too.
-    if (!(fDiff >= 0.0f)) fDiff = -fDiff;
-    // Valid: 0 <= hyst < span. A hysteresis that is not a number is invalid; a span that is not
-    // a number leaves a hysteresis of 0 or more unchanged.
-    if (hyst >= 0.0f && !(hyst >= fDiff)) return;
+    const HysteresisCheck check = checkHysteresis(hiHiLim, loLoLim, hyst);
+    if (check.valid) return;
 
-    const auto hystNew = static_cast<float>(static_cast<double>(fDiff) * 0.05);
-    run.putFloatValue(block.id(offset::alarmHys), hystNew);
-    std::int32_t& varId = run.request().keeper().keep(new KeptInteger)->value;
+    run.putFloatValue(block.id(offset::alarmHys), check.corrected);
+    std::int32_t& varId = run.keptInteger();
     varId = run.getItemId(block.id(offset::alarmHys));
     run.setLocalVariables({
         {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
         {"lo_lo_lim", CDDCommonVariant(loLoLim)},
         {"hyst", CDDCommonVariant(hyst)},
-        {"hyst_new", CDDCommonVariant(hystNew)},
-        {"fDiff", CDDCommonVariant(fDiff)},
+        {"hyst_new", CDDCommonVariant(check.corrected)},
+        {"fDiff", CDDCommonVariant(check.span)},
         {"var_id", CDDCommonVariant(&varId)},
     });
-    run.displayMessage(
-        "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value.  "
-        "|de|Alarm-Hysterese ist ungültig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
-        "|fr|L'hystérésis du signal d'alarme n'est pas valide et sera réglée à 5 % de la valeur limite d'alarme.  "
-        "|it|L'isteresi per l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei valori "
-        "limite.  |sp|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la "
-        "alarma."_t);
+    run.displayMessage(kInvalidHysteresisMessage);
     run.commitValues();
 }
 

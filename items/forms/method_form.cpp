@@ -79,6 +79,17 @@ void MethodRun::setLocalVariables(std::initializer_list<std::pair<const char*, C
     runtime_.setLocalVariables(collection.release());
 }
 
+namespace {
+
+struct KeptInteger final : CDDPersistent {
+    std::int32_t value = 0;
+    KeptInteger* clone() const override { return new KeptInteger(*this); }
+};
+
+}  // namespace
+
+std::int32_t& MethodRun::keptInteger() { return request_.keeper().keep(new KeptInteger)->value; }
+
 void MethodRun::abort() {
     runtime_.abortMethod();
     throw kAbortSignal;

@@ -70,6 +70,10 @@ public:
     // Ends the run on the method's own account.
     [[noreturn]] void abort();
 
+    // An integer local that lives until the run has ended and its runtime is deleted, for a local
+    // the runtime may still refer to through setLocalVariables.
+    std::int32_t& keptInteger();
+
 private:
     CStrPP name(std::int32_t item) const { return request_.definition(item).getName(); }
     void checkFailure();

@@ -9,11 +9,14 @@
 #include <memory>
 #include <span>
 
+#include "items/analog_input/alarm_hysteresis.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::profile {
 namespace {
+
+namespace ai = items::analog_input;
 
 // Items named by more than one function.
 constexpr std::int32_t kStatusLocking = 8088;       // RBStatusLocking
@@ -493,46 +496,27 @@ void checkMethod(MethodForm& m, Access access) { m.label("").classFlag(2).access
 void checkAlarmHysMethod(MethodForm& m) { checkMethod(m, Offline); }
 void checkAlarmHysOnlineMethod(MethodForm& m) { checkMethod(m, Online); }
 
-// An integer that lives in the call's keeper, so it outlives the runtime that may still refer to
-// it through the local-variable collection.
-struct KeptInteger final : CDDPersistent {
-    std::int32_t value = 0;
-    KeptInteger* clone() const override { return new KeptInteger(*this); }
-};
-
 // Both checks: a hysteresis that is negative or not smaller than the span between the outer alarm
 // limits is set to 5 % of the span, and the user is told.
 void checkAlarmHysteresis(MethodRun& run) {
     const float hiHiLim = run.getFloatValue(kHiHiLim);
     const float loLoLim = run.getFloatValue(kLoLoLim);
-    float fDiff = hiHiLim - loLoLim;
     const float hyst = run.getFloatValue(kAlarmHys);
-    // The span is made "0 or more": anything else is negated, a span that is not a number too.
-    if (!(fDiff >= 0.0f)) fDiff = -fDiff;
-    // Valid: 0 <= hyst < span. A hysteresis that is not a number is invalid; a span that is not a
-    // number leaves a hysteresis of 0 or more unchanged.
-    if (!(hyst >= 0.0f && !(hyst >= fDiff))) {
-        const auto hystNew = static_cast<float>(static_cast<double>(fDiff) * 0.05);
-        run.putFloatValue(kAlarmHys, hystNew);
-        std::int32_t& varId = run.request().keeper().keep(new KeptInteger)->value;
+    const ai::HysteresisCheck check = ai::checkHysteresis(hiHiLim, loLoLim, hyst);
+    if (!check.valid) {
+        run.putFloatValue(kAlarmHys, check.corrected);
+        std::int32_t& varId = run.keptInteger();
         varId = run.getItemId(kAlarmHys);
         run.getItemId(kOutUnit);  // asked, not used
         run.setLocalVariables({
             {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
             {"lo_lo_lim", CDDCommonVariant(loLoLim)},
             {"hyst", CDDCommonVariant(hyst)},
-            {"hyst_new", CDDCommonVariant(hystNew)},
-            {"fDiff", CDDCommonVariant(fDiff)},
+            {"hyst_new", CDDCommonVariant(check.corrected)},
+            {"fDiff", CDDCommonVariant(check.span)},
             {"var_id", CDDCommonVariant(&varId)},
         });
-        run.displayMessage(
-            "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value.  "
-            "|de|Alarm-Hysterese ist ungültig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
-            "|fr|L'hystérésis du signal d'alarme n'est pas valide et sera réglée à 5 % de la valeur limite "
-            "d'alarme.  "
-            "|it|L'isteresi per l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei "
-            "valori limite.  "
-            "|sp|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la alarma."_t);
+        run.displayMessage(ai::kInvalidHysteresisMessage);
     }
     run.commitValues();
 }
