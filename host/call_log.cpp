@@ -10,3 +10,14 @@ void HostCallLog::keep(std::string line) {
 void HostCallLog::fail() const {
     throw HostFault("injected host failure at call " + std::to_string(count_));
 }
+
+HostCallLog::Pause::Pause(HostCallLog& log)
+    : log_(log), wasRecording_(log.recording_), trace_(om_trace::installed()) {
+    log_.recording_ = false;
+    om_trace::install(nullptr);
+}
+
+HostCallLog::Pause::~Pause() {
+    om_trace::install(trace_);
+    log_.recording_ = wasRecording_;
+}

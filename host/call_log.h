@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace om_trace {
+class Recorder;
+}  // namespace om_trace
+
 // What the host throws when a test asked it to fail.
 struct HostFault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -30,6 +34,22 @@ public:
         failAt_ = n == 0 ? 0 : count_ + n;
     }
     void setRecording(bool on) { recording_ = on; }
+
+    // Keeps the calls of its lifetime out of the record and out of the library's call trace (they
+    // are still counted): the host's own attribute requests, made while it answers a query, are
+    // not calls of the request under test.
+    class Pause {
+    public:
+        explicit Pause(HostCallLog& log);
+        ~Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        HostCallLog& log_;
+        bool wasRecording_;
+        om_trace::Recorder* trace_;  // the library's call recorder, if one was installed
+    };
     bool recording() const { return recording_; }
 
     const std::vector<std::string>& calls() const { return calls_; }

@@ -43,6 +43,7 @@ void ReferenceModel::putDependentUnits(CDDDefinition* variable, CDDDefinitionSet
 CDDObject* ReferenceModel::withAttributes(Context context, std::int32_t id) {
     auto found = withAttributes_.find(id);
     if (found != withAttributes_.end()) return found->second.get();
+    const HostCallLog::Pause ownRequest(log_);
     std::unique_ptr<CDDObject> object = calculated(context, id);
     if (object == nullptr) return nullptr;
     return (withAttributes_[id] = std::move(object)).get();

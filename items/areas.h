@@ -16,7 +16,11 @@ extern const AreaBindings kDeviceBlock;
 }  // namespace device
 namespace level {
 extern const AreaBindings kPolling;
+extern const AreaBindings kChannelVariables;
 }  // namespace level
+namespace sensor {
+extern const AreaBindings kChannelVariables;
+}  // namespace sensor
 namespace relations {
 extern const AreaBindings kFirstRefreshRelations;
 extern const AreaBindings kUnitRelations;
@@ -33,6 +37,7 @@ extern const AreaBindings kSelectorsOutputs;
 }  // namespace analog_input
 namespace inputs {
 extern const AreaBindings kInputLists;
+extern const AreaBindings kHelperVariables;
 }  // namespace inputs
 namespace profile {
 extern const AreaBindings kParameterSelection;
@@ -49,6 +54,8 @@ extern const AreaBindings kInputEnableValidity;
 extern const AreaBindings kIdentityValidity;
 extern const AreaBindings kMenuValidity;
 extern const AreaBindings kTransferValidity;
+extern const AreaBindings kHelperValidity;
+extern const AreaBindings kChannelValidity;
 }  // namespace validity
 
 namespace items {
@@ -62,6 +69,8 @@ inline const AreaBindings* const kAreas[] = {
     &device::kErrorLists,
     &device::kDeviceBlock,
     &level::kPolling,
+    &level::kChannelVariables,
+    &sensor::kChannelVariables,
     &relations::kFirstRefreshRelations,
     &relations::kUnitRelations,
     &relations::kRefreshRelations,
@@ -71,6 +80,7 @@ inline const AreaBindings* const kAreas[] = {
     &analog_input::kBlockMenus,
     &analog_input::kSelectorsOutputs,
     &inputs::kInputLists,
+    &inputs::kHelperVariables,
     &profile::kParameterSelection,
     &profile::kFunctionBlock,
     &validity::kIdentificationValidity,
@@ -81,6 +91,8 @@ inline const AreaBindings* const kAreas[] = {
     &validity::kIdentityValidity,
     &validity::kMenuValidity,
     &validity::kTransferValidity,
+    &validity::kHelperValidity,
+    &validity::kChannelValidity,
 };
 
 }  // namespace items

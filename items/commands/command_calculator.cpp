@@ -1,4 +1,5 @@
 #include "items/commands/command_calculator.h"
+#include "items/forms/hand_over.h"
 
 #include <memory>
 
@@ -33,22 +34,23 @@ CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObje
         const CDDBlock* block = keeper.keep(self.model()->getBlock(context, self.definition(row.address.block)));
         if (block != nullptr) command->putBlock(*block);
     } else {
-        command->setSlot(new CDDSlot(row.address.slot));
+        handOver(*command, &CDDCommand::setSlot, std::make_unique<CDDSlot>(row.address.slot));
     }
-    command->setIndex(new CDDIndex(row.address.index));
+    handOver(*command, &CDDCommand::setIndex, std::make_unique<CDDIndex>(row.address.index));
     command->putOperation(static_cast<enumDDCommandOperationType>(row.operation));
 
     // One transaction, number 0: a read fills the reply list once both lists are attached; a
     // write fills the request list and attaches the empty reply list after it.
-    command->setTransactionSet(new CDDTransactionSet());
+    handOver(*command, &CDDCommand::setTransactionSet, std::make_unique<CDDTransactionSet>());
     const auto transaction = std::make_unique<CDDTransaction>(0);
-    transaction->setRequest(new CDDDataItemList());
+    CDDDataItemList& request =
+        handOver(*transaction, &CDDTransaction::setRequest, std::make_unique<CDDDataItemList>());
     if (row.operation == Operation::Read) {
-        transaction->setReply(new CDDDataItemList());
-        addItems(self, *transaction->getReply(), items(row));
+        addItems(self, handOver(*transaction, &CDDTransaction::setReply, std::make_unique<CDDDataItemList>()),
+                 items(row));
     } else {
-        addItems(self, *transaction->getRequest(), items(row));
-        transaction->setReply(new CDDDataItemList());
+        addItems(self, request, items(row));
+        handOver(*transaction, &CDDTransaction::setReply, std::make_unique<CDDDataItemList>());
     }
     command->getTransactionSet()->Insert(*transaction);
     command->putAttributesAvailable(true);

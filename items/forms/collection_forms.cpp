@@ -1,4 +1,5 @@
 #include "items/forms/collection_forms.h"
+#include "items/forms/hand_over.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ ItemArrayForm& ItemArrayForm::help(const char* text) {
 }
 
 ItemArrayForm& ItemArrayForm::newElementSet() {
-    array_->setElementSet(new CDDElementSet());
+    handOver(*array_, &CDDItemArray::setElementSet, std::make_unique<CDDElementSet>());
     return *this;
 }
 
@@ -35,7 +36,7 @@ CollectionForm& CollectionForm::emptyLabel() {
 }
 
 CollectionForm& CollectionForm::newMemberSet() {
-    collection_->setMemberSet(new CDDMemberSet());
+    handOver(*collection_, &CDDCollection::setMemberSet, std::make_unique<CDDMemberSet>());
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "items/forms/menu_form.h"
+#include "items/forms/hand_over.h"
 
 #include <memory>
 
@@ -24,34 +25,34 @@ MenuForm& MenuForm::access(Access access) {
     return *this;
 }
 
-CDDDefinitionList* MenuForm::actionList(std::initializer_list<std::int32_t> methods) const {
+std::unique_ptr<CDDDefinitionList> MenuForm::actionList(std::initializer_list<std::int32_t> methods) const {
     auto list = std::make_unique<CDDDefinitionList>();
     for (const std::int32_t method : methods) list->Add(request_.definition(method), -1, -1);
-    return list.release();
+    return list;
 }
 
 MenuForm& MenuForm::preReadActions(std::initializer_list<std::int32_t> methods) {
-    menu_->setPreReadActions(actionList(methods));
+    handOver(*menu_, &CDDMenu::setPreReadActions, actionList(methods));
     return *this;
 }
 
 MenuForm& MenuForm::postReadActions(std::initializer_list<std::int32_t> methods) {
-    menu_->setPostReadActions(actionList(methods));
+    handOver(*menu_, &CDDMenu::setPostReadActions, actionList(methods));
     return *this;
 }
 
 MenuForm& MenuForm::preWriteActions(std::initializer_list<std::int32_t> methods) {
-    menu_->setPreWriteActions(actionList(methods));
+    handOver(*menu_, &CDDMenu::setPreWriteActions, actionList(methods));
     return *this;
 }
 
 MenuForm& MenuForm::postWriteActions(std::initializer_list<std::int32_t> methods) {
-    menu_->setPostWriteActions(actionList(methods));
+    handOver(*menu_, &CDDMenu::setPostWriteActions, actionList(methods));
     return *this;
 }
 
 MenuForm& MenuForm::entries() {
-    menu_->setMenuItems(new CDDMenuItemList());
+    handOver(*menu_, &CDDMenu::setMenuItems, std::make_unique<CDDMenuItemList>());
     return *this;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "items/forms/request.h"
 #include "items/forms/text.h"
@@ -39,7 +40,7 @@ public:
     void finish() { menu_->putAttributesAvailable(true); }
 
 private:
-    CDDDefinitionList* actionList(std::initializer_list<std::int32_t> methods) const;
+    std::unique_ptr<CDDDefinitionList> actionList(std::initializer_list<std::int32_t> methods) const;
 
     Request& request_;
     CDDMenu* menu_;

@@ -1,4 +1,5 @@
 #include "items/forms/method_form.h"
+#include "items/forms/hand_over.h"
 
 MethodForm& MethodForm::classFlag(std::int32_t code) {
     AttributeCalculation::resetMethodClasses(method_->getClass());
@@ -76,7 +77,7 @@ void MethodRun::removeAbortMethod(std::int32_t method) { runtime_.removeAbortMet
 void MethodRun::setLocalVariables(std::initializer_list<std::pair<const char*, CDDCommonVariant>> locals) {
     auto collection = std::make_unique<CVBCollection>();
     for (const auto& [localName, value] : locals) collection->Add(CStrPP(localName), value);
-    runtime_.setLocalVariables(collection.release());
+    handOver(runtime_, &MethodRuntime::setLocalVariables, std::move(collection));
 }
 
 namespace {

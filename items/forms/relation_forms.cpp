@@ -1,4 +1,5 @@
 #include "items/forms/relation_forms.h"
+#include "items/forms/hand_over.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ void insertAll(const Request& request, CDDVariableDefinitionSet& set, std::span<
 void fillRefresh(Request& request, CDDObject* item, std::span<const std::int32_t> reread,
                  std::span<const std::int32_t> changed) {
     auto* refresh = static_cast<CDDRefresh*>(item);
-    refresh->setReread(new CDDVariableDefinitionSet());
+    handOver(*refresh, &CDDRefresh::setReread, std::make_unique<CDDVariableDefinitionSet>());
     insertAll(request, *refresh->getReread(), reread);
-    refresh->setChanged(new CDDVariableDefinitionSet());
+    handOver(*refresh, &CDDRefresh::setChanged, std::make_unique<CDDVariableDefinitionSet>());
     insertAll(request, *refresh->getChanged(), changed);
     refresh->putAttributesAvailable(true);
 }
@@ -21,7 +22,7 @@ void fillRefresh(Request& request, CDDObject* item, std::span<const std::int32_t
 void fillUnit(Request& request, CDDObject* item, std::int32_t unit, std::span<const std::int32_t> reread) {
     auto* relation = static_cast<CDDUnit*>(item);
     relation->putUnit(request.definition(unit));
-    relation->setReread(new CDDVariableDefinitionSet());
+    handOver(*relation, &CDDUnit::setReread, std::make_unique<CDDVariableDefinitionSet>());
     insertAll(request, *relation->getReread(), reread);
     relation->putAttributesAvailable(true);
 }

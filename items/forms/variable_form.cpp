@@ -1,4 +1,5 @@
 #include "items/forms/variable_form.h"
+#include "items/forms/hand_over.h"
 
 #include <memory>
 
@@ -32,9 +33,19 @@ VariableForm& VariableForm::constantUnit(const char* text) {
     return *this;
 }
 
-VariableForm& VariableForm::classes(std::initializer_list<std::int32_t> codes) {
+VariableForm& VariableForm::resetClasses() {
     AttributeCalculation::resetVariableClasses(variable_->getClass());
-    for (const std::int32_t code : codes) variable_->getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
+    return *this;
+}
+
+VariableForm& VariableForm::setClass(std::int32_t code) {
+    variable_->getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
+    return *this;
+}
+
+VariableForm& VariableForm::classes(std::initializer_list<std::int32_t> codes) {
+    resetClasses();
+    for (const std::int32_t code : codes) setClass(code);
     return *this;
 }
 
@@ -56,10 +67,7 @@ VariableForm& VariableForm::lockedHandling() {
 }
 
 void VariableForm::newType(std::int32_t code) {
-    // The variable takes the type over; until it has, the type is ours to free.
-    auto created = std::make_unique<CDDType>(static_cast<enumDDVariableType>(code));
-    variable_->setTypeInfo(created.get());
-    created.release();
+    handOver(*variable_, &CDDVariable::setTypeInfo, std::make_unique<CDDType>(static_cast<enumDDVariableType>(code)));
 }
 
 VariableForm& VariableForm::numericType(std::int32_t code, std::int32_t size, const char* format, bool hasRange) {
@@ -175,23 +183,23 @@ VariableForm& VariableForm::dedicatedValue(const CDDCommonVariant& value, const 
     return *this;
 }
 
-CDDDefinitionList* VariableForm::actionList(std::initializer_list<std::int32_t> methods) const {
+std::unique_ptr<CDDDefinitionList> VariableForm::actionList(std::initializer_list<std::int32_t> methods) const {
     auto list = std::make_unique<CDDDefinitionList>();
     for (const std::int32_t method : methods) list->Add(request_.definition(method), -1, -1);
-    return list.release();
+    return list;
 }
 
 VariableForm& VariableForm::postEditActions(std::initializer_list<std::int32_t> methods) {
-    variable_->setPostEditActions(actionList(methods));
+    handOver(*variable_, &CDDVariable::setPostEditActions, actionList(methods));
     return *this;
 }
 
 VariableForm& VariableForm::postReadActions(std::initializer_list<std::int32_t> methods) {
-    variable_->setPostReadActions(actionList(methods));
+    handOver(*variable_, &CDDVariable::setPostReadActions, actionList(methods));
     return *this;
 }
 
 VariableForm& VariableForm::postWriteActions(std::initializer_list<std::int32_t> methods) {
-    variable_->setPostWriteActions(actionList(methods));
+    handOver(*variable_, &CDDVariable::setPostWriteActions, actionList(methods));
     return *this;
 }

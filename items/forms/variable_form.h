@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "items/forms/request.h"
 #include "items/forms/text.h"
@@ -29,6 +30,9 @@ public:
 
     // Clears the shared class codes, then sets each of the item's own, in order.
     VariableForm& classes(std::initializer_list<std::int32_t> codes);
+    // The two halves of classes(), for items that read a condition between them.
+    VariableForm& resetClasses();
+    VariableForm& setClass(std::int32_t code);
 
     // Clears both handlings, then sets the item's own in the order given.
     VariableForm& handling(std::initializer_list<Handling> handlings);
@@ -74,7 +78,7 @@ private:
     CDDType& type() { return *variable_->getTypeInfo(); }
     void newType(std::int32_t code);
     VariableForm& numericType(std::int32_t code, std::int32_t size, const char* format, bool hasRange);
-    CDDDefinitionList* actionList(std::initializer_list<std::int32_t> methods) const;
+    std::unique_ptr<CDDDefinitionList> actionList(std::initializer_list<std::int32_t> methods) const;
 
     Request& request_;
     CDDVariable* variable_;
