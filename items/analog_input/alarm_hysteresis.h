@@ -3,6 +3,7 @@
 // the span, and the user is told so.
 #pragma once
 
+#include "items/forms/method_form.h"
 #include "items/forms/text.h"
 
 namespace items::analog_input {
@@ -30,5 +31,20 @@ inline constexpr const char* kInvalidHysteresisMessage =
     "|it|L'isteresi per l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei valori "
     "limite.  |sp|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la "
     "alarma."_t;
+
+// Hands the check's values to the runtime as the method's locals (var_id by reference, so it must
+// outlive the runtime: a MethodRun::keptInteger()) and tells the user about the correction.
+inline void tellCorrection(MethodRun& run, float hiHiLim, float loLoLim, float hysteresis, const HysteresisCheck& check,
+                           std::int32_t& varId) {
+    run.setLocalVariables({
+        {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
+        {"lo_lo_lim", CDDCommonVariant(loLoLim)},
+        {"hyst", CDDCommonVariant(hysteresis)},
+        {"hyst_new", CDDCommonVariant(check.corrected)},
+        {"fDiff", CDDCommonVariant(check.span)},
+        {"var_id", CDDCommonVariant(&varId)},
+    });
+    run.displayMessage(kInvalidHysteresisMessage);
+}
 
 }  // namespace items::analog_input

@@ -182,15 +182,7 @@ void checkAlarmHys(MethodRun& run) {
     run.putFloatValue(block.id(offset::alarmHys), check.corrected);
     std::int32_t& varId = run.keptInteger();
     varId = run.getItemId(block.id(offset::alarmHys));
-    run.setLocalVariables({
-        {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
-        {"lo_lo_lim", CDDCommonVariant(loLoLim)},
-        {"hyst", CDDCommonVariant(hyst)},
-        {"hyst_new", CDDCommonVariant(check.corrected)},
-        {"fDiff", CDDCommonVariant(check.span)},
-        {"var_id", CDDCommonVariant(&varId)},
-    });
-    run.displayMessage(kInvalidHysteresisMessage);
+    tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     run.commitValues();
 }
 

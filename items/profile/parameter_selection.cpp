@@ -508,15 +508,7 @@ void checkAlarmHysteresis(MethodRun& run) {
         std::int32_t& varId = run.keptInteger();
         varId = run.getItemId(kAlarmHys);
         run.getItemId(kOutUnit);  // asked, not used
-        run.setLocalVariables({
-            {"hi_hi_lim", CDDCommonVariant(hiHiLim)},
-            {"lo_lo_lim", CDDCommonVariant(loLoLim)},
-            {"hyst", CDDCommonVariant(hyst)},
-            {"hyst_new", CDDCommonVariant(check.corrected)},
-            {"fDiff", CDDCommonVariant(check.span)},
-            {"var_id", CDDCommonVariant(&varId)},
-        });
-        run.displayMessage(ai::kInvalidHysteresisMessage);
+        ai::tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     }
     run.commitValues();
 }
