@@ -223,7 +223,6 @@ constexpr auto I = Kind::Integer;
 constexpr auto U = Kind::Unsigned;
 constexpr Label l(const char* text) { return {text, nullptr}; }
 
-// clang-format off
 constexpr auto kNumbers = std::to_array<NumberMember>({
 //   off order  handling label                                   help                        classes  unit        kind size default   display  edit     minimum     maximum     range rule
     {  9, HF, RW, l("|en|range of mapping|de|Bereich Ausblend|es|ajuste del mapa|it|dist. mappa man.|nl|bereik uitwaard.|fr|Plage suppress."),
@@ -328,6 +327,9 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
 
 constexpr auto kEnums = std::to_array<EnumMember>({
 //   off  handling label                                          help                          class size maxEnum default enumerators
+    {  2, R,  l("|en|detected|de|Detektiert|es|detectado|it|rilevato|nl|Gedetecteerd|fr|détecte"_t),
+                                                                 noHelp,                         9, 2, 200,  none, texts::kIdentifiedSensorTypes},
+    {  3, R,  l("|en|detected"),                                 noHelp,                         9, 2, 200,  none, texts::kIdentifiedSensorTypesService},
     {  4, RW, l("|en|tank shape|de|Tankgeometrie|es|forma del dep.|it|Forma serbatoio|nl|Tankvorm|fr|Forme réservoir"_t),
                                                                  noHelp,                        11, 2, 0,    i(4), texts::kTankShapes},
     {  5, RW, l("|en|medium property|de|Medium Eigensch.|es|atributo medio|it|caratt.del prod.|nl|produktconstante|fr|Caract. prod."),
@@ -360,15 +362,12 @@ constexpr auto kEnums = std::to_array<EnumMember>({
     {119, R,  noLabel,                                           noHelp,                        11, 2, 1066, none, texts::kServiceSpeedUnits},
 });
 
-// Members with an action list, an online-only enumerator or a sensor-type list: their
+// Members with an action list, an online-only enumerator or a per-channel default: their
 // description here, their own function below.
 constexpr EnumMember kOperationMode{0, RW, l("|en|sensor operation|de|Sensorbetrieb|es|tipo sensor|it|operaz.sensore|nl|sensorfunctie|fr|Fonction.sonde"),
                                     noHelp, 11, 1, 0, i(0), texts::kOperationModes};
 constexpr EnumMember kDetectionMode{1, RW, l("|en|sensor selection|de|Sensorwahl|es|selección sensor|it|selez.sensore|nl|Sensorkeuze|fr|choix capteur"_t),
                                     noHelp, 11, 2, 0, i(0), texts::kDetectionModes};
-constexpr EnumMember kIdentifiedSensorType{2, R, l("|en|detected|de|Detektiert|es|detectado|it|rilevato|nl|Gedetecteerd|fr|détecte"_t),
-                                           noHelp, 9, 2, 200, none, texts::kIdentifiedSensorTypes};
-constexpr EnumMember kIdentifiedSensorTypeService{3, R, l("|en|detected"), noHelp, 9, 2, 200, none, texts::kIdentifiedSensorTypesService};
 constexpr EnumMember kRecordMapLocal{12, RW, l("|en|start mapping|de|Starte Ausblend.|es|emp. Mapeado|it|avvio mappatura|nl|start mapping|fr|Lancer mapping"),
                                      noHelp, 12, 2, 1, none, texts::kNoYes};
 constexpr EnumMember kMapStatus{13, RW, l("|en|status|de|Status|es|Estado|it|Status|nl|status|fr|Statut"), noHelp, 11, 2, 2, none, texts::kMapStates};
@@ -379,7 +378,6 @@ constexpr EnumMember kTemperatureSensorDefect{37, RW, numbered(texts::kDefectTem
 constexpr EnumMember kTemperatureSensorDefectChannel2{37, RW, numbered(texts::kDefectTemperatureSensor), noHelp, 11, 1, 0, i(1), texts::kTemperatureReactions};
 constexpr EnumMember kDetectionWindow{125, RW, l("|en|detection window|de|Fensterung|es|ventana d detec.|it|finestra di ispz|nl|Detectie venster|fr|Fenêtre détec."_t),
                                       noHelp, 11, 2, 0, i(0), texts::kDetectionWindowStates};
-// clang-format on
 
 // ---- The forms --------------------------------------------------------------------------------
 
@@ -478,9 +476,6 @@ void detectionMode(VariableForm& v) {
     v.postWriteActions({Channel(v.id()).startPolling(), kAvoidW103});
 }
 
-void identifiedSensorType(VariableForm& v) { enumeration(v, kIdentifiedSensorType); }
-void identifiedSensorTypeService(VariableForm& v) { enumeration(v, kIdentifiedSensorTypeService); }
-
 // The module-side record command; its post-edit method sends it to the device.
 void recordMapLocal(VariableForm& v) {
     enumeration(v, kRecordMapLocal);
@@ -551,8 +546,6 @@ constexpr auto enumBindings(std::index_sequence<Rows...>) {
 constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
     everyChannel(0, &variableCalculator<operationMode>),
     everyChannel(1, &variableCalculator<detectionMode>),
-    everyChannel(2, &variableCalculator<identifiedSensorType>),
-    everyChannel(3, &variableCalculator<identifiedSensorTypeService>),
     everyChannel(12, &variableCalculator<recordMapLocal>),
     everyChannel(13, &variableCalculator<mapStatus>),
     everyChannel(17, &variableCalculator<sensorValue>),

@@ -138,6 +138,33 @@ TEST_F(SensorChannelVariablesTest, EnumeratedWithDefaultEnumeratorsThenActionLis
     EXPECT_EQ(tail[2], "CDDObject::putAttributesAvailable(true)");
 }
 
+// Read-and-write members and the read-only MapRecordDist_mm_k set their handling first, every
+// other read-only member its label and classes first; a unit always comes right before the type.
+TEST_F(SensorChannelVariablesTest, EveryMemberUsesTheOrderOfItsHandling) {
+    for (const std::int32_t k : {1, 10}) {
+        for (std::int32_t offset = 0; offset < 126; ++offset) {
+            SCOPED_TRACE("channel " + std::to_string(k) + ", offset " + std::to_string(offset));
+            const Lines lines = libraryCalls(member(k, offset));
+            const bool writable = variable().getHandling(HandlingWrite).value_or(false);
+            const bool handlingFirst = writable || offset == 10;
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), handlingFirst ? "CDDVariable::putHandling(0,false)" : "CDDVariable::putLabel(\"\")");
+            const auto type = std::find_if(lines.begin(), lines.end(),
+                                           [](const std::string& l) { return l.rfind("CDDVariable::setTypeInfo(", 0) == 0; });
+            ASSERT_NE(type, lines.begin());
+            const std::string& beforeType = *(type - 1);
+            const bool unit = variable().getConstantUnit().has_value();
+            if (unit) {
+                EXPECT_EQ(beforeType.rfind("CDDVariable::putConstantUnit(", 0), 0u) << beforeType;
+            } else if (handlingFirst) {
+                EXPECT_EQ(beforeType.rfind("CDDVariableClass::putClassInfo(", 0), 0u) << beforeType;
+            } else {
+                EXPECT_EQ(beforeType, "CDDVariable::putHandling(1,true)");
+            }
+        }
+    }
+}
+
 // ---- every member of a channel is its channel-1 member, but for the listed exceptions --------
 
 TEST_F(SensorChannelVariablesTest, ChannelsRepeatChannelOneExceptNumberedLabelsAndActionLists) {
@@ -340,6 +367,18 @@ TEST_F(SensorChannelVariablesTest, OnlineOnlyEnumerators) {
         EXPECT_EQ(enumeratorValues(), c.values);
         EXPECT_EQ(type().getMaxEnumIndex(), c.maxEnumIndex);
         EXPECT_EQ(reads(), std::vector<std::int32_t>{kIsOnline});
+    }
+}
+
+// Channel 2's reaction to a defective temperature sensor defaults to "warning"; the others to "alarm".
+TEST_F(SensorChannelVariablesTest, DefectReactionDefaultsDifferOnlyInChannelTwo) {
+    for (const std::int32_t k : {1, 2, 3, 6, 10}) {
+        SCOPED_TRACE(k);
+        calculate<CDDVariable>(member(k, 37));  // USOutputOnTempSensDefect_k
+        ASSERT_TRUE(type().getDefaultValue().has_value());
+        EXPECT_EQ(type().getDefaultValue()->getLong(), k == 2 ? 1 : 0);
+        EXPECT_EQ(type().getMaxEnumIndex(), 0);
+        EXPECT_EQ(enumeratorValues(), (std::vector<std::int32_t>{0, 1}));
     }
 }
 
