@@ -13,6 +13,8 @@ extern const AreaBindings kDiagnosis;
 extern const AreaBindings kGsd;
 extern const AreaBindings kErrorLists;
 extern const AreaBindings kDeviceBlock;
+extern const AreaBindings kIdentity;
+extern const AreaBindings kTransfer;
 }  // namespace device
 namespace level {
 extern const AreaBindings kPolling;
@@ -29,11 +31,21 @@ extern const AreaBindings kRefreshRelations;
 namespace linearisation {
 extern const AreaBindings kPointArrays;
 extern const AreaBindings kPointVariables;
+extern const AreaBindings kTool;
+extern const AreaBindings kTableMethods;
 }  // namespace linearisation
+namespace display {
+extern const AreaBindings kDisplayVariables;
+}  // namespace display
+namespace menus {
+extern const AreaBindings kOnlineMenus;
+extern const AreaBindings kOfflineMenus;
+}  // namespace menus
 namespace analog_input {
 extern const AreaBindings kBlockParameters;
 extern const AreaBindings kBlockMenus;
 extern const AreaBindings kSelectorsOutputs;
+extern const AreaBindings kSourceSelection;
 }  // namespace analog_input
 namespace inputs {
 extern const AreaBindings kInputLists;
@@ -68,6 +80,8 @@ inline const AreaBindings* const kAreas[] = {
     &device::kGsd,
     &device::kErrorLists,
     &device::kDeviceBlock,
+    &device::kIdentity,
+    &device::kTransfer,
     &level::kPolling,
     &level::kChannelVariables,
     &sensor::kChannelVariables,
@@ -76,9 +90,15 @@ inline const AreaBindings* const kAreas[] = {
     &relations::kRefreshRelations,
     &linearisation::kPointArrays,
     &linearisation::kPointVariables,
+    &linearisation::kTool,
+    &linearisation::kTableMethods,
+    &display::kDisplayVariables,
+    &menus::kOnlineMenus,
+    &menus::kOfflineMenus,
     &analog_input::kBlockParameters,
     &analog_input::kBlockMenus,
     &analog_input::kSelectorsOutputs,
+    &analog_input::kSourceSelection,
     &inputs::kInputLists,
     &inputs::kHelperVariables,
     &profile::kParameterSelection,
