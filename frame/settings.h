@@ -23,9 +23,9 @@ inline constexpr CodeSetting kDeviceUnlockCode{"DeviceUnlockCode", 7306};
 // The second locking code the locking-code actions accept.
 inline constexpr CodeSetting kSecondLockingCode{"SecondLockingCode", 48163};
 
-// Reads a code from the registry now: the REG_DWORD value of HKEY_LOCAL_MACHINE\SOFTWARE\Quillfen\
-// PB\DTMs\Z27\<device name>. The delivered code when the key or the value is missing, the value is
-// not a four-byte REG_DWORD or it exceeds five digits.
+// Reads a code from the registry now: the REG_DWORD value in the module's own key (below
+// HKEY_LOCAL_MACHINE, the key registration writes). The delivered code when the key or the value is
+// missing, the value is not a four-byte REG_DWORD or it exceeds five digits.
 std::int32_t readCode(const CodeSetting& setting);
 
 // The codes of this process: each read by readCode() on its first use and kept for every later one.

@@ -1,0 +1,494 @@
+// Device identity: the order-code and identity variables, and the runs and attributes of the
+// identity methods (reset code, channel methods, block counts, customer units, order-code
+// confirmation, device validation, locking code, distance unit, download guard).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/settings.h"
+#include "tests/support/built_module.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class IdentityTest : public BuiltModuleTest {
+protected:
+    // The runtime calls of the last run between beginMethod and getMethodResult.
+    Calls body() const {
+        Calls calls;
+        bool inBody = false;
+        for (const std::string& c : host.log().calls()) {
+            if (c == "runtime: getMethodResult()") break;
+            if (inBody) calls.push_back(c.substr(std::string("runtime: ").size()));
+            if (c.rfind("runtime: beginMethod", 0) == 0) inBody = true;
+        }
+        return calls;
+    }
+    std::size_t count(const std::string& prefix) const {
+        const Calls calls = body();
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+    }
+    bool called(const std::string& line) const {
+        const Calls calls = body();
+        return std::find(calls.begin(), calls.end(), line) != calls.end();
+    }
+    std::int32_t current(std::int32_t id) { return host.model().value(id).getInt(); }
+};
+
+// --- variables ----------------------------------------------------------------------------------
+
+TEST_F(IdentityTest, FeatureVariablesFollowTheirStepOrder) {
+    // OrderCodeLocal_Levelinputs: classes, label, handling read and write, type, enumerators,
+    // default, then its two post-edit actions.
+    const Calls lines = trace(10131);
+    const Calls head = concat({resetClassLines("CDDVariableClass"),
+                               {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::putLabel(\"\")"}});
+    ASSERT_GE(lines.size(), head.size());
+    EXPECT_EQ(Calls(lines.begin(), lines.begin() + static_cast<long>(head.size())), head);
+    const auto at = [&](const std::string& prefix) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("CDDVariable::putHandling(1,true)"), at("CDDVariable::putHandling(0,true)"));
+    EXPECT_LT(at("CDDVariable::putHandling(0,true)"), at("CDDVariable::setTypeInfo"));
+    EXPECT_LT(at("CDDEnumeratorSet::Add"), at("CDDType::putDefaultValue(int:65)"));
+    EXPECT_LT(at("CDDType::putDefaultValue(int:65)"), at("CDDVariable::setPostEditActions"));
+    EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
+
+    const auto& levelinputs = calculate<CDDVariable>(10131);
+    const CDDDefinitionList* actions = levelinputs.getPostEditActions();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->size(), 2u);
+    EXPECT_STREQ(actions->at(0).getName().c_str(), "post_edit_OrderCodeLocal_Levelinputs");
+    EXPECT_STREQ(actions->at(1).getName().c_str(), "post_edit_OrderCodeLocal");
+}
+
+TEST_F(IdentityTest, OnlyTheLocalLevelinputsIsWritableAndPostsActions) {
+    for (std::int32_t id = 10120; id <= 10139; ++id) {
+        const auto& v = calculate<CDDVariable>(id);
+        const bool levelinputs = id == 10131;
+        EXPECT_EQ(v.getHandling(0).value_or(false), levelinputs) << id;
+        EXPECT_TRUE(v.getHandling(1).value_or(false)) << id;
+        EXPECT_EQ(v.getPostEditActions() != nullptr && !v.getPostEditActions()->empty(), levelinputs) << id;
+        EXPECT_EQ(v.getClass()->getClassInfo(id % 2 == 0 ? 14 : 12), true) << id;
+    }
+}
+
+TEST_F(IdentityTest, TextsAreWindows1252AndThePairsDifferOnlyInTheBlank) {
+    const auto& housing = calculate<CDDVariable>(10124);
+    EXPECT_EQ(text(housing.getLabel()), "|en|housing[3]|de|Geh\xE4use, Werkstoff[3]");
+    const auto& device = calculate<CDDVariable>(10138);
+    EXPECT_EQ(text(device.getTypeInfo()->getEnumeratorSet()->at(0).getDescription()), "  (none)");
+    const auto& local = calculate<CDDVariable>(10139);
+    EXPECT_EQ(text(local.getTypeInfo()->getEnumeratorSet()->at(0).getDescription()), "0 (none) ");
+    EXPECT_EQ(local.getTypeInfo()->getDefaultValue()->getInt(), 32);
+    EXPECT_EQ(local.getTypeInfo()->getMaxEnumIndex(), 50);
+}
+
+TEST_F(IdentityTest, SingleVariables) {
+    // The order-code flag sets no handling at all, not even the reset.
+    const Calls available = trace(10118);
+    EXPECT_EQ(std::count_if(available.begin(), available.end(),
+                            [](const std::string& l) { return l.find("Handling") != std::string::npos; }),
+              0);
+    EXPECT_EQ(available.end()[-3], "CDDType::putMaxRangeNo(-1)");
+    EXPECT_EQ(available.end()[-2], "CDDType::putDefaultValue(int:0)");
+    // isOnlineLocal has no default; its handling comes last.
+    const Calls online = trace(10116);
+    EXPECT_EQ(std::count_if(online.begin(), online.end(),
+                            [](const std::string& l) { return l.rfind("CDDType::putDefaultValue", 0) == 0; }),
+              0);
+    EXPECT_EQ(online.end()[-2], "CDDVariable::putHandling(0,true)");
+    const auto& prefix = calculate<CDDVariable>(10119);
+    EXPECT_EQ(prefix.getTypeInfo()->getSize(), 6);
+    EXPECT_STREQ(prefix.getTypeInfo()->getDefaultValue()->getString().c_str(), "TLX40-");
+}
+
+// --- method attributes --------------------------------------------------------------------------
+
+struct AttributeCase {
+    std::int32_t id;
+    Calls steps;  // between the class reset and validity
+};
+
+TEST_F(IdentityTest, MethodAttributeOrders) {
+    const std::string flag14 = "CDDMethodClass::putClassInfo(14,true)";
+    const AttributeCase cases[] = {
+        {10140, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(0)"}},
+        {10168, {"@", flag14, "CDDMethod::putAccess(0)", "CDDMethod::putLabel(\"starts polling\")"}},
+        {10169, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(0)"}},
+        {10188, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(1)"}},
+        {10182, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(0)"}},
+        {10208, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(0)"}},
+        {10209,
+         {"CDDMethod::putLabel(\"m_syncFamilyToHeader\")", "@", "CDDMethodClass::putClassInfo(1,true)",
+          "CDDMethod::putAccess(0)"}},
+        {10210,
+         {"@", flag14, "CDDMethod::putAccess(1)",
+          "CDDMethod::putLabel(\"|en|Confirm Configuration|de|Best. Konfiguration|es|confirmar la config.\")"}},
+        {10213,
+         {"CDDMethod::putLabel(\"avoid_W103\")", "@", "CDDMethodClass::putClassInfo(1,true)", "CDDMethod::putAccess(0)"}},
+        {10215, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(1)"}},
+    };
+    set(11409, CDDCommonVariant(0));  // is_Online: offline
+    set(10789, CDDCommonVariant(0));  // is_DownloadActive
+    for (const AttributeCase& c : cases) {
+        Calls expected;
+        for (const std::string& s : c.steps) {
+            if (s == "@") {
+                const Calls reset = resetClassLines("CDDMethodClass");
+                expected.insert(expected.end(), reset.begin(), reset.end());
+            } else {
+                expected.push_back(s);
+            }
+        }
+        expected.push_back("CDDMethod::putValidity(true)");
+        expected.push_back("CDDObject::putAttributesAvailable(true)");
+        Calls lines = trace(c.id);
+        // Validity questions to the host are not part of the library trace of interest.
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.rfind("CDD", 0) != 0; }),
+                    lines.end());
+        EXPECT_EQ(lines, expected) << c.id;
+    }
+}
+
+TEST_F(IdentityTest, AnInvalidMethodKeepsItsOtherAttributes) {
+    set(10789, CDDCommonVariant(1));  // a download runs: start_polling_1 not valid
+    const auto& m = calculate<CDDMethod>(10141);
+    EXPECT_EQ(m.getValidity(), false);
+    EXPECT_EQ(text(m.getLabel()), "starts polling");
+}
+
+// --- simple transfers ---------------------------------------------------------------------------
+
+struct TransferCase {
+    std::int32_t method;
+    Calls body;
+};
+
+TEST_F(IdentityTest, CopyAndSendMethods) {
+    const TransferCase cases[] = {
+        {10140,
+         {"copyValue(RBResetCode, RBResetCode_999)", "putIntValue(RBResetCode_999, 0)", "commitValues()",
+          "sendWriteCommand(write_RBResetCode)", "lastCallFailed() -> false"}},
+        {10151,
+         {"copyValue(USClearMinMaxMeasuredTemp_4_DEVICE, USClearMinMaxMeasuredTemp_4)",
+          "putIntValue(USClearMinMaxMeasuredTemp_4, 0)", "commitValues()",
+          "sendWriteCommand(write_USClearMinMaxMeasuredTemp_4_DEVICE)", "lastCallFailed() -> false"}},
+        {10161,
+         {"copyValue(USRecordMapToDo_7, USRecordMapToDo_7_LOCAL)", "putIntValue(USRecordMapToDo_7_LOCAL, 0)",
+          "commitValues()", "sendWriteCommand(write_USRecordMapToDo_7)", "lastCallFailed() -> false"}},
+        {10147,
+         {"copyValue(LEFullValue_3_DIAGNOSTICS, LEFullValue_3)", "putLongValue(CyclesForLEFullValue_3, 0)",
+          "putLongValue(poll_LEFullValue_3, 1)", "copyValue(LEEmptyValue_3_DIAGNOSTICS, LEEmptyValue_3)",
+          "putLongValue(CyclesForLEEmptyValue_3, 0)", "putLongValue(poll_LEEmptyValue_3, 1)", "commitValues()"}},
+        {10171, {"copyValue(RBActualNumberOfAIBlocks_LOCAL, RBActualNumberOfAIBlocks)", "commitValues()"}},
+        {10182, {"copyValue(RBActualNumberOfAXBlocks_LOCAL, RBActualNumberOfAXBlocks)", "commitValues()"}},
+        {10176, {"copyValue(RBActualNumberOfDYBlocks_LOCAL, RBActualNumberOfDYBlocks)", "commitValues()"}},
+        {10186, {"copyValue(RBActualNumberOfSYBlocks, RBActualNumberOfSYBlocks_LOCAL)", "commitValues()"}},
+        {10188, {"copyValue(RBActualNumberOfDYBlocks, RBActualNumberOfDYBlocks_LOCAL)", "commitValues()"}},
+        {10209, {"copyValue(RBDeviceName_LOCAL, RBDeviceFamily)", "commitValues()"}},
+        {10212, {"putIntValue(__LWR__DTMOnlineState, 3)", "commitValues()"}},
+    };
+    for (const TransferCase& c : cases) {
+        host.script().methodResult = 4;
+        EXPECT_EQ(run(c.method), 4) << c.method;
+        EXPECT_EQ(body(), c.body) << c.method;
+        EXPECT_EQ(host.log().calls().back(), "runtime: deleted");
+    }
+}
+
+TEST_F(IdentityTest, EditedFieldIsClearedAndCopiedEvenWhenTheWriteFails) {
+    set(8091, CDDCommonVariant(1234));  // RBResetCode_999
+    for (const bool continueOnError : {false, true}) {
+        host.script().fail("sendWriteCommand");
+        host.script().methodResult = 9;
+        const std::int32_t result = run(10140, 0, continueOnError);
+        EXPECT_EQ(current(8090), 1234);  // RBResetCode
+        EXPECT_EQ(current(8091), 0);
+        const Calls calls = host.log().calls();
+        const bool aborted = std::find(calls.begin(), calls.end(), "runtime: setAbortStatus(-2)") != calls.end();
+        EXPECT_EQ(aborted, !continueOnError);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "runtime: abortOnError(0)"), continueOnError ? 0 : 1);
+        if (continueOnError) {
+            EXPECT_EQ(result, 9);
+        }
+        set(8091, CDDCommonVariant(1234));
+    }
+}
+
+TEST_F(IdentityTest, EveryFamilyMemberNamesItsOwnInstance) {
+    set(8157, CDDCommonVariant(10));  // all level channels present
+    const auto name = [](std::int32_t id) { return std::string(catalogue::item(id).name); };
+    for (std::int32_t k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        run(10141 + 3 * (k - 1));
+        EXPECT_TRUE(called("putLongValue(poll_LEEmptyValue_" + n + ", 1)")) << k;
+        EXPECT_TRUE(called("copyValue(LEFullValue_" + n + "_DIAGNOSTICS, LEFullValue_" + n + ")")) << k;
+        run(10142 + 3 * (k - 1));
+        EXPECT_TRUE(called("sendWriteCommand(write_USClearMinMaxMeasuredTemp_" + n + "_DEVICE)")) << k;
+        run(10143 + 3 * (k - 1));
+        EXPECT_TRUE(called("copyValue(USRecordMapToDo_" + n + ", USRecordMapToDo_" + n + "_LOCAL)")) << k;
+        run(10189 + 2 * (k - 1));
+        EXPECT_TRUE(called("copyValue(LECustomerUnit16_" + n + "_LOCAL, LECustomerUnit16_" + n + ")")) << k;
+        run(10190 + 2 * (k - 1));
+        EXPECT_TRUE(called("copyValue(LECustomerUnit16_" + n + ", LECustomerUnit16_" + n + "_LOCAL)")) << k;
+    }
+    // Block counts: the method's name gives the kind; post-read copies to the local copy,
+    // post-edit from it.
+    for (std::int32_t id = 10171; id <= 10188; ++id) {
+        const std::string method = name(id);
+        const std::size_t at = method.find("RBActualNumberOf");
+        const std::string count = method.substr(at, std::string("RBActualNumberOfXXBlocks").size());
+        run(id);
+        EXPECT_EQ(body(), (Calls{id <= 10182 ? "copyValue(" + count + "_LOCAL, " + count + ")"
+                                             : "copyValue(" + count + ", " + count + "_LOCAL)",
+                                 "commitValues()"}))
+            << method;
+    }
+}
+
+// --- customer units -----------------------------------------------------------------------------
+
+TEST_F(IdentityTest, CustomerUnitsCopyAboveTheChannelThreshold) {
+    struct Case {
+        std::int32_t levelBlocks;
+        std::int32_t k;
+        bool copies;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 3, true}, {1, 5, true}, {5, 6, false}, {6, 6, true}, {6, 10, true},
+                          {-1, 1, false}};
+    for (const Case& c : cases) {
+        set(8157, CDDCommonVariant(c.levelBlocks));
+        const std::string k = std::to_string(c.k);
+        for (const bool toLocal : {true, false}) {
+            run(10189 + 2 * (c.k - 1) + (toLocal ? 0 : 1));
+            Calls expected = {"getIntValue(RBActualNumberOfLEBlocks)"};
+            if (c.copies) {
+                expected.push_back(toLocal ? "copyValue(LECustomerUnit16_" + k + "_LOCAL, LECustomerUnit16_" + k + ")"
+                                           : "copyValue(LECustomerUnit16_" + k + ", LECustomerUnit16_" + k + "_LOCAL)");
+                expected.push_back("commitValues()");
+            }
+            EXPECT_EQ(body(), expected) << c.levelBlocks << " " << c.k << " " << toLocal;
+        }
+    }
+}
+
+// --- locking code, distance unit, download guard ------------------------------------------------
+
+TEST_F(IdentityTest, LockingCodeGivesTheLockingState) {
+    const std::int32_t unlock = settings::deviceUnlockCode();
+    const std::int32_t service = settings::secondLockingCode();
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {unlock, 3}, {service, 4}, {0, 2}, {65535, 2}, {unlock + 1, 2}, {unlock - 1, 2}, {service + 1, 2}};
+    for (const auto& [code, state] : cases) {
+        host.script().editedValue = code;
+        run(10215);
+        EXPECT_EQ(body(), (Calls{"getEditedValue()", "putIntValue(RBStatusLocking, " + std::to_string(state) + ")",
+                                 "commitValues()"}))
+            << code;
+    }
+}
+
+TEST_F(IdentityTest, DistanceUnitGoesToLinearisingChannelsTheDeviceHas) {
+    set(8157, CDDCommonVariant(3));
+    for (std::int32_t k = 1; k <= 10; ++k) set(8371 + 188 * (k - 1), CDDCommonVariant(k == 2 ? 0 : 1));
+    run(10214);
+    EXPECT_EQ(body(), (Calls{"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)",
+                             "copyValue(LEDistanceUnit16_1, RBDistanceUnit16)", "getIntValue(LELinearisation_2)",
+                             "getIntValue(LELinearisation_3)", "copyValue(LEDistanceUnit16_3, RBDistanceUnit16)",
+                             "commitValues()"}));
+    set(8157, CDDCommonVariant(0));
+    run(10214);
+    EXPECT_EQ(body(), (Calls{"getIntValue(RBActualNumberOfLEBlocks)", "commitValues()"}));
+    set(8157, CDDCommonVariant(12));
+    run(10214);
+    EXPECT_EQ(count("copyValue(LEDistanceUnit16_"), 9u);
+    EXPECT_TRUE(called("copyValue(LEDistanceUnit16_10, RBDistanceUnit16)"));
+}
+
+TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
+    struct Case {
+        std::int32_t downloadActive;
+        std::int32_t error7;
+        std::size_t reads;
+    };
+    const Case cases[] = {{0, 103, 0},   {-1, 153, 0},  {1, 0, 10},     {1, 102, 10},   {1, 104, 10},
+                          {1, 152, 10},  {1, 154, 10},  {1, 1103, 10},  {1, 103, 990},  {1, 153, 990}};
+    for (const Case& c : cases) {
+        set(10789, CDDCommonVariant(c.downloadActive));
+        for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(n == 7 ? c.error7 : 0));
+        host.script().methodResult = 1;
+        EXPECT_EQ(run(10213), 1);
+        EXPECT_EQ(count("sendReadCommand(read_RBActualError"), c.reads) << c.downloadActive << " " << c.error7;
+        EXPECT_EQ(count("getIntValue(RBActualError"), c.reads) << c.error7;
+    }
+    // One round: ten reads, then the ten values.
+    set(8103, CDDCommonVariant(0));
+    run(10213);
+    const Calls calls = body();
+    EXPECT_EQ(calls[1], "sendReadCommand(read_RBActualError1)");
+    EXPECT_EQ(calls[2], "lastCallFailed() -> false");
+    EXPECT_EQ(calls[21], "getIntValue(RBActualError1)");
+    EXPECT_EQ(calls.back(), "getIntValue(RBActualError10)");
+    // A failed read ends the run unless errors are passed over.
+    set(8103, CDDCommonVariant(153));
+    host.script().fail("sendReadCommand", 3);
+    run(10213);
+    EXPECT_EQ(count("sendReadCommand"), 3u);
+    EXPECT_TRUE(called("abortOnError(0)"));
+}
+
+// --- order-code confirmation --------------------------------------------------------------------
+
+class ConfirmOrderCodeTest : public IdentityTest {
+protected:
+    // Offline features: approval R, application 1, housing 2, operation, power A, level inputs,
+    // outputs 3, language, extras A, customer specific blank.
+    void features(std::int32_t operation, std::int32_t levelinputs, std::int32_t language) {
+        const std::int32_t letters[] = {'R', '1', '2', operation, 'A', levelinputs, '3', language, 'A', ' '};
+        for (std::int32_t p = 0; p < 10; ++p) {
+            set(10121 + 2 * p, CDDCommonVariant(letters[p]));
+            set(10120 + 2 * p, CDDCommonVariant(p == 1 || p == 6 || p == 8 ? letters[p] : 'x'));
+        }
+    }
+};
+
+TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
+    struct Case {
+        std::int32_t operation, levelinputs, language;
+        std::int32_t displayBlocks, channels, selection, languageList;  // languageList -1: not written
+    };
+    const Case cases[] = {
+        {'C', 'A', '1', 1, 5, 4, 1}, {'E', 'B', '2', 1, 10, 5, 3}, {'K', 'A', '3', 0, 5, 4, 7},
+        {'K', 'C', '4', 0, 10, 5, -1},
+    };
+    for (const Case& c : cases) {
+        set(8231, CDDCommonVariant(99));    // DYLSLanguages_1
+        set(7527, CDDCommonVariant(3));     // AIInputSource_6
+        set(9343, CDDCommonVariant(0));     // LELSSensorValue_6
+        features(c.operation, c.levelinputs, c.language);
+        run(10210);
+        EXPECT_EQ(current(8231), c.languageList == -1 ? 99 : c.languageList);
+        EXPECT_EQ(current(8160), c.displayBlocks);
+        EXPECT_EQ(current(8157), c.channels);
+        EXPECT_EQ(current(8151), c.channels);
+        EXPECT_EQ(current(8403), c.selection);              // LELSSensorValue_1
+        EXPECT_EQ(current(9343), c.channels == 10 ? 5 : 0);  // LELSSensorValue_6 only for ten channels
+        EXPECT_EQ(current(7562), c.selection);              // AILSInputValue_20
+        EXPECT_EQ(current(8221), c.selection);              // DYLSBlockInput_1
+        EXPECT_EQ(current(7527), c.channels == 5 ? 0 : 3);  // AIInputSource_6 cleared for five channels
+        EXPECT_EQ(current(10118), 1);
+        // The text takes Application, Outputs and Extras from the device features, the rest copied.
+        const std::string text = std::string("TLX40-R12") + static_cast<char>(c.operation) + "A" +
+                                 static_cast<char>(c.levelinputs) + "3" + static_cast<char>(c.language) + "A ";
+        EXPECT_TRUE(called("putStringValue(RBOrderCode23, \"" + text + "\")")) << text;
+        EXPECT_EQ(text.size(), 16u);
+        EXPECT_EQ(count("copyValue(OrderCode_"), 7u);
+        EXPECT_EQ(count("commitValues()"), 3u);
+        EXPECT_EQ(body().back(), "commitValues()");
+        EXPECT_EQ(body().end()[-2], "copyValue(RBActualNumberOfXTBlocks_LOCAL, RBActualNumberOfXTBlocks)");
+    }
+}
+
+TEST_F(ConfirmOrderCodeTest, AFailedTextWriteKeepsTheFirstCommit) {
+    features('C', 'B', '1');
+    host.script().fail("putStringValue");
+    run(10210);
+    EXPECT_EQ(current(10118), 1);
+    EXPECT_EQ(current(8157), 10);
+    EXPECT_EQ(count("commitValues()"), 1u);
+    EXPECT_EQ(count("copyValue(RBActualNumberOf"), 0u);
+    const Calls calls = body();
+    EXPECT_EQ(Calls(calls.end() - 5, calls.end()),
+              (Calls{"setLocalVariables()", "putStringValue(RBOrderCode23, \"TLX40-R12CAB31A \")",
+                     "lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)"}));
+
+    features('C', 'B', '1');
+    run(10210, 0, true);
+    EXPECT_EQ(count("commitValues()"), 3u);
+}
+
+// --- device validation --------------------------------------------------------------------------
+
+TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
+    set(10118, CDDCommonVariant(0));
+    for (std::int32_t p = 0; p < 10; ++p) set(10120 + 2 * p, CDDCommonVariant(65 + p));
+    set(8151, CDDCommonVariant(5));   // US
+    set(8154, CDDCommonVariant(2));   // CO
+    set(8155, CDDCommonVariant(9));   // CO local
+    run(10211);
+    const Calls calls = body();
+    const Calls head = {"getIntValue(OrderCodeLocal_Available)", "sendReadCommand(read_phys_device_id)",
+                        "lastCallFailed() -> false",        "sendReadCommand(read_OrderCode_INFO)",
+                        "lastCallFailed() -> false",        "commitValues()",
+                        "sendReadCommand(read_RBActualNumberOfUSBlocks)"};
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 7), head);
+    EXPECT_EQ(count("sendReadCommand(read_RBActualNumberOf"), 7u);
+    EXPECT_EQ(count("callBuiltin(4002"), 29u);
+    EXPECT_TRUE(called("callBuiltin(4002, text:\"RBOrderCode23\")") || called("callBuiltin(4002, \"RBOrderCode23\")"));
+    EXPECT_EQ(current(8152), 5);  // US local copy
+    EXPECT_EQ(current(8155), 9);  // CO local copy untouched
+    for (std::int32_t p = 0; p < 10; ++p) EXPECT_EQ(current(10121 + 2 * p), 65 + p) << p;
+    EXPECT_FALSE(called("putIntValue(__LWR__DTMOnlineState, 3)"));
+    EXPECT_EQ(count("getIntValue(OrderCode"), 1u);
+}
+
+TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
+    struct Case {
+        std::int32_t available, device, offline;
+        bool wrong;
+    };
+    const Case cases[] = {{1, 'A', 'A', false}, {2, 'B', 'B', false}, {1, 'A', 'B', true}, {7, 'B', 'A', true}};
+    for (const Case& c : cases) {
+        set(10118, CDDCommonVariant(c.available));
+        set(10130, CDDCommonVariant(c.device));
+        set(10131, CDDCommonVariant(c.offline));
+        set(11408, CDDCommonVariant(100));
+        run(10211);
+        Calls expected = {"getIntValue(OrderCodeLocal_Available)",
+                          "sendReadCommand(read_phys_device_id)",
+                          "lastCallFailed() -> false",
+                          "sendReadCommand(read_OrderCode_INFO)",
+                          "lastCallFailed() -> false",
+                          "commitValues()",
+                          "getIntValue(OrderCode_Levelinputs)",
+                          "getIntValue(OrderCodeLocal_Levelinputs)"};
+        if (c.wrong) {
+            for (const char* line :
+                 {"addAbortMethod(OrdercodeOfTheDeviceIsDifferent_abort)", "putIntValue(__LWR__DTMOnlineState, 3)",
+                  "commitValues()", "setLocalVariables()",
+                  "displayMessage(\"The order code of the device is different from the order code in the offline "
+                  "data \\n\", 0)",
+                  "lastCallFailed() -> false"})
+                expected.push_back(line);
+        }
+        const Calls calls = body();
+        ASSERT_EQ(calls.size(), expected.size()) << c.available << " " << c.device;
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (expected[i].rfind("displayMessage", 0) == 0) {
+                EXPECT_EQ(calls[i].rfind("displayMessage(", 0), 0u);
+                EXPECT_NE(calls[i].find("offline data "), std::string::npos);
+            } else {
+                EXPECT_EQ(calls[i], expected[i]) << i;
+            }
+        EXPECT_EQ(current(11408), c.wrong ? 3 : 100);
+    }
+}
+
+TEST_F(IdentityTest, ValidationStopsAtAFailedBuiltin) {
+    set(10118, CDDCommonVariant(0));
+    host.script().fail("callBuiltin", 8);  // the order-code text
+    run(10211);
+    EXPECT_EQ(count("callBuiltin"), 8u);
+    EXPECT_FALSE(called("copyValue(RBActualNumberOfUSBlocks_LOCAL, RBActualNumberOfUSBlocks)"));
+    EXPECT_TRUE(called("setAbortStatus(-2)"));
+}
+
+}  // namespace

@@ -1,0 +1,866 @@
+// The transfer menus and the items the transfer methods keep their state in: the menus' exact
+// item lists and action lists, the locking-code twin, the abort flag, the transfer-active flags
+// and the abort method.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/settings.h"
+#include "tests/support/built_module.h"
+
+namespace {
+
+constexpr std::int32_t kLockingCode = 8089;            // RBLockingCode
+constexpr std::int32_t kLockingCodeDiagnostic = 10771;  // RBLockingCode_DIAGNOSTIC
+constexpr std::int32_t kLocalAbort = 10780;
+constexpr std::int32_t kMethAbort = 10781;
+constexpr std::int32_t kWriteToDeviceMenu = 10784;
+constexpr std::int32_t kReadFromDeviceMenu = 10785;
+constexpr std::int32_t kUploadActive = 10788;
+constexpr std::int32_t kDownloadActive = 10789;
+
+constexpr std::int32_t kPreWrite = 10782;   // pre_write_WriteToDeviceMenu
+constexpr std::int32_t kPostWrite = 10783;  // post_write_WriteToDeviceMenu
+constexpr std::int32_t kPreRead = 10786;   // pre_read_ReadFromDeviceMenu
+constexpr std::int32_t kPostRead = 10787;  // post_read_ReadFromDeviceMenu
+constexpr std::int32_t kLevelBlocks = 8157;
+constexpr std::int32_t kOrderCodeAvailable = 10118;
+constexpr std::int32_t linearisation(int k) { return 8371 + 188 * (k - 1); }
+constexpr std::int32_t status(int k) { return 3201 + 7 * (k - 1); }
+constexpr std::int32_t progress(int k) { return 3202 + 7 * (k - 1); }
+
+class TransferTest : public BuiltModuleTest {
+protected:
+    std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
+
+    // The runtime calls of the last run that start with `prefix`, without the "runtime: " mark.
+    std::vector<std::string> callsStarting(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& call : host.log().calls())
+            if (call.rfind("runtime: " + prefix, 0) == 0) found.push_back(call.substr(9));
+        return found;
+    }
+    std::size_t count(const std::string& prefix) const { return callsStarting(prefix).size(); }
+
+    // The level channels' table statuses and progress set as an upload preparation leaves them.
+    void prepareChannels(int status, int progressValue) {
+        for (int k = 1; k <= 10; ++k) {
+            set(::status(k), CDDCommonVariant(status));
+            set(::progress(k), CDDCommonVariant(progressValue));
+        }
+    }
+
+    // The names of a calculated menu's items, in order; every item is checked to carry no
+    // qualification.
+    std::vector<std::string> menuItems(std::int32_t id) {
+        const auto& menu = calculate<CDDMenu>(id);
+        std::vector<std::string> names;
+        const CDDMenuItemList* list = menu.getMenuItems();
+        if (list == nullptr) return names;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const CDDMenuItem& entry = list->at(i);
+            EXPECT_EQ(entry.getQualification(1), std::nullopt) << i;
+            EXPECT_EQ(entry.getQualification(3), std::nullopt) << i;
+            names.emplace_back(catalogue::item(entry.getDefinition()->getID()).name);
+        }
+        return names;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Diagnostic items and transfer state
+
+TEST_F(TransferTest, LockingCodeTwinCalculatesExactlyAsTheLockingCode) {
+    const std::vector<std::string> twin = trace(kLockingCodeDiagnostic);
+    EXPECT_EQ(twin, trace(kLockingCode));
+    const std::vector<std::string> tail(twin.end() - 9, twin.end());
+    const std::vector<std::string> expected = {
+        "CDDType::putMaxRangeNo(0)",
+        "CDDType::putDefaultValue(int:7306)",
+        "CDDType::putDisplayFormat(\"5u\")",
+        "CDDType::putEditFormat(\"5u\")",
+        "CDDType::putMinValues(0,int:0)",
+        "CDDType::putMaxValues(0,int:65535)",
+    };
+    EXPECT_EQ(std::vector<std::string>(tail.begin(), tail.begin() + 6), expected);
+    EXPECT_NE(tail[7].find("post_edit_RBLockingCode"), std::string::npos) << tail[7];
+    EXPECT_EQ(tail[8], "CDDObject::putAttributesAvailable(true)");
+    EXPECT_TRUE(host.log().calls().empty());
+}
+
+TEST_F(TransferTest, LocalAbortHasNoHandlingAndNoRange) {
+    const std::vector<std::string> lines = trace(kLocalAbort);
+    const std::vector<std::string> expected = concat({
+        {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"ABORT\")"},
+        resetClassLines("CDDVariableClass"),
+        {
+            "CDDVariableClass::putClassInfo(12,true)",
+            "CDDVariable::setTypeInfo(CDDType(2))",
+            "CDDType::putSize(1)",
+            "CDDType::putScalingFactor(1)",
+            "CDDType::putDisplayFormat(\"%d\")",
+            "CDDType::putEditFormat(\"%d\")",
+            "CDDType::putMaxRangeNo(-1)",
+            "CDDType::putDefaultValue(int:0)",
+            "CDDObject::putAttributesAvailable(true)",
+        },
+    });
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(TransferTest, TransferFlagsAreNoYesEnumerationsDifferingOnlyInTheLabel) {
+    for (const auto& [id, label] : {std::pair{kUploadActive, "isUploadActive"}, std::pair{kDownloadActive, "isDownloadActive"}}) {
+        const auto& flag = calculate<CDDVariable>(id);
+        EXPECT_STREQ(flag.getLabel()->c_str(), label);
+        const CDDType& type = *flag.getTypeInfo();
+        EXPECT_EQ(type.getMaxEnumIndex(), 0);
+        ASSERT_EQ(type.getEnumeratorSet()->size(), 2u);
+        EXPECT_STREQ(type.getEnumeratorSet()->at(0).getDescription()->c_str(), "No");
+        EXPECT_STREQ(type.getEnumeratorSet()->at(1).getDescription()->c_str(), "Yes");
+    }
+    std::vector<std::string> upload = trace(kUploadActive);
+    std::vector<std::string> download = trace(kDownloadActive);
+    ASSERT_EQ(upload.size(), download.size());
+    EXPECT_EQ(upload[1], "CDDVariable::putLabel(\"isUploadActive\")");
+    upload[1] = download[1];
+    EXPECT_EQ(upload, download);
+    // Type and enumerators come before the classes, the handling last.
+    EXPECT_EQ(download[2], "CDDVariable::setTypeInfo(CDDType(4))");
+    EXPECT_EQ(download.end()[-3], "CDDVariable::putHandling(1,true)");
+    EXPECT_EQ(download.end()[-2], "CDDVariable::putHandling(0,true)");
+}
+
+TEST_F(TransferTest, MethAbortIsAnOfflineCancelMethod) {
+    const std::vector<std::string> expected = concat({
+        {"CDDMethod::putAccess(1)"},
+        resetClassLines("CDDMethodClass"),
+        {
+            "CDDMethodClass::putClassInfo(14,true)",
+            "CDDMethod::putLabel(\"Cancel\")",
+            "CDDMethod::putValidity(true)",
+            "CDDObject::putAttributesAvailable(true)",
+        },
+    });
+    EXPECT_EQ(trace(kMethAbort), expected);
+}
+
+TEST_F(TransferTest, MethAbortRaisesTheFlagAndNeverLowersIt) {
+    for (int round = 0; round < 2; ++round) {
+        run(kMethAbort);
+        const std::vector<std::string> expected = {
+            "getMethodRuntime(7)",
+            "runtime: beginMethod(7, meth_abort, 0)",
+            "runtime: putIntValue(local_abort, 1)",
+            "runtime: commitValues()",
+            "runtime: getMethodResult()",
+            "runtime: deleted",
+        };
+        EXPECT_EQ(host.log().calls(), expected) << round;
+        EXPECT_EQ(host.model().value(kLocalAbort), CDDCommonVariant(1)) << round;
+    }
+}
+
+TEST_F(TransferTest, ItemsOfThisPartAreAlwaysValid) {
+    for (const std::int32_t id : {kLockingCodeDiagnostic, kLocalAbort, kMethAbort, kPreWrite, kWriteToDeviceMenu,
+                                  kReadFromDeviceMenu, kUploadActive, kDownloadActive})
+        EXPECT_TRUE(valid(id)) << id;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfer menus
+
+TEST_F(TransferTest, MenusSetLabelAccessAndTheirTwoActionsFirst) {
+    const std::vector<std::string> write = trace(kWriteToDeviceMenu);
+    ASSERT_GT(write.size(), 6u);
+    EXPECT_EQ(write[0], "CDDMenu::putLabel(\"\")");
+    EXPECT_EQ(write[1], "CDDMenu::putLabel(\"WriteToDeviceMenu\")");
+    EXPECT_EQ(write[2], "CDDMenu::putAccess(0)");
+    EXPECT_EQ(write.back(), "CDDObject::putAttributesAvailable(true)");
+    EXPECT_TRUE(host.log().calls().empty());  // the host is asked for nothing
+
+    const auto& download = calculate<CDDMenu>(kWriteToDeviceMenu);
+    ASSERT_NE(download.getPreWriteActions(), nullptr);
+    ASSERT_EQ(download.getPreWriteActions()->size(), 1u);
+    EXPECT_EQ(download.getPreWriteActions()->at(0).getID(), 10782);
+    ASSERT_EQ(download.getPostWriteActions()->size(), 1u);
+    EXPECT_EQ(download.getPostWriteActions()->at(0).getID(), 10783);
+    EXPECT_EQ(download.getPreReadActions(), nullptr);
+    EXPECT_EQ(download.getPostReadActions(), nullptr);
+
+    const auto& upload = calculate<CDDMenu>(kReadFromDeviceMenu);
+    EXPECT_STREQ(upload.getLabel()->c_str(), "UPDOWNLOAD");
+    ASSERT_EQ(upload.getPreReadActions()->size(), 1u);
+    EXPECT_EQ(upload.getPreReadActions()->at(0).getID(), 10786);
+    ASSERT_EQ(upload.getPostReadActions()->size(), 1u);
+    EXPECT_EQ(upload.getPostReadActions()->at(0).getID(), 10787);
+    EXPECT_EQ(upload.getPreWriteActions(), nullptr);
+    EXPECT_EQ(upload.getPostWriteActions(), nullptr);
+}
+
+TEST_F(TransferTest, ListsHoldDistinctVariablesAndTheDownloadIsPartOfTheUpload) {
+    const std::vector<std::string> download = menuItems(kWriteToDeviceMenu);
+    const std::vector<std::string> upload = menuItems(kReadFromDeviceMenu);
+    ASSERT_EQ(download.size(), 1167u);
+    ASSERT_EQ(upload.size(), 2478u);
+    const std::set<std::string> uploadSet(upload.begin(), upload.end());
+    const std::set<std::string> downloadSet(download.begin(), download.end());
+    EXPECT_EQ(uploadSet.size(), upload.size());
+    EXPECT_EQ(downloadSet.size(), download.size());
+    for (const std::string& name : download) EXPECT_TRUE(uploadSet.count(name)) << name;
+    int service = 0;
+    for (const std::string& name : upload) {
+        service += name.find("_SERVICE") != std::string::npos;
+        EXPECT_EQ(name.find("_DIAGNOSTIC"), std::string::npos) << name;
+    }
+    EXPECT_EQ(service, 60);
+    EXPECT_FALSE(uploadSet.count("is_UploadActive"));
+    EXPECT_TRUE(uploadSet.count("LEERMinCalibration_1"));
+    EXPECT_FALSE(downloadSet.count("LEERMinCalibration_1"));
+    EXPECT_TRUE(downloadSet.count("LEERMaxCalibration_1"));
+    EXPECT_TRUE(std::equal(download.end() - 640, download.end(), upload.end() - 640));
+}
+
+TEST_F(TransferTest, ListPositions) {
+    const std::vector<std::string> download = menuItems(kWriteToDeviceMenu);
+    const std::vector<std::string> upload = menuItems(kReadFromDeviceMenu);
+    ASSERT_EQ(download.size(), 1167u);
+    ASSERT_EQ(upload.size(), 2478u);
+    struct Case {
+        const std::vector<std::string>* list;
+        std::size_t position;  // counted from 1
+        const char* name;
+    };
+    const Case cases[] = {
+        {&upload, 1, "RBActualNumberOfUSBlocks"},    {&upload, 14, "OrderCodeLocal_Available"},
+        {&upload, 15, "RBDeviceBusAddress"},         {&upload, 188, "USDistUnitPerSecService16_10"},
+        {&upload, 189, "USStoredSensorType_1"},      {&upload, 193, "LECustomerUnit16_5"},
+        {&upload, 352, "AIInputSource_13"},          {&upload, 490, "LECustomerUnit16_9"},
+        {&upload, 564, "LECustomerUnit16_3"},        {&upload, 656, "LECustomerUnit16_7"},
+        {&upload, 1089, "AIInputSource_14"},         {&upload, 1838, "LEValueErrorConstant_6"},
+        {&upload, 1839, "LEInputLevelManual_1_0"},   {&upload, 1871, "LE_InputVolume_1_0"},
+        {&upload, 2478, "LE_InputVolume_10_31"},     {&download, 1, "USSensorDetectionMode_1"},
+        {&download, 11, "LESelectSensorInput_1"},    {&download, 21, "DYInput1Source_1"},
+        {&download, 43, "AIInputSource_14"},         {&download, 44, "AIInputSource_13"},
+        {&download, 50, "AIInputSource_20"},         {&download, 51, "OrderCodeLocal_Approval"},
+        {&download, 62, "RBIdentNumberSelector"},    {&download, 70, "DYLabelText_1"},
+        {&download, 71, "USOutputOnTempSensDefect_6"}, {&download, 167, "LECustomerUnit16_5"},
+        {&download, 168, "LECustomerUnit16_9"},      {&download, 169, "LECustomerUnit16_3"},
+        {&download, 170, "LECustomerUnit16_7"},      {&download, 527, "LEValueErrorConstant_6"},
+        {&download, 528, "LEInputLevelManual_1_0"},  {&download, 1167, "LE_InputVolume_10_31"},
+    };
+    for (const Case& c : cases) EXPECT_EQ((*c.list)[c.position - 1], c.name) << c.position;
+}
+
+TEST_F(TransferTest, RepeatedRequestGivesTheSameListNotALongerOne) {
+    const std::unique_ptr<CDDObject> menu = fresh(kReadFromDeviceMenu);
+    calculation.calculateAttributes(kContext, menu.get());
+    calculation.calculateAttributes(kContext, menu.get());
+    EXPECT_EQ(static_cast<const CDDMenu&>(*menu).getMenuItems()->size(), 2478u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upload preparation and completion
+
+TEST_F(TransferTest, TransferMethodsHaveAnEmptyLabelTheirClassAndOnlineAccess) {
+    for (const auto& [id, flag] :
+         {std::pair{kPreRead, 14}, std::pair{kPostRead, 14}, std::pair{kPreWrite, 2}, std::pair{kPostWrite, 2}}) {
+        const std::vector<std::string> expected = concat({
+            {"CDDMethod::putLabel(\"\")"},
+            resetClassLines("CDDMethodClass"),
+            {
+                "CDDMethodClass::putClassInfo(" + std::to_string(flag) + ",true)",
+                "CDDMethod::putAccess(0)",
+                "CDDMethod::putValidity(true)",
+                "CDDObject::putAttributesAvailable(true)",
+            },
+        });
+        EXPECT_EQ(trace(id), expected) << id;
+    }
+}
+
+TEST_F(TransferTest, UploadPreparationReadsTypesFromTheDeviceAndPreparesTableChannels) {
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(1));  // the device's value decides, not the model's
+    set(linearisation(2), CDDCommonVariant(7));
+    prepareChannels(5, 9);
+    host.script().readResults = {
+        {"read_LELinearisation_1", {{"LELinearisation_1", CDDCommonVariant(7)}}},
+        {"read_LELinearisation_2", {{"LELinearisation_2", CDDCommonVariant(1)}}},
+        {"read_LELinearisation_3", {{"LELinearisation_3", CDDCommonVariant(7)}}},
+    };
+    run(kPreRead);
+    const std::vector<std::string> reads = {
+        "sendReadCommand(read_LELinearisation_1)", "sendReadCommand(read_LELevelUnit16_1)",
+        "sendReadCommand(read_LECustomerUnit16_1)", "sendReadCommand(read_LELinearisation_2)",
+        "sendReadCommand(read_LELinearisation_3)", "sendReadCommand(read_LELevelUnit16_3)",
+        "sendReadCommand(read_LECustomerUnit16_3)",
+    };
+    EXPECT_EQ(callsStarting("sendReadCommand"), reads);
+    const std::vector<std::string> statuses = {
+        "putLongValue(StatusCallback_00, 0)",  "putLongValue(StatusCallback_00, 11)",
+        "putLongValue(StatusCallback_00, 12)", "putLongValue(StatusCallback_00, 13)",
+        "putLongValue(StatusCallback_02, 0)",  "putLongValue(StatusCallback_02, 11)",
+        "putLongValue(StatusCallback_02, 12)", "putLongValue(StatusCallback_02, 13)",
+    };
+    EXPECT_EQ(callsStarting("putLongValue(Status"), statuses);
+    EXPECT_EQ(count("commitValues"), 9u);
+    EXPECT_EQ(intValue(kUploadActive), 1);
+    EXPECT_EQ(intValue(status(1)), 13);
+    EXPECT_EQ(intValue(progress(1)), 0);
+    EXPECT_EQ(intValue(status(2)), 5);
+    EXPECT_EQ(intValue(progress(2)), 9);
+    EXPECT_EQ(intValue(status(3)), 13);
+    // The flag is set before any command, right after the block count.
+    const auto& calls = host.log().calls();
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[2], "runtime: getIntValue(RBActualNumberOfLEBlocks)");
+    EXPECT_EQ(calls[3], "runtime: putIntValue(is_UploadActive, 1)");
+    EXPECT_EQ(calls[4], "runtime: commitValues()");
+}
+
+TEST_F(TransferTest, BlockCountLimitsTheChannelsOfBothUploadMethods) {
+    struct Case {
+        int blocks;
+        std::size_t preReads;   // read commands of the preparation (no table channel)
+        std::size_t typeReads;  // LELinearisation_k reads of the completion
+    };
+    for (const Case c : {Case{-1, 0, 0}, Case{0, 0, 0}, Case{3, 3, 3}, Case{12, 10, 10}}) {
+        set(kLevelBlocks, CDDCommonVariant(c.blocks));
+        for (int k = 1; k <= 10; ++k) set(linearisation(k), CDDCommonVariant(0));
+        run(kPreRead);
+        EXPECT_EQ(count("sendReadCommand"), c.preReads) << c.blocks;
+        EXPECT_EQ(count("commitValues"), 1u) << c.blocks;
+        run(kPostRead);
+        EXPECT_EQ(count("getIntValue(LELinearisation_"), c.typeReads) << c.blocks;
+        EXPECT_EQ(count("sendReadCommand"), 0u) << c.blocks;
+        EXPECT_EQ(callsStarting("put"), (std::vector<std::string>{"putIntValue(OrderCodeLocal_Available, 1)",
+                                                                  "putIntValue(is_UploadActive, 0)"}))
+            << c.blocks;
+        EXPECT_EQ(count("commitValues"), 1u) << c.blocks;
+    }
+}
+
+TEST_F(TransferTest, UploadCompletionReadsTheTablesPointByPoint) {
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(7));
+    set(linearisation(2), CDDCommonVariant(1));
+    set(linearisation(3), CDDCommonVariant(7));
+    set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
+    set(kUploadActive, CDDCommonVariant(1));
+    set(kOrderCodeAvailable, CDDCommonVariant(0));
+    prepareChannels(13, 0);
+    run(kPostRead);
+    const std::vector<std::string> reads = callsStarting("sendReadCommand");
+    ASSERT_EQ(reads.size(), 64u);
+    EXPECT_EQ(reads[0], "sendReadCommand(read_XY_LE_Input_1_0)");
+    EXPECT_EQ(reads[31], "sendReadCommand(read_XY_LE_Input_1_31)");
+    EXPECT_EQ(reads[32], "sendReadCommand(read_XY_LE_Input_3_0)");
+    EXPECT_EQ(reads[63], "sendReadCommand(read_XY_LE_Input_3_31)");
+    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
+    std::vector<std::string> progress00;
+    for (const std::string& call : callsStarting("putLongValue(ProgressCallback_00"))
+        progress00.push_back(call.substr(call.find(", ") + 2));
+    ASSERT_EQ(progress00.size(), 33u);
+    EXPECT_EQ(progress00.front(), "1)");
+    EXPECT_EQ(progress00[31], "32)");
+    EXPECT_EQ(progress00.back(), "0)");
+    EXPECT_EQ(count("commitValues"), 34u * 2 + 1);
+    for (const auto& [k, expected] : {std::pair{1, 14}, std::pair{2, 13}, std::pair{3, 14}, std::pair{4, 13}})
+        EXPECT_EQ(intValue(status(k)), expected) << k;
+    EXPECT_EQ(intValue(progress(1)), 0);
+    EXPECT_EQ(intValue(kUploadActive), 0);
+    EXPECT_EQ(intValue(kOrderCodeAvailable), 1);
+    // Each point: read, progress, commit.
+    const auto& calls = host.log().calls();
+    const auto first = std::find(calls.begin(), calls.end(), "runtime: sendReadCommand(read_XY_LE_Input_1_0)");
+    ASSERT_LT(first + 3, calls.end());
+    EXPECT_EQ(first[1], "runtime: lastCallFailed() -> false");
+    EXPECT_EQ(first[2], "runtime: putLongValue(ProgressCallback_00, 1)");
+    EXPECT_EQ(first[3], "runtime: commitValues()");
+}
+
+// A failed read ends the run unless the caller asked to continue on errors.
+TEST_F(TransferTest, FailedReadsOfTheUploadMethods) {
+    struct Case {
+        std::int32_t method;
+        int failingRead;  // 1-based, among the run's read commands
+        bool continueOnError;
+        int status2;    // StatusCallback_01 afterwards
+        int progress2;  // ProgressCallback_01 afterwards
+        int uploadActive;
+        int orderCodeAvailable;
+    };
+    // Preparation: channel 2's customer-unit read is the sixth; completion: point 5 of channel 2
+    // is the 38th.
+    const Case cases[] = {
+        {kPreRead, 6, false, 11, 0, 1, 0},
+        {kPreRead, 6, true, 13, 0, 1, 0},
+        {kPostRead, 38, false, 13, 5, 1, 0},
+        {kPostRead, 38, true, 14, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        host.script() = RuntimeScript{};
+        host.script().fail("sendReadCommand", c.failingRead);
+        set(kLevelBlocks, CDDCommonVariant(2));
+        set(linearisation(1), CDDCommonVariant(7));
+        set(linearisation(2), CDDCommonVariant(7));
+        set(kUploadActive, CDDCommonVariant(c.method == kPreRead ? 0 : 1));
+        set(kOrderCodeAvailable, CDDCommonVariant(0));
+        prepareChannels(c.method == kPreRead ? 3 : 13, 0);
+        run(c.method, 0, c.continueOnError);
+        const std::string where = std::to_string(c.method) + (c.continueOnError ? " continuing" : " stopping");
+        EXPECT_EQ(intValue(status(2)), c.status2) << where;
+        EXPECT_EQ(intValue(progress(2)), c.progress2) << where;
+        EXPECT_EQ(intValue(kUploadActive), c.uploadActive) << where;
+        EXPECT_EQ(intValue(kOrderCodeAvailable), c.orderCodeAvailable) << where;
+        EXPECT_EQ(count("setAbortStatus(-2)"), c.continueOnError ? 0u : 1u) << where;
+        EXPECT_EQ(count("abortOnError(0)"), c.continueOnError ? 0u : 1u) << where;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Download preparation
+
+constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t pollEmpty(int k) { return 1727 + 8 * (k - 1); }
+constexpr std::int32_t pollFull(int k) { return 1731 + 8 * (k - 1); }
+
+// The block kinds compared, in order: device's count (diagnostic) and module's count (local).
+struct BlockCount {
+    const char* kind;
+    std::int32_t device;
+    std::int32_t module;
+};
+constexpr BlockCount kComparedCounts[] = {{"US", 8153, 8152}, {"LE", 8159, 8158}, {"DY", 8162, 8161}, {"AI", 8165, 8164}};
+
+const std::string kWriteProtect = "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
+std::string blockMessage(const std::string& kind) {
+    return "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of " +
+           kind + " blocks).|de|Download abgebrochen: das angeschlossene Ger\xE4t passt nicht zur aktuellen DTM Hardware "
+           "Konfiguration (Number of " + kind + " blocks)";
+}
+
+class DownloadPreparationTest : public TransferTest {
+protected:
+    // A device that may be written ("code locked"), with an order code, blocks matching the
+    // configuration, no table channel and its polling on; it keeps the locking code 4321.
+    void SetUp() override {
+        TransferTest::SetUp();
+        set(kStatusLocking, CDDCommonVariant(2));
+        set(kOrderCodeAvailable, CDDCommonVariant(1));
+        for (const BlockCount& c : kComparedCounts) {
+            set(c.device, CDDCommonVariant(2));
+            set(c.module, CDDCommonVariant(2));
+        }
+        set(kLevelBlocks, CDDCommonVariant(2));
+        for (int k = 1; k <= 10; ++k) {
+            set(pollEmpty(k), CDDCommonVariant(1));
+            set(pollFull(k), CDDCommonVariant(1));
+            set(linearisation(k), CDDCommonVariant(0));
+        }
+        set(kLocalAbort, CDDCommonVariant(1));  // left from an earlier aborted transfer
+        set(kLockingCode, CDDCommonVariant(4321));
+        set(kLockingCodeDiagnostic, CDDCommonVariant(0));
+        set(kDownloadActive, CDDCommonVariant(0));
+        prepareChannels(5, 9);
+        host.script() = RuntimeScript{};
+        host.script().readResults["read_RBLockingCode_DIAGNOSTIC"] = {{"RBLockingCode_DIAGNOSTIC", CDDCommonVariant(4321)}};
+    }
+    void expectPollingOff() const {
+        for (int k = 1; k <= 10; ++k) {
+            EXPECT_EQ(intValue(pollEmpty(k)), 0) << k;
+            EXPECT_EQ(intValue(pollFull(k)), 0) << k;
+        }
+    }
+};
+
+TEST_F(DownloadPreparationTest, CompleteRunUnlocksTheDeviceAndMarksTheDownload) {
+    set(8156, CDDCommonVariant(3));  // RBActualNumberOfCOBlocks_DIAGNOSTIC: CO and SY counts are not compared
+    set(8174, CDDCommonVariant(4));  // RBActualNumberOfSYBlocks_DIAGNOSTIC
+    EXPECT_EQ(run(kPreWrite, 5), 0);
+    std::vector<std::string> expected = {"getMethodRuntime(7)", "runtime: beginMethod(7, pre_write_WriteToDeviceMenu, 5)"};
+    for (int k = 1; k <= 10; ++k) {
+        expected.push_back("runtime: putLongValue(poll_LEEmptyValue_" + std::to_string(k) + ", 0)");
+        expected.push_back("runtime: putLongValue(poll_LEFullValue_" + std::to_string(k) + ", 0)");
+    }
+    const std::vector<std::string> rest = {
+        "runtime: commitValues()",
+        "runtime: putIntValue(local_abort, 0)",
+        "runtime: commitValues()",
+        "runtime: addAbortMethod(meth_abort)",
+        "runtime: sendReadCommand(read_RBStatusLocking)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: getLongValue(RBStatusLocking)",
+        "runtime: getIntValue(OrderCodeLocal_Available)",
+        "runtime: sendReadCommand(read_RBActualNumberOfUSBlocks_DIAGNOSTIC)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: getIntValue(RBActualNumberOfUSBlocks_DIAGNOSTIC)",
+        "runtime: getIntValue(RBActualNumberOfUSBlocks_LOCAL)",
+        "runtime: sendReadCommand(read_RBActualNumberOfLEBlocks_DIAGNOSTIC)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: getIntValue(RBActualNumberOfLEBlocks_DIAGNOSTIC)",
+        "runtime: getIntValue(RBActualNumberOfLEBlocks_LOCAL)",
+        "runtime: sendReadCommand(read_RBActualNumberOfDYBlocks_DIAGNOSTIC)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: getIntValue(RBActualNumberOfDYBlocks_DIAGNOSTIC)",
+        "runtime: getIntValue(RBActualNumberOfDYBlocks_LOCAL)",
+        "runtime: sendReadCommand(read_RBActualNumberOfAIBlocks_DIAGNOSTIC)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: getIntValue(RBActualNumberOfAIBlocks_DIAGNOSTIC)",
+        "runtime: getIntValue(RBActualNumberOfAIBlocks_LOCAL)",
+        "runtime: getIntValue(local_abort)",
+        "runtime: getIntValue(RBActualNumberOfLEBlocks)",
+        "runtime: getIntValue(LELinearisation_1)",
+        "runtime: getIntValue(LELinearisation_2)",
+        "runtime: getIntValue(local_abort)",
+        "runtime: sendReadCommand(read_RBLockingCode_DIAGNOSTIC)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: putIntValue(RBLockingCode, " + std::to_string(settings::deviceUnlockCode()) + ")",
+        "runtime: commitValues()",
+        "runtime: sendWriteCommand(write_RBLockingCode)",
+        "runtime: lastCallFailed() -> false",
+        "runtime: putIntValue(is_DownloadActive, 1)",
+        "runtime: commitValues()",
+        "runtime: getMethodResult()",
+        "runtime: deleted",
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(host.log().calls(), expected);
+    expectPollingOff();
+    EXPECT_EQ(intValue(kLocalAbort), 0);
+    EXPECT_EQ(intValue(kLockingCodeDiagnostic), 4321);
+    EXPECT_EQ(intValue(kLockingCode), settings::deviceUnlockCode());
+    EXPECT_EQ(intValue(kDownloadActive), 1);
+    EXPECT_EQ(intValue(status(1)), 5);
+    EXPECT_EQ(intValue(progress(1)), 9);
+}
+
+// Each refusing condition shows its message, with the locals just before it, and aborts the run:
+// nothing after the refusing check is read or sent.
+TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
+    struct Case {
+        int statusLocking;
+        int orderCodeAvailable;
+        int differingKind;  // index into kComparedCounts, -1 for none
+        std::string message;
+        std::size_t reads;  // read commands sent
+    };
+    const Case cases[] = {
+        {0, 1, -1, kWriteProtect, 1},
+        {14, 1, -1, kWriteProtect, 1},
+        {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode", 1},
+        {7, 1, -1,
+         "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)", 1},
+        {2, 0, -1,
+         "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
+         "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
+         "Offline Parametrierung ein.",
+         1},
+        {3, 1, 0, blockMessage("US"), 2},
+        {13, 1, 1, blockMessage("LE"), 3},
+        {1, 1, 2, blockMessage("DY"), 4},
+        {12, 1, 3, blockMessage("AI"), 5},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        set(kStatusLocking, CDDCommonVariant(c.statusLocking));
+        set(kOrderCodeAvailable, CDDCommonVariant(c.orderCodeAvailable));
+        if (c.differingKind >= 0) set(kComparedCounts[c.differingKind].device, CDDCommonVariant(-3));
+        set(linearisation(1), CDDCommonVariant(7));
+        run(kPreWrite);
+        const std::string where = std::to_string(c.statusLocking) + "/" + std::to_string(c.differingKind);
+        const auto& calls = host.log().calls();
+        const auto shown = std::find(calls.begin(), calls.end(), "runtime: displayMessage(\"" + c.message + "\", 0)");
+        ASSERT_NE(shown, calls.end()) << where;
+        EXPECT_EQ(count("displayMessage"), 1u) << where;
+        EXPECT_EQ(shown[-1], "runtime: setLocalVariables()") << where;
+        const std::vector<std::string> after(shown + 1, calls.end());
+        const std::vector<std::string> expectedAfter = {
+            "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: abortMethod()",
+            "runtime: setAbortStatus(-2)",        "runtime: getMethodResult()", "runtime: deleted",
+        };
+        EXPECT_EQ(after, expectedAfter) << where;
+        EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
+        EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u) << where;
+        EXPECT_EQ(count("sendWriteCommand"), 0u) << where;
+        expectPollingOff();
+        EXPECT_EQ(intValue(kLocalAbort), 0) << where;
+        EXPECT_EQ(intValue(status(1)), 5) << where;
+        EXPECT_EQ(intValue(kLockingCode), 4321) << where;
+        EXPECT_EQ(intValue(kDownloadActive), 0) << where;
+    }
+}
+
+TEST_F(DownloadPreparationTest, StatesThatLetTheDownloadGoOn) {
+    for (const int state : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 15, -1}) {
+        SetUp();
+        set(kStatusLocking, CDDCommonVariant(state));
+        run(kPreWrite);
+        EXPECT_EQ(count("displayMessage"), 0u) << state;
+        EXPECT_EQ(intValue(kDownloadActive), 1) << state;
+    }
+}
+
+TEST_F(DownloadPreparationTest, TableChannelsWithinTheBlockCountAreTold) {
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(1));
+    set(linearisation(2), CDDCommonVariant(7));
+    set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
+    run(kPreWrite);
+    const std::vector<std::string> tool = {
+        "putLongValue(StatusCallback_01, 0)",   "commitValues()", "putLongValue(StatusCallback_01, 15)", "commitValues()",
+        "putLongValue(ProgressCallback_01, 0)", "commitValues()", "putLongValue(StatusCallback_01, 16)", "commitValues()",
+    };
+    const auto& calls = host.log().calls();
+    const auto first = std::find(calls.begin(), calls.end(), "runtime: putLongValue(StatusCallback_01, 0)");
+    ASSERT_LE(first + 8, calls.end());
+    std::vector<std::string> seen;
+    for (auto call = first; call != first + 8; ++call) seen.push_back(call->substr(9));
+    EXPECT_EQ(seen, tool);
+    EXPECT_EQ(first[8], "runtime: getIntValue(LELinearisation_3)");
+    EXPECT_EQ(callsStarting("putLongValue(Status").size(), 3u);
+    EXPECT_EQ(count("commitValues"), 4u * 1 + 4);
+    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
+    EXPECT_EQ(intValue(status(2)), 16);
+    EXPECT_EQ(intValue(progress(2)), 0);
+    for (const int k : {1, 3, 4}) {
+        EXPECT_EQ(intValue(status(k)), 5) << k;
+        EXPECT_EQ(intValue(progress(k)), 9) << k;
+    }
+}
+
+TEST_F(DownloadPreparationTest, BlockCountLimitsTheChannels) {
+    for (const auto& [blocks, channels] : {std::pair{0, 0u}, std::pair{-1, 0u}, std::pair{4, 4u}, std::pair{12, 10u}}) {
+        SetUp();
+        set(kLevelBlocks, CDDCommonVariant(blocks));
+        for (int k = 1; k <= 10; ++k) set(linearisation(k), CDDCommonVariant(7));
+        run(kPreWrite);
+        EXPECT_EQ(count("getIntValue(LELinearisation_"), channels) << blocks;
+        EXPECT_EQ(count("commitValues"), 4u * channels + 4) << blocks;
+        EXPECT_EQ(intValue(kDownloadActive), 1) << blocks;
+    }
+}
+
+// A cancel that arrives during the checks (here with the last block-count read) stops the channel
+// steps and the unlocking.
+TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnlocking) {
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(7));
+    host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {{"local_abort", CDDCommonVariant(1)}};
+    run(kPreWrite);
+    const std::vector<std::string> tail(host.log().calls().end() - 5, host.log().calls().end());
+    const std::vector<std::string> expected = {
+        "runtime: getIntValue(local_abort)", "runtime: getIntValue(RBActualNumberOfLEBlocks)",
+        "runtime: getIntValue(local_abort)", "runtime: getMethodResult()", "runtime: deleted",
+    };
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(intValue(status(1)), 5);
+    EXPECT_EQ(intValue(kLockingCode), 4321);
+    EXPECT_EQ(intValue(kDownloadActive), 0);
+}
+
+// A failed command or message ends the run unless the caller asked to continue on errors.
+TEST_F(DownloadPreparationTest, Failures) {
+    struct Case {
+        const char* operation;
+        int nth;
+        int statusLocking;  // 0 makes the run show message 1
+        bool continueOnError;
+        std::size_t reads;  // read commands sent
+        bool messageShown;
+        bool aborted;       // abortMethod() called
+        int lockingCode;
+        int downloadActive;
+    };
+    const int unlock = settings::deviceUnlockCode();
+    const Case cases[] = {
+        {"sendReadCommand", 1, 0, false, 1, false, false, 4321, 0},  // no check after a failed state read
+        {"sendReadCommand", 1, 2, true, 6, false, false, unlock, 1},
+        {"sendReadCommand", 3, 2, false, 3, false, false, 4321, 0},  // LE block count
+        {"sendReadCommand", 6, 2, false, 6, false, false, 4321, 0},  // saving the locking code
+        {"sendReadCommand", 6, 2, true, 6, false, false, unlock, 1},
+        {"sendWriteCommand", 1, 2, false, 6, false, false, unlock, 0},
+        {"sendWriteCommand", 1, 2, true, 6, false, false, unlock, 1},
+        {"displayMessage", 1, 0, false, 1, true, false, 4321, 0},
+        {"displayMessage", 1, 0, true, 1, true, true, 4321, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        host.script().fail(c.operation, c.nth);
+        set(kStatusLocking, CDDCommonVariant(c.statusLocking));
+        run(kPreWrite, 0, c.continueOnError);
+        const std::string where = std::string(c.operation) + " " + std::to_string(c.nth) + (c.continueOnError ? " continuing" : " stopping");
+        EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
+        EXPECT_EQ(count("displayMessage"), c.messageShown ? 1u : 0u) << where;
+        EXPECT_EQ(count("abortOnError(0)"), c.continueOnError ? 0u : 1u) << where;
+        EXPECT_EQ(count("abortMethod()"), c.aborted ? 1u : 0u) << where;
+        const bool endedEarly = !c.continueOnError || c.aborted;
+        EXPECT_EQ(count("setAbortStatus(-2)"), endedEarly ? 1u : 0u) << where;
+        EXPECT_EQ(intValue(kLockingCode), c.lockingCode) << where;
+        EXPECT_EQ(intValue(kDownloadActive), c.downloadActive) << where;
+        expectPollingOff();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Download completion
+
+class DownloadCompletionTest : public TransferTest {
+protected:
+    // A download left by its preparation: flag active, the saved locking code differing from the
+    // unlock code in RBLockingCode, table statuses at "EXIT_PRE_DOWNLOAD".
+    void SetUp() override {
+        TransferTest::SetUp();
+        prepareDownload();
+    }
+    void prepareDownload() {
+        host.script() = RuntimeScript{};
+        set(kDownloadActive, CDDCommonVariant(1));
+        set(kLocalAbort, CDDCommonVariant(0));
+        set(kLockingCode, CDDCommonVariant(7306));
+        set(kLockingCodeDiagnostic, CDDCommonVariant(1234));
+        prepareChannels(16, 0);
+        for (int k = 1; k <= 10; ++k) set(linearisation(k), CDDCommonVariant(0));
+        // The device gives back what was written.
+        for (int k = 1; k <= 10; ++k) {
+            const std::string n = std::to_string(k);
+            host.script().readResults["read_LELinearisation_" + n] = {{"LELinearisation_" + n, CDDCommonVariant(7)}};
+            host.script().readResults["read_LEEdit_" + n] = {{"LEEdit_" + n, CDDCommonVariant(240)}};
+        }
+    }
+    std::vector<std::string> commands() const {
+        std::vector<std::string> sent;
+        for (const std::string& call : host.log().calls())
+            if (call.find("Command(") != std::string::npos) sent.push_back(call.substr(call.find('(') + 1));
+        return sent;
+    }
+};
+
+TEST_F(DownloadCompletionTest, AbortedPreparationOnlyClearsTheFlag) {
+    set(kLocalAbort, CDDCommonVariant(1));
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(7));
+    run(kPostWrite);
+    const std::vector<std::string> expected = {
+        "getMethodRuntime(7)",
+        "runtime: beginMethod(7, post_write_WriteToDeviceMenu, 0)",
+        "runtime: putIntValue(is_DownloadActive, 0)",
+        "runtime: commitValues()",
+        "runtime: getIntValue(local_abort)",
+        "runtime: getIntValue(RBActualNumberOfLEBlocks)",
+        "runtime: getMethodResult()",
+        "runtime: deleted",
+    };
+    EXPECT_EQ(host.log().calls(), expected);
+    EXPECT_EQ(intValue(kLockingCode), 7306);
+}
+
+TEST_F(DownloadCompletionTest, WithoutLevelBlocksOnlyTheLockingCodeIsRestored) {
+    for (const int blocks : {0, -2}) {
+        set(kLevelBlocks, CDDCommonVariant(blocks));
+        set(linearisation(1), CDDCommonVariant(7));
+        run(kPostWrite);
+        EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u);
+        EXPECT_EQ(commands(), std::vector<std::string>{"write_RBLockingCode)"});
+        // The saved code is copied and committed before the command that sends it.
+        const auto& calls = host.log().calls();
+        const auto write = std::find(calls.begin(), calls.end(), "runtime: sendWriteCommand(write_RBLockingCode)");
+        ASSERT_NE(write, calls.end());
+        EXPECT_EQ(write[-2], "runtime: copyValue(RBLockingCode, RBLockingCode_DIAGNOSTIC)");
+        EXPECT_EQ(write[-1], "runtime: commitValues()");
+        EXPECT_EQ(intValue(kLockingCode), 1234);
+        EXPECT_EQ(intValue(kDownloadActive), 0);
+    }
+}
+
+TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
+    set(kLevelBlocks, CDDCommonVariant(3));
+    set(linearisation(1), CDDCommonVariant(7));
+    set(linearisation(2), CDDCommonVariant(1));
+    set(linearisation(3), CDDCommonVariant(7));
+    set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
+    set(progress(2), CDDCommonVariant(4));
+    run(kPostWrite);
+    const std::vector<std::string> sent = commands();
+    ASSERT_EQ(sent.size(), 77u);
+    const std::vector<std::string> head(sent.begin(), sent.begin() + 6);
+    const std::vector<std::string> expectedHead = {
+        "write_LELinearisation_1)", "write_LEEdit_1)",   "read_LELinearisation_1)",
+        "read_LEEdit_1)",           "write_LECustomerUnit16_1)", "write_XY_LE_Input_1_0)",
+    };
+    EXPECT_EQ(head, expectedHead);
+    EXPECT_EQ(sent[36], "write_XY_LE_Input_1_31)");
+    EXPECT_EQ(sent[37], "write_LEStatusTable_1)");
+    EXPECT_EQ(sent[38], "write_LELinearisation_3)");
+    EXPECT_EQ(sent.back(), "write_RBLockingCode)");
+    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
+    EXPECT_EQ(count("commitValues"), 41u * 2 + 2);
+    const std::vector<std::string> statuses = {
+        "putLongValue(StatusCallback_00, 17)", "putLongValue(StatusCallback_00, 19)",
+        "putLongValue(StatusCallback_00, 20)", "putLongValue(StatusCallback_00, 18)",
+        "putLongValue(StatusCallback_02, 17)", "putLongValue(StatusCallback_02, 19)",
+        "putLongValue(StatusCallback_02, 20)", "putLongValue(StatusCallback_02, 18)",
+    };
+    EXPECT_EQ(callsStarting("putLongValue(Status"), statuses);
+    EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").size(), 33u);
+    EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").back(), "putLongValue(ProgressCallback_00, 0)");
+    EXPECT_EQ(callsStarting("addAbortMethod"), std::vector<std::string>({"addAbortMethod(abort_WriteTableToDevice_00)",
+                                                                         "addAbortMethod(abort_WriteTableToDevice_02)"}));
+    EXPECT_EQ(count("removeAbortMethod"), 2u);
+    for (const auto& [k, expected] : {std::pair{1, 18}, std::pair{2, 16}, std::pair{3, 18}, std::pair{4, 16}})
+        EXPECT_EQ(intValue(status(k)), expected) << k;
+    EXPECT_EQ(intValue(progress(2)), 4);
+    EXPECT_EQ(intValue(8378), 240);      // LEEdit_1
+    EXPECT_EQ(intValue(8379), 0);        // LEStatusTable_1
+    EXPECT_EQ(intValue(kLockingCode), 1234);
+    EXPECT_EQ(intValue(kDownloadActive), 0);
+}
+
+TEST_F(DownloadCompletionTest, ReadBackThatDiffersCancelsTheDownload) {
+    for (const char* differing : {"LELinearisation_2", "LEEdit_2"}) {
+        prepareDownload();
+        set(kLevelBlocks, CDDCommonVariant(3));
+        for (int k = 1; k <= 3; ++k) set(linearisation(k), CDDCommonVariant(7));
+        const std::string variable = differing;
+        host.script().readResults["read_" + variable] = {{variable, CDDCommonVariant(0)}};
+        run(kPostWrite);
+        EXPECT_EQ(intValue(status(1)), 18) << variable;
+        EXPECT_EQ(intValue(status(2)), 6) << variable;
+        EXPECT_EQ(intValue(status(3)), 16) << variable;
+        EXPECT_EQ(count("abortMethod()"), 1u) << variable;
+        EXPECT_EQ(count("setAbortStatus(-2)"), 1u) << variable;
+        EXPECT_EQ(count("sendWriteCommand(write_LECustomerUnit16_2)"), 0u) << variable;
+        EXPECT_EQ(count("sendWriteCommand(write_RBLockingCode)"), 0u) << variable;
+        EXPECT_EQ(intValue(kLockingCode), 7306) << variable;
+        EXPECT_EQ(intValue(kDownloadActive), 0) << variable;
+    }
+}
+
+TEST_F(DownloadCompletionTest, FailedPointWrite) {
+    // Channel 1 sends 36 write commands; point 10 of channel 2 is the 50th.
+    for (const bool continueOnError : {false, true}) {
+        prepareDownload();
+        host.script().fail("sendWriteCommand", 50);
+        set(kLevelBlocks, CDDCommonVariant(3));
+        for (int k = 1; k <= 3; ++k) set(linearisation(k), CDDCommonVariant(7));
+        run(kPostWrite, 0, continueOnError);
+        if (!continueOnError) {
+            EXPECT_EQ(intValue(progress(2)), 10);
+            EXPECT_EQ(intValue(status(2)), 17);
+            EXPECT_EQ(count("removeAbortMethod(abort_WriteTableToDevice_01)"), 0u);
+            EXPECT_EQ(commands().back(), "write_XY_LE_Input_2_10)");
+            EXPECT_EQ(intValue(kLockingCode), 7306);
+        } else {
+            EXPECT_EQ(intValue(progress(2)), 0);
+            EXPECT_EQ(intValue(status(2)), 18);
+            EXPECT_EQ(intValue(status(3)), 18);
+            EXPECT_EQ(commands().size(), 38u * 3 + 1);
+            EXPECT_EQ(intValue(kLockingCode), 1234);
+        }
+    }
+}
+
+}  // namespace
