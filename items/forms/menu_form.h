@@ -35,11 +35,22 @@ public:
     MenuForm& entries();
     MenuForm& item(std::int32_t itemId, Qualifier qualifier = Plain);
     MenuForm& items(std::initializer_list<std::int32_t> itemIds, Qualifier qualifier = Plain);
+    // An entry for the item that member `name` of a collection refers to: the definition from a
+    // collection object asked for first (kept, with the member object), the member's description
+    // and help from a second collection object (deleted once they are copied). A collection,
+    // member or member entry the host cannot give leaves the entry out.
+    MenuForm& collectionMember(std::int32_t collection, const char* name, Qualifier qualifier = Plain);
+    // The same for the input-list collection that `selector`'s current value selects through the
+    // dynamic instance array (the value, the array element and the referred object asked for anew
+    // before each of the two collection objects).
+    MenuForm& selectedMember(std::int32_t selector, const char* name, Qualifier qualifier = Plain);
     CDDMenu& menu() { return *menu_; }
 
     void finish() { menu_->putAttributesAvailable(true); }
 
 private:
+    template <class Fetch>
+    MenuForm& memberEntry(Fetch fetchCollection, const char* name, Qualifier qualifier);
     std::unique_ptr<CDDDefinitionList> actionList(std::initializer_list<std::int32_t> methods) const;
 
     Request& request_;

@@ -180,60 +180,6 @@ void simulation(MenuForm& m) {
 // collection afresh. The collection of the second walk is deleted as soon as the texts are put.
 // A host that cannot give an object or the member leaves the item out rather than list a blank.
 
-constexpr std::int32_t kDynamicInstanceArray = 7645;  // variable_array_DynamicInstanz_L
-
-// The collection object that the selector's current value names, its objects kept.
-CDDObject* selectedCollection(Request& r, std::int32_t selector, bool keepCollection) {
-    const AttributeCalculation& self = r.self();
-    const std::int32_t index = CDDCommonVariant(r.value(selector)).getLong();
-    CDDObject* element = r.keeper().keep(self.model()->getArrayElement(r.context(), self.definition(kDynamicInstanceArray), index));
-    if (element == nullptr) return nullptr;
-    CDDObject* referred = r.keeper().keep(self.model()->dereference(r.context(), element));
-    if (referred == nullptr) return nullptr;
-    CDDObject* collection = self.model()->getObject(r.context(), referred->getDefinition());
-    return keepCollection ? r.keeper().keep(collection) : collection;
-}
-
-// Appends the member `name` of a collection as a menu item: the definition of the item it refers
-// to (from the first collection object, kept), the member's description and help (from a second
-// collection object, deleted once they are copied). `fetch(keep)` asks the host for the collection.
-template <class Fetch>
-void memberItemOf(MenuForm& m, Fetch fetch, const char* name, bool readOnly) {
-    Request& r = m.request();
-    const AttributeCalculation& self = r.self();
-    auto item = std::make_unique<CDDMenuItem>();
-    CDDObject* collection = fetch(true);
-    if (collection == nullptr) return;
-    CDDObject* member = r.keeper().keep(self.model()->getMember(r.context(), collection, CStrPP(name)));
-    if (member == nullptr) return;
-    item->putDefinition(*member->getDefinition());
-    const std::unique_ptr<CDDObject> forTexts(fetch(false));
-    const auto* asCollection = dynamic_cast<const CDDCollection*>(forTexts.get());
-    const CDDMember* entry = asCollection != nullptr && asCollection->getMemberSet() != nullptr
-                                 ? asCollection->getMemberSet()->getItem(CStrPP(name))
-                                 : nullptr;
-    if (entry == nullptr) return;
-    item->putDescription(entry->getDescription());
-    item->putHelp(entry->getHelp());
-    if (readOnly) item->putQualification(static_cast<enumDDMenuItemQualificationType>(ReadOnly), true);
-    m.menu().getMenuItems()->Add(*item, -1, -1);
-}
-
-// A member of the input list that the selector's current value names.
-void memberItem(MenuForm& m, std::int32_t selector, const char* name, bool readOnly) {
-    memberItemOf(m, [&](bool keep) { return selectedCollection(m.request(), selector, keep); }, name, readOnly);
-}
-
-// A member of a fixed collection.
-void collectionMemberItem(MenuForm& m, std::int32_t collectionId, const char* name, bool readOnly) {
-    Request& r = m.request();
-    const auto fetch = [&](bool keep) {
-        CDDObject* collection = r.self().model()->getObject(r.context(), r.self().definition(collectionId));
-        return keep ? r.keeper().keep(collection) : collection;
-    };
-    memberItemOf(m, fetch, name, readOnly);
-}
-
 // The qualifier of an entry: read-only while the menu is locked, else its writable qualifier.
 constexpr Qualifier chosen(bool locked, Qualifier writable) { return locked ? ReadOnly : writable; }
 
@@ -243,7 +189,7 @@ struct MemberEntry {
     bool alwaysReadOnly;
 };
 void memberItems(MenuForm& m, std::int32_t k, bool locked, std::initializer_list<MemberEntry> members) {
-    for (const MemberEntry& e : members) memberItem(m, onChannel(kSelectSensorInput1, k), e.name, locked || e.alwaysReadOnly);
+    for (const MemberEntry& e : members) m.selectedMember(onChannel(kSelectSensorInput1, k), e.name, locked || e.alwaysReadOnly ? ReadOnly : Plain);
 }
 
 // Plain items of channel k (channel-1 IDs), with one writable qualifier.
@@ -540,7 +486,7 @@ constexpr std::int32_t kMeasuredValues = 11167;  // MV
 void measuredValueMembers(MenuForm& m, const char* prefix) {
     for (std::int32_t k = 1; k <= 10; ++k) {
         const std::string name = prefix + std::to_string(k);
-        collectionMemberItem(m, kMeasuredValues, name.c_str(), true);
+        m.collectionMember(kMeasuredValues, name.c_str(), ReadOnly);
     }
 }
 

@@ -82,76 +82,11 @@ void lockBlock(MenuForm& m, std::initializer_list<std::int32_t> ids) { m.items(i
 // Entries that show the item a collection member refers to. A host that answers a query of the
 // path with nothing gets no entry (the path is never followed through a missing object).
 
-// Finishes a member entry that already carries its definition: the member's description and
-// help from the collection's own member set (the collection is deleted right after), the
-// qualification, and the append to the menu's list.
-void appendMemberEntry(MenuForm& m, CDDMenuItem& entry, CDDObject* textCollection, const char* name,
-                       Qualifier qualifier) {
-    const std::unique_ptr<CDDObject> collection(textCollection);
-    auto* asCollection = dynamic_cast<CDDCollection*>(collection.get());
-    CDDMemberSet* members = asCollection != nullptr ? asCollection->getMemberSet() : nullptr;
-    CDDMember* member = members != nullptr ? members->getItem(CStrPP(name)) : nullptr;
-    if (member == nullptr) return;
-    entry.putDescription(member->getDescription());
-    entry.putHelp(member->getHelp());
-    if (qualifier == ReadOnly) entry.putQualification(static_cast<enumDDMenuItemQualificationType>(ReadOnly), true);
-    m.menu().getMenuItems()->Add(entry, -1, -1);
-}
-
-// Member `name` of collection `collection`: target by getObject/getMember (both kept), texts from
-// the collection's own member set of a second getObject (deleted right after).
-void collectionMemberItem(MenuForm& m, std::int32_t collection, const char* name) {
-    Request& r = m.request();
-    AttributeCalculation& self = r.self();
-    CDDObject* object = r.keeper().keep(self.model()->getObject(r.context(), self.definition(collection)));
-    if (object == nullptr) return;
-    CDDObject* target = r.keeper().keep(self.model()->getMember(r.context(), object, CStrPP(name)));
-    if (target == nullptr || target->getDefinition() == nullptr) return;
-    const CDDDefinition definition = *target->getDefinition();
-    CDDObject* texts = self.model()->getObject(r.context(), self.definition(collection));
-    CDDMenuItem entry;
-    entry.putDefinition(definition);
-    appendMemberEntry(m, entry, texts, name, Plain);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Entries that show a variable of the sensor a level channel takes as its input. The channel's
 // input selection holds an input-source code, the index of an element of the item array
 // variable_array_DynamicInstanz_L; the element refers to the sensor's input-list collection, whose
 // members (named "POS24" ... "POS83") refer to the sensor's variables.
-
-constexpr std::int32_t kInputSourceArray = 7645;  // variable_array_DynamicInstanz_L
-
-// The collection the selector's current value selects: the value (read now), the array element
-// and the referenced object, all kept. Nothing when the host has no element or object for it.
-CDDDefinition* selectedCollection(Request& r, std::int32_t selector) {
-    AttributeCalculation& self = r.self();
-    const CDDCommonVariant index(r.value(selector));
-    CDDObject* element =
-        r.keeper().keep(self.model()->getArrayElement(r.context(), self.definition(kInputSourceArray), index.getLong()));
-    if (element == nullptr) return nullptr;
-    CDDObject* referenced = r.keeper().keep(self.model()->dereference(r.context(), element));
-    return referenced != nullptr ? referenced->getDefinition() : nullptr;
-}
-
-// Member `name` of the collection the selector selects. The first walk gives the entry the
-// definition of the member's variable (collection and member object kept); the second walk gives
-// it the member's description and help. A walk that finds no object leaves the entry out.
-void indexedMemberItem(MenuForm& m, std::int32_t selector, const char* name, Qualifier qualifier) {
-    Request& r = m.request();
-    AttributeCalculation& self = r.self();
-    CDDMenuItem entry;
-    CDDDefinition* collection = selectedCollection(r, selector);
-    if (collection == nullptr) return;
-    CDDObject* object = r.keeper().keep(self.model()->getObject(r.context(), collection));
-    if (object == nullptr) return;
-    CDDObject* target = r.keeper().keep(self.model()->getMember(r.context(), object, CStrPP(name)));
-    if (target == nullptr || target->getDefinition() == nullptr) return;
-    entry.putDefinition(*target->getDefinition());
-    collection = selectedCollection(r, selector);
-    if (collection == nullptr) return;
-    appendMemberEntry(m, entry, self.model()->getObject(r.context(), collection), name, qualifier);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Entry menus
@@ -245,9 +180,9 @@ void trendMenu(MenuForm& m) {  // DTM_trend_menu
     if (m.value(kNumberOfLEBlocks) > 5)
         for (std::int32_t k = 6; k <= 10; ++k) m.item(levelVariable(k, VolumeValue));
     constexpr auto kTemperatures = text::numbered<10, 8>("TE_#");
-    for (std::size_t i = 0; i < 5; ++i) collectionMemberItem(m, kMeasuredValues, kTemperatures[i].c_str());
+    for (std::size_t i = 0; i < 5; ++i) m.collectionMember(kMeasuredValues, kTemperatures[i].c_str());
     if (m.value(kNumberOfUSBlocks) > 5)
-        for (std::size_t i = 5; i < 10; ++i) collectionMemberItem(m, kMeasuredValues, kTemperatures[i].c_str());
+        for (std::size_t i = 5; i < 10; ++i) m.collectionMember(kMeasuredValues, kTemperatures[i].c_str());
     for (std::int32_t k = 1; k <= 5; ++k) m.item(sensorVariable(k, kUSSensorValue));
     if (m.value(kNumberOfUSBlocks) > 5)
         for (std::int32_t k = 6; k <= 10; ++k) m.item(sensorVariable(k, kUSSensorValue));
@@ -317,7 +252,7 @@ void sensorEntries(MenuForm& m, std::int32_t k, bool locked, std::initializer_li
     for (const char* name : members) {
         const std::string_view member(name);
         const bool alwaysReadOnly = member == "POS25" || member == "POS39" || member == "POS83";
-        indexedMemberItem(m, levelVariable(k, SelectSensorInput), name, locked || alwaysReadOnly ? ReadOnly : Plain);
+        m.selectedMember(levelVariable(k, SelectSensorInput), name, locked || alwaysReadOnly ? ReadOnly : Plain);
     }
 }
 

@@ -57,32 +57,6 @@ void memberCollection(CollectionForm& c) {
     for (const Member& member : Members) c.member(member.name, member.item, member.description);
 }
 
-// A member of a collection as a menu item: it refers to the member's item and shows the member's
-// description and help, as the host's current collection object has them. The collection and
-// member objects stay kept until the call ends; a second collection object, asked for the texts,
-// is deleted as soon as they are copied. A collection, member or member entry that the host
-// cannot give leaves the item out.
-void memberItem(MenuForm& m, std::int32_t collection, const char* name) {
-    Request& r = m.request();
-    const AttributeCalculation& self = r.self();
-    auto item = std::make_unique<CDDMenuItem>();
-    CDDObject* current = r.keeper().keep(self.model()->getObject(r.context(), self.definition(collection)));
-    if (current == nullptr) return;
-    CDDObject* referred = r.keeper().keep(self.model()->getMember(r.context(), current, CStrPP(name)));
-    if (referred == nullptr) return;
-    item->putDefinition(*referred->getDefinition());
-    std::unique_ptr<CDDObject> forTexts(self.model()->getObject(r.context(), self.definition(collection)));
-    const auto* asCollection = dynamic_cast<const CDDCollection*>(forTexts.get());
-    const CDDMember* entry = asCollection != nullptr && asCollection->getMemberSet() != nullptr
-                                 ? asCollection->getMemberSet()->getItem(CStrPP(name))
-                                 : nullptr;
-    if (entry == nullptr) return;
-    item->putDescription(entry->getDescription());
-    item->putHelp(entry->getHelp());
-    forTexts.reset();
-    m.menu().getMenuItems()->Add(*item, -1, -1);
-}
-
 // =============================================================================================
 // Menus from tables
 
@@ -98,7 +72,7 @@ constexpr Entry member(std::int32_t collection, const char* name) { return {coll
 
 void addEntry(MenuForm& m, const Entry& entry) {
     if (entry.member != nullptr)
-        memberItem(m, entry.id, entry.member);
+        m.collectionMember(entry.id, entry.member);
     else
         m.item(entry.id, entry.qualifier);
 }
