@@ -40,6 +40,9 @@ extern const AreaBindings kDisplayVariables;
 namespace menus {
 extern const AreaBindings kOnlineMenus;
 extern const AreaBindings kOfflineMenus;
+extern const AreaBindings kOnlineDisplayMenu;
+extern const AreaBindings kOnlineInputMenus;
+extern const AreaBindings kOnlineServiceMenus;
 }  // namespace menus
 namespace analog_input {
 extern const AreaBindings kBlockParameters;
@@ -95,6 +98,9 @@ inline const AreaBindings* const kAreas[] = {
     &display::kDisplayVariables,
     &menus::kOnlineMenus,
     &menus::kOfflineMenus,
+    &menus::kOnlineDisplayMenu,
+    &menus::kOnlineInputMenus,
+    &menus::kOnlineServiceMenus,
     &analog_input::kBlockParameters,
     &analog_input::kBlockMenus,
     &analog_input::kSelectorsOutputs,
