@@ -174,10 +174,12 @@ constexpr Exception kExceptions[] = {
     // 186 ZeroPointFromLE_FS_mm_k and 187 USUnfilterdSensorValue_mm_k: the sensor guard, the common rule
 };
 
-// The common rule of an offset: the sensor-block guard for sensor variables, the level-block guard
-// for level variables, none (valid at all times) for the LEVA and AR table variables.
+// The LEVA and AR table variables are valid at all times; every other offset has a condition.
+constexpr bool hasCondition(std::int32_t at) { return at < offset::firstAlwaysValid || at > offset::lastAlwaysValid; }
+
+// The common rule of an offset with a condition: the sensor-block guard for sensor variables, the
+// level-block guard for level variables.
 constexpr ValidityFunction commonRule(std::int32_t at) {
-    if (at >= offset::firstAlwaysValid && at <= offset::lastAlwaysValid) return nullptr;
     if (at >= offset::firstLevel && at < offset::firstAlwaysValid) return kLevelGuard;
     return kSensorGuard;
 }
@@ -188,9 +190,15 @@ constexpr ValidityFunction conditionAt(std::int32_t at) {
     return commonRule(at);
 }
 
+static_assert([] {
+    for (const Exception& e : kExceptions)
+        if (!hasCondition(e.at)) return false;
+    return true;
+}(), "an exception row names an offset that is valid at all times");
+
 constexpr std::size_t kOffsetsWithCondition = [] {
     std::size_t n = 0;
-    for (std::int32_t at = 0; at < kChannelStride; ++at) n += conditionAt(at) != nullptr ? 1 : 0;
+    for (std::int32_t at = 0; at < kChannelStride; ++at) n += hasCondition(at) ? 1 : 0;
     return n;
 }();
 static_assert(kOffsetsWithCondition == kChannelStride - (offset::lastAlwaysValid - offset::firstAlwaysValid + 1));
@@ -200,10 +208,10 @@ constexpr auto kValidity = [] {
     std::array<Binding<ValidityFunction>, kOffsetsWithCondition> bindings{};
     std::size_t n = 0;
     for (std::int32_t at = 0; at < kChannelStride; ++at)
-        if (const ValidityFunction f = conditionAt(at); f != nullptr)
+        if (hasCondition(at))
             bindings[n++] = bindEvery<ValidityFunction>(kFirstChannelVariable + at,
                                                         kFirstChannelVariable + kChannelStride * (kChannels - 1) + at,
-                                                        kChannelStride, f);
+                                                        kChannelStride, conditionAt(at));
     return bindings;
 }();
 
