@@ -12,6 +12,7 @@
 
 #include "frame/settings.h"
 #include "items/areas.h"
+#include "items/menus/calculation_blocks.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::menus {
@@ -319,26 +320,6 @@ void analogInputOffline(MenuForm& m) {
 // Analog-input block menus (blocks k = 1 to 20) and the PROFIBUS DP menu: label before access,
 // the whole list under the offline lock condition.
 
-// A calculation block that an analog-input block can take as its input source: its input-source
-// code and the enable switches of its inputs (first ID, stride, count).
-struct CalculationBlock {
-    std::int32_t code;
-    std::int32_t firstSwitch;
-    std::int32_t stride;
-    std::int32_t inputs;
-};
-
-// Summing (SV, SX) and averaging (AV, AX) blocks, in the order the selection compares them.
-constexpr std::array<CalculationBlock, 16> calculationBlocks() {
-    std::array<CalculationBlock, 16> blocks{};
-    std::size_t i = 0;
-    for (std::int32_t n = 0; n < 3; ++n) blocks[i++] = {10895 + 100 * n, 7667 + 2 * n, 6, 5};   // SV
-    for (std::int32_t n = 0; n < 3; ++n) blocks[i++] = {11195 + 100 * n, 7668 + 2 * n, 6, 5};   // AV
-    for (std::int32_t n = 0; n < 5; ++n) blocks[i++] = {11545 + 150 * n, 7697 + 2 * n, 10, 10};  // SX
-    for (std::int32_t n = 0; n < 5; ++n) blocks[i++] = {12295 + 150 * n, 7698 + 2 * n, 10, 10};  // AX
-    return blocks;
-}
-constexpr auto kCalculationBlocks = calculationBlocks();
 
 constexpr std::int32_t kFirstAnalogInputMenu = 10557;  // grpAnalogInput_I1_MENU_OFFLINE
 
@@ -348,15 +329,7 @@ void analogInputBlock(MenuForm& m) {
     const std::int32_t k = m.id() - kFirstAnalogInputMenu + 1;
     const std::string label = "|en|analog input " + std::to_string(k) + "|de|Analog Eingang " + std::to_string(k);
     m.label(label.c_str()).access(Offline).entries();
-    const Qualifier q = chosen(offlineLocked(m), Plain);
-    const std::int32_t inputSource = 7521 + k;  // AIInputSource_k
-    m.items({inputSource, 7564 + k /* AIOutValue_AIOut_k */, 7584 + k /* AIOutStatus_AIOut_k */}, q);
-    const CDDCommonVariant source = m.value(inputSource);
-    for (const CalculationBlock& block : kCalculationBlocks) {
-        if (!(source == block.code)) continue;
-        for (std::int32_t j = 0; j < block.inputs; ++j) m.item(block.firstSwitch + block.stride * j, q);
-        break;
-    }
+    analogInputBlockEntries(m, k, chosen(offlineLocked(m), Plain));
 }
 
 void profibusDP(MenuForm& m) {
@@ -671,55 +644,9 @@ void lastErrors(MenuForm& m) {
 // Display settings: the display block's settings, then the input enables of every calculation
 // block that a display value considered in the current mode shows; all under the lock condition.
 
-constexpr std::int32_t kDisplayMode = 8198;  // DYDisplayModeWithBargraph_1
-constexpr std::int32_t kOneValueWithBargraph = 30230;
-constexpr std::int32_t kThreeTimesTwoValues = 30233;
-constexpr std::int32_t kFiveTimesTwoValues = 30234;
-
-// The source of display value n (DYInputnSource_1).
-constexpr std::int32_t displaySource(std::int32_t n) { return 8201 + 2 * (n - 1); }
-
-// True when one of display values first..last shows `code`, reading them in order until one does.
-bool anySourceIs(MenuForm& m, std::int32_t first, std::int32_t last, std::int32_t code) {
-    for (std::int32_t n = first; n <= last; ++n)
-        if (m.value(displaySource(n)) == code) return true;
-    return false;
-}
-
-// True when none of display values 1..last shows `code`, reading them until one does.
-bool noSourceIs(MenuForm& m, std::int32_t last, std::int32_t code) {
-    for (std::int32_t n = 1; n <= last; ++n)
-        if (!(m.value(displaySource(n)) != code)) return false;
-    return true;
-}
-
-// Adds the block's enables once, at the step covering the lowest considered display value that
-// shows the block: value 1; value 2 (not in mode 30230); values 3-6 (modes 30233, 30234); values
-// 7-10 (mode 30234).
-void calculationBlockSection(MenuForm& m, const CalculationBlock& block, Qualifier q) {
-    const auto addEnables = [&] {
-        for (std::int32_t j = 0; j < block.inputs; ++j) m.item(block.firstSwitch + block.stride * j, q);
-    };
-    if (m.value(displaySource(1)) == block.code) addEnables();
-    if (m.value(kDisplayMode) != kOneValueWithBargraph && m.value(displaySource(2)) == block.code &&
-        m.value(displaySource(1)) != block.code)
-        addEnables();
-    if ((m.value(kDisplayMode) == kThreeTimesTwoValues || m.value(kDisplayMode) == kFiveTimesTwoValues) &&
-        anySourceIs(m, 3, 6, block.code) && noSourceIs(m, 2, block.code))
-        addEnables();
-    if (m.value(kDisplayMode) == kFiveTimesTwoValues && anySourceIs(m, 7, 10, block.code) && noSourceIs(m, 6, block.code))
-        addEnables();
-}
-
 void displaySettings(MenuForm& m) {
     offlineMenu(m, "|en|display|de|Anzeige|fr|display|it|display");
-    const Qualifier q = chosen(offlineLocked(m), Plain);
-    m.items({kDisplayMode, 8199 /* DYChangeTime_1 */}, q);
-    for (std::int32_t n = 1; n <= 10; ++n) m.items({displaySource(n), displaySource(n) + 1 /* DYInputnText_1 */}, q);
-    m.items({8195 /* DYBackToHome_1 */, 8196 /* DYFormatDisplayDecInch_1 */, 8087 /* RBNrOfDecimalsUpTo3 */,
-             8197 /* DYSeparationCharacter_1 */, 8200 /* DYLabelText_1 */},
-            q);
-    for (const CalculationBlock& block : kCalculationBlocks) calculationBlockSection(m, block, q);
+    displaySettingsEntries(m, chosen(offlineLocked(m), Plain));
 }
 
 // The bindings of the twelve service-page families, one per page.

@@ -1,9 +1,32 @@
 // The online display-settings menu and its calculation-block enable selection.
+//
+// The menu lists the display block's settings (27 fixed items, the same in every display mode),
+// then the input enables of every calculation block that a displayed value used by the current
+// display mode shows: each such block's enables once, blocks in a fixed order. Every item takes
+// the request's one qualifier: read-only while the device is locked (RBStatusLocking below 3 or
+// above 5), none otherwise. Every comparison asks the host for the current value anew.
+#include <array>
+#include <cstdint>
+
 #include "items/areas.h"
+#include "items/menus/calculation_blocks.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::menus {
+namespace {
 
-const AreaBindings kOnlineDisplayMenu{};
+// grpDisplaySettings_MENU: the lock condition is decided once, after the new item list.
+void displaySettingsMenu(MenuForm& m) {
+    m.access(Online).label("|en|display|de|Anzeige|fr|display|it|display").entries();
+    displaySettingsEntries(m, m.locked() ? ReadOnly : Plain);
+}
+
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    bindOne<AttributeCalculator>(10309, &menuCalculator<displaySettingsMenu>),  // grpDisplaySettings_MENU
+});
+
+}  // namespace
+
+const AreaBindings kOnlineDisplayMenu{kCalculators, {}, {}};
 
 }  // namespace items::menus

@@ -1,9 +1,53 @@
 // The online analog-input and PROFIBUS DP menus.
+//
+// Both set the label (empty text, then the text) before access 0 and hold one lock block: its
+// items are read-only while the device is locked (Request::locked(): RBStatusLocking below 3, or
+// read again and above 5) and plain otherwise.
+#include <array>
+#include <cstdint>
+
 #include "items/areas.h"
+#include "items/menus/calculation_blocks.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::menus {
+namespace {
 
-const AreaBindings kOnlineInputMenus{};
+Qualifier lockQualifier(MenuForm& m) { return m.locked() ? ReadOnly : Plain; }
+
+// ---------------------------------------------------------------------------------------------
+// Analog-input block menus, blocks k = 1 to 20 (grpAnalogInput_Ik_MENU, IDs 10288 to 10307).
+
+constexpr std::int32_t kFirstAnalogInputMenu = 10288;  // grpAnalogInput_I1_MENU
+constexpr std::int32_t kBlocks = 20;
+
+// "|en|analog input k|de|Analog Eingang k".
+constexpr auto kAnalogInputLabels = text::numbered<kBlocks>("|en|analog input #|de|Analog Eingang #");
+
+// Block k's input source, output value and output status; then, while the input source names a
+// calculation block, that block's input-enable switches. The source is read once for the
+// selection, into a value of its own; the first equal code ends the comparisons.
+void analogInputBlockMenu(MenuForm& m) {
+    const std::int32_t k = m.id() - kFirstAnalogInputMenu + 1;
+    m.label(kAnalogInputLabels[static_cast<std::size_t>(k - 1)].c_str()).access(Online).entries();
+    analogInputBlockEntries(m, k, lockQualifier(m));
+}
+
+// ---------------------------------------------------------------------------------------------
+// PROFIBUS DP: profile version, bus address, ident-number selector (not in the order of their IDs).
+
+void profibusDPMenu(MenuForm& m) {  // grpProfibusDP_MENU
+    m.label("Profibus DP|de|Profibus DP").access(Online).entries();
+    m.items({7409 /* RBPAProfileRevision */, 7408 /* RBDeviceBusAddress */, 7411 /* RBIdentNumberSelector */}, lockQualifier(m));
+}
+
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    bindEvery<AttributeCalculator>(kFirstAnalogInputMenu, kFirstAnalogInputMenu + kBlocks - 1, 1, &menuCalculator<analogInputBlockMenu>),
+    bindOne<AttributeCalculator>(10308, &menuCalculator<profibusDPMenu>),  // grpProfibusDP_MENU
+});
+
+}  // namespace
+
+const AreaBindings kOnlineInputMenus{kCalculators, {}, {}};
 
 }  // namespace items::menus

@@ -1,0 +1,220 @@
+// The online display-settings menu: its fixed items, the lock qualifier, and the input enables of
+// the calculation blocks that the displayed values of the current display mode show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/built_module.h"
+
+namespace {
+
+constexpr std::int32_t kMenu = 10309;          // grpDisplaySettings_MENU
+constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kMode = 8198;           // DYDisplayModeWithBargraph_1
+constexpr std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
+
+// Entries as the host sees them: item ID and qualification (0 for none).
+using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+Entries operator+(Entries a, const Entries& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Entries all(std::initializer_list<std::int32_t> ids, std::int32_t q) {
+    Entries e;
+    for (const std::int32_t id : ids) e.emplace_back(id, q);
+    return e;
+}
+
+// The 27 fixed items in their order.
+Entries fixedItems(std::int32_t q) {
+    Entries e = all({8198, 8199}, q);
+    for (std::int32_t n = 1; n <= 10; ++n) e = e + all({source(n), source(n) + 1}, q);
+    return e + all({8195, 8196, 8087, 8197, 8200}, q);
+}
+
+Entries enables(std::int32_t first, std::int32_t stride, std::int32_t count, std::int32_t q) {
+    Entries e;
+    for (std::int32_t j = 0; j < count; ++j) e.emplace_back(first + stride * j, q);
+    return e;
+}
+
+// Block M's enables: five-input summing/averaging, ten-input summing/averaging.
+Entries sv(std::int32_t m, std::int32_t q = 0) { return enables(7667 + 2 * (m - 1), 6, 5, q); }
+Entries av(std::int32_t m, std::int32_t q = 0) { return enables(7668 + 2 * (m - 1), 6, 5, q); }
+Entries sx(std::int32_t m, std::int32_t q = 0) { return enables(7697 + 2 * (m - 1), 10, 10, q); }
+Entries ax(std::int32_t m, std::int32_t q = 0) { return enables(7698 + 2 * (m - 1), 10, 10, q); }
+// Their codes.
+constexpr std::int32_t svCode(std::int32_t m) { return 10895 + 100 * (m - 1); }
+constexpr std::int32_t avCode(std::int32_t m) { return 11195 + 100 * (m - 1); }
+constexpr std::int32_t sxCode(std::int32_t m) { return 11545 + 150 * (m - 1); }
+constexpr std::int32_t axCode(std::int32_t m) { return 12295 + 150 * (m - 1); }
+
+using Sources = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+class OnlineDisplayMenuTest : public BuiltModuleTest {
+protected:
+    void setInt(std::int32_t id, std::int32_t value) { set(id, CDDCommonVariant(value)); }
+
+    // Sets the locking status, the mode and the ten sources (unlisted sources 0).
+    void show(std::int32_t status, std::int32_t mode, const Sources& sources) {
+        setInt(kStatusLocking, status);
+        setInt(kMode, mode);
+        for (std::int32_t n = 1; n <= 10; ++n) setInt(source(n), 0);
+        for (const auto& [n, code] : sources) setInt(source(n), code);
+    }
+
+    Entries entries() {
+        const auto& menu = calculate<CDDMenu>(kMenu);
+        Entries shown;
+        const CDDMenuItemList* list = menu.getMenuItems();
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) return shown;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const CDDMenuItem& item = list->at(i);
+            std::int32_t q = 0;
+            for (const auto& [qualification, on] : item.getQualifications())
+                if (on) q = qualification;
+            shown.emplace_back(item.getDefinition()->getID(), q);
+        }
+        return shown;
+    }
+
+    // The IDs whose current values the last request read, in order.
+    std::vector<std::int32_t> readIds() const {
+        std::vector<std::int32_t> ids;
+        for (const std::string& c : host.log().calls())
+            if (c.rfind("getValue(", 0) == 0) ids.push_back(std::stoi(c.substr(c.find(", ") + 2)));
+        return ids;
+    }
+};
+
+TEST_F(OnlineDisplayMenuTest, SetsAccessLabelListThenAvailable) {
+    show(3, 30231, {});
+    const std::vector<std::string> lines = trace(kMenu);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
+                                        "CDDMenu::putLabel(\"|en|display|de|Anzeige|fr|display|it|display\")"}))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[3].rfind("CDDMenu::setMenuItems(", 0), 0u) << lines[3];
+    EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("putHelp"), std::string::npos) << line;
+}
+
+// Locked outside 3-5: every item, enables included, read-only; the status is read twice unless
+// the first read is below 3. A repeated request gives the same list.
+TEST_F(OnlineDisplayMenuTest, LockingStatusQualifiesEveryItem) {
+    for (const std::int32_t status : {0, 2, 3, 4, 5, 6, 14}) {
+        const std::int32_t q = status < 3 || status > 5 ? 1 : 0;
+        show(status, 30231, {{2, avCode(2)}});
+        const Entries expected = fixedItems(q) + av(2, q);
+        EXPECT_EQ(entries(), expected) << status;
+        const std::vector<std::int32_t> reads = readIds();
+        const std::size_t statusReads = status < 3 ? 1u : 2u;
+        ASSERT_GE(reads.size(), statusReads);
+        for (std::size_t i = 0; i < statusReads; ++i) EXPECT_EQ(reads[i], kStatusLocking) << status;
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), kStatusLocking), static_cast<long>(statusReads)) << status;
+        const std::size_t total = reads.size();
+        EXPECT_EQ(entries(), expected) << status;
+        EXPECT_EQ(readIds().size(), total) << status;
+    }
+}
+
+TEST_F(OnlineDisplayMenuTest, EnablesFollowTheUsedDisplayedValuesInBlockOrder) {
+    struct Case {
+        const char* what;
+        std::int32_t mode;
+        Sources sources;
+        Entries added;
+    };
+    Sources tenBlocks;
+    Entries tenEnables;
+    for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(m, sxCode(m)), tenEnables = tenEnables + sx(m);
+    for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(5 + m, axCode(6 - m)), tenEnables = tenEnables + ax(m);
+    const std::vector<Case> cases = {
+        {"no block shown", 30234, {{1, 6496}, {2, 3495}, {3, 3496}, {7, 3497}}, {}},
+        {"table example", 30231, {{1, avCode(1)}, {2, svCode(1)}}, sv(1) + av(1)},
+        {"source 2 unused in 30230", 30230, {{1, 6496}, {2, svCode(1)}}, {}},
+        {"source 1 in 30230", 30230, {{1, sxCode(3)}}, sx(3)},
+        {"30232 uses 1-2 only", 30232, {{3, svCode(2)}, {7, svCode(2)}}, {}},
+        {"30235 uses 1-2 only", 30235, {{2, avCode(3)}, {6, svCode(3)}}, av(3)},
+        {"mode outside the enumeration", 12, {{2, sxCode(1)}, {3, svCode(1)}}, sx(1)},
+        {"30233 ignores 7-10", 30233, {{8, axCode(5)}, {6, avCode(2)}}, av(2)},
+        {"30233 same block at 1 and 5", 30233, {{1, svCode(3)}, {5, svCode(3)}}, sv(3)},
+        {"30234 AX_5 at 10 last", 30234, {{10, axCode(5)}, {9, svCode(1)}}, sv(1) + ax(5)},
+        {"30234 same block at 1, 2 and 7", 30234, {{1, sxCode(2)}, {2, sxCode(2)}, {7, sxCode(2)}}, sx(2)},
+        {"30234 same block at 4 and 8", 30234, {{4, avCode(1)}, {8, avCode(1)}}, av(1)},
+        {"five-input and ten-input codes share texts, not codes", 30231, {{1, svCode(1)}, {2, sxCode(1)}}, sv(1) + sx(1)},
+        {"ten different ten-input blocks", 30234, tenBlocks, tenEnables},
+    };
+    for (const Case& c : cases) {
+        show(4, c.mode, c.sources);
+        EXPECT_EQ(entries(), fixedItems(0) + c.added) << c.what;
+    }
+    show(4, 30234, tenBlocks);
+    EXPECT_EQ(entries().size(), 127u);
+}
+
+// Every comparison is its own read: the counts by mode, with the unlocked status read twice.
+TEST_F(OnlineDisplayMenuTest, ReadCountsFollowTheModeAndTheShownBlocks) {
+    struct Case {
+        std::int32_t status;
+        std::int32_t mode;
+        Sources sources;
+        std::size_t reads;
+    };
+    const std::vector<Case> cases = {
+        {0, 30230, {}, 81},
+        {3, 30230, {{2, svCode(1)}}, 82},
+        {3, 30231, {}, 98},
+        {3, 30232, {{2, svCode(1)}}, 99},
+        {3, 30233, {}, 146},
+        {3, 30234, {}, 226},
+        {3, 30234, {{2, svCode(1)}, {5, svCode(2)}, {6, svCode(3)}, {7, avCode(1)}, {8, avCode(2)}, {9, avCode(3)}, {10, sxCode(1)}}, 248},
+    };
+    for (const Case& c : cases) {
+        show(c.status, c.mode, c.sources);
+        entries();
+        EXPECT_EQ(readIds().size(), c.reads) << c.mode;
+    }
+}
+
+// The read order of one block: value 1, value 2 under the mode, values 3-6 under the two modes,
+// values 7-10 under 30234, each closing with the earlier values that must differ.
+TEST_F(OnlineDisplayMenuTest, FirstBlockReadsInTheOrderOfItsTests) {
+    const std::int32_t s1 = source(1), s2 = source(2), s3 = source(3), s4 = source(4), s5 = source(5), s6 = source(6),
+                       s7 = source(7);
+    struct Case {
+        std::int32_t mode;
+        Sources sources;
+        std::vector<std::int32_t> firstBlock;
+    };
+    const std::vector<Case> cases = {
+        {30230, {}, {s1, kMode, kMode, kMode, kMode}},
+        {30231, {{2, svCode(1)}}, {s1, kMode, s2, s1, kMode, kMode, kMode}},
+        {30233, {{4, svCode(1)}}, {s1, kMode, s2, kMode, s3, s4, s1, s2, kMode}},
+        {30234, {{7, svCode(1)}},
+         {s1, kMode, s2, kMode, kMode, s3, s4, s5, s6, kMode, s7, s1, s2, s3, s4, s5, s6}},
+        {30234, {{1, svCode(1)}, {7, svCode(1)}},
+         {s1, kMode, s2, kMode, kMode, s3, s4, s5, s6, kMode, s7, s1}},
+    };
+    for (const Case& c : cases) {
+        show(0, c.mode, c.sources);
+        entries();
+        const std::vector<std::int32_t> reads = readIds();
+        ASSERT_GT(reads.size(), c.firstBlock.size()) << c.mode;
+        EXPECT_EQ(reads[0], kStatusLocking);
+        EXPECT_EQ(std::vector<std::int32_t>(reads.begin() + 1, reads.begin() + 1 + static_cast<long>(c.firstBlock.size())),
+                  c.firstBlock)
+            << c.mode;
+        EXPECT_EQ(reads[1 + c.firstBlock.size()], s1) << c.mode;  // the next block starts with value 1
+    }
+}
+
+}  // namespace
