@@ -14,6 +14,7 @@
 
 #include "frame/settings.h"
 #include "items/areas.h"
+#include "items/device/locking_code.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::device {
@@ -391,18 +392,6 @@ void statusLocking(VariableForm& v) {
         v.enumerator(static_cast<std::int32_t>(value), kLockingStates[value]);
 }
 
-void lockingCode(VariableForm& v) {
-    v.handling({Read, Write})
-        .label("|en|code|de|Code|es|código|it|codice|nl|code|fr|Code"_t)
-        .classes({11})
-        .unsignedType(2, true)
-        .defaultValue(settings::deviceUnlockCode())
-        .displayFormat("5u")
-        .editFormat("5u")
-        .minimum(0)
-        .maximum(65535)
-        .postEditActions({kPostEditLockingCode});
-}
 
 // The reset code as the device holds it (class 11) or as the module's own entry field (class 12),
 // which is reset to 0 and passes its value on after an edit.
@@ -718,7 +707,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     one<decimals>(8087),                                              // RBNrOfDecimalsUpTo3
     // Locking status, locking code, reset codes and counters.
     one<statusLocking>(8088),                                         // RBStatusLocking
-    one<lockingCode>(8089),                                           // RBLockingCode
+    one<lockingCodeVariable>(8089),                                           // RBLockingCode
     one<resetCode<11>>(8090),                                         // RBResetCode
     one<resetCodeEntry>(8091),                                        // RBResetCode_999
     one<operationHours>(8092),                                        // RBOpHourCounter_h
@@ -748,5 +737,19 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 }  // namespace
 
 const AreaBindings kDeviceBlock{kCalculators, {}, {}};
+
+// RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes.
+void lockingCodeVariable(VariableForm& v) {
+    v.handling({Read, Write})
+        .label("|en|code|de|Code|es|código|it|codice|nl|code|fr|Code"_t)
+        .classes({11})
+        .unsignedType(2, true)
+        .defaultValue(settings::deviceUnlockCode())
+        .displayFormat("5u")
+        .editFormat("5u")
+        .minimum(0)
+        .maximum(65535)
+        .postEditActions({kPostEditLockingCode});
+}
 
 }  // namespace items::device

@@ -8,6 +8,7 @@
 
 #include "frame/settings.h"
 #include "items/areas.h"
+#include "items/device/locking_code.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::device {
@@ -18,7 +19,6 @@ constexpr std::int32_t kPreWrite = 10782;          // pre_write_WriteToDeviceMen
 constexpr std::int32_t kPostWrite = 10783;         // post_write_WriteToDeviceMenu
 constexpr std::int32_t kPreRead = 10786;           // pre_read_ReadFromDeviceMenu
 constexpr std::int32_t kPostRead = 10787;          // post_read_ReadFromDeviceMenu
-constexpr std::int32_t kPostEditLockingCode = 10215;  // post_edit_RBLockingCode
 constexpr std::int32_t kUploadActive = 10788;      // is_UploadActive
 constexpr std::int32_t kDownloadActive = 10789;    // is_DownloadActive
 constexpr std::int32_t kLockingCode = 8089;        // RBLockingCode
@@ -32,20 +32,6 @@ constexpr std::int32_t kStatusLocking = 8088;      // RBStatusLocking
 constexpr std::int32_t kReadLockingCodeDiagnostic = 10772;  // read_RBLockingCode_DIAGNOSTIC
 
 // --- Diagnostic items and transfer state -----------------------------------------------------
-
-// A second variable on the device's locking-code parameter, with exactly the attributes of
-// RBLockingCode, so an edit of either runs the same locking-code evaluation.
-void lockingCodeDiagnostic(VariableForm& v) {
-    v.handling({Read, Write})
-        .label("|en|code|de|Code|es|código|it|codice|nl|code|fr|Code"_t)
-        .classes({11})
-        .unsignedType(2, true)
-        .defaultValue(settings::deviceUnlockCode())
-        .displayFormat("5u")
-        .editFormat("5u")
-        .range(0, 65535)
-        .postEditActions({kPostEditLockingCode});
-}
 
 // The transfer methods' abort flag; it has no handling and no range.
 void localAbort(VariableForm& v) { v.label("ABORT").classes({12}).signedType(1, false).defaultValue(0); }
@@ -604,7 +590,7 @@ void readFromDeviceMenu(MenuForm& m) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(kLockingCodeDiagnostic, &variableCalculator<lockingCodeDiagnostic>),
+    bindOne<AttributeCalculator>(kLockingCodeDiagnostic, &variableCalculator<lockingCodeVariable>),
     bindOne<AttributeCalculator>(kLocalAbort, &variableCalculator<localAbort>),
     bindOne<AttributeCalculator>(kMethAbort, &methodCalculator<methAbort>),
     bindOne<AttributeCalculator>(kPreWrite, &methodCalculator<downloadMethod>),
