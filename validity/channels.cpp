@@ -50,7 +50,7 @@ constexpr std::int32_t lastAlwaysValid = 185;         // LEARTableYValues_k
 // Values of the selectors tested below.
 constexpr std::int32_t kNoLinearisation = 0;       // LELinearisation_k "none"
 constexpr std::int32_t kTableLinearisation = 7;    // LELinearisation_k "table"
-constexpr std::int32_t kCustomerSpecUnit = 1995;   // LECustomerUnit16_k "customer spec."
+constexpr std::int32_t kCustomerSpecUnit = 1995;   // LECustomerUnit16_k: the customer-specific unit
 
 // The channel instance a variable belongs to, from its ID.
 struct Channel {
@@ -112,7 +112,7 @@ bool externalTemperature(Request& r) {
     return r.value(ch.variable(offset::extTempFunction)) > 0 && r.value(kSensorBlockCount) > ch.guard();
 }
 
-// LELinUnitText_k: a linearisation is chosen and the customer unit is "customer spec.".
+// LELinUnitText_k: a linearisation is chosen and the customer unit is the customer-specific one.
 bool linearisationUnitText(Request& r) {
     const Channel ch(r.id());
     return r.value(kLevelBlockCount) > ch.guard() && r.value(ch.variable(offset::linearisation)) != kNoLinearisation &&
@@ -163,7 +163,7 @@ constexpr Exception kExceptions[] = {
     {144, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LETabNumber_k
     {145, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEInputLevelManual_k
     {146, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEInputVolume_k
-    {149, kSelectorIn<kLevelBlockCount, offset::errorHandling, 2>},                     // LEValueErrorConstant_k: "customer spec."
+    {149, kSelectorIn<kLevelBlockCount, offset::errorHandling, 2>},                     // LEValueErrorConstant_k: the customer-specific value
     {150, kSelectorIn<kLevelBlockCount, offset::errorHandling, 1>},                     // LEValueErrorRamp_k: "ramp %/min"
     {153, kSelectorIn<kLevelBlockCount, offset::simulationMode, 1>},                    // LESimulationValueLevel_k: "sim. level"
     {154, kSelectorIn<kLevelBlockCount, offset::simulationMode, 2>},                    // LESimulationValueVolume_k: "sim. volume"

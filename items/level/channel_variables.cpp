@@ -12,6 +12,7 @@
 #include <span>
 
 #include "items/areas.h"
+#include "items/level/unit_codes.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::level {
@@ -119,6 +120,10 @@ void addEnumerators(VariableForm& v, std::span<const Enumerator> list) {
     for (const Enumerator& e : list) v.enumerator(e.value, e.description);
 }
 
+void addEnumerators(VariableForm& v, std::span<const UnitCode> units) {
+    for (const UnitCode& unit : units) v.enumerator(unit.code, unit.text);
+}
+
 // Units of the sensor distance, in the order offered.
 constexpr auto kSensorUnits = std::to_array<Enumerator>({
     {1010, "m"},      {1013, "mm"},      {1018, "ft"},     {1019, "inch"},   {1211, "mA"},     {1342, "%"},
@@ -128,22 +133,12 @@ constexpr auto kSensorUnits = std::to_array<Enumerator>({
     {1136, "hPa"},    {1133, "kPa"},     {1132, "M PA"},   {1141, "psi"},    {1157, "mm Hg"},  {1155, "In Hg"},
     {1139, "torr"},   {1144, "g/cm²"_t}, {1145, "kg/cm²"_t}, {1140, "atm"},  {1249, "pF"},     {1248, "nF"},
     {1997, ""},
-    {1995, "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t},
+    {kCustomerSpecificUnit, kCustomerSpecificText},
 });
 
 constexpr auto kDistanceUnits = std::to_array<Enumerator>({{1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}});
 
 constexpr auto kLevelUnits = std::to_array<Enumerator>({{1010, "m"}, {1013, "mm"}, {1018, "ft"}, {1019, "inch"}, {1342, "%"}});
-
-// Units of the converted quantity; the output unit offers the same but for the text of 1995.
-constexpr auto kQuantityUnits = std::to_array<Enumerator>({
-    {1342, "%"},  {1038, "l"},  {1041, "hl"}, {1034, "m3"},  {1035, "dm3"}, {1036, "cm3"}, {1043, "ft3"},
-    {1048, "usgal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"},
-    {1010, "m"},  {1018, "ft"}, {1013, "mm"}, {1019, "inch"}, {1997, ""},
-});
-constexpr std::int32_t kCustomerSpecificUnit = 1995;
-constexpr const char* kCustomerSpecificText =
-    "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t;
 
 constexpr auto kLinearisationModes = std::to_array<Enumerator>({
     {0, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
@@ -183,7 +178,7 @@ constexpr auto kUllageModes = std::to_array<Enumerator>({
 constexpr auto kErrorHandlings = std::to_array<Enumerator>({
     {0, "|en|hold|de|Halten|es|Mantener|it|Ultimo valore|nl|hold|fr|Maintien"},
     {1, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
-    {2, "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t},
+    {2, kCustomerSpecificText},  // the customer-specific error value
     {3, "|en|alarm|de|Alarm|es|alarma|it|allarme|nl|Alarm|fr|Alarme"},
 });
 

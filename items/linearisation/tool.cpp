@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "items/areas.h"
+#include "items/level/unit_codes.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::linearisation {
@@ -185,23 +186,12 @@ void tankList(VariableForm& v) {
 // SET_LECustomerUnit16_k (10190 + 2(k - 1)), which copies it into LECustomerUnit16_k.
 constexpr std::int32_t kFirstSetCustomerUnit = 10190;  // SET_LECustomerUnit16_1
 
-struct UnitCode {
-    std::int32_t code;
-    const char* text;
-};
-// Percent, volumes, masses, lengths (not in code order), no unit, customer-specific.
-constexpr UnitCode kUnitCodes[] = {
-    {1342, "%"},  {1038, "l"},   {1041, "hl"},     {1034, "m3"}, {1035, "dm3"}, {1036, "cm3"}, {1043, "ft3"},
-    {1048, "usgal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"},  {1095, "ton"}, {1010, "m"},
-    {1018, "ft"}, {1013, "mm"},  {1019, "inch"},   {1997, ""},
-    {1995, "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t},
-};
-
 // Maximum enumerator index 0 (as the channel's own unit variable), default 1342 "%".
 void localCustomerUnit(VariableForm& v) {
     v.label("|en|customer unit|de|Kundeneinheit|es|unidad. usuario|it|Unità di misura|nl|klanteenheid|fr|Unité utilisat."_t);
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(std::int32_t{1342});
-    for (const UnitCode& unit : kUnitCodes) v.enumerator(unit.code, unit.text);
+    for (const level::UnitCode& unit : level::kQuantityUnits) v.enumerator(unit.code, unit.text);
+    v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
     v.postEditActions({kFirstSetCustomerUnit + 2 * tableOfVariable(v.id())});
 }
 

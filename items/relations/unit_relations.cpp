@@ -30,7 +30,7 @@ constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
     return id + kChannelStride * (k - 1);
 }
 
-// The customer-unit enumerator "customer spec.": the unit is then the channel's own unit text.
+// The customer-specific unit code: the unit is then the channel's own unit text.
 constexpr std::int32_t kCustomerSpecific = 1995;
 
 struct UnitRelation {
@@ -119,7 +119,7 @@ constexpr std::array<UnitRelation, 9> kRelations = {
         8398,  // LEUpperLimiterValue_1
         8399,  // LELowerLimiterValue_1
     }),
-    // LECustomerUnit16_1_relation: the unit code, or the unit text while "customer spec." is chosen
+    // LECustomerUnit16_1_relation: the unit code, or the unit text while the customer-specific unit is chosen
     relation(8372 /* LECustomerUnit16_1 */, {
         8377,  // LELinMaxVolume_1
         8382,  // LEInputVolume_1

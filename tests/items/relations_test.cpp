@@ -58,7 +58,7 @@ TEST_F(RelationsTest, UnitRelationPutsTheUnitThenAttachesAndFillsTheSet) {
 }
 
 TEST_F(RelationsTest, CustomerUnitRelationReadsTheCustomerUnitBeforeAnyCall) {
-    set(8560, CDDCommonVariant(1995));  // LECustomerUnit16_2: "customer spec."
+    set(8560, CDDCommonVariant(1995));  // LECustomerUnit16_2: the customer-specific unit
     const std::vector<std::string> expected = concat({
         {"host: getModel()", "host: getValue(7, 8560 LECustomerUnit16_2)",
          "CDDUnit::putUnit(def(8561,\"LELinUnitText_2\",0))", "CDDUnit::setReread(set[])"},
@@ -68,7 +68,7 @@ TEST_F(RelationsTest, CustomerUnitRelationReadsTheCustomerUnitBeforeAnyCall) {
     EXPECT_EQ(trace(10805), expected);  // LECustomerUnit16_2_relation
 }
 
-// The unit text is the unit only while "customer spec." (1995) is chosen; anything else,
+// The unit text is the unit only while the customer-specific unit (1995) is chosen; anything else,
 // no value included, leaves the unit code itself. The members are the same either way.
 TEST_F(RelationsTest, CustomerUnitChoosesTextOnlyForCustomerSpecific) {
     constexpr std::int32_t kCustomerUnit10 = 10064, kUnitText10 = 10065, kRelation10 = 10877;
@@ -223,7 +223,7 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
         ASSERT_EQ(reread.size(), c.count);
         EXPECT_EQ(reread.front(), c.first);
         EXPECT_EQ(reread.back(), c.last);
-        if (!c.changed.empty()) EXPECT_EQ(ids(relation.getChanged()), c.changed);
+        if (!c.changed.empty()) { EXPECT_EQ(ids(relation.getChanged()), c.changed); }
     }
 }
 

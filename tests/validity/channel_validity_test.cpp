@@ -129,7 +129,7 @@ const Case kCases[] = {
     {"table edit, table", 142, {leAbove, sel(kLinearisation, 7)}, true, {LE, kLinearisation}},
     {"table volume input, linear", 146, {leAbove, sel(kLinearisation, 1)}, false, {LE, kLinearisation}},
     // error handling, simulation, limiter
-    {"error constant, customer spec.", 149, {leAbove, sel(kErrorHandling, 2)}, true, {LE, kErrorHandling}},
+    {"error constant, customer-specific value", 149, {leAbove, sel(kErrorHandling, 2)}, true, {LE, kErrorHandling}},
     {"error constant, ramp", 149, {leAbove, sel(kErrorHandling, 1)}, false, {LE, kErrorHandling}},
     {"error ramp, ramp", 150, {leAbove, sel(kErrorHandling, 1)}, true, {LE, kErrorHandling}},
     {"error ramp, hold", 150, {leAbove, sel(kErrorHandling, 0)}, false, {LE, kErrorHandling}},
