@@ -512,7 +512,7 @@ TEST_F(ParameterSelectionTest, DisplayFormatsFollowTheValueAndTheDecimalPoint) {
             EXPECT_EQ(std::count(calls.begin(), calls.end(), "getValue(7, " + std::to_string(decider) + " " + name(decider) + ")"),
                       static_cast<std::ptrdiff_t>(c.boundReads))
                 << name(id);
-            if (id != kOutValue) EXPECT_EQ(handling(v), "read, write");
+            if (id != kOutValue) { EXPECT_EQ(handling(v), "read, write"); }
         }
     }
 }

@@ -111,7 +111,7 @@ TEST_F(FunctionBlockTest, EveryStoredUnitRowIsDistinctAndItsHelpIsTrimmed) {
     for (const auto& row : items::profile::kProfileUnitCodes) {
         codes.push_back(row.code);
         const std::string help = row.help;
-        if (!help.empty()) EXPECT_TRUE(help.front() != ' ' && help.back() != ' ') << row.code;
+        if (!help.empty()) { EXPECT_TRUE(help.front() != ' ' && help.back() != ' ') << row.code; }
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());

@@ -441,7 +441,7 @@ TEST_F(LinearisationToolTest, EveryItemOfThePartAgreesWithItsDefinition) {
         EXPECT_EQ(static_cast<int>(variable.getTypeInfo()->getType()), entry.type);
         EXPECT_EQ(entry.classMask, 1u << 12);
         for (int code = 0; code <= 18; ++code)
-            if (code != 12) EXPECT_NE(variable.getClass()->getClassInfo(code), std::optional<bool>(true)) << code;
+            if (code != 12) { EXPECT_NE(variable.getClass()->getClassInfo(code), std::optional<bool>(true)) << code; }
     }
 }
 

@@ -20,13 +20,7 @@ constexpr std::int32_t inputSource(std::int32_t k) { return 7521 + k; }   // AII
 bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
 
 // One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-struct Entry {
-    std::int32_t id;
-    std::int32_t qualification;
-    bool operator==(const Entry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << "{" << e.id << "," << e.qualification << "}"; }
+using Entry = MenuEntry;
 
 std::vector<Entry> withQualification(const std::vector<std::int32_t>& ids, std::int32_t qualification) {
     std::vector<Entry> entries;
@@ -36,21 +30,7 @@ std::vector<Entry> withQualification(const std::vector<std::int32_t>& ids, std::
 
 class OnlineInputMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) {
-        const auto& menu = calculate<CDDMenu>(id);
-        std::vector<Entry> shown;
-        const CDDMenuItemList* list = menu.getMenuItems();
-        EXPECT_NE(list, nullptr) << id;
-        if (list == nullptr) return shown;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const CDDMenuItem& entry = list->at(i);
-            std::int32_t q = 0;
-            for (const auto& [qualification, on] : entry.getQualifications())
-                if (on) q = qualification;
-            shown.push_back({entry.getDefinition()->getID(), q});
-        }
-        return shown;
-    }
+    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
     std::string label() const { return text(static_cast<const CDDMenu&>(*item).getLabel()); }
     std::int32_t access() const { return static_cast<std::int32_t>(static_cast<const CDDMenu&>(*item).getAccess().value()); }
 };

@@ -21,13 +21,7 @@ constexpr std::int32_t levelVariable(std::int32_t k, std::int32_t n) { return 83
 constexpr std::int32_t levelMenu(std::int32_t k, std::int32_t m) { return 10241 + 4 * (k - 1) + m; }
 
 // One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-struct Entry {
-    std::int32_t id;
-    std::int32_t qualification;
-    bool operator==(const Entry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << "{" << e.id << "," << e.qualification << "}"; }
+using Entry = MenuEntry;
 
 std::vector<Entry> plain(std::initializer_list<std::int32_t> ids, std::int32_t qualification = 0) {
     std::vector<Entry> entries;
@@ -45,21 +39,7 @@ bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
 
 class OnlineMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) {
-        const auto& menu = calculate<CDDMenu>(id);
-        std::vector<Entry> shown;
-        const CDDMenuItemList* list = menu.getMenuItems();
-        EXPECT_NE(list, nullptr) << id;
-        if (list == nullptr) return shown;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const CDDMenuItem& item = list->at(i);
-            std::int32_t q = 0;
-            for (const auto& [qualification, on] : item.getQualifications())
-                if (on) q = qualification;
-            shown.push_back({item.getDefinition()->getID(), q});
-        }
-        return shown;
-    }
+    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
     const CDDMenu& menu() const { return static_cast<const CDDMenu&>(*item); }
     std::string label() const { return text(menu().getLabel()); }
     std::int32_t access() const { return static_cast<std::int32_t>(menu().getAccess().value()); }

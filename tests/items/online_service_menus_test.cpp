@@ -17,13 +17,7 @@ constexpr std::int32_t kNumberOfUSBlocks = 8151;  // RBActualNumberOfUSBlocks
 constexpr std::int32_t kNumberOfLEBlocks = 8157;  // RBActualNumberOfLEBlocks
 
 // One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-struct Entry {
-    std::int32_t id;
-    std::int32_t qualification;
-    bool operator==(const Entry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << "{" << e.id << "," << e.qualification << "}"; }
+using Entry = MenuEntry;
 
 // How an entry of a lock-block menu is expected: read-only always (R), in the block (G), hidden (H).
 enum Kind { R, G, H };
@@ -42,21 +36,7 @@ bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
 
 class OnlineServiceMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) {
-        const auto& menu = calculate<CDDMenu>(id);
-        std::vector<Entry> shown;
-        const CDDMenuItemList* list = menu.getMenuItems();
-        EXPECT_NE(list, nullptr) << id;
-        if (list == nullptr) return shown;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const CDDMenuItem& item = list->at(i);
-            std::int32_t q = 0;
-            for (const auto& [qualification, on] : item.getQualifications())
-                if (on) q = qualification;
-            shown.push_back({item.getDefinition()->getID(), q});
-        }
-        return shown;
-    }
+    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
     const CDDMenu& menu() const { return static_cast<const CDDMenu&>(*item); }
     std::size_t callsOf(const std::string& name) const {
         const auto& calls = host.log().calls();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@
 #include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+
+// One entry of a menu as the host sees it: the item and the qualification set on it (0 for none).
+struct MenuEntry {
+    std::int32_t id;
+    std::int32_t qualification;
+    bool operator==(const MenuEntry&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MenuEntry& e) {
+    return out << "{" << e.id << "," << e.qualification << "}";
+}
 
 class BuiltModuleTest : public ::testing::Test {
 protected:
@@ -33,6 +45,22 @@ protected:
         host.log().clear();
     }
     void TearDown() override { host.model().attachModule(nullptr); }
+
+    // The entries of menu `id` after an attribute request.
+    std::vector<MenuEntry> menuEntries(std::int32_t id) {
+        const auto& menu = calculate<CDDMenu>(id);
+        std::vector<MenuEntry> shown;
+        const CDDMenuItemList* list = menu.getMenuItems();
+        EXPECT_NE(list, nullptr) << id;
+        if (list == nullptr) return shown;
+        for (const CDDMenuItem& entry : *list) {
+            std::int32_t qualification = 0;
+            for (const auto& [code, on] : entry.getQualifications())
+                if (on) qualification = code;
+            shown.push_back({entry.getDefinition()->getID(), qualification});
+        }
+        return shown;
+    }
 
     // A fresh copy of item `id` as the host holds it, before any attribute is calculated.
     std::unique_ptr<CDDObject> fresh(std::int32_t id) { return std::unique_ptr<CDDObject>(host.model().item(id)->clone()); }
