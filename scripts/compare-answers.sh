@@ -3,20 +3,21 @@
 # revision (default HEAD) and from the working tree, records through each dtm-host what a host
 # observes (every item's attributes and validity under many sets of current values, every method
 # run, with and without injected failures; see scripts/answers.py) and compares the two records.
-# Exits 1 when any answer differs. Records of a base revision are kept and reused.
+# Exits 1 when any answer differs. Records of a base revision are kept and reused. Work goes to
+# build-compare/ (or $COMPARE_DIR, so that two comparisons can run side by side).
 #
 #   bash scripts/compare-answers.sh [BASE_REVISION]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 case "${1:-}" in -h | --help)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 0
     ;;
 esac
 
 base=$(git rev-parse --verify "${1:-HEAD}^{commit}")
-work=build-compare
+work=${COMPARE_DIR:-build-compare}
 mkdir -p "$work"
 
 build() {  # build <source> <build dir>: the module and dtm-host only, quietly
