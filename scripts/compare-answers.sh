@@ -25,18 +25,20 @@ build() {  # build <source> <build dir>: the module and dtm-host only, quietly
     cmake --build "$2" -j"$(nproc)" --target dtm-host >/dev/null
 }
 
+# This run's own folders, so that runs side by side do not meet.
+run="$work/run-$$"
+trap 'git worktree remove --force "$run/source" >/dev/null 2>&1 || true; rm -rf "$run"' EXIT
+mkdir -p "$run"
+
 if [ ! -d "$work/answers-$base" ]; then
     echo "building the base revision ${base:0:12}"
-    rm -rf "$work/source-$base"
-    git worktree add --detach "$work/source-$base" "$base" >/dev/null 2>&1
-    build "$work/source-$base" "$work/build-$base"
-    python3 scripts/answers.py capture "$work/build-$base/bin/dtm-host" "$work/answers-$base.partial"
-    mv "$work/answers-$base.partial" "$work/answers-$base"
-    git worktree remove --force "$work/source-$base"
+    git worktree add --detach "$run/source" "$base" >/dev/null 2>&1
+    build "$run/source" "$run/build-base"
+    python3 scripts/answers.py capture "$run/build-base/bin/dtm-host" "$run/answers-base"
+    mv -T "$run/answers-base" "$work/answers-$base" 2>/dev/null || true  # another run may have won
 fi
 
 echo "building the working tree"
-build . "$work/build-tree"
-rm -rf "$work/answers-tree"
-python3 scripts/answers.py capture "$work/build-tree/bin/dtm-host" "$work/answers-tree"
-python3 scripts/answers.py compare "$work/answers-$base" "$work/answers-tree"
+build . "$run/build-tree"
+python3 scripts/answers.py capture "$run/build-tree/bin/dtm-host" "$run/answers-tree"
+python3 scripts/answers.py compare "$work/answers-$base" "$run/answers-tree"
