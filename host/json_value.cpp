@@ -93,7 +93,8 @@ std::string Json::text(int indent) const {
         for (const auto& [key, value] : *o) {
             const bool nested = std::holds_alternative<Object>(value.value_) ||
                                 (std::holds_alternative<Array>(value.value_) && !std::get<Array>(value.value_).empty());
-            out += pad + key + ":" + (nested ? "\n" + value.text(indent + 1) : " " + value.text(0) + "\n");
+            out += pad + key + (nested ? ":\n" : ": ");
+            out += nested ? value.text(indent + 1) : value.text(0) + "\n";
         }
         return out;
     }
@@ -102,7 +103,8 @@ std::string Json::text(int indent) const {
         std::string out;
         for (const Json& element : *a) {
             const bool nested = std::holds_alternative<Object>(element.value_);
-            out += pad + "-" + (nested ? "\n" + element.text(indent + 1) : " " + element.text(0) + "\n");
+            out += pad + (nested ? "-\n" : "- ");
+            out += nested ? element.text(indent + 1) : element.text(0) + "\n";
         }
         return out;
     }

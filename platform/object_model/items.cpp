@@ -49,7 +49,7 @@ std::string definitions(const char* name, const Sequence* sequence) {
     if (!sequence) return "null";
     std::string line = std::string(name) + "[";
     const char* separator = "";
-    for (const auto& definition : *sequence) line += separator + arg(definition), separator = ",";
+    for (const auto& definition : *sequence) line.append(separator).append(arg(definition)), separator = ",";
     return line + "]";
 }
 

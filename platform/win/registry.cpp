@@ -464,8 +464,8 @@ void writeJson(std::string& out, const RegKeyNode& node) {
     out += "{\"name\":" + jsonText(node.name) + ",\"values\":[";
     for (std::size_t i = 0; i < node.values.size(); ++i) {
         const auto& [name, v] = node.values[i];
-        out += (i ? "," : "") + std::string("{\"name\":") + jsonText(name) +
-               ",\"type\":" + std::to_string(v.type) + ",\"data\":\"";
+        out.append(i ? "," : "").append("{\"name\":").append(jsonText(name));
+        out += ",\"type\":" + std::to_string(v.type) + ",\"data\":\"";
         for (BYTE b : v.data) appendHexByte(out, b);
         out += "\"";
         if (v.type == REG_SZ) {

@@ -101,8 +101,11 @@ TEST_F(SettingsTest, EachCodeHasItsOwnValueAndItsDeliveredDefault) {
         EXPECT_EQ(settings::readCode(code), code.delivered) << code.valueName;
         store(moduleKey(), code.valueName, REG_DWORD, dword(321));
         EXPECT_EQ(settings::readCode(code), 321) << code.valueName;
-        for (const settings::CodeSetting& other : codes)
-            if (other.valueName != code.valueName) EXPECT_EQ(settings::readCode(other), other.delivered) << other.valueName;
+        for (const settings::CodeSetting& other : codes) {
+            if (other.valueName != code.valueName) {
+                EXPECT_EQ(settings::readCode(other), other.delivered) << other.valueName;
+            }
+        }
     }
 }
 

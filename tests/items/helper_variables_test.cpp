@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,16 +30,28 @@ struct Expected {
     bool handling;  // read and write handling set after a reset
 };
 
-// What a helper receives, told from its name alone (independently of the ID rules the bindings use).
+// What a helper receives, told from its name alone (independently of the ID rules the bindings use):
+// every helper name the families below can form, with what it gets.
 Expected expectedFor(const std::string& name) {
-    std::smatch m;
-    if (std::regex_match(name, std::regex(R"(parDVPBasicSetup6_[1-6]_I(10|[1-9]))"))) return {1, false};
-    if (std::regex_match(name, std::regex(R"(pardLevel(10|[1-9])NoSensor)"))) return {2, false};
-    if (std::regex_match(name, m, std::regex(R"(parDVPBasicSetup3_([1-9])_I(10|[1-9]))")))
-        return {m[1] == "1" || m[1] == "2" || m[1] == "6" ? 2 : 1, false};
-    if (std::regex_match(name, std::regex(R"(pardAnalogInput_I(20|1[0-9]|[1-9])_[1-5])"))) return {1, true};
-    if (std::regex_match(name, std::regex(R"(par_Block_(LE|US)_I10|pardDisplaySettings([2-9]|1[0-9])|pardSensManageSens1_I(5|10))")))
-        return {1, false};
+    static const std::map<std::string, Expected> byName = [] {
+        std::map<std::string, Expected> names;
+        const auto n = [](int i) { return std::to_string(i); };
+        for (int i = 1; i <= 10; ++i) {
+            for (int m = 1; m <= 6; ++m) names["parDVPBasicSetup6_" + n(m) + "_I" + n(i)] = {1, false};
+            for (int m = 1; m <= 9; ++m)
+                names["parDVPBasicSetup3_" + n(m) + "_I" + n(i)] = {m == 1 || m == 2 || m == 6 ? 2 : 1, false};
+            names["pardLevel" + n(i) + "NoSensor"] = {2, false};
+        }
+        for (int i = 1; i <= 20; ++i)
+            for (int m = 1; m <= 5; ++m) names["pardAnalogInput_I" + n(i) + "_" + n(m)] = {1, true};
+        for (int i = 2; i <= 19; ++i) names["pardDisplaySettings" + n(i)] = {1, false};
+        for (const char* other :
+             {"par_Block_LE_I10", "par_Block_US_I10", "pardSensManageSens1_I5", "pardSensManageSens1_I10"})
+            names[other] = {1, false};
+        return names;
+    }();
+    const auto found = byName.find(name);
+    if (found != byName.end()) return found->second;
     ADD_FAILURE() << "not a helper variable: " << name;
     return {0, false};
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,13 +39,15 @@ protected:
     }
     void set(std::int32_t variable, std::int32_t value) { host.model().setValue(variable, CDDCommonVariant(value)); }
 
-    // The IDs whose current values the last question asked for, in order.
+    // The IDs whose current values the last question asked for, in order: the calls "getValue(7, ID ...)".
     std::vector<std::int32_t> valuesRead() const {
+        static const std::string prefix = "getValue(7, ";
         std::vector<std::int32_t> ids;
-        static const std::regex line(R"(getValue\(7, (\d+) .*\))");
         for (const std::string& call : host.log().calls()) {
-            std::smatch m;
-            if (std::regex_match(call, m, line)) ids.push_back(std::stoi(m[1]));
+            if (call.rfind(prefix, 0) != 0 || call.back() != ')') continue;
+            const std::size_t end = call.find_first_not_of("0123456789", prefix.size());
+            if (end == prefix.size() || end == std::string::npos || call[end] != ' ') continue;
+            ids.push_back(std::stoi(call.substr(prefix.size(), end - prefix.size())));
         }
         return ids;
     }
@@ -230,8 +231,11 @@ TEST_F(HelperValidityTest, TankSetupHelpersOfEveryChannelFollowTheSelectedSensor
                     }
                     // Exactly one configuration for an enumerated tank shape, whatever medium and process;
                     // with a tank shape without an enumerator only the conveyor belt's can hold.
-                    if (tank != 1) EXPECT_EQ(valid, 1) << k << " " << tank << " " << medium << " " << process;
-                    if (tank == 1) EXPECT_EQ(valid, (medium == 2 || medium == 3) && process == 7 ? 1 : 0);
+                    if (tank != 1) {
+                        EXPECT_EQ(valid, 1) << k << " " << tank << " " << medium << " " << process;
+                    } else {
+                        EXPECT_EQ(valid, (medium == 2 || medium == 3) && process == 7 ? 1 : 0);
+                    }
                 }
             }
         }
@@ -268,7 +272,9 @@ TEST_F(HelperValidityTest, TankSetupGuardsAndSelectedInput) {
                 ASSERT_GE(reads.size(), plain) << what;
                 EXPECT_EQ(std::vector<std::int32_t>(reads.begin(), reads.begin() + plain),
                           std::vector<std::int32_t>(all.begin(), all.begin() + plain)) << what;
-                if (!prefix) EXPECT_EQ(reads.size(), plain) << what;
+                if (!prefix) {
+                    EXPECT_EQ(reads.size(), plain) << what;
+                }
             }
         }
     }
@@ -490,8 +496,12 @@ TEST_F(HelperValidityTest, OnlyTheFirstMemberOfEachAnalogInputIsValidWithoutAski
         if (host.log().calls().empty()) {
             ++withoutQuestion;
             EXPECT_TRUE(answer);
-            EXPECT_TRUE(std::regex_match(std::string(catalogue::item(helper).name), std::regex(R"(pardAnalogInput_I\d+_1)")))
-                << catalogue::item(helper).name;
+            const std::string name = catalogue::item(helper).name;
+            const std::string prefix = "pardAnalogInput_I";
+            const std::size_t end = name.find_first_not_of("0123456789", prefix.size());
+            EXPECT_TRUE(name.rfind(prefix, 0) == 0 && end != prefix.size() && end != std::string::npos &&
+                        name.compare(end, std::string::npos, "_1") == 0)
+                << name;
         }
     }
     EXPECT_EQ(withoutQuestion, 20u);
