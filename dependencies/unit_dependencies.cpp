@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "definitions/catalogue.h"
+#include "frame/host_model.h"
 
 namespace dependencies {
 namespace {
@@ -524,7 +525,8 @@ static_assert(dependenciesFollowRegistrationOrder());
 void registerUnitDependencies(CalculationHost& host, CDDDefinition* const* definitionTable) {
     std::size_t nextDependency = 0;
     for (std::span<const OrderRow> stage : kStages) {
-        DDModel* model = host.getModel();
+        // A host that gives no model ends the registration here, before the stage calls anything.
+        DDModel& model = modelOf(host);
         forEachVariable(stage, [&](Id variable) {
             auto units = std::make_unique<CDDDefinitionSet>();
             for (; nextDependency < std::size(kUnitDependencies) &&
@@ -532,7 +534,7 @@ void registerUnitDependencies(CalculationHost& host, CDDDefinition* const* defin
                  ++nextDependency) {
                 units->Insert(*definitionTable[kUnitDependencies[nextDependency].unitRelation]);
             }
-            model->putDependentUnits(definitionTable[variable], units.get());
+            model.putDependentUnits(definitionTable[variable], units.get());
         });
     }
 }

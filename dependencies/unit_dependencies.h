@@ -22,8 +22,9 @@ inline constexpr std::int32_t kRegisteredVariableCount = 4354;
 // model. Per variable: a new CDDDefinitionSet, the definitions of its unit relations inserted in
 // order, putDependentUnits(definitionTable[variable], set), then the set is deleted.
 // `definitionTable` is indexed by definition ID and must hold the definition of every variable
-// and unit relation. Nothing is tested or caught: an exception from the host or the library
-// leaves at once, the registrations made before it staying with the model.
+// and unit relation. Nothing is caught: an exception from the host or the library leaves at once,
+// the registrations made before it staying with the model. A stage whose getModel answers null
+// calls nothing and throws MissingModel (frame/host_model.h), so the remaining stages do not run.
 void registerUnitDependencies(CalculationHost& host, CDDDefinition* const* definitionTable);
 
 }  // namespace dependencies

@@ -1,6 +1,8 @@
 #include "frame/attribute_calculation.h"
 
+#include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 #include "frame/dispatch_tables.h"
 #include "frame/helpers.h"
@@ -23,19 +25,63 @@ void AttributeCalculation::init(CalculationHost* host) {
 
 void AttributeCalculation::fillCalculatorTable() {
     // Entries 1..11412; entry 0 stays empty.
-    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) CalculatorTable[id] = dispatch::calculator(id);
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
+        CalculatorTable[id] = {dispatch::calculator(id), catalogue::item(id).kind};
 }
+
+bool AttributeCalculation::everyItemDefined() {
+    // Only a module asked before its first complete build looks at the table.
+    if (!everyItemDefined_)
+        everyItemDefined_ = std::all_of(DefinitionTable.begin() + catalogue::kFirstId, DefinitionTable.end(),
+                                        [](const CDDDefinition* definition) { return definition != nullptr; });
+    return everyItemDefined_;
+}
+
+namespace {
+
+// True when `object` is of class T. The exact class costs one comparison of type information; a
+// class derived from T (a host's own item class) is found by the cast, which only objects of
+// another class than T reach.
+template <class T>
+bool isA(const CDDObject& object) {
+    return typeid(object) == typeid(T) || dynamic_cast<const T*>(&object) != nullptr;
+}
+
+// True when `object` is of the class that items of `kind` have, the class the item's form
+// casts it to.
+bool fitsKind(const CDDObject& object, catalogue::Kind kind) {
+    using catalogue::Kind;
+    switch (kind) {
+        case Kind::Variable: return isA<CDDVariable>(object);
+        case Kind::Command: return isA<CDDCommand>(object);
+        case Kind::Menu: return isA<CDDMenu>(object);
+        case Kind::Method: return isA<CDDMethod>(object);
+        case Kind::Refresh: return isA<CDDRefresh>(object);
+        case Kind::Unit: return isA<CDDUnit>(object);
+        case Kind::Collection: return isA<CDDCollection>(object);
+        case Kind::ItemArray: return isA<CDDItemArray>(object);
+        case Kind::Block: return isA<CDDBlock>(object);
+    }
+    return false;
+}
+
+}  // namespace
 
 // --- attribute dispatch ------------------------------------------------------------------------
 
 CDDObject* AttributeCalculation::calculateAttributes(Context context, CDDObject* item) {
     const std::int32_t id = item->getcDefinition()->getID();
-    // A negative ID, ID 0, an ID beyond the last item, a missing host or an item whose calculator
-    // is not part of the module: the item goes back unchanged.
+    // A negative ID, ID 0, an ID beyond the last item, a missing host, an item whose calculator
+    // is not part of the module, an object of another class than its ID's kind, a module not
+    // built yet: the item goes back unchanged.
     if (!catalogue::isItemId(id) || host_ == nullptr) return item;
-    const AttributeCalculator calculator = CalculatorTable[id];
-    if (calculator == nullptr) return item;
-    return calculator(*this, context, item, id);
+    const CalculatorEntry& entry = CalculatorTable[id];
+    if (entry.calculator == nullptr || !fitsKind(*item, entry.kind) || !everyItemDefined()) return item;
+    try {
+        return entry.calculator(*this, context, item, id);
+    } catch (const MissingModel&) {
+        return item;  // as far as the calculator came; not marked available
+    }
 }
 
 // --- validity and method dispatch --------------------------------------------------------------
@@ -60,19 +106,31 @@ void AttributeCalculation::reportIllegal(const char* message, const CDDObject* i
     const CStrPP prefix(kReportPrefix);
     const CStrPP prefixed = concatStrings(prefix, text);
     const CStrPP line = concatStrings(prefixed, name);
-    host_->getReporter()->report(line);
+    report(line);
+}
+
+void AttributeCalculation::report(const CStrPP& line) const {
+    // A host that gives no reporter does not get the line.
+    if (Reporter* reporter = host_->getReporter()) reporter->report(line);
 }
 
 bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind,
                                             const char* message) {
     const std::int32_t id = item->getcDefinition()->getID();
     if (id < 0 || host_ == nullptr) return false;
-    if (!isOfKind(id, kind)) {
+    // An object of another class than the kind asked about is reported as a wrong kind.
+    if (!isOfKind(id, kind) || !fitsKind(*item, kind)) {
         reportIllegal(message, item);
         return false;
     }
+    if (!everyItemDefined()) return false;
     const ValidityFunction validity = dispatch::validityFunction(id);
-    return validity == nullptr ? true : validity(*this, context, item, id);
+    if (validity == nullptr) return true;
+    try {
+        return validity(*this, context, item, id);
+    } catch (const MissingModel&) {
+        return false;
+    }
 }
 
 bool AttributeCalculation::calculateVariableValidity(Context context, CDDObject* item) {
@@ -91,15 +149,20 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
                                                  bool continueOnError) {
     const std::int32_t id = method->getcDefinition()->getID();
     if (id < 0 || host_ == nullptr) return -1;
-    if (!isOfKind(id, catalogue::Kind::Method)) {
+    if (!isOfKind(id, catalogue::Kind::Method) || !fitsKind(*method, catalogue::Kind::Method)) {
         const CStrPP line(kIllegalMethodText);
-        host_->getReporter()->report(line);
+        report(line);
         return -1;
     }
+    if (!everyItemDefined()) return -1;
     const MethodEntry entry = dispatch::methodEntry(id);
     // A method whose body is not part of the module yet runs nothing.
     if (entry == nullptr) return -1;
-    return entry(*this, context, method, argument, continueOnError, id);
+    try {
+        return entry(*this, context, method, argument, continueOnError, id);
+    } catch (const MissingModel&) {
+        return -1;  // the body's runtime is deleted on the way out
+    }
 }
 
 // --- shared helpers ----------------------------------------------------------------------------

@@ -4,7 +4,14 @@
 // CalculationHost through init, lets it define every item through defineItems, and then asks it,
 // any number of times and in any order, for attributes, validity and method runs. The object
 // holds the host pointer and two tables indexed by definition ID: the calculator of every item
-// and the definition of every item the build made.
+// (with the item's kind, so the dispatch checks the host's object with the same read) and the
+// definition of every item the build made.
+//
+// A question the module cannot answer safely is refused without a call on anything it did not
+// obtain: no host, an object whose class does not fit the kind of its definition ID, a question
+// before a build has made every definition, or a host that gives no model while the question
+// runs. Attributes then return the item (no further change), validity answers false and
+// executeMethod -1; a wrong kind is reported where the frame reports one.
 #pragma once
 
 #include <array>
@@ -12,6 +19,7 @@
 
 #include "definitions/catalogue.h"
 #include "frame/host_interfaces.h"
+#include "frame/host_model.h"
 #include "frame/module_interfaces.h"
 
 class AttributeCalculation;
@@ -69,11 +77,11 @@ public:
 
     // --- what the item functions and the build use --------------------------------------------
     CalculationHost* host() const { return host_; }
-    // The model is asked anew for every use and never stored.
-    DDModel* model() const { return host_->getModel(); }
+    // The model is asked anew for every use and never stored; never null (MissingModel instead).
+    DDModel* model() const { return &modelOf(*host_); }
     // The definition of item `id` made by the build (null before defineItems).
     CDDDefinition* definition(std::int32_t id) const { return DefinitionTable[id]; }
-    AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id]; }
+    AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id].calculator; }
 
     // Shared calculator helpers.
     static void resetVariableClasses(CDDVariableClass* classes);
@@ -86,13 +94,24 @@ public:
     void defineItem(std::int32_t id);
 
 private:
+    // The calculator of an item and the kind its object must be of.
+    struct CalculatorEntry {
+        AttributeCalculator calculator = nullptr;
+        catalogue::Kind kind = catalogue::Kind::Variable;
+    };
+
     void fillCalculatorTable();
+    // True once a build has made the definition of every item; a definition is replaced, never
+    // removed, so this stays true.
+    bool everyItemDefined();
     void storeDefinition(const catalogue::Entry& entry);
     void defineVariable(const catalogue::Entry& entry);
     bool dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind, const char* message);
     void reportIllegal(const char* message, const CDDObject* item) const;
+    void report(const CStrPP& line) const;
 
     CalculationHost* host_ = nullptr;
-    std::array<AttributeCalculator, catalogue::kTableSize> CalculatorTable{};
+    std::array<CalculatorEntry, catalogue::kTableSize> CalculatorTable{};
     std::array<CDDDefinition*, catalogue::kTableSize> DefinitionTable{};
+    bool everyItemDefined_ = false;
 };

@@ -33,8 +33,9 @@ bool readModuleDword(const char* name, DWORD& number) {
 std::int32_t readCode(const CodeSetting& setting) {
     DWORD stored = 0;
     if (!readModuleDword(setting.valueName, stored)) return setting.delivered;
-    if (stored > static_cast<DWORD>(kLargestCode)) return setting.delivered;
-    return static_cast<std::int32_t>(stored);
+    const std::int64_t code = stored;
+    if (code < setting.minimum || code > setting.maximum) return setting.delivered;
+    return static_cast<std::int32_t>(code);
 }
 
 std::int32_t serviceAccessCode() {

@@ -16,12 +16,13 @@
 #include "items/areas.h"
 #include "items/device/locking_code.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::device {
 namespace {
 
 // RBStatusLocking, the device's locking status: 4 is "service unlock", 5 "debug unlocked".
-constexpr std::int32_t kStatusLocking = 8088;
+using locking::kStatusLocking;
 
 // ------------------------------------------------------------------------------------------------
 // Texts shared by several items.
@@ -246,9 +247,9 @@ void copyChannel(VariableForm& v) {
 // IDs 8078-8096 and 8117-8193: variables with their own step order.
 
 // The locking states in which some identification values may be written.
-bool debugUnlocked(VariableForm& v) { return v.value(kStatusLocking) == 5; }
+bool debugUnlocked(VariableForm& v) { return locking::state(v.value(kStatusLocking)) == 5; }
 bool serviceOrDebugUnlocked(VariableForm& v) {
-    return v.value(kStatusLocking) == 5 || v.value(kStatusLocking) == 4;
+    return locking::state(v.value(kStatusLocking)) == 5 || locking::state(v.value(kStatusLocking)) == 4;
 }
 
 // Readable always, writable (write granted first) while `open` holds.

@@ -10,6 +10,7 @@
 #include "items/areas.h"
 #include "items/device/locking_code.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::device {
 namespace {
@@ -28,7 +29,7 @@ constexpr std::int32_t kLevelBlocks = 8157;        // RBActualNumberOfLEBlocks
 constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
 constexpr std::int32_t kMethAbort = 10781;         // meth_abort
 constexpr std::int32_t kReadStatusLocking = 3342;  // read_RBStatusLocking
-constexpr std::int32_t kStatusLocking = 8088;      // RBStatusLocking
+using locking::kStatusLocking;                     // RBStatusLocking
 constexpr std::int32_t kReadLockingCodeDiagnostic = 10772;  // read_RBLockingCode_DIAGNOSTIC
 
 // --- Diagnostic items and transfer state -----------------------------------------------------
@@ -170,7 +171,8 @@ void putCommitted(MethodRun& run, std::int32_t variable, std::int32_t value) {
 
 // --- Download preparation ----------------------------------------------------------------------
 
-// The locking states in which the device refuses to be written, with the message each gives.
+// The locking states in which the device refuses to be written, with the message each gives; a
+// status that names no state is refused with the write-protection message too.
 struct LockedState {
     std::int32_t state;  // RBStatusLocking
     const char* message;
@@ -261,6 +263,8 @@ void preWriteBody(MethodRun& run) {
     locals.orderCodeAvailable = run.getIntValue(kOrderCodeAvailable);
     for (const LockedState& locked : kLockedStates)
         if (locals.statusLocking == locked.state) refuseDownload(run, locals, locked.message);
+    // A status that names no state (outside 0..14) is refused as write protection.
+    if (!locking::state(locals.statusLocking)) refuseDownload(run, locals, kWriteProtected);
     if (locals.orderCodeAvailable == 0) refuseDownload(run, locals, kNoOrderCode);
     for (const BlockKind& kind : kBlockKinds) {
         run.sendReadCommand(kind.read);

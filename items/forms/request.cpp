@@ -1,9 +1,8 @@
 #include "items/forms/request.h"
 
-namespace {
+#include "items/forms/locking_status.h"
 
-// RBStatusLocking, the device's locking status: 3, 4 and 5 are the unlocked states.
-constexpr std::int32_t kStatusLocking = 8088;
+namespace {
 
 const CDDCommonVariant kNoValue;
 
@@ -15,8 +14,10 @@ const CDDCommonVariant& Request::value(std::int32_t id) {
 }
 
 bool Request::locked() {
-    // A host that gives no locking status leaves the parameters locked rather than open.
-    const CDDCommonVariant& status = value(kStatusLocking);
-    if (status.isEmpty()) return true;
-    return status < 3 || value(kStatusLocking) > 5;
+    // Below 3 locks after one read; otherwise a second read decides "above 5". A read that names
+    // no state (missing, a text, NaN, a fraction, outside the enumeration) locks at once.
+    const std::optional<std::int32_t> first = locking::state(value(locking::kStatusLocking));
+    if (!first || *first < 3) return true;
+    const std::optional<std::int32_t> second = locking::state(value(locking::kStatusLocking));
+    return !second || *second > 5;
 }

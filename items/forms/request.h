@@ -28,7 +28,8 @@ public:
 
     // The lock condition of block parameters: true while the device is locked, that is while
     // RBStatusLocking is below 3 or above 5 (the value is read once, or twice when not below 3),
-    // and when the host gives no value for it.
+    // and whenever a read names no state of it (items/forms/locking_status.h): a missing value,
+    // a text, NaN, a fraction or a number outside the enumeration.
     bool locked();
 
 private:

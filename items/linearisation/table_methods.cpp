@@ -6,10 +6,12 @@
 // a table names follow from it by fixed strides.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::linearisation {
 namespace {
@@ -19,7 +21,7 @@ constexpr std::int32_t kLastMethod = 3310;   // WriteTableToDevice_09
 constexpr std::int32_t kPoints = 32;
 
 // The device's own locking items, the same for every table.
-constexpr std::int32_t kStatusLocking = 8088;       // RBStatusLocking
+using locking::kStatusLocking;                      // RBStatusLocking
 constexpr std::int32_t kReadStatusLocking = 3342;   // read_RBStatusLocking
 constexpr std::int32_t kLockingCode = 8089;         // RBLockingCode
 constexpr std::int32_t kWriteLockingCode = 3344;    // write_RBLockingCode
@@ -128,8 +130,12 @@ void readTable(MethodRun& run) {
     run.abort();
 }
 
-// A locked switch, WHG, SIL or WHG/SIL lock forbids the write; every other status lets it go on.
-bool writeLocked(std::int32_t locking) { return locking == 0 || locking == 6 || locking == 7 || locking == 14; }
+// A locked switch, WHG, SIL or WHG/SIL lock forbids the write, as does a status that names no state
+// (outside 0..14); every other state lets it go on.
+bool writeLocked(std::int32_t status) {
+    const std::optional<std::int32_t> state = locking::state(status);
+    return !state || *state == 0 || *state == 6 || *state == 7 || *state == 14;
+}
 
 // WriteTableToDevice_nn: the 32 points to the device, with the channel switched to manual table
 // entry first and the table activated after.

@@ -11,12 +11,13 @@
 
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::menus {
 namespace {
 
 // Device-wide variables the menus test.
-constexpr std::int32_t kStatusLocking = 8088;         // RBStatusLocking
+using locking::kStatusLocking;                        // RBStatusLocking
 constexpr std::int32_t kNumberOfUSBlocks = 8151;      // RBActualNumberOfUSBlocks
 constexpr std::int32_t kNumberOfLEBlocks = 8157;      // RBActualNumberOfLEBlocks
 constexpr std::int32_t kDeviceStartUpFlags = 8149;    // RBDeviceStartUpFlags
@@ -153,7 +154,8 @@ void matrixParameters(MenuForm& m) {  // matrix_parameters
     m.access(Online).label("|en|Matrix group sel.|de|Matrixgruppenauswahl").entries();
     if (m.value(kDeviceStartUpFlags) != 255) m.item(10238);  // grpQSFirst_MENU
     m.items({10239, 10240, 10281, 10286, 10309, 10310, 10321, 10326});
-    if (m.value(kStatusLocking) == 4 || m.value(kStatusLocking) == 5 || m.value(kPrintActivate) > 0)
+    if (locking::state(m.value(kStatusLocking)) == 4 || locking::state(m.value(kStatusLocking)) == 5 ||
+        m.value(kPrintActivate) > 0)
         m.item(10357);  // grpService_MENU
 }
 

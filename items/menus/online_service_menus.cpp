@@ -12,11 +12,12 @@
 
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::menus {
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;      // RBStatusLocking
+using locking::kStatusLocking;                     // RBStatusLocking
 constexpr std::int32_t kNumberOfUSBlocks = 8151;   // RBActualNumberOfUSBlocks
 constexpr std::int32_t kNumberOfLEBlocks = 8157;   // RBActualNumberOfLEBlocks
 constexpr std::int32_t kMeasuredValues = 11167;    // MV, the measured-value collection
@@ -92,12 +93,13 @@ void language(MenuForm& m) {  // grpLanguage_MENU
     lockBlock(m, {8194 /* DYLanguage_1 */});
 }
 
-// The reset code under the lock; the locking code read-only only while the device is locked by its
-// switch (status 0); the locking status itself always writable.
+// The reset code under the lock; the locking code read-only while the device is locked by its
+// switch (status 0) and while the status names no state; the locking status itself always writable.
 void passwordReset(MenuForm& m) {  // grpPasswordReset_MENU
     onlineMenu(m, "|en|password/reset|de|Passwort/Rücksetz.|fr|Régl. afficheur|it|password/reset"_t);
     lockBlock(m, {8091 /* RBResetCode_999 */});
-    m.item(8089 /* RBLockingCode */, m.value(kStatusLocking) == 0 ? ReadOnly : Plain);
+    const std::optional<std::int32_t> status = locking::state(m.value(kStatusLocking));
+    m.item(8089 /* RBLockingCode */, !status || *status == 0 ? ReadOnly : Plain);
     m.item(kStatusLocking);
 }
 

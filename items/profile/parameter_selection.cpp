@@ -19,7 +19,6 @@ namespace {
 namespace ai = items::analog_input;
 
 // Items named by more than one function.
-constexpr std::int32_t kStatusLocking = 8088;       // RBStatusLocking
 constexpr std::int32_t kMeasuredValues = 11167;     // MV, the collection of the 30 measured values
 constexpr std::int32_t kStRev = 11216;              // func1_AI_st_rev
 constexpr std::int32_t kFunc1Short = 11238;         // func1_short
@@ -300,15 +299,12 @@ void headerVariable(VariableForm& v) {
 }
 
 // func1_AI_tag_desc, phys_tag_desc: writable only while the locking status lies strictly between
-// 2 and 6. Class and type come before the label.
+// 2 and 6, which for the states of the status is the lock condition itself, with the same reads
+// (one for a state below 3, two otherwise). Class and type come before the label.
 void tagDescription(VariableForm& v) {
     v.classes({14}).stringType(32);
     v.label("|en|tag no.  |de|Messstelle  |fr|N° Repere  |es|Messstelle  |it|Tag n°  |nl|tag nummer"_t);
-    v.resetHandling();
-    if (v.value(kStatusLocking) > 2 && v.value(kStatusLocking) < 6)
-        v.allow({Write, Read});
-    else
-        v.allow({Read});
+    v.lockedHandling();
 }
 
 // =============================================================================================

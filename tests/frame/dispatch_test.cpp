@@ -173,16 +173,15 @@ TEST_F(DispatchTest, ValidityOfTheRightKindIsAnsweredWithoutReport) {
     EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(DispatchTest, ValidityDecidesByIdNotByTheObjectsClass) {
-    // A command object carrying a variable's ID is answered as that variable ...
+TEST_F(DispatchTest, ValidityNeedsAnIdOfTheKindAndAnObjectOfItsClass) {
+    // A command object carrying a variable's ID is reported as a wrong kind, like ...
     CDDCommand command(CDDDefinition(1, CStrPP("x"), ObjectKindCommand));
-    EXPECT_TRUE(module().calculateVariableValidity(kContext, &command));
-    EXPECT_TRUE(reports().empty());
-    // ... and a variable object carrying a command's ID is reported.
+    EXPECT_FALSE(module().calculateVariableValidity(kContext, &command));
+    // ... a variable object carrying a command's ID.
     CDDVariable variable(CDDDefinition(2, CStrPP("y"), ObjectKindVariable));
     EXPECT_FALSE(module().calculateVariableValidity(kContext, &variable));
-    EXPECT_EQ(reports(),
-              std::vector<std::string>{":   0,  0 : illegal object ID (calculate Variable validity) for object y"});
+    EXPECT_EQ(reports(), (std::vector<std::string>{":   0,  0 : illegal object ID (calculate Variable validity) for object x",
+                                                   ":   0,  0 : illegal object ID (calculate Variable validity) for object y"}));
 }
 
 TEST_F(DispatchTest, ValidityOfAnotherKindIsReportedOnceWithTheItemsOwnName) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/module_texts.h"
@@ -38,12 +39,30 @@ protected:
     static std::vector<BYTE> dword(DWORD number) { return winctl::dwordValue(number).data; }
 };
 
-TEST_F(SettingsTest, ReadsAStoredCodeOfAtMostFiveDigits) {
-    for (const DWORD code : {12345u, 0u, 99999u}) {
-        store(moduleKey(), "ServiceAccessCode", REG_DWORD, dword(code));
-        EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), static_cast<std::int32_t>(code));
+const settings::CodeSetting kCodes[] = {settings::kServiceAccessCode, settings::kDeviceUnlockCode,
+                                        settings::kSecondLockingCode};
+
+// Every code stands for a value of the locking code, 0..65535: a stored value inside that range is
+// the code, any other leaves the delivered one.
+TEST_F(SettingsTest, AcceptsACodeOnlyInsideTheLockingCodesRange) {
+    const std::pair<DWORD, bool> cases[] = {{0, true},          {1, true},          {12345, true},
+                                            {65535, true},      {65536, false},     {99999, false},
+                                            {100000, false},    {0x7FFFFFFF, false}, {0x80000000u, false},
+                                            {0xFFFFFFFFu, false}};
+    for (const settings::CodeSetting& code : kCodes) {
+        EXPECT_EQ(code.minimum, 0) << code.valueName;
+        EXPECT_EQ(code.maximum, 65535) << code.valueName;
+        for (const auto& [stored, accepted] : cases) {
+            winctl::resetRegistry();
+            store(moduleKey(), code.valueName, REG_DWORD, dword(stored));
+            EXPECT_EQ(settings::readCode(code), accepted ? static_cast<std::int32_t>(stored) : code.delivered)
+                << code.valueName << " " << stored;
+        }
     }
-    store(moduleKey(), "serviceaccesscode", REG_DWORD, dword(4711));  // value names ignore case
+}
+
+TEST_F(SettingsTest, ValueNamesIgnoreCase) {
+    store(moduleKey(), "serviceaccesscode", REG_DWORD, dword(4711));
     EXPECT_EQ(settings::readCode(settings::kServiceAccessCode), 4711);
     EXPECT_EQ(winctl::openRegistryHandles(), 0);
 }
@@ -65,8 +84,6 @@ TEST_F(SettingsTest, FallsBackToTheDeliveredCodeWhenNothingUsableIsStored) {
         {"a text", moduleKey(), "ServiceAccessCode", REG_SZ, {'1', '2', '3', '4', '5', 0}},
         {"a short DWORD", moduleKey(), "ServiceAccessCode", REG_DWORD, {0x39, 0x30}},
         {"a long DWORD", moduleKey(), "ServiceAccessCode", REG_DWORD, {0x39, 0x30, 0, 0, 0}},
-        {"six digits", moduleKey(), "ServiceAccessCode", REG_DWORD, dword(100000)},
-        {"above the int range", moduleKey(), "ServiceAccessCode", REG_DWORD, dword(0xFFFFFFFFu)},
     };
     for (const Case& c : cases) {
         winctl::resetRegistry();
@@ -94,14 +111,12 @@ TEST_F(SettingsTest, TheCodeOfTheProcessIsReadOnce) {
 namespace {
 
 TEST_F(SettingsTest, EachCodeHasItsOwnValueAndItsDeliveredDefault) {
-    const settings::CodeSetting codes[] = {settings::kServiceAccessCode, settings::kDeviceUnlockCode,
-                                           settings::kSecondLockingCode};
-    for (const settings::CodeSetting& code : codes) {
+    for (const settings::CodeSetting& code : kCodes) {
         winctl::resetRegistry();
         EXPECT_EQ(settings::readCode(code), code.delivered) << code.valueName;
         store(moduleKey(), code.valueName, REG_DWORD, dword(321));
         EXPECT_EQ(settings::readCode(code), 321) << code.valueName;
-        for (const settings::CodeSetting& other : codes) {
+        for (const settings::CodeSetting& other : kCodes) {
             if (other.valueName != code.valueName) {
                 EXPECT_EQ(settings::readCode(other), other.delivered) << other.valueName;
             }

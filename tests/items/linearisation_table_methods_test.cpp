@@ -223,8 +223,9 @@ TEST_F(LinearisationTableMethodsTest, WriteSwitchesChecksWritesPointsAndActivate
 }
 
 TEST_F(LinearisationTableMethodsTest, LockingStatusDecidesWhetherTheWriteGoesOn) {
-    for (const std::int32_t locking : {0, 6, 7, 14, 1, 2, 3, 5, 8, 12, 13, 99}) {
-        const bool refused = locking == 0 || locking == 6 || locking == 7 || locking == 14;
+    // 99, -1 and the saturated ends name no state of the status (0..14): refused as well.
+    for (const std::int32_t locking : {0, 6, 7, 14, 1, 2, 3, 5, 8, 12, 13, 99, -1, INT32_MAX, INT32_MIN}) {
+        const bool refused = locking == 0 || locking == 6 || locking == 7 || locking == 14 || locking < 0 || locking > 14;
         device(0, locking);
         // Whatever continueOnError says.
         for (const bool continueOnError : {false, true}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -551,6 +552,11 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
     const Case cases[] = {
         {0, 1, -1, kWriteProtect, 1},
         {14, 1, -1, kWriteProtect, 1},
+        // A status that names no state of the enumeration (0..14) is refused as write protection.
+        {15, 1, -1, kWriteProtect, 1},
+        {-1, 0, -1, kWriteProtect, 1},
+        {INT32_MAX, 1, -1, kWriteProtect, 1},
+        {INT32_MIN, 1, -1, kWriteProtect, 1},
         {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode", 1},
         {7, 1, -1,
          "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)", 1},
@@ -595,7 +601,7 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
 }
 
 TEST_F(DownloadPreparationTest, StatesThatLetTheDownloadGoOn) {
-    for (const int state : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 15, -1}) {
+    for (const int state : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) {
         SetUp();
         set(kStatusLocking, CDDCommonVariant(state));
         run(kPreWrite);
