@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/device_constants.h"
+#include "frame/module_resources.h"
 #include "frame/module_texts.h"
 
 namespace {
@@ -45,12 +46,12 @@ constexpr InfoEntry kInfoKeyTable[] = {{"", ""}};  // ended by an empty key
 
 std::int32_t ModuleInformation::getFormatCode() { return 1; }
 std::int32_t ModuleInformation::getManufacturerId() { return maker::kManufacturerNumber; }
-std::int32_t ModuleInformation::getManufacturerIconId() { return 101; }
-std::int32_t ModuleInformation::getManufacturerBitmapId() { return 103; }
+std::int32_t ModuleInformation::getManufacturerIconId() { return module_resources::kManufacturerIconId; }
+std::int32_t ModuleInformation::getManufacturerBitmapId() { return module_resources::kManufacturerBitmapId; }
 CStrPP ModuleInformation::getManufacturerName() { return ManufacturerText; }
 std::int32_t ModuleInformation::getDeviceIdent() { return maker::kIdentNumberV0101; }
-std::int32_t ModuleInformation::getDeviceIconId() { return 102; }
-std::int32_t ModuleInformation::getDeviceBitmapId() { return 104; }
+std::int32_t ModuleInformation::getDeviceIconId() { return module_resources::kDeviceIconId; }
+std::int32_t ModuleInformation::getDeviceBitmapId() { return module_resources::kDeviceBitmapId; }
 CStrPP ModuleInformation::getDeviceName() { return DeviceNameText; }
 CStrPP ModuleInformation::getDescription() { return DescriptionText; }
 std::int32_t ModuleInformation::getCategoryCode() { return 11; }

@@ -11,6 +11,7 @@
 #include "host/item_printer.h"
 #include "host/json_value.h"
 #include "host/reference_host.h"
+#include "host/resource_listing.h"
 #include "host/text_encoding.h"
 #include "platform/win/win_control.h"
 
@@ -24,6 +25,7 @@ commands:
   register             write the module's registry key
   unregister           remove the module's registry key
   registry             print what the registry file holds
+  resources            the module's resources and version block (--out DIR: write its pictures)
   build                define every item; counts per kind, transfer lists, dependency sets, time
   show ITEM...         attributes of items (name or ID) after the build
   valid ITEM...        validity of variables, menus and methods after the build
@@ -41,6 +43,7 @@ options:
                        of displayMessage, putStringValue, getItemId, sendReadCommand,
                        sendWriteCommand, callBuiltin
   --edited N           run: the value the runtime reports as just edited
+  --out DIR            resources: write the bitmaps (.bmp) and icons (.ico) into DIR
 )";
 
 // The runtime operations whose failure a method body checks.
@@ -60,6 +63,7 @@ struct Options {
     bool continueOnError = false;
     std::vector<std::pair<std::string, int>> failures;
     std::int32_t edited = 0;
+    std::string outDirectory;
     std::string command;
     std::vector<std::string> operands;
 };
@@ -109,6 +113,8 @@ Options parse(const std::vector<std::string>& args) {
             o.failures.emplace_back(operation, colon == std::string::npos
                                                    ? 0
                                                    : parseInt(failure.substr(colon + 1), "--fail call number"));
+        } else if (a == "--out") {
+            o.outDirectory = next(i, a);
         } else if (a == "--edited") {
             o.edited = parseInt(next(i, a), "--edited");
         } else if (a.rfind("--", 0) == 0) {
@@ -356,7 +362,7 @@ int runDtmHost(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         if (o.command == "registry") return registry(o, out);
         static const std::map<std::string, int> known = {{"info", 0},  {"categories", 0}, {"register", 0}, {"unregister", 0},
-                                                         {"build", 0}, {"show", 0},       {"valid", 0},    {"run", 0}};
+                                                         {"build", 0}, {"show", 0},       {"valid", 0},    {"run", 0}, {"resources", 0}};
         if (known.count(o.command) == 0) throw UsageError("unknown command '" + o.command + "'");
         LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
         if (o.command == "info") return info(module, o, out);
@@ -366,6 +372,7 @@ int runDtmHost(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (o.command == "build") return build(module, o, out);
         if (o.command == "show") return show(module, o, out);
         if (o.command == "valid") return valid(module, o, out);
+        if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
         return run(module, o, out);
     } catch (const UsageError& e) {
         err << "dtm-host: " << e.what() << "\n" << "run 'dtm-host help' for usage\n";

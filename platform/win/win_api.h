@@ -93,3 +93,101 @@ WIN_API_EXPORT LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* res
                                      DWORD* size);
 WIN_API_EXPORT LONG RegDeleteKeyA(HKEY key, const char* subKey);
 WIN_API_EXPORT LONG RegCloseKey(HKEY key);
+
+// ---- resources ---------------------------------------------------------------------------------
+//
+// A module's resources (pictures, string tables, the version block) lie in the section ".rsrc"
+// of its shared object, in the layout of a 32-bit resource file (platform/win/resources_file.h).
+// A module handle is the address the object is loaded at, as CWinApp::m_hInstance holds it; a null
+// handle is the program itself. Types and names are numbers, given as MAKEINTRESOURCEA(n) or as
+// the text "#n"; a resource whose type or name is a text is not found and not listed.
+
+using WORD = std::uint16_t;
+using UINT = std::uint32_t;
+using LONG_PTR = std::intptr_t;
+struct HRSRC__;
+using HRSRC = HRSRC__*;
+using HGLOBAL = void*;
+
+#define MAKEINTRESOURCEA(i) (reinterpret_cast<char*>(static_cast<std::uintptr_t>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(r) ((reinterpret_cast<std::uintptr_t>(r) >> 16) == 0)
+
+#define RT_BITMAP MAKEINTRESOURCEA(2)
+#define RT_ICON MAKEINTRESOURCEA(3)
+#define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_GROUP_ICON MAKEINTRESOURCEA(14)
+#define RT_VERSION MAKEINTRESOURCEA(16)
+inline constexpr WORD VS_VERSION_INFO = 1;  // identifier of the version block
+
+// Languages: primary language in the low 10 bits, sublanguage above.
+constexpr WORD MAKELANGID(WORD primary, WORD sub) { return static_cast<WORD>(sub << 10 | primary); }
+inline constexpr WORD LANG_NEUTRAL = 0x00;
+inline constexpr WORD LANG_GERMAN = 0x07;
+inline constexpr WORD LANG_ENGLISH = 0x09;
+inline constexpr WORD SUBLANG_NEUTRAL = 0x00;
+inline constexpr WORD SUBLANG_GERMAN = 0x01;
+inline constexpr WORD SUBLANG_ENGLISH_US = 0x01;
+
+// The resource `name` of `type`: the language-neutral one when the module has it, else the first
+// the module keeps, whatever its language. Null when there is none or the module is unknown.
+WIN_API_EXPORT HRSRC FindResourceA(HMODULE module, const char* name, const char* type);
+// The resource in exactly `language`; LANG_NEUTRAL (0) chooses as FindResourceA does.
+WIN_API_EXPORT HRSRC FindResourceExA(HMODULE module, const char* type, const char* name, WORD language);
+// The resource's size in bytes; 0 for a null resource or one not found in this module.
+WIN_API_EXPORT DWORD SizeofResource(HMODULE module, HRSRC resource);
+// The resource's bytes in the loaded module, valid while it stays loaded; null for a null resource
+// or one not found in this module.
+WIN_API_EXPORT HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+WIN_API_EXPORT void* LockResource(HGLOBAL data);
+// Copies string `id` of the module's string tables as Windows-1252 (a character it cannot hold
+// becomes '?'), cut to bufferMax - 1 characters and zero-terminated. Returns the characters
+// copied; 0 when the string is missing or empty, or there is no room.
+WIN_API_EXPORT int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferMax);
+
+// Each calls back once per distinct type, name (of `type`) or language (of `type` and `name`), in
+// the order the module keeps them, until the callback answers FALSE. TRUE when there was at least
+// one and the callback never answered FALSE.
+using ENUMRESTYPEPROCA = BOOL (*)(HMODULE module, char* type, LONG_PTR param);
+using ENUMRESNAMEPROCA = BOOL (*)(HMODULE module, const char* type, char* name, LONG_PTR param);
+using ENUMRESLANGPROCA = BOOL (*)(HMODULE module, const char* type, const char* name, WORD language, LONG_PTR param);
+WIN_API_EXPORT BOOL EnumResourceTypesA(HMODULE module, ENUMRESTYPEPROCA callback, LONG_PTR param);
+WIN_API_EXPORT BOOL EnumResourceNamesA(HMODULE module, const char* type, ENUMRESNAMEPROCA callback, LONG_PTR param);
+WIN_API_EXPORT BOOL EnumResourceLanguagesA(HMODULE module, const char* type, const char* name,
+                                           ENUMRESLANGPROCA callback, LONG_PTR param);
+
+// ---- version information ---------------------------------------------------------------------------
+
+// The root value of a version block.
+struct VS_FIXEDFILEINFO {
+    DWORD dwSignature;  // VS_FFI_SIGNATURE
+    DWORD dwStrucVersion;
+    DWORD dwFileVersionMS;  // major << 16 | minor
+    DWORD dwFileVersionLS;  // build << 16 | revision
+    DWORD dwProductVersionMS;
+    DWORD dwProductVersionLS;
+    DWORD dwFileFlagsMask;
+    DWORD dwFileFlags;
+    DWORD dwFileOS;
+    DWORD dwFileType;
+    DWORD dwFileSubtype;
+    DWORD dwFileDateMS;
+    DWORD dwFileDateLS;
+};
+inline constexpr DWORD VS_FFI_SIGNATURE = 0xFEEF04BD;
+inline constexpr DWORD VOS__WINDOWS32 = 0x4;
+inline constexpr DWORD VFT_DLL = 0x2;
+
+// The bytes GetFileVersionInfoA needs for the version block of the file `fileName`, read from
+// the file itself without loading it; 0 when the file cannot be read or has no version block.
+// *handle (when given) is set to 0.
+WIN_API_EXPORT DWORD GetFileVersionInfoSizeA(const char* fileName, DWORD* handle);
+// Writes the version block, then the room where VerQueryValueA finds its texts as Windows-1252.
+// FALSE, with nothing written, when `length` is less than GetFileVersionInfoSizeA answers or the
+// file has no version block.
+WIN_API_EXPORT BOOL GetFileVersionInfoA(const char* fileName, DWORD handle, DWORD length, void* data);
+// Looks `subBlock` up in a block that GetFileVersionInfoA wrote: "\" gives the VS_FIXEDFILEINFO,
+// "\VarFileInfo\Translation" the translations (16-bit language, 16-bit code page, for each), and
+// "\StringFileInfo\<language and code page as 8 hex digits>\<name>" a zero-terminated text whose
+// length counts its characters with the zero. Names compare ignoring ASCII case. FALSE, with
+// *buffer null and *length 0, when there is no such entry.
+WIN_API_EXPORT BOOL VerQueryValueA(const void* block, const char* subBlock, void** buffer, UINT* length);
