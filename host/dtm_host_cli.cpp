@@ -1,7 +1,12 @@
 #include "host/dtm_host_cli.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -34,7 +39,8 @@ commands:
 options:
   --json               machine-readable output
   --module PATH        the module to load (default: Tarnwick.so beside dtm-host)
-  --registry FILE      where the registry is kept (default: $XDG_STATE_HOME/dtm-host/registry)
+  --registry FILE      where the registry is kept (default: $XDG_STATE_HOME/dtm-host/registry,
+                       else ~/.local/state/dtm-host/registry)
   --set NAME=VALUE     a current value for show, valid and run (integer: int; with '.' or 'e':
                        double; anything else: text); may be repeated
   --argument N         run: the argument handed to the method (default 0)
@@ -110,9 +116,12 @@ Options parse(const std::vector<std::string>& args) {
             const std::string operation = failure.substr(0, colon);
             if (kFallibleOperations.count(operation) == 0)
                 throw UsageError("--fail names no fallible runtime operation: '" + operation + "'");
-            o.failures.emplace_back(operation, colon == std::string::npos
-                                                   ? 0
-                                                   : parseInt(failure.substr(colon + 1), "--fail call number"));
+            int nth = 0;  // every call
+            if (colon != std::string::npos) {
+                nth = parseInt(failure.substr(colon + 1), "--fail call number");
+                if (nth < 1) throw UsageError("--fail call number must be 1 or more: '" + failure.substr(colon + 1) + "'");
+            }
+            o.failures.emplace_back(operation, nth);
         } else if (a == "--out") {
             o.outDirectory = next(i, a);
         } else if (a == "--edited") {
@@ -129,19 +138,49 @@ Options parse(const std::vector<std::string>& args) {
     return o;
 }
 
-std::string defaultRegistryFile() {
+// The default registry file, in this user's private state folder: $XDG_STATE_HOME/dtm-host, or
+// ~/.local/state/dtm-host. With neither variable set there is no folder known to be the user's
+// own, and the file must be named with --registry. When `create`, missing folders are made 0700;
+// an existing dtm-host folder must be a folder (not a link) of this user that no one else can
+// write to, so nobody else can plant a link or swap the file in it.
+std::string defaultRegistryFile(bool create) {
+    namespace fs = std::filesystem;
     const char* state = std::getenv("XDG_STATE_HOME");
     const char* home = std::getenv("HOME");
-    const std::filesystem::path base = state != nullptr && *state != '\0' ? std::filesystem::path(state)
-                                       : home != nullptr && *home != '\0' ? std::filesystem::path(home) / ".local" / "state"
-                                                                          : std::filesystem::temp_directory_path();
-    return (base / "dtm-host" / "registry").string();
+    fs::path base;
+    if (state != nullptr && fs::path(state).is_absolute())
+        base = state;
+    else if (home != nullptr && *home != '\0')
+        base = fs::path(home) / ".local" / "state";
+    else
+        throw std::runtime_error("no folder for the registry file: neither XDG_STATE_HOME (an absolute path) nor HOME "
+                                 "is set; name the file with --registry FILE");
+    const fs::path folder = base / "dtm-host";
+    if (create) {
+        fs::path made;
+        for (const fs::path& part : folder) {
+            made /= part;
+            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+                throw std::runtime_error("cannot create the folder " + made.string() + ": " + std::strerror(errno));
+        }
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0 &&
+        (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0))
+        throw std::runtime_error("the registry folder " + folder.string() +
+                                 " is not a private folder of this user (a folder it owns that no one else can write to)");
+    return (folder / "registry").string();
 }
 
 // Points the registry stand-in at the registry file; a command that writes makes its folder.
 void useRegistry(const Options& o, bool writes) {
-    const std::string file = o.registry.empty() ? defaultRegistryFile() : o.registry;
-    if (writes) std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::string file = o.registry;
+    if (file.empty()) {
+        file = defaultRegistryFile(writes);
+    } else if (writes) {
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder);  // a bare name lies in the current folder
+    }
     winctl::useRegistryFile(file);
 }
 
@@ -220,12 +259,13 @@ int categories(LoadedModule& module, const Options& o, std::ostream& out) {
     return 0;
 }
 
-int registration(LoadedModule& module, const Options& o, std::ostream& out, bool add) {
+int registration(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err, bool add) {
     useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
     Json result = Json::object();
     result.set("status", status);
     print(out, o, result);
+    if (status != 0 && !winctl::registryFileError().empty()) err << "dtm-host: " << winctl::registryFileError() << "\n";
     return status == 0 ? 0 : 1;
 }
 
@@ -367,8 +407,8 @@ int runDtmHost(const std::vector<std::string>& args, std::ostream& out, std::ost
         LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
         if (o.command == "info") return info(module, o, out);
         if (o.command == "categories") return categories(module, o, out);
-        if (o.command == "register") return registration(module, o, out, true);
-        if (o.command == "unregister") return registration(module, o, out, false);
+        if (o.command == "register") return registration(module, o, out, err, true);
+        if (o.command == "unregister") return registration(module, o, out, err, false);
         if (o.command == "build") return build(module, o, out);
         if (o.command == "show") return show(module, o, out);
         if (o.command == "valid") return valid(module, o, out);

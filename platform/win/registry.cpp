@@ -1,20 +1,32 @@
 // The registry calls on Linux: one process-wide key tree below HKEY_LOCAL_MACHINE, kept in memory
-// or in a text file that is read at first use and rewritten after each change (format described in
-// win_control.h). Handles are numbers, never reused, that name an open-handle record; the record
-// holds the key itself, so a key deleted or dropped by a reset is seen as deleted through every
-// handle still open on it.
+// or in a text file (format described in win_control.h). Handles are numbers, never reused, that
+// name an open-handle record; the record holds the key itself, so a key deleted or dropped by a
+// reset is seen as deleted through every handle still open on it.
+//
+// A file-backed registry is used in sessions: the first registry call made while no handle is open
+// takes the writers' lock (an advisory lock on "<file>.lock") and reads the file; every change is
+// written through a fresh temporary file renamed over the registry file; the lock is released when
+// the last handle is closed. So a program's read-modify-write, from connecting to closing, is one
+// update that no other process can interleave with or lose.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/win_control.h"
 
@@ -23,15 +35,11 @@ namespace {
 using winctl::RegKeyNode;
 using winctl::RegValue;
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+// The limits of a real registry: how deep keys nest and how long a key's name may be.
+constexpr std::size_t kMaxKeyDepth = 512;
+constexpr std::size_t kMaxKeyNameLength = 255;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
@@ -41,48 +49,74 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
+// Orders names alphabetically ignoring ASCII case; two names are the same when neither is less.
+struct IgnoringCase {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return lessIgnoringCase(a, b); }
+};
+
 struct Key {
     std::string name;
     Key* parent = nullptr;
-    std::vector<std::shared_ptr<Key>> subkeys;  // alphabetical, ASCII case ignored
-    std::vector<std::pair<std::string, RegValue>> values;  // first-write order
+    std::map<std::string, std::shared_ptr<Key>, IgnoringCase> subkeys;  // by stored name
+    std::vector<std::pair<std::string, RegValue>> values;               // first-write order
+    std::map<std::string, std::size_t, IgnoringCase> valueIndex;        // name -> place in values
     bool deleted = false;
 
     Key* child(std::string_view childName) const {
-        for (const auto& k : subkeys) {
-            if (equalsIgnoringCase(k->name, childName)) return k.get();
-        }
-        return nullptr;
-    }
-
-    Key* addChild(const std::string& childName) {
-        auto k = std::make_shared<Key>();
-        k->name = childName;
-        k->parent = this;
-        auto at = subkeys.begin();
-        while (at != subkeys.end() && !lessIgnoringCase(childName, (*at)->name)) ++at;
-        return subkeys.insert(at, std::move(k))->get();
+        auto it = subkeys.find(childName);
+        return it != subkeys.end() ? it->second.get() : nullptr;
     }
 
     Key* childOrNew(const std::string& childName) {
-        Key* k = child(childName);
-        return k != nullptr ? k : addChild(childName);
+        if (Key* k = child(childName)) return k;
+        auto k = std::make_shared<Key>();
+        k->name = childName;
+        k->parent = this;
+        return subkeys.emplace(childName, std::move(k)).first->second.get();
     }
 
-    void setValue(const std::string& valueName, RegValue value) {
-        for (auto& [stored, v] : values) {
-            if (equalsIgnoringCase(stored, valueName)) {
-                v = std::move(value);
-                return;
-            }
+    const RegValue* value(std::string_view valueName) const {
+        auto it = valueIndex.find(valueName);
+        return it != valueIndex.end() ? &values[it->second].second : nullptr;
+    }
+
+    // Sets a value and gives back the one it replaced (nullopt: the value is new), so that a
+    // change the file could not take can be undone.
+    std::optional<RegValue> setValue(const std::string& valueName, RegValue value) {
+        auto [it, added] = valueIndex.emplace(valueName, values.size());
+        if (added) {
+            values.emplace_back(valueName, std::move(value));
+            return std::nullopt;
         }
-        values.emplace_back(valueName, std::move(value));
+        return std::exchange(values[it->second].second, std::move(value));
+    }
+
+    void undoSetValue(const std::string& valueName, std::optional<RegValue> previous) {
+        auto it = valueIndex.find(valueName);
+        if (previous) {
+            values[it->second].second = std::move(*previous);
+        } else {  // a new value is always the last one
+            values.pop_back();
+            valueIndex.erase(it);
+        }
+    }
+
+    std::size_t depth() const {
+        std::size_t levels = 0;
+        for (const Key* k = parent; k != nullptr; k = k->parent) ++levels;
+        return levels;
     }
 
     // Marks the key and everything below it as gone, for handles that still hold it.
     void markDeleted() {
-        deleted = true;
-        for (auto& k : subkeys) k->markDeleted();
+        std::vector<Key*> pending{this};
+        while (!pending.empty()) {
+            Key* k = pending.back();
+            pending.pop_back();
+            k->deleted = true;
+            for (auto& [childName, sub] : k->subkeys) pending.push_back(sub.get());
+        }
     }
 };
 
@@ -104,6 +138,15 @@ std::optional<std::vector<std::string>> splitKeyPath(const char* path) {
     }
 }
 
+// Why keys named `parts` below a key `baseDepth` levels deep cannot exist, or null.
+const char* keyLimitBroken(const std::vector<std::string>& parts, std::size_t baseDepth) {
+    if (baseDepth + parts.size() > kMaxKeyDepth) return "key nested deeper than 512 levels";
+    for (const auto& part : parts) {
+        if (part.size() > kMaxKeyNameLength) return "key name longer than 255 bytes";
+    }
+    return nullptr;
+}
+
 constexpr REGSAM writeAccess = KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
 
 struct OpenKey {
@@ -117,7 +160,7 @@ std::shared_ptr<Key> newRoot() {
     return root;
 }
 
-// ---- registry file ------------------------------------------------------------------------------
+// ---- registry file text ---------------------------------------------------------------------------
 
 const char hexDigits[] = "0123456789abcdef";
 
@@ -143,8 +186,8 @@ std::string quotedBytes(std::string_view bytes) {
     return out + "\"";
 }
 
-std::string keyLineText(std::string_view path) {
-    std::string out;
+void appendKeyLine(std::string& out, std::string_view path) {
+    out += '[';
     for (char c : path) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '%' || byte < 0x20 || byte > 0x7E) {
@@ -154,7 +197,7 @@ std::string keyLineText(std::string_view path) {
             out += c;
         }
     }
-    return out;
+    out += "]\n";
 }
 
 void writeValueLine(std::string& out, const std::string& name, const RegValue& v) {
@@ -178,27 +221,46 @@ void writeValueLine(std::string& out, const std::string& name, const RegValue& v
     out += '\n';
 }
 
-void writeKey(std::string& out, const Key& key, const std::string& path) {
-    if (!path.empty() || !key.values.empty()) {
-        out += "[" + keyLineText(path) + "]\n";
-        for (const auto& [name, value] : key.values) writeValueLine(out, name, value);
-    }
-    for (const auto& k : key.subkeys) writeKey(out, *k, path.empty() ? k->name : path + "\\" + k->name);
-}
-
+// Every key below the root, parents before children, each with its full path and its values;
+// the root itself only when it holds values. Walks with its own stack, not by recursion.
 std::string registryFileText(const Key& root) {
     std::string out = "; Registry below HKEY_LOCAL_MACHINE (format: platform/win/win_control.h)\n";
-    writeKey(out, root, "");
+    auto writeKey = [&out](const Key& key, std::string_view path) {
+        appendKeyLine(out, path);
+        for (const auto& [name, value] : key.values) writeValueLine(out, name, value);
+    };
+    if (!root.values.empty()) writeKey(root, "");
+    struct Frame {
+        const Key* key;
+        decltype(Key::subkeys)::const_iterator next;
+        std::size_t pathLength;
+    };
+    std::string path;
+    std::vector<Frame> stack{{&root, root.subkeys.begin(), 0}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.key->subkeys.end()) {
+            stack.pop_back();
+            continue;
+        }
+        const Key& child = *(top.next++)->second;
+        path.resize(top.pathLength);
+        if (!path.empty()) path += '\\';
+        path += child.name;
+        writeKey(child, path);
+        stack.push_back({&child, child.subkeys.begin(), path.size()});
+    }
     return out;
 }
 
-// Reads one line of the registry file; throws with the line number on a malformed line.
+// Reads one line of the registry file; throws with the file and line number on a malformed line.
 class LineReader {
 public:
-    LineReader(std::string_view line, int number) : line_(line), number_(number) {}
+    LineReader(std::string_view line, const std::string& file, std::size_t number)
+        : line_(line), file_(file), number_(number) {}
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw std::runtime_error("registry file line " + std::to_string(number_) + ": " + what);
+        throw std::runtime_error("registry file " + file_ + " line " + std::to_string(number_) + ": " + what);
     }
     void skipBlanks() {
         while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t')) ++pos_;
@@ -282,22 +344,30 @@ public:
 
 private:
     std::string_view line_;
-    int number_;
+    const std::string& file_;
+    std::size_t number_;
     std::size_t pos_ = 0;
 };
 
-std::shared_ptr<Key> parseRegistryFile(std::istream& in) {
+// The tree the registry file text describes; `file` names it in error messages. Each line costs
+// time in proportion to its length (names are looked up in ordered maps), so reading is linear.
+std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string& file) {
     auto root = newRoot();
     Key* current = nullptr;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.ends_with('\r')) line.pop_back();
-        LineReader r(line, number);
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        LineReader r(line, file, number);
         if (r.atEnd() || r.take(";")) continue;
         if (line.starts_with('[')) {
             std::string path = r.keyPath();
             auto parts = splitKeyPath(path.c_str());
             if (!parts || path.ends_with('\\')) r.fail("malformed key path");
+            if (const char* broken = keyLimitBroken(*parts, 0)) r.fail(broken);
             current = root.get();
             for (const auto& part : *parts) current = current->childOrNew(part);
             continue;
@@ -307,8 +377,8 @@ std::shared_ptr<Key> parseRegistryFile(std::istream& in) {
         r.expect("=");
         RegValue value;
         if (r.take("sz")) {
-            std::string text = r.quotedText();
-            value = winctl::textValue(text);
+            std::string data = r.quotedText();
+            value = winctl::textValue(data);
         } else if (r.take("dword")) {
             r.expect("0x");
             value = winctl::dwordValue(static_cast<DWORD>(r.number(16)));
@@ -325,44 +395,194 @@ std::shared_ptr<Key> parseRegistryFile(std::istream& in) {
     return root;
 }
 
+// ---- registry file on disk ----------------------------------------------------------------------------
+
+std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void refuseNonRegular(const std::string& path, mode_t mode) {
+    throw std::runtime_error("the registry file " + path + " is " +
+                             (S_ISLNK(mode) ? "a symbolic link" : S_ISDIR(mode) ? "a directory" : "not a regular file") +
+                             "; refused");
+}
+
+// Whether a file is at `path` (false: none); throws when what is there is not a regular file.
+bool regularFileAt(const std::string& path) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0) {
+        if (errno == ENOENT) return false;
+        throw std::runtime_error(systemError("cannot read the registry file " + path));
+    }
+    if (!S_ISREG(named.st_mode)) refuseNonRegular(path, named.st_mode);
+    return true;
+}
+
+// The registry the file holds; a missing file is an empty registry. Throws with the reason when
+// the path names a link or anything but a regular file (never opened for reading, so a FIFO
+// cannot stall us), or the file cannot be read or is malformed.
+std::shared_ptr<Key> readRegistryFile(const std::string& path) {
+    if (!regularFileAt(path)) return newRoot();
+    // Opened without following a link and without waiting, in case the name was swapped meanwhile.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) throw std::runtime_error(systemError("cannot read the registry file " + path));
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) throw std::runtime_error(systemError("cannot read the registry file " + path));
+    if (!S_ISREG(opened.st_mode)) refuseNonRegular(path, opened.st_mode);
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw std::runtime_error(systemError("cannot read the registry file " + path));
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return parseRegistryFile(text, path);
+}
+
+void writeAll(int fd, std::string_view data, const std::string& path) {
+    while (!data.empty()) {
+        ssize_t put = ::write(fd, data.data(), data.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) throw std::runtime_error(systemError("cannot write the registry file " + path));
+        data.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Replaces the registry file with `text`: written to a temporary file that this call creates
+// afresh (never an existing name or a link) in the same folder, flushed to disk and renamed over
+// the file. The rename replaces the directory entry; it never writes through a link.
+void writeRegistryFile(const std::string& path, const std::string& text) {
+    regularFileAt(path);
+    std::random_device random;
+    std::string temporary;
+    int created = -1;
+    for (int attempt = 0; attempt < 16 && created < 0; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", random(), random());
+        temporary = path + suffix;
+        created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (created < 0 && errno != EEXIST) break;
+    }
+    if (created < 0) throw std::runtime_error(systemError("cannot create a temporary file beside the registry file " + path));
+    FileDescriptor fd(created);
+    try {
+        writeAll(fd.get(), text, temporary);
+        if (::fsync(fd.get()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + temporary));
+        if (::close(fd.release()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + temporary));
+        if (::rename(temporary.c_str(), path.c_str()) != 0)
+            throw std::runtime_error(systemError("cannot replace the registry file " + path));
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    // Make the rename itself durable; a folder that cannot be synced still holds the new file.
+    FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+// Takes the writers' lock of the registry file: an exclusive advisory lock on "<file>.lock"
+// (created when missing, never through a link), waited for. Gives the descriptor that holds it.
+int lockRegistryFile(const std::string& path) {
+    const std::string lockPath = path + ".lock";
+    FileDescriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.get() < 0) throw std::runtime_error(systemError("cannot lock the registry file " + path + " with " + lockPath));
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        throw std::runtime_error("cannot lock the registry file " + path + ": " + lockPath + " is not a regular file");
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) throw std::runtime_error(systemError("cannot lock the registry file " + path));
+    }
+    return fd.release();
+}
+
 // ---- the registry ---------------------------------------------------------------------------------
 
 struct Registry {
     std::mutex mutex;
     std::shared_ptr<Key> root = newRoot();
     std::optional<std::string> file;
-    bool loaded = true;
+    int lockFd = -1;        // held during a session on the file
+    std::string fileError;  // why the file last failed a registry call
     bool failConnect = false;
     bool denyWrite = false;
     bool failSetValue = false;
     std::map<HKEY, OpenKey> handles;
     std::uintptr_t nextHandle = 0x20000;
 
-    void load() {
-        if (loaded) return;
-        loaded = true;
-        auto fresh = newRoot();
-        std::ifstream in(*file, std::ios::binary);
-        if (in) fresh = parseRegistryFile(in);
-        replaceRoot(std::move(fresh));
-    }
-
     void replaceRoot(std::shared_ptr<Key> fresh) {
         root->markDeleted();
         root = std::move(fresh);
     }
 
-    void save() const {
-        if (!file) return;
-        std::string temporary = *file + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << registryFileText(*root);
-            if (!out.flush()) throw std::runtime_error("cannot write the registry file " + temporary);
+    // For the queries: the file's current content, unless a session holds it in memory already.
+    void refresh() {
+        if (file && lockFd < 0) replaceRoot(readRegistryFile(*file));
+    }
+
+    // Starts a session for a registry call on a file: takes the lock, then reads the file. A path
+    // that names no regular file is refused first, so no lock file is made beside a device.
+    LONG beginSession() {
+        if (!file || lockFd >= 0) return ERROR_SUCCESS;
+        try {
+            regularFileAt(*file);
+        } catch (const std::exception& e) {
+            fileError = e.what();
+            return ERROR_BADDB;
         }
-        std::error_code error;
-        std::filesystem::rename(temporary, *file, error);
-        if (error) throw std::runtime_error("cannot replace the registry file " + *file + ": " + error.message());
+        int locked = -1;
+        try {
+            locked = lockRegistryFile(*file);
+        } catch (const std::exception& e) {
+            fileError = e.what();
+            return ERROR_CANTOPEN;
+        }
+        try {
+            replaceRoot(readRegistryFile(*file));
+        } catch (const std::exception& e) {
+            ::close(locked);
+            fileError = e.what();
+            return ERROR_BADDB;
+        }
+        lockFd = locked;
+        return ERROR_SUCCESS;
+    }
+
+    void endSession() {
+        if (lockFd >= 0) ::close(lockFd);
+        lockFd = -1;
+    }
+
+    // Writes the tree to the file; ERROR_CANTWRITE (and the reason kept) when it cannot, in
+    // which case the caller undoes its change.
+    LONG save() {
+        if (!file) return ERROR_SUCCESS;
+        try {
+            writeRegistryFile(*file, registryFileText(*root));
+        } catch (const std::exception& e) {
+            fileError = e.what();
+            return ERROR_CANTWRITE;
+        }
+        return ERROR_SUCCESS;
     }
 
     HKEY open(std::shared_ptr<Key> key, REGSAM access) {
@@ -372,9 +592,10 @@ struct Registry {
         return handle;
     }
 
-    // The key and access of a handle; ERROR_INVALID_HANDLE or ERROR_KEY_DELETED when unusable.
+    // The key and access of a handle; ERROR_INVALID_HANDLE or ERROR_KEY_DELETED when unusable,
+    // a file error when the session cannot start.
     LONG resolve(HKEY handle, OpenKey& out) {
-        load();
+        if (LONG error = beginSession(); error != ERROR_SUCCESS) return error;
         if (handle == HKEY_LOCAL_MACHINE) {
             out = OpenKey{root, KEY_ALL_ACCESS};
             return ERROR_SUCCESS;
@@ -398,14 +619,11 @@ struct Registry {
     // The shared owner of `key` (which lies in the current tree).
     std::shared_ptr<Key> owner(Key* key) const {
         if (key->parent == nullptr) return root;
-        for (const auto& k : key->parent->subkeys) {
-            if (k.get() == key) return k;
-        }
-        return nullptr;
+        return key->parent->subkeys.find(key->name)->second;
     }
 
     Key* find(const std::string& path) {
-        load();
+        refresh();
         auto parts = splitKeyPath(path.c_str());
         if (!parts) return nullptr;
         return walk(root.get(), *parts);
@@ -417,10 +635,34 @@ Registry& registry() {
     return r;
 }
 
+// One registry call: holds the registry and, when the call leaves no handle open, ends the
+// session on the file.
+class Call {
+public:
+    Call() : r_(registry()), lock_(r_.mutex) {}
+    ~Call() {
+        if (r_.handles.empty()) r_.endSession();
+    }
+    Registry* operator->() { return &r_; }
+    Registry& operator*() { return r_; }
+
+private:
+    Registry& r_;
+    std::lock_guard<std::mutex> lock_;
+};
+
+// A copy of the tree below `key`, made with its own stack.
 void snapshot(const Key& key, RegKeyNode& node) {
-    node.name = key.name;
-    node.values = key.values;
-    for (const auto& k : key.subkeys) snapshot(*k, node.subkeys.emplace_back());
+    std::vector<std::pair<const Key*, RegKeyNode*>> pending{{&key, &node}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        to->name = from->name;
+        to->values = from->values;
+        to->subkeys.resize(from->subkeys.size());  // never resized again: the pointers below stay valid
+        std::size_t i = 0;
+        for (const auto& [name, sub] : from->subkeys) pending.emplace_back(sub.get(), &to->subkeys[i++]);
+    }
 }
 
 // Windows-1252 to UTF-8 for the JSON dump; 0x80..0x9F have their own code points.
@@ -460,12 +702,13 @@ std::string jsonText(std::string_view bytes) {
     return out + "\"";
 }
 
-void writeJson(std::string& out, const RegKeyNode& node) {
+// The key's name and values, and the opening of its subkey list.
+void openJsonKey(std::string& out, const RegKeyNode& node) {
     out += "{\"name\":" + jsonText(node.name) + ",\"values\":[";
     for (std::size_t i = 0; i < node.values.size(); ++i) {
         const auto& [name, v] = node.values[i];
-        out.append(i ? "," : "").append("{\"name\":").append(jsonText(name));
-        out += ",\"type\":" + std::to_string(v.type) + ",\"data\":\"";
+        out += (i ? "," : "") + std::string("{\"name\":") + jsonText(name) +
+               ",\"type\":" + std::to_string(v.type) + ",\"data\":\"";
         for (BYTE b : v.data) appendHexByte(out, b);
         out += "\"";
         if (v.type == REG_SZ) {
@@ -475,11 +718,24 @@ void writeJson(std::string& out, const RegKeyNode& node) {
         out += "}";
     }
     out += "],\"subkeys\":[";
-    for (std::size_t i = 0; i < node.subkeys.size(); ++i) {
-        if (i) out += ",";
-        writeJson(out, node.subkeys[i]);
+}
+
+// The tree as nested JSON objects, written with its own stack.
+void writeJson(std::string& out, const RegKeyNode& root) {
+    std::vector<std::pair<const RegKeyNode*, std::size_t>> stack{{&root, 0}};
+    openJsonKey(out, root);
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        if (next == node->subkeys.size()) {
+            out += "]}";
+            stack.pop_back();
+            continue;
+        }
+        if (next > 0) out += ",";
+        const RegKeyNode& child = node->subkeys[next++];
+        openJsonKey(out, child);
+        stack.emplace_back(&child, 0);
     }
-    out += "]}";
 }
 
 }  // namespace
@@ -487,112 +743,116 @@ void writeJson(std::string& out, const RegKeyNode& node) {
 // ---- the Windows calls ------------------------------------------------------------------------------
 
 LONG RegConnectRegistryA(const char* machineName, HKEY key, HKEY* result) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    if (machineName != nullptr || r.failConnect) return ERROR_BAD_NETPATH;
+    Call r;
+    if (machineName != nullptr || r->failConnect) return ERROR_BAD_NETPATH;
     if (key != HKEY_LOCAL_MACHINE) return ERROR_INVALID_HANDLE;
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
-    r.load();
-    *result = r.open(r.root, KEY_ALL_ACCESS);
+    if (LONG error = r->beginSession(); error != ERROR_SUCCESS) return error;
+    *result = r->open(r->root, KEY_ALL_ACCESS);
     return ERROR_SUCCESS;
 }
 
 LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM desired, void*,
                      HKEY* result, DWORD* disposition) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
+    Call r;
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
     OpenKey parent;
-    if (LONG error = r.resolve(key, parent); error != ERROR_SUCCESS) return error;
+    if (LONG error = r->resolve(key, parent); error != ERROR_SUCCESS) return error;
     auto parts = splitKeyPath(subKey);
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     bool creates = target == nullptr;
-    if (r.denyWrite && (creates || (desired & writeAccess) != 0)) return ERROR_ACCESS_DENIED;
+    if (r->denyWrite && (creates || (desired & writeAccess) != 0)) return ERROR_ACCESS_DENIED;
     if (creates && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
     if (creates) {
-        target = parent.key.get();
-        for (const auto& part : *parts) target = target->childOrNew(part);
+        if (keyLimitBroken(*parts, parent.key->depth()) != nullptr) return ERROR_BAD_PATHNAME;
+        // The first missing key: removing it undoes the whole creation.
+        Key* existing = parent.key.get();
+        auto part = parts->begin();
+        for (; existing->child(*part) != nullptr; ++part) existing = existing->child(*part);
+        target = existing;
+        for (auto p = part; p != parts->end(); ++p) target = target->childOrNew(*p);
+        if (LONG error = r->save(); error != ERROR_SUCCESS) {
+            existing->subkeys.erase(*part);
+            return error;
+        }
     }
-    *result = r.open(target == parent.key.get() ? parent.key : r.owner(target), desired);
+    *result = r->open(target == parent.key.get() ? parent.key : r->owner(target), desired);
     if (disposition != nullptr) *disposition = creates ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    if (creates) r.save();
     return ERROR_SUCCESS;
 }
 
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM desired, HKEY* result) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
+    Call r;
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
     OpenKey parent;
-    if (LONG error = r.resolve(key, parent); error != ERROR_SUCCESS) return error;
+    if (LONG error = r->resolve(key, parent); error != ERROR_SUCCESS) return error;
     auto parts = splitKeyPath(subKey);
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (r.denyWrite && (desired & writeAccess) != 0) return ERROR_ACCESS_DENIED;
-    *result = r.open(target == parent.key.get() ? parent.key : r.owner(target), desired);
+    if (r->denyWrite && (desired & writeAccess) != 0) return ERROR_ACCESS_DENIED;
+    *result = r->open(target == parent.key.get() ? parent.key : r->owner(target), desired);
     return ERROR_SUCCESS;
 }
 
 LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
+    Call r;
     OpenKey target;
-    if (LONG error = r.resolve(key, target); error != ERROR_SUCCESS) return error;
-    if ((target.access & KEY_SET_VALUE) == 0 || r.denyWrite || r.failSetValue) return ERROR_ACCESS_DENIED;
+    if (LONG error = r->resolve(key, target); error != ERROR_SUCCESS) return error;
+    if ((target.access & KEY_SET_VALUE) == 0 || r->denyWrite || r->failSetValue) return ERROR_ACCESS_DENIED;
     if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
     RegValue value{type, data == nullptr ? std::vector<BYTE>{} : std::vector<BYTE>(data, data + size)};
-    target.key->setValue(valueName == nullptr ? "" : valueName, std::move(value));
-    r.save();
+    const std::string name = valueName == nullptr ? "" : valueName;
+    auto previous = target.key->setValue(name, std::move(value));
+    if (LONG error = r->save(); error != ERROR_SUCCESS) {
+        target.key->undoSetValue(name, std::move(previous));
+        return error;
+    }
     return ERROR_SUCCESS;
 }
 
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
+    Call r;
     OpenKey target;
-    if (LONG error = r.resolve(key, target); error != ERROR_SUCCESS) return error;
+    if (LONG error = r->resolve(key, target); error != ERROR_SUCCESS) return error;
     if ((target.access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
     if (data != nullptr && size == nullptr) return ERROR_INVALID_PARAMETER;
-    const std::string_view name = valueName == nullptr ? "" : valueName;
-    for (const auto& [stored, value] : target.key->values) {
-        if (!equalsIgnoringCase(stored, name)) continue;
-        if (type != nullptr) *type = value.type;
-        const auto length = static_cast<DWORD>(value.data.size());
-        if (data != nullptr && *size < length) {
-            *size = length;
-            return ERROR_MORE_DATA;
-        }
-        if (data != nullptr) std::copy(value.data.begin(), value.data.end(), data);
-        if (size != nullptr) *size = length;
-        return ERROR_SUCCESS;
+    const RegValue* value = target.key->value(valueName == nullptr ? "" : valueName);
+    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (type != nullptr) *type = value->type;
+    const auto length = static_cast<DWORD>(value->data.size());
+    if (data != nullptr && *size < length) {
+        *size = length;
+        return ERROR_MORE_DATA;
     }
-    return ERROR_FILE_NOT_FOUND;
+    if (data != nullptr) std::copy(value->data.begin(), value->data.end(), data);
+    if (size != nullptr) *size = length;
+    return ERROR_SUCCESS;
 }
 
 LONG RegDeleteKeyA(HKEY key, const char* subKey) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
+    Call r;
     OpenKey parent;
-    if (LONG error = r.resolve(key, parent); error != ERROR_SUCCESS) return error;
+    if (LONG error = r->resolve(key, parent); error != ERROR_SUCCESS) return error;
     if (subKey == nullptr) return ERROR_INVALID_PARAMETER;
     auto parts = splitKeyPath(subKey);
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (target->parent == nullptr || !target->subkeys.empty() || r.denyWrite) return ERROR_ACCESS_DENIED;
-    std::shared_ptr<Key> removed = r.owner(target);  // kept alive until marked
-    std::erase_if(target->parent->subkeys, [target](const auto& k) { return k.get() == target; });
-    removed->markDeleted();  // from now on it lives only through handles still open on it
-    r.save();
+    if (target->parent == nullptr || !target->subkeys.empty() || r->denyWrite) return ERROR_ACCESS_DENIED;
+    auto removed = target->parent->subkeys.extract(target->name);
+    if (LONG error = r->save(); error != ERROR_SUCCESS) {
+        target->parent->subkeys.insert(std::move(removed));
+        return error;
+    }
+    removed.mapped()->markDeleted();  // from now on it lives only through handles still open on it
     return ERROR_SUCCESS;
 }
 
 LONG RegCloseKey(HKEY key) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    return r.handles.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    Call r;
+    return r->handles.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 // ---- control ------------------------------------------------------------------------------------------
@@ -602,17 +862,19 @@ namespace winctl {
 void useRegistryFile(const std::string& path) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
+    r.endSession();
     r.replaceRoot(newRoot());
     r.file = path;
-    r.loaded = false;
+    r.fileError.clear();
 }
 
 void useInMemoryRegistry() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
+    r.endSession();
     r.replaceRoot(newRoot());
     r.file.reset();
-    r.loaded = true;
+    r.fileError.clear();
 }
 
 void resetRegistry() {
@@ -621,6 +883,12 @@ void resetRegistry() {
     std::lock_guard lock(r.mutex);
     r.failConnect = r.denyWrite = r.failSetValue = false;
     r.handles.clear();
+}
+
+std::string registryFileError() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.fileError;
 }
 
 bool keyExists(const std::string& keyPath) {
@@ -634,7 +902,7 @@ std::vector<std::string> subkeys(const std::string& keyPath) {
     std::lock_guard lock(r.mutex);
     std::vector<std::string> names;
     if (Key* key = r.find(keyPath)) {
-        for (const auto& k : key->subkeys) names.push_back(k->name);
+        for (const auto& [name, k] : key->subkeys) names.push_back(name);
     }
     return names;
 }
@@ -650,9 +918,7 @@ std::optional<RegValue> readValue(const std::string& keyPath, const std::string&
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     if (Key* key = r.find(keyPath)) {
-        for (const auto& [stored, value] : key->values) {
-            if (equalsIgnoringCase(stored, name)) return value;
-        }
+        if (const RegValue* value = key->value(name)) return *value;
     }
     return std::nullopt;
 }
@@ -660,7 +926,7 @@ std::optional<RegValue> readValue(const std::string& keyPath, const std::string&
 RegKeyNode registryTree() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.load();
+    r.refresh();
     RegKeyNode node;
     snapshot(*r.root, node);
     return node;
@@ -669,7 +935,7 @@ RegKeyNode registryTree() {
 std::string registryText() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.load();
+    r.refresh();
     return registryFileText(*r.root);
 }
 

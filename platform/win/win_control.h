@@ -21,7 +21,9 @@ namespace winctl {
 // The registry is one tree below HKEY_LOCAL_MACHINE. Paths given to the functions below are key
 // paths relative to HKEY_LOCAL_MACHINE, components separated by "\" ("" is HKEY_LOCAL_MACHINE
 // itself); names compare ignoring ASCII case. Subkeys are kept in alphabetical order (ASCII case
-// ignored), values in the order they were first written.
+// ignored), values in the order they were first written. As in a real registry, keys nest at most
+// 512 levels below HKEY_LOCAL_MACHINE and a key's name is at most 255 bytes: RegCreateKeyExA
+// answers ERROR_BAD_PATHNAME beyond that.
 //
 // Registry file format (plain text, one record per line, Windows-1252 bytes kept as they are):
 //
@@ -51,10 +53,24 @@ struct RegKeyNode {
     std::vector<RegKeyNode> subkeys;
 };
 
-// Keeps the registry in `path`: read when the registry is first used after this call (a missing
-// file is an empty registry), rewritten after each change. Throws std::runtime_error when the file
-// is malformed (at that first use) or cannot be written.
+// Keeps the registry in `path` (a missing file is an empty registry).
+//
+// The registry calls use the file in sessions: the first call made while no registry handle is
+// open waits for the writers' lock (an advisory lock on "<path>.lock", created when missing) and
+// reads the file; each change rewrites it through a new temporary file in the same folder, synced
+// and renamed over it; closing the last handle releases the lock. So what one process changes
+// between connecting and closing its last handle is one update that no other process interleaves
+// with. The queries below read the file afresh when no handle is open, without the lock.
+//
+// Only a regular file is read or replaced: a link, directory, device or FIFO at `path` is refused
+// and left as it is (a link is never followed). Such a path, a file that cannot be read and a
+// malformed file (one with a key nested too deep or named too long included) fail the registry
+// calls: a call that would start a session answers ERROR_BADDB (ERROR_CANTOPEN when the lock
+// cannot be taken) and nothing is written; the queries throw std::runtime_error with the reason.
+// A change the file cannot take is undone and answers ERROR_CANTWRITE.
 void useRegistryFile(const std::string& path);
+// Why the registry file last failed a registry call since useRegistryFile ("" if it did not).
+std::string registryFileError();
 // Keeps the registry in memory only, starting empty (the default).
 void useInMemoryRegistry();
 // Back to the initial state: an empty in-memory registry, no injected failures, every open

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +120,8 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"run", "meth_Dummy", "--argument", "x1"}, 2, "malformed --argument: 'x1'"},
         {{"run", "meth_Dummy", "--fail", "commitValues"}, 2, "--fail names no fallible runtime operation: 'commitValues'"},
         {{"run", "meth_Dummy", "--fail", "displayMessage:two"}, 2, "malformed --fail call number: 'two'"},
+        {{"run", "meth_Dummy", "--fail", "displayMessage:0"}, 2, "--fail call number must be 1 or more: '0'"},
+        {{"run", "meth_Dummy", "--fail", "callBuiltin:-1"}, 2, "--fail call number must be 1 or more: '-1'"},
         {{"info", "--module", "/nonexistent/Tarnwick.so"}, 1, "cannot load module /nonexistent/Tarnwick.so"},
     };
     for (const Case& c : cases) {
@@ -125,21 +132,30 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
     }
 }
 
-// Registration against a registry file that already holds another device's key.
+// Registration against a registry file (in a folder of its own) that already holds another
+// device's key.
 class DtmHostRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
-        file_ = std::filesystem::temp_directory_path() / ("dtm_host_test_registry_" + std::to_string(getpid()));
-        std::ofstream(file_) << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other device]\n"
-                                "\"DLLPATH\" = sz \"/opt/other.so\"\n";
+        char pattern[] = "/tmp/dtm_host_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / "registry";
+        std::ofstream(file_) << kOtherDevice;
     }
     void TearDown() override {
-        std::filesystem::remove(file_);
+        std::filesystem::remove_all(folder_);
         winctl::resetRegistry();
     }
     Result run(const std::string& command) { return dtmHost({command, "--registry", file_.string(), "--json"}); }
+    std::string fileText(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 
-    std::filesystem::path file_;
+    static constexpr const char* kOtherDevice =
+        "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other device]\n\"DLLPATH\" = sz \"/opt/other.so\"\n";
+    std::filesystem::path folder_, file_;
 };
 
 TEST_F(DtmHostRegistry, RegisterWritesTheKeyAndUnregisterRemovesOnlyIt) {
@@ -173,6 +189,157 @@ TEST_F(DtmHostRegistry, RegisterWritesTheKeyAndUnregisterRemovesOnlyIt) {
 
     r = run("unregister");  // nothing left to remove
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// A registry file that cannot be used fails every registry command with the reason, and nothing is
+// written over it or through it; a link at the old fixed temporary name is not followed.
+TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
+    const std::filesystem::path victim = folder_ / "victim";
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
+        const char* reason;  // empty: register works
+    };
+    const Case cases[] = {
+        {"malformed", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }, "line 2: expected"},
+        {"link", [&](const auto& f) { std::filesystem::create_symlink(victim, f); return f; }, "is a symbolic link; refused"},
+        {"directory", [](const auto& f) { std::filesystem::create_directory(f); return f; }, "is a directory; refused"},
+        {"FIFO", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }, "is not a regular file; refused"},
+        {"device", [](const auto&) { return std::filesystem::path("/dev/null"); }, "is not a regular file; refused"},
+        {"link at FILE.tmp", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); return f; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directory(folder_);
+        std::ofstream(victim) << "victim\n";
+        const std::filesystem::path file = c.plant(folder_ / "registry");
+        const auto type = std::filesystem::symlink_status(file).type();
+        const bool regular = type == std::filesystem::file_type::regular;
+        const std::string text = regular ? fileText(file) : "";
+        for (const char* command : {"registry", "register", "unregister"}) {
+            const Result r = dtmHost({command, "--registry", file.string()});
+            if (*c.reason == '\0') {
+                EXPECT_EQ(r.code, 0) << command << r.err;
+                continue;
+            }
+            EXPECT_EQ(r.code, 1) << command;
+            EXPECT_CONTAINS(r.err, "dtm-host: ");
+            EXPECT_CONTAINS(r.err, c.reason);
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
+            if (regular) {
+                EXPECT_EQ(fileText(file), text) << command;
+            }
+        }
+        EXPECT_EQ(fileText(victim), "victim\n");
+    }
+}
+
+// Runs in separate processes at once on one file: every register and unregister succeeds, and the
+// other device's key is never lost.
+TEST_F(DtmHostRegistry, ParallelRunsAllSucceed) {
+    constexpr int kRuns = 24;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kRuns; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) _exit(3);  // wait until every run is ready
+            _exit(run(i % 2 == 0 ? "register" : "unregister").code);
+        }
+        children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const Result r = run("registry");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_CONTAINS(r.out, "\"name\":\"Other device\"");
+    EXPECT_CONTAINS(r.out, "\"text\":\"/opt/other.so\"");
+}
+
+TEST_F(DtmHostRegistry, ABareFileNameLiesInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    const Result r = dtmHost({"register", "--registry", "reg"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_CONTAINS(fileText(folder_ / "reg"), "DLLPATH");
+}
+
+// Without --registry the file lives in the user's private state folder, made 0700; a folder that
+// others can write to or that is a link is refused, and without HOME and XDG_STATE_HOME there is no
+// default at all.
+TEST_F(DtmHostRegistry, TheDefaultFileLivesInAPrivateFolder) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::optional<std::string> state, home;
+        std::function<void()> prepare;
+        std::string file;     // the registry file written, or empty
+        std::string refusal;  // the error, or empty
+    };
+    const std::string f = folder_.string();
+    const Case cases[] = {
+        {"state home", f + "/state", f + "/home", [] {}, f + "/state/dtm-host/registry", ""},
+        {"home", std::nullopt, f + "/home", [] {}, f + "/home/.local/state/dtm-host/registry", ""},
+        {"relative state home", "state", f + "/home", [] {}, f + "/home/.local/state/dtm-host/registry", ""},
+        {"neither", std::nullopt, std::nullopt, [] {}, "", "neither XDG_STATE_HOME (an absolute path) nor HOME is set"},
+        {"shared folder", f + "/shared", std::nullopt,
+         [&] {
+             fs::create_directories(folder_ / "shared" / "dtm-host");
+             fs::permissions(folder_ / "shared" / "dtm-host", fs::perms::all);
+         },
+         "", "is not a private folder of this user"},
+        {"linked folder", f + "/linked", std::nullopt,
+         [&] {
+             fs::create_directories(folder_ / "linked");
+             fs::create_directory_symlink(folder_, folder_ / "linked" / "dtm-host");
+         },
+         "", "is not a private folder of this user"},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const std::optional<std::string> state = saved("XDG_STATE_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("XDG_STATE_HOME", c.state);
+        put("HOME", c.home);
+        c.prepare();
+        const Result written = dtmHost({"register"});
+        const Result shown = dtmHost({"registry"});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(written.code, 0) << written.err;
+            EXPECT_EQ(shown.code, 0) << shown.err;
+            EXPECT_CONTAINS(fileText(c.file), "DLLPATH");
+            for (fs::path folder = fs::path(c.file).parent_path(); folder != folder_; folder = folder.parent_path())
+                EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+        } else {
+            EXPECT_EQ(written.code, 1);
+            EXPECT_EQ(shown.code, 1);
+            EXPECT_CONTAINS(written.err, c.refusal);
+            EXPECT_CONTAINS(shown.err, c.refusal);
+        }
+    }
+    put("XDG_STATE_HOME", state);
+    put("HOME", home);
 }
 
 }  // namespace

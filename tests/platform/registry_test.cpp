@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "platform/win/win_api.h"
 #include "platform/win/win_control.h"
@@ -265,6 +270,213 @@ TEST_F(RegistryFileTest, HandWrittenFileIsReadAndMalformedLinesAreReported) {
         winctl::useRegistryFile(file);
         EXPECT_THROW(winctl::registryTree(), std::runtime_error) << bad;
     }
+}
+
+// What the file store refuses: what is at the registry path, or at the names it writes beside it,
+// is never read or written through unless it is a regular file; the target of a link is never
+// touched, and a file it cannot use fails the registry calls with nothing written.
+TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
+    const std::filesystem::path victim = directory / "victim";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;  // given the registry file
+        LONG connect;
+        const char* reason;
+    };
+    const bool root = geteuid() == 0;
+    const Case cases[] = {
+        {"link to a file", [&](const auto& f) { std::filesystem::create_symlink(victim, f); }, ERROR_BADDB,
+         "is a symbolic link; refused"},
+        {"dangling link", [&](const auto& f) { std::filesystem::create_symlink(directory / "absent", f); },
+         ERROR_BADDB, "is a symbolic link; refused"},
+        {"directory", [](const auto& f) { std::filesystem::create_directory(f); }, ERROR_BADDB,
+         "is a directory; refused"},
+        {"FIFO", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, ERROR_BADDB,
+         "is not a regular file; refused"},
+        {"malformed file", [](const auto& f) { std::ofstream(f) << "[A]\n\"x\" = sz \"cut\n"; }, ERROR_BADDB,
+         "line 2: unterminated text"},
+        {"unreadable file (not as root)",
+         [&](const auto& f) {
+             std::ofstream(f) << "[A]\n";
+             std::filesystem::permissions(f, std::filesystem::perms::none);
+         },
+         root ? ERROR_SUCCESS : ERROR_BADDB, root ? "" : "Permission denied"},
+        {"link at the lock file", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".lock"); },
+         ERROR_CANTOPEN, "cannot lock the registry file"},
+        {"link at the old temporary name", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); },
+         ERROR_SUCCESS, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directory(directory);
+        std::ofstream(victim) << "victim\n";
+        c.plant(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        winctl::useRegistryFile(file);
+        if (c.connect == ERROR_BADDB) {
+            EXPECT_THROW(winctl::registryTree(), std::runtime_error);
+        }
+
+        HKEY machine = nullptr, key = nullptr;
+        EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine), c.connect);
+        EXPECT_EQ(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", &key), c.connect);
+        if (c.connect != ERROR_SUCCESS) {
+            EXPECT_NE(winctl::registryFileError().find(c.reason), std::string::npos) << winctl::registryFileError();
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);  // left as it was
+        } else {
+            RegCloseKey(key);
+            EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        }
+        EXPECT_EQ(winctl::openRegistryHandles(), 0);
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim\n");
+        for (const auto& entry : std::filesystem::directory_iterator(directory))  // no temporary file left
+            EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(RegistryFileTest, ADeviceIsNeitherReadNorReplaced) {
+    winctl::useRegistryFile("/dev/null");
+    EXPECT_THROW(winctl::registryText(), std::runtime_error);
+    HKEY machine = nullptr;
+    EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine), ERROR_BADDB);
+    EXPECT_NE(winctl::registryFileError().find("/dev/null is not a regular file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_FALSE(std::filesystem::exists("/dev/null.lock"));
+}
+
+// A change the file cannot take (here: the file turned into a directory during the session) is
+// answered ERROR_CANTWRITE and undone in memory, so the tree never differs from the file.
+TEST_F(RegistryFileTest, AChangeThatCannotBeWrittenIsUndone) {
+    winctl::useRegistryFile(file);
+    HKEY machine = connect();
+    HKEY key = nullptr, other = nullptr;
+    ASSERT_EQ(create(machine, "SOFTWARE\\Kept", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setDword(key, "Old", 1), ERROR_SUCCESS);
+    std::filesystem::rename(file, directory / "saved");
+    std::filesystem::create_directory(file);
+
+    EXPECT_EQ(create(machine, "SOFTWARE\\New\\Deeper", &other), ERROR_CANTWRITE);
+    EXPECT_EQ(setDword(key, "Old", 2), ERROR_CANTWRITE);
+    EXPECT_EQ(setDword(key, "New", 3), ERROR_CANTWRITE);
+    EXPECT_EQ(RegDeleteKeyA(machine, "SOFTWARE\\Kept"), ERROR_CANTWRITE);
+    EXPECT_NE(winctl::registryFileError().find("is a directory"), std::string::npos) << winctl::registryFileError();
+    EXPECT_EQ(winctl::subkeys("SOFTWARE"), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(winctl::values("SOFTWARE\\Kept"), (std::vector<std::pair<std::string, RegValue>>{{"Old", winctl::dwordValue(1)}}));
+    EXPECT_EQ(setDword(key, "Old", 2), ERROR_CANTWRITE);  // the handle still reaches the kept key
+    RegCloseKey(key);
+    RegCloseKey(machine);
+}
+
+// Writers in separate processes: each adds its own key and a value to a shared key, all at once.
+// The lock makes every read-modify-write whole, so no process fails and no update is lost.
+TEST_F(RegistryFileTest, ParallelWritersAllSucceedAndLoseNothing) {
+    constexpr int kWriters = 24;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kWriters; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) _exit(3);  // wait until every writer is ready
+            winctl::useRegistryFile(file);
+            HKEY machine = nullptr, own = nullptr, shared = nullptr;
+            const std::string name = "Writer " + std::to_string(i);
+            bool ok = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) == ERROR_SUCCESS &&
+                      create(machine, ("SOFTWARE\\" + name).c_str(), &own) == ERROR_SUCCESS &&
+                      setDword(own, "Number", static_cast<DWORD>(i)) == ERROR_SUCCESS &&
+                      create(machine, "SOFTWARE\\Shared", &shared) == ERROR_SUCCESS &&
+                      setDword(shared, name.c_str(), static_cast<DWORD>(i)) == ERROR_SUCCESS;
+            for (HKEY h : {shared, own, machine}) RegCloseKey(h);
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);  // all start together
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    winctl::useRegistryFile(file);
+    EXPECT_EQ(winctl::subkeys("SOFTWARE").size(), kWriters + 1u);
+    EXPECT_EQ(winctl::values("SOFTWARE\\Shared").size(), static_cast<std::size_t>(kWriters));
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_EQ(winctl::readValue("SOFTWARE\\Writer " + std::to_string(i), "Number"), winctl::dwordValue(i));
+    for (const auto& entry : std::filesystem::directory_iterator(directory))  // the file and its lock only
+        EXPECT_TRUE(entry.path() == file || entry.path() == file.string() + ".lock") << entry.path();
+}
+
+// Keys nest at most 512 levels and a key's name has at most 255 bytes, through the calls and in
+// the file; a tree at the limits is written, read and dumped, and far deeper input is refused
+// without a stack that grows with it.
+TEST_F(RegistryFileTest, KeyDepthAndNameLengthAreCapped) {
+    auto chain = [](int levels, const std::string& name = "k") {
+        std::string path = name;
+        for (int i = 1; i < levels; ++i) path += "\\" + name;
+        return path;
+    };
+    winctl::useRegistryFile(file);
+    HKEY machine = connect();
+    HKEY key = nullptr, deeper = nullptr;
+    EXPECT_EQ(create(machine, chain(513).c_str(), &key), ERROR_BAD_PATHNAME);
+    EXPECT_EQ(create(machine, std::string(256, 'n').c_str(), &key), ERROR_BAD_PATHNAME);
+    ASSERT_EQ(create(machine, chain(500).c_str(), &key), ERROR_SUCCESS);
+    EXPECT_EQ(create(key, chain(13).c_str(), &deeper), ERROR_BAD_PATHNAME);  // counted from the root
+    ASSERT_EQ(create(key, chain(12).c_str(), &deeper), ERROR_SUCCESS);
+    RegCloseKey(deeper);
+    ASSERT_EQ(create(machine, std::string(255, 'n').c_str(), &deeper), ERROR_SUCCESS);
+    for (HKEY h : {deeper, key, machine}) RegCloseKey(h);
+
+    // Read back from the file, written out and dumped.
+    EXPECT_TRUE(winctl::keyExists(chain(512)));
+    EXPECT_NE(winctl::registryText().find("[" + chain(512) + "]\n"), std::string::npos);
+    const std::string json = winctl::registryJson();
+    std::size_t levels = 0;
+    for (auto at = json.find("{\"name\":\"k\""); at != std::string::npos; at = json.find("{\"name\":\"k\"", at + 1)) ++levels;
+    EXPECT_EQ(levels, 512u);
+    EXPECT_TRUE(json.ends_with("\"subkeys\":[]}]}")) << json.substr(json.size() - 100);
+
+    struct Case {
+        std::string line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"[" + chain(513) + "]", "key nested deeper than 512 levels"},
+        {"[" + chain(50000) + "]", "key nested deeper than 512 levels"},
+        {"[A\\" + std::string(256, 'n') + "]", "key name longer than 255 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc) << "[A]\n" << c.line << "\n";
+        winctl::useRegistryFile(file);
+        try {
+            winctl::registryTree();
+            ADD_FAILURE() << c.error;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("line 2: ") + c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Reading costs time in proportion to the file: 100,000 sibling keys, listed in reverse order.
+TEST_F(RegistryFileTest, ManySiblingKeysLoadInOrder) {
+    constexpr int kKeys = 100000;
+    {
+        std::ofstream out(file);
+        for (int i = kKeys - 1; i >= 0; --i) out << "[SOFTWARE\\Key " << 1000000 + i << "]\n\"v\" = dword 0x00000001\n";
+    }
+    winctl::useRegistryFile(file);
+    const std::vector<std::string> names = winctl::subkeys("SOFTWARE");
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(names.front(), "Key 1000000");
+    EXPECT_EQ(names.back(), "Key 1099999");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST_F(RegistryTest, JsonDumpShowsTextAsUtf8AndBytesAsHex) {
