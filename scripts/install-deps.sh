@@ -1,19 +1,61 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, if it is missing: a C++20 compiler, CMake, GoogleTest
-# (with GoogleMock) and Google Benchmark, all from Debian's packages.
+# Installs the Debian packages a task needs, where they are missing.
+# Usage: install-deps.sh [run|test|bench|ci]   (default: test)
+#   run    the module and dtm-host: C++20 compiler, CMake, make, CLI11, nlohmann/json
+#   test   run's packages and GoogleTest with GoogleMock
+#   bench  run's packages and Google Benchmark
+#   ci     all of the above
+# Installing takes apt-get with Debian's package registry, as root: another user's install goes
+# through sudo. Where that cannot work, the script names the packages to install and fails.
 set -euo pipefail
 
-need=()
-command -v g++ >/dev/null 2>&1 || need+=(g++)
-command -v cmake >/dev/null 2>&1 || need+=(cmake)
-command -v make >/dev/null 2>&1 || need+=(make)
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
-[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+purpose="${1:-test}"
+case "$purpose" in
+    run | test | bench | ci) ;;
+    *)
+        echo "usage: $0 [run|test|bench|ci]" >&2
+        exit 2
+        ;;
+esac
 
-if [ ${#need[@]} -gt 0 ]; then
-    echo "installing: ${need[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${need[@]}"
+# Each package with the command or file that shows it is there.
+need=()
+want() {
+    case "$2" in
+        /*) [ -e "$2" ] || need+=("$1") ;;
+        *) command -v "$2" >/dev/null 2>&1 || need+=("$1") ;;
+    esac
+}
+want g++ g++
+want cmake cmake
+want make make
+want libcli11-dev /usr/include/CLI/CLI.hpp
+want nlohmann-json3-dev /usr/include/nlohmann/json.hpp
+if [ "$purpose" = test ] || [ "$purpose" = ci ]; then
+    want libgtest-dev /usr/include/gtest/gtest.h
+    want libgmock-dev /usr/include/gmock/gmock.h
 fi
+if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
+    want libbenchmark-dev /usr/include/benchmark/benchmark.h
+fi
+[ ${#need[@]} -eq 0 ] && exit 0
+
+cannot() {
+    echo "install-deps: cannot install the missing packages: $1." >&2
+    echo "Install them (as root, from Debian's package registry), then run this command again:" >&2
+    echo "    apt-get install ${need[*]}" >&2
+    exit 1
+}
+
+command -v apt-get >/dev/null 2>&1 || cannot "apt-get not found (the set-up uses Debian's packages)"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || cannot "not root, and sudo is not installed"
+    as_root=(sudo)
+fi
+
+echo "installing: ${need[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+    cannot "apt-get update failed (no root rights, or no access to the package registry?)"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null ||
+    cannot "apt-get install failed"
