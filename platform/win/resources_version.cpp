@@ -76,7 +76,7 @@ void copyTexts(std::uint8_t* block, std::size_t half, const Node& node, int dept
         std::uint8_t* copy = block + half + node.valueStart;
         for (std::size_t i = 0; i < node.valueLength; ++i)
             copy[i] = static_cast<std::uint8_t>(winres::windows1252(winres::read16(block + node.valueStart + 2 * i)));
-        copy[node.valueLength - 1] = 0;  // always terminated, even when the stored text is not
+        copy[node.valueLength] = 0;  // terminated even when the stored text is not (2 units >= 1 unit + 1)
     }
     if (depth == 0) return;
     Node child;

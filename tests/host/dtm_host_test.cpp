@@ -97,6 +97,55 @@ TEST(DtmHost, ValidAnswersForAVariable) {
     EXPECT_CONTAINS(r.out, "\"valid\":true");
 }
 
+TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dtm_host_test_resources_" + std::to_string(getpid()));
+    const Result r = dtmHost({"resources", "--json", "--out", dir.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* entry : {"{\"type\":2,\"type_name\":\"RT_BITMAP\",\"id\":103,\"language\":1031,",
+                              "{\"type\":2,\"type_name\":\"RT_BITMAP\",\"id\":104,\"language\":1031,",
+                              "{\"type\":14,\"type_name\":\"RT_GROUP_ICON\",\"id\":102,\"language\":1031,\"size\":20}",
+                              "{\"id\":1000,\"text\":\"QUORVANE\"}", "\"file_version\":\"1.5.155.349\"",
+                              "\"string_table\":\"040704b0\"", "\"ProductName\":\"Quillfen generated DTM\"",
+                              "\"OLESelfRegister\":\"\""})
+        EXPECT_CONTAINS(r.out, entry);
+    EXPECT_LACKS(r.out, "\"id\":101,");
+
+    // A .bmp: BITMAPFILEHEADER ("BM", file size, pixels after header and palette); an .ico: ICONDIR
+    // and one 16-byte entry whose image starts right after it.
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto u32 = [](const std::string& b, std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b.at(at + static_cast<std::size_t>(i)));
+        return v;
+    };
+    for (const char* name : {"bitmap-103.bmp", "bitmap-104.bmp"}) {
+        const std::string bmp = bytes(dir / name);
+        ASSERT_GT(bmp.size(), 54u) << name;
+        EXPECT_EQ(bmp.substr(0, 2), "BM");
+        EXPECT_EQ(u32(bmp, 2), bmp.size());
+        EXPECT_EQ(u32(bmp, 10), 14u + 40u + 1024u);
+        EXPECT_CONTAINS(r.out, (dir / name).string());
+    }
+    const std::string ico = bytes(dir / "icon-102.ico");
+    ASSERT_GT(ico.size(), 22u);
+    EXPECT_EQ(ico.substr(0, 6), std::string("\0\0\1\0\1\0", 6));
+    EXPECT_EQ(u32(ico, 6 + 8), ico.size() - 22);  // image size
+    EXPECT_EQ(u32(ico, 6 + 12), 22u);             // image offset
+    EXPECT_EQ(u32(ico, 22), 40u);                 // the image's BITMAPINFOHEADER
+    std::filesystem::remove_all(dir);
+
+    const Result text = dtmHost({"resources"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_CONTAINS(text.out, "RT_GROUP_ICON (14)    102  0x0407 German (Germany)");
+    EXPECT_CONTAINS(text.out, "1000  \"QUORVANE\"");
+    EXPECT_CONTAINS(text.out, "file version     1.5.155.349");
+    EXPECT_CONTAINS(text.out, "\\StringFileInfo\\040704b0\\");
+    EXPECT_LACKS(text.out, "written:");
+}
+
 TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;
