@@ -12,12 +12,14 @@ void HostCallLog::fail() const {
 }
 
 HostCallLog::Pause::Pause(HostCallLog& log)
-    : log_(log), wasRecording_(log.recording_), trace_(om_trace::installed()) {
+    : log_(log), wasRecording_(log.recording_), wasPaused_(log.paused_), trace_(om_trace::installed()) {
     log_.recording_ = false;
+    log_.paused_ = true;
     om_trace::install(nullptr);
 }
 
 HostCallLog::Pause::~Pause() {
     om_trace::install(trace_);
+    log_.paused_ = wasPaused_;
     log_.recording_ = wasRecording_;
 }

@@ -46,17 +46,17 @@ void ListReporter::report(const CStrPP& text) {
 }
 
 MethodRuntime* ReferenceHost::getMethodRuntime(Context context) {
-    log_.record([&] { return "getMethodRuntime(" + std::to_string(context) + ")"; });
-    return new ScriptedRuntime(script_, model_, log_);
+    if (log_.record([&] { return "getMethodRuntime(" + std::to_string(context) + ")"; })) return nullptr;
+    return new ScriptedRuntime(script_, model_, log_, &runtimesAlive_);
 }
 
 DDModel* ReferenceHost::getModel() {
-    log_.record([] { return std::string("getModel()"); });
+    if (log_.record([] { return std::string("getModel()"); })) return nullptr;
     return &model_;
 }
 
 Reporter* ReferenceHost::getReporter() {
-    log_.record([] { return std::string("getReporter()"); });
+    if (log_.record([] { return std::string("getReporter()"); })) return nullptr;
     return &reporter_;
 }
 

@@ -59,12 +59,15 @@ public:
     HostCallLog& log() { return log_; }
     const HostCallLog& log() const { return log_; }
     RuntimeScript& script() { return script_; }
+    // The runtimes handed out and not deleted yet.
+    std::size_t runtimesAlive() const { return runtimesAlive_; }
 
 private:
     HostCallLog log_;
     ReferenceModel model_;
     ListReporter reporter_;
     RuntimeScript script_;
+    std::size_t runtimesAlive_ = 0;
 };
 
 // A module's calculation object bound to a reference host: init on creation, detachHost and

@@ -58,22 +58,26 @@ std::unique_ptr<CDDObject> ReferenceModel::calculated(Context context, std::int3
 }
 
 CDDBlock* ReferenceModel::getBlock(Context context, CDDDefinition* block) {
-    log_.record([&] { return "getBlock(" + std::to_string(context) + ", " + describe(*block) + ")"; });
+    const bool nullAnswer = log_.record([&] { return "getBlock(" + std::to_string(context) + ", " + describe(*block) + ")"; });
+    if (nullAnswer) return nullptr;  // a test asked for one
     auto* object = dynamic_cast<CDDBlock*>(withAttributes(context, block->getID()));
     return object == nullptr ? nullptr : object->clone();
 }
 
 CDDObject* ReferenceModel::getObject(Context context, CDDDefinition* itemDefinition) {
-    log_.record([&] { return "getObject(" + std::to_string(context) + ", " + describe(*itemDefinition) + ")"; });
+    const bool nullAnswer =
+        log_.record([&] { return "getObject(" + std::to_string(context) + ", " + describe(*itemDefinition) + ")"; });
+    if (nullAnswer) return nullptr;  // a test asked for one
     CDDObject* object = withAttributes(context, itemDefinition->getID());
     return object == nullptr ? nullptr : object->clone();
 }
 
 CDDObject* ReferenceModel::getMember(Context context, CDDObject* collection, CStrPP name) {
-    log_.record([&] {
+    const bool nullAnswer = log_.record([&] {
         return "getMember(" + std::to_string(context) + ", " + describe(*collection->getcDefinition()) + ", " +
                name.c_str() + ")";
     });
+    if (nullAnswer) return nullptr;  // a test asked for one
     const auto* asCollection = dynamic_cast<const CDDCollection*>(collection);
     if (asCollection == nullptr || asCollection->getMemberSet() == nullptr) return nullptr;
     const CDDMember* member = asCollection->getMemberSet()->getItem(name);
@@ -83,9 +87,10 @@ CDDObject* ReferenceModel::getMember(Context context, CDDObject* collection, CSt
 }
 
 CDDObject* ReferenceModel::getArrayElement(Context context, CDDDefinition* itemArray, std::int32_t index) {
-    log_.record([&] {
+    const bool nullAnswer = log_.record([&] {
         return "getArrayElement(" + std::to_string(context) + ", " + describe(*itemArray) + ", " + std::to_string(index) + ")";
     });
+    if (nullAnswer) return nullptr;  // a test asked for one
     const auto* array = dynamic_cast<const CDDItemArray*>(withAttributes(context, itemArray->getID()));
     if (array == nullptr || array->getElementSet() == nullptr) return nullptr;
     const CDDElement* element = array->getElementSet()->getItem(index);
@@ -96,13 +101,17 @@ CDDObject* ReferenceModel::getArrayElement(Context context, CDDDefinition* itemA
 }
 
 CDDObject* ReferenceModel::dereference(Context context, CDDObject* element) {
-    log_.record([&] { return "dereference(" + std::to_string(context) + ", " + describe(*element->getcDefinition()) + ")"; });
+    const bool nullAnswer =
+        log_.record([&] { return "dereference(" + std::to_string(context) + ", " + describe(*element->getcDefinition()) + ")"; });
+    if (nullAnswer) return nullptr;  // a test asked for one
     CDDObject* object = withAttributes(context, element->getcDefinition()->getID());
     return object == nullptr ? nullptr : object->clone();
 }
 
 CDDCommonVariant* ReferenceModel::getValue(Context context, CDDDefinition* variable) {
-    log_.record([&] { return "getValue(" + std::to_string(context) + ", " + describe(*variable) + ")"; });
+    const bool nullAnswer =
+        log_.record([&] { return "getValue(" + std::to_string(context) + ", " + describe(*variable) + ")"; });
+    if (nullAnswer) return nullptr;  // a test asked for one
     return new CDDCommonVariant(value(variable->getID()));
 }
 

@@ -69,6 +69,14 @@ public:
         withAttributes_.clear();
     }
     CDDCommonVariant value(std::int32_t id) const;
+    // Every value set so far, to be put back with restoreValues (which forgets the attributes
+    // calculated so far, as setValue does).
+    using Values = std::unordered_map<std::int32_t, CDDCommonVariant>;
+    const Values& values() const { return values_; }
+    void restoreValues(const Values& values) {
+        values_ = values;
+        withAttributes_.clear();
+    }
 
 private:
     static constexpr std::size_t kExpectedItems = 16384;
@@ -85,5 +93,5 @@ private:
     std::vector<std::int32_t> received_;
     std::map<std::int32_t, TransferLists> transfers_;
     std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> dependencies_;
-    std::unordered_map<std::int32_t, CDDCommonVariant> values_;
+    Values values_;
 };

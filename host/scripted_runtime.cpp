@@ -6,7 +6,10 @@ std::string quoted(const CStrPP& text) { return std::string("\"") + text.c_str()
 
 }  // namespace
 
-ScriptedRuntime::~ScriptedRuntime() { log_.record([] { return std::string("runtime: deleted"); }); }
+ScriptedRuntime::~ScriptedRuntime() {
+    if (alive_ != nullptr) --*alive_;
+    log_.note([] { return std::string("runtime: deleted"); });
+}
 
 void ScriptedRuntime::record(const std::string& line) {
     log_.record([&] { return "runtime: " + line; });

@@ -3,6 +3,7 @@
 // or a person tells it to fail.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,9 +34,14 @@ struct RuntimeScript {
 
 class ScriptedRuntime final : public MethodRuntime {
 public:
-    ScriptedRuntime(const RuntimeScript& script, ReferenceModel& model, HostCallLog& log)
-        : script_(script), model_(model), log_(log) {}
+    // `alive`, when given, counts the runtimes not deleted yet.
+    ScriptedRuntime(const RuntimeScript& script, ReferenceModel& model, HostCallLog& log, std::size_t* alive = nullptr)
+        : script_(script), model_(model), log_(log), alive_(alive) {
+        if (alive_ != nullptr) ++*alive_;
+    }
     ~ScriptedRuntime() override;
+    ScriptedRuntime(const ScriptedRuntime&) = delete;
+    ScriptedRuntime& operator=(const ScriptedRuntime&) = delete;
 
     void beginMethod(Context context, CalculationHost* host, const CDDDefinition* method, std::int32_t value) override;
     void setLocalVariables(CVBCollection* locals) override;
@@ -77,6 +83,7 @@ private:
     const RuntimeScript& script_;
     ReferenceModel& model_;
     HostCallLog& log_;
+    std::size_t* alive_;
     std::map<std::string, CDDCommonVariant> pending_;
     std::map<std::string, int> fallibleCalls_;
     bool lastFailed_ = false;

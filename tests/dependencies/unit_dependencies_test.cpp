@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "frame/host_model.h"
 
 namespace {
 
@@ -64,12 +65,13 @@ public:
     explicit RecordingHost(std::vector<Call>& calls) : model(calls), calls_(calls) {}
 
     std::int32_t throwAtGetModel = 0;  // 1-based; 0 never
+    std::int32_t nullAtGetModel = 0;   // 1-based; 0 never
 
     DDModel* getModel() override {
         om_trace::note("getModel()");
         calls_.push_back(Call{Call::GetModel, 0, nullptr, {}});
         if (++getModelCalls_ == throwAtGetModel) throw std::runtime_error("host failure");
-        return &model;
+        return getModelCalls_ == nullAtGetModel ? nullptr : &model;
     }
     MethodRuntime* getMethodRuntime(Context) override {
         ADD_FAILURE() << "unexpected getMethodRuntime";
@@ -333,6 +335,23 @@ TEST_F(UnitDependencies, HostFailureStopsTheRegistration) {
         EXPECT_EQ(getModels, c.expectedGetModels);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().kind, c.throwAtGetModel ? Call::GetModel : Call::PutDependentUnits);
+    }
+}
+
+// A stage whose host gives no model calls nothing on it: the registration ends with MissingModel
+// before the stage's first registration, what the earlier stages registered staying made.
+TEST_F(UnitDependencies, AStageWithoutAModelRegistersNothing) {
+    for (std::int32_t stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        std::vector<Call> log;
+        RecordingHost withoutModel(log);
+        withoutModel.nullAtGetModel = stage;
+        EXPECT_THROW(dependencies::registerUnitDependencies(withoutModel, table.entries()), MissingModel);
+        std::size_t puts = 0;
+        for (const Call& call : log) puts += call.kind == Call::PutDependentUnits;
+        EXPECT_EQ(puts, static_cast<std::size_t>(kStageStarts[static_cast<std::size_t>(stage) - 1] - 1));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().kind, Call::GetModel);
     }
 }
 
