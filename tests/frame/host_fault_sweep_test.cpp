@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,6 +30,9 @@ using Fault = HostCallLog::Fault;
 constexpr std::int32_t kShards = 16;
 
 enum class Profile { Defaults, CommissionedDevice };
+
+const char* nameOf(Profile p) { return p == Profile::Defaults ? "Defaults" : "CommissionedDevice"; }
+void PrintTo(Profile p, std::ostream* out) { *out << nameOf(p); }
 
 // The values of a commissioned device, by variable name.
 std::vector<std::pair<std::string, CDDCommonVariant>> commissionedDevice() {
@@ -201,9 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Shards, HostFaultSweep,
                          ::testing::Combine(::testing::Values(Profile::Defaults, Profile::CommissionedDevice),
                                             ::testing::Range(0, kShards)),
                          [](const auto& info) {
-                             return std::string(std::get<Profile>(info.param) == Profile::Defaults ? "Defaults"
-                                                                                                    : "CommissionedDevice") +
-                                    "_" + std::to_string(std::get<std::int32_t>(info.param));
+                             return std::string(nameOf(std::get<Profile>(info.param))) + "_" +
+                                    std::to_string(std::get<std::int32_t>(info.param));
                          });
 
 }  // namespace
