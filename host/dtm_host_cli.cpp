@@ -1,10 +1,14 @@
 #include "host/dtm_host_cli.h"
 
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
 
 #include "host/item_printer.h"
 #include "host/json_value.h"
@@ -22,120 +28,90 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: dtm-host [options] COMMAND [ARGS]
-
-commands:
-  info                 every answer of the module information
-  categories           the non-zero data categories and the table length
-  register             write the module's registry key
-  unregister           remove the module's registry key
-  registry             print what the registry file holds
-  resources            the module's resources and version block (--out DIR: write its pictures)
-  build                define every item; counts per kind, transfer lists, dependency sets, time
-  show ITEM...         attributes of items (name or ID) after the build
-  valid ITEM...        validity of variables, menus and methods after the build
-  run METHOD           run a method through the scripted method runtime
-
-options:
-  --json               machine-readable output
-  --module PATH        the module to load (default: Tarnwick.so beside dtm-host)
-  --registry FILE      where the registry is kept (default: $XDG_STATE_HOME/dtm-host/registry,
-                       else ~/.local/state/dtm-host/registry)
-  --set NAME=VALUE     a current value for show, valid and run (integer: int; with '.' or 'e':
-                       double; anything else: text); may be repeated
-  --argument N         run: the argument handed to the method (default 0)
-  --continue-on-error  run: ask the method to continue when a runtime call fails
-  --fail OP[:N]        run: fail runtime operation OP (its N-th call, or every call); OP is one
-                       of displayMessage, putStringValue, getItemId, sendReadCommand,
-                       sendWriteCommand, callBuiltin
-  --edited N           run: the value the runtime reports as just edited
-  --out DIR            resources: write the bitmaps (.bmp) and icons (.ico) into DIR
-)";
+// dtm-host's own version, whatever module it loads.
+constexpr const char* kVersion = "1.1.0";
 
 // The runtime operations whose failure a method body checks.
-const std::set<std::string> kFallibleOperations = {"displayMessage", "putStringValue", "getItemId",
-                                                   "sendReadCommand", "sendWriteCommand", "callBuiltin"};
+const std::vector<std::string> kFallibleOperations = {"displayMessage",  "putStringValue",   "getItemId",
+                                                      "sendReadCommand", "sendWriteCommand", "callBuiltin"};
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// One scripted device reply: the values a read command brings on one call.
+struct Reply {
+    std::string command;
+    std::vector<std::pair<std::string, std::string>> values;
 };
 
 struct Options {
     bool json = false;
     std::string module;
     std::string registry;
-    std::vector<std::pair<std::string, std::string>> values;
-    std::int32_t argument = 0;
+    std::vector<std::string> settings;  // NAME=VALUE
+    std::string argument = "0";
     bool continueOnError = false;
-    std::vector<std::pair<std::string, int>> failures;
-    std::int32_t edited = 0;
+    std::vector<std::string> failures;  // OP[:N]
+    std::string edited = "0";
+    std::vector<std::string> replies;  // COMMAND=NAME=VALUE[,NAME=VALUE...]
     std::string outDirectory;
     std::string command;
     std::vector<std::string> operands;
 };
 
-std::int32_t parseInt(const std::string& text, const std::string& what) {
-    std::size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(text, &used, 0);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || value < INT32_MIN || value > INT32_MAX)
-        throw UsageError("malformed " + what + ": '" + text + "'");
-    return static_cast<std::int32_t>(value);
+// A decimal 32-bit integer: an optional sign and digits, nothing else (so "010" is ten).
+std::optional<std::int32_t> decimal(const std::string& text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    std::int32_t value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value, 10);
+    if (begin == end || stop != end || error != std::errc()) return std::nullopt;
+    return value;
 }
 
-Options parse(const std::vector<std::string>& args) {
-    Options o;
-    auto next = [&](std::size_t& i, const std::string& flag) -> const std::string& {
-        if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-        return args[++i];
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--module") {
-            o.module = next(i, a);
-        } else if (a == "--registry") {
-            o.registry = next(i, a);
-        } else if (a == "--set") {
-            const std::string& assignment = next(i, a);
-            const auto eq = assignment.find('=');
-            if (eq == std::string::npos || eq == 0) throw UsageError("malformed --set '" + assignment + "': want NAME=VALUE");
-            o.values.emplace_back(assignment.substr(0, eq), assignment.substr(eq + 1));
-        } else if (a == "--argument") {
-            o.argument = parseInt(next(i, a), "--argument");
-        } else if (a == "--continue-on-error") {
-            o.continueOnError = true;
-        } else if (a == "--fail") {
-            const std::string& failure = next(i, a);
-            const auto colon = failure.find(':');
-            const std::string operation = failure.substr(0, colon);
-            if (kFallibleOperations.count(operation) == 0)
-                throw UsageError("--fail names no fallible runtime operation: '" + operation + "'");
-            int nth = 0;  // every call
-            if (colon != std::string::npos) {
-                nth = parseInt(failure.substr(colon + 1), "--fail call number");
-                if (nth < 1) throw UsageError("--fail call number must be 1 or more: '" + failure.substr(colon + 1) + "'");
-            }
-            o.failures.emplace_back(operation, nth);
-        } else if (a == "--out") {
-            o.outDirectory = next(i, a);
-        } else if (a == "--edited") {
-            o.edited = parseInt(next(i, a), "--edited");
-        } else if (a.rfind("--", 0) == 0) {
-            throw UsageError("unknown option " + a);
-        } else if (o.command.empty()) {
-            o.command = a;
-        } else {
-            o.operands.push_back(a);
+// Whether the text has the form of a decimal integer, whatever its size.
+bool looksInteger(const std::string& text) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return at < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {
+               return c >= '0' && c <= '9';
+           });
+}
+
+std::int32_t parseInt(const std::string& text, const std::string& what) {
+    if (const auto value = decimal(text)) return *value;
+    if (looksInteger(text)) throw UsageError(what + " '" + text + "' does not fit in 32 bits");
+    throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer)");
+}
+
+// A value typed on the command line: a decimal integer is an int (it must fit in 32 bits), a
+// number with "." or an exponent a double (it must be finite), anything else a text.
+CDDCommonVariant parseValue(const std::string& text, const std::string& what) {
+    if (looksInteger(text)) return CDDCommonVariant(parseInt(text, what));
+    if (text.find_first_of(".eE") != std::string::npos) {
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        if (begin != end && *begin == '+') ++begin;
+        double d = 0;
+        const auto [stop, error] = std::from_chars(begin, end, d);
+        if (begin != end && stop == end) {
+            if (error != std::errc() || !std::isfinite(d))
+                throw UsageError(what + " '" + text + "' is out of the range of a double");
+            return CDDCommonVariant(d);
         }
     }
-    if (o.command.empty()) throw UsageError("no command given");
-    return o;
+    try {
+        return CDDCommonVariant(utf8ToWindows1252(text).c_str());
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(what + " '" + text + "': " + e.what());
+    }
+}
+
+std::pair<std::string, std::string> assignment(const std::string& text, const std::string& what) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) throw UsageError("malformed " + what + " '" + text + "': want NAME=VALUE");
+    return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
 // The default registry file, in this user's private state folder: $XDG_STATE_HOME/dtm-host, or
@@ -184,28 +160,29 @@ void useRegistry(const Options& o, bool writes) {
     winctl::useRegistryFile(file);
 }
 
-CDDCommonVariant parseValue(const std::string& text) {
-    std::size_t used = 0;
-    try {
-        const long long n = std::stoll(text, &used, 10);
-        if (used == text.size() && n >= INT32_MIN && n <= INT32_MAX) return CDDCommonVariant(static_cast<std::int32_t>(n));
-    } catch (const std::exception&) {
-    }
-    if (text.find_first_of(".eE") != std::string::npos) {
-        try {
-            const double d = std::stod(text, &used);
-            if (used == text.size()) return CDDCommonVariant(d);
-        } catch (const std::exception&) {
-        }
-    }
-    return CDDCommonVariant(utf8ToWindows1252(text).c_str());
-}
-
 std::string utf8(const CStrPP& text) { return windows1252ToUtf8(text.c_str()); }
 
-void print(std::ostream& out, const Options& o, const Json& value) {
-    out << (o.json ? value.dump() + "\n" : value.text());
+void print(std::ostream& out, const Options& o, const Json& value, const CodeNamer& names = {}) {
+    out << (o.json ? jsonLine(value) : textView(value, names));
 }
+
+// Edit distance between two names (insertions, deletions and substitutions count one each).
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+bool isPattern(const std::string& text) { return text.find_first_of("*?[") != std::string::npos; }
 
 // --- commands ------------------------------------------------------------------------------------
 
@@ -214,34 +191,34 @@ int info(LoadedModule& module, const Options& o, std::ostream& out) {
     if (information == nullptr) throw std::runtime_error("the module could not create its information object");
     IModuleInformation& m = *information;
     Json menus = Json::object();
-    for (std::int32_t kind = 0; kind <= 15; ++kind) menus.set(std::to_string(kind), utf8(m.getMenuName(kind)));
-    for (std::int32_t kind = 10001; kind <= 10007; ++kind) menus.set(std::to_string(kind), utf8(m.getMenuName(kind)));
+    for (std::int32_t kind = 0; kind <= 15; ++kind) menus[std::to_string(kind)] = utf8(m.getMenuName(kind));
+    for (std::int32_t kind = 10001; kind <= 10007; ++kind) menus[std::to_string(kind)] = utf8(m.getMenuName(kind));
     Json special = Json::object();
     for (std::int32_t selector = 0; selector <= 2; ++selector)
-        special.set(std::to_string(selector), utf8(m.getSpecialItemName(selector)));
+        special[std::to_string(selector)] = utf8(m.getSpecialItemName(selector));
     Json result = Json::object();
-    result.set("format_code", m.getFormatCode())
-        .set("manufacturer_id", m.getManufacturerId())
-        .set("manufacturer_icon_id", m.getManufacturerIconId())
-        .set("manufacturer_bitmap_id", m.getManufacturerBitmapId())
-        .set("manufacturer_name", utf8(m.getManufacturerName()))
-        .set("device_ident", m.getDeviceIdent())
-        .set("device_icon_id", m.getDeviceIconId())
-        .set("device_bitmap_id", m.getDeviceBitmapId())
-        .set("device_name", utf8(m.getDeviceName()))
-        .set("description", utf8(m.getDescription()))
-        .set("category_code", m.getCategoryCode())
-        .set("help_file_name", utf8(m.getHelpFileName()))
-        .set("menu_names", std::move(menus))
-        .set("info_keys", utf8(m.getInfoKeys()))
-        .set("special_item_names", std::move(special))
-        .set("module_base_path", utf8(m.getModuleBasePath()))
-        .set("module_path", utf8(m.getModulePath()))
-        .set("version_label", utf8(m.getVersionLabel()))
-        .set("version", utf8(m.getVersion()))
-        .set("second_version", utf8(m.getSecondVersion()))
-        .set("technical_description", utf8(m.getTechnicalDescription()))
-        .set("build_date", utf8(m.getBuildDate()));
+    result["format_code"] = m.getFormatCode();
+    result["manufacturer_id"] = m.getManufacturerId();
+    result["manufacturer_icon_id"] = m.getManufacturerIconId();
+    result["manufacturer_bitmap_id"] = m.getManufacturerBitmapId();
+    result["manufacturer_name"] = utf8(m.getManufacturerName());
+    result["device_ident"] = m.getDeviceIdent();
+    result["device_icon_id"] = m.getDeviceIconId();
+    result["device_bitmap_id"] = m.getDeviceBitmapId();
+    result["device_name"] = utf8(m.getDeviceName());
+    result["description"] = utf8(m.getDescription());
+    result["category_code"] = m.getCategoryCode();
+    result["help_file_name"] = utf8(m.getHelpFileName());
+    result["menu_names"] = std::move(menus);
+    result["info_keys"] = utf8(m.getInfoKeys());
+    result["special_item_names"] = std::move(special);
+    result["module_base_path"] = utf8(m.getModuleBasePath());
+    result["module_path"] = utf8(m.getModulePath());
+    result["version_label"] = utf8(m.getVersionLabel());
+    result["version"] = utf8(m.getVersion());
+    result["second_version"] = utf8(m.getSecondVersion());
+    result["technical_description"] = utf8(m.getTechnicalDescription());
+    result["build_date"] = utf8(m.getBuildDate());
     print(out, o, result);
     return 0;
 }
@@ -252,9 +229,10 @@ int categories(LoadedModule& module, const Options& o, std::ostream& out) {
     module.GetAttributeCalcDataCategory(&table, &count);
     Json entries = Json::object();
     for (std::int32_t id = 0; id < count; ++id)
-        if (table[id] != 0) entries.set(std::to_string(id), static_cast<std::int32_t>(table[id]));
+        if (table[id] != 0) entries[std::to_string(id)] = static_cast<std::int32_t>(table[id]);
     Json result = Json::object();
-    result.set("count", count).set("categories", std::move(entries));
+    result["count"] = count;
+    result["categories"] = std::move(entries);
     print(out, o, result);
     return 0;
 }
@@ -263,7 +241,7 @@ int registration(LoadedModule& module, const Options& o, std::ostream& out, std:
     useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
     Json result = Json::object();
-    result.set("status", status);
+    result["status"] = status;
     print(out, o, result);
     if (status != 0 && !winctl::registryFileError().empty()) err << "dtm-host: " << winctl::registryFileError() << "\n";
     return status == 0 ? 0 : 1;
@@ -288,20 +266,78 @@ struct Session {
         const auto start = std::chrono::steady_clock::now();
         hosted->build();
         buildMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        for (const auto& [name, text] : o.values) host.model().setValue(resolve(name), parseValue(text));
+        for (const std::string& setting : o.settings) {
+            const auto [name, text] = assignment(setting, "--set");
+            host.model().setValue(variable(name, "--set " + setting), parseValue(text, "--set " + name));
+        }
         host.log().setRecording(true);
     }
 
-    std::int32_t resolve(const std::string& item) {
-        if (const auto id = host.model().idOf(item)) return *id;
-        std::size_t used = 0;
-        try {
-            const long long id = std::stoll(item, &used, 10);
-            if (used == item.size() && id >= INT32_MIN && id <= INT32_MAX && host.model().item(static_cast<std::int32_t>(id)) != nullptr)
-                return static_cast<std::int32_t>(id);
-        } catch (const std::exception&) {
+    std::string nameOf(std::int32_t id) const { return utf8(host.model().item(id)->getcDefinition()->getName()); }
+    // The name as the library keeps it (Windows-1252).
+    std::string storedName(std::int32_t id) const { return host.model().item(id)->getcDefinition()->getName().c_str(); }
+    std::int32_t kindOf(std::int32_t id) const {
+        return static_cast<std::int32_t>(host.model().item(id)->getcDefinition()->getKind());
+    }
+
+    // An item by name or decimal ID; an unknown one is a usage error that names the closest names.
+    std::int32_t resolve(const std::string& item) const {
+        if (const auto id = host.model().idOf(utf8ToWindows1252Lenient(item))) return *id;
+        if (const auto id = decimal(item); id && host.model().item(*id) != nullptr) return *id;
+        throw UsageError("unknown item '" + item + "'" + suggestions(item));
+    }
+
+    // A variable by name or ID, for `what` (the option that names it).
+    std::int32_t variable(const std::string& name, const std::string& what) const {
+        const std::int32_t id = resolve(name);
+        if (kindOf(id) != ObjectKindVariable)
+            throw UsageError(what + ": '" + name + "' is a " + kindName(kindOf(id)) + ", not a variable");
+        return id;
+    }
+
+    // Operands as item IDs: a name, an ID, or a name pattern (shell-style: * ? [...]) that stands
+    // for every matching item of the `kinds` given (all kinds when empty), in ID order.
+    std::vector<std::int32_t> select(const std::vector<std::string>& operands, const std::set<std::int32_t>& kinds) const {
+        std::vector<std::int32_t> ids;
+        for (const std::string& operand : operands) {
+            if (!isPattern(operand) || host.model().idOf(utf8ToWindows1252Lenient(operand))) {
+                ids.push_back(resolve(operand));
+                continue;
+            }
+            std::vector<std::int32_t> matches;
+            for (const std::int32_t id : host.model().received())
+                if ((kinds.empty() || kinds.count(kindOf(id)) != 0) && fnmatch(operand.c_str(), nameOf(id).c_str(), 0) == 0)
+                    matches.push_back(id);
+            if (matches.empty()) throw UsageError("no item matches '" + operand + "'");
+            std::sort(matches.begin(), matches.end());
+            ids.insert(ids.end(), matches.begin(), matches.end());
         }
-        throw UsageError("unknown item '" + item + "'");
+        return ids;
+    }
+
+private:
+    // Texts typed by a person that are not Windows-1252 name no item; lookups need not fail on them.
+    static std::string utf8ToWindows1252Lenient(const std::string& text) {
+        try {
+            return utf8ToWindows1252(text);
+        } catch (const std::invalid_argument&) {
+            return {};
+        }
+    }
+
+    // "; closest: a, b, c" for the catalogue names nearest to `item`, when some are near enough.
+    std::string suggestions(const std::string& item) const {
+        const std::size_t limit = std::max<std::size_t>(2, item.size() / 3);
+        std::vector<std::pair<std::size_t, std::string>> near;
+        for (const std::int32_t id : host.model().received()) {
+            std::string name = nameOf(id);
+            const std::size_t distance = editDistance(item, name);
+            if (distance <= limit) near.emplace_back(distance, std::move(name));
+        }
+        std::sort(near.begin(), near.end());
+        std::string out;
+        for (std::size_t i = 0; i < near.size() && i < 3; ++i) out += (i == 0 ? "; closest: " : ", ") + near[i].second;
+        return out + (isPattern(item) ? "" : " (a name pattern such as 'RBStatus*' lists matching items)");
     }
 };
 
@@ -311,15 +347,15 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
     Json kinds = Json::object();
     std::size_t total = 0;
     for (const auto& [kind, count] : model.countsByKind()) {
-        kinds.set(kindName(kind), count);
+        kinds[kindName(kind)] = count;
         total += count;
     }
     Json result = Json::object();
-    result.set("items", total)
-        .set("kinds", std::move(kinds))
-        .set("transaction_references", model.transferLists().size())
-        .set("dependency_sets", model.dependentUnits().size())
-        .set("milliseconds", session.buildMilliseconds);
+    result["items"] = total;
+    result["kinds"] = std::move(kinds);
+    result["transaction_references"] = model.transferLists().size();
+    result["dependency_sets"] = model.dependentUnits().size();
+    result["milliseconds"] = session.buildMilliseconds;
     print(out, o, result);
     return 0;
 }
@@ -327,95 +363,357 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
 int show(LoadedModule& module, const Options& o, std::ostream& out) {
     if (o.operands.empty()) throw UsageError("show needs at least one item");
     Session session(module, o);
-    std::vector<std::int32_t> ids;
-    for (const std::string& item : o.operands) ids.push_back(session.resolve(item));
     Json items = Json::array();
-    for (const std::int32_t id : ids) items.push(describeItem(*session.host.model().calculated(0, id)));
-    if (o.json)
-        out << items.dump() << "\n";
-    else
-        out << items.text();
+    for (const std::int32_t id : session.select(o.operands, {}))
+        items.push_back(describeItem(*session.host.model().calculated(0, id)));
+    print(out, o, items, itemCodeName);
     return 0;
 }
 
 int valid(LoadedModule& module, const Options& o, std::ostream& out) {
     if (o.operands.empty()) throw UsageError("valid needs at least one item");
     Session session(module, o);
-    std::vector<std::int32_t> ids;
-    for (const std::string& item : o.operands) ids.push_back(session.resolve(item));
+    // A pattern stands for the variables, menus and methods it matches: the items with a validity.
+    const std::vector<std::int32_t> ids =
+        session.select(o.operands, {ObjectKindVariable, ObjectKindMenu, ObjectKindMethod});
     Json items = Json::array();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::int32_t id = ids[i];
+    for (const std::int32_t id : ids) {
         std::unique_ptr<CDDObject> object(session.host.model().item(id)->clone());
-        const std::int32_t kind = static_cast<std::int32_t>(object->getcDefinition()->getKind());
+        const std::int32_t kind = session.kindOf(id);
         IAttributeCalculation& calculation = session.hosted->calculation();
         bool isValid = false;
-        if (kind == 0)
+        if (kind == ObjectKindVariable)
             isValid = calculation.calculateVariableValidity(0, object.get());
-        else if (kind == 2)
+        else if (kind == ObjectKindMenu)
             isValid = calculation.calculateMenuValidity(0, object.get());
-        else if (kind == 4)
+        else if (kind == ObjectKindMethod)
             isValid = calculation.calculateMethodValidity(0, object.get());
         else
-            throw UsageError("'" + o.operands[i] + "' is a " + kindName(kind) +
+            throw UsageError("'" + session.nameOf(id) + "' is a " + kindName(kind) +
                              ": only variables, menus and methods have a validity");
         Json entry = Json::object();
-        entry.set("id", id).set("name", utf8(object->getcDefinition()->getName())).set("kind", kindName(kind)).set("valid", isValid);
-        items.push(std::move(entry));
+        entry["id"] = id;
+        entry["name"] = utf8(object->getcDefinition()->getName());
+        entry["kind"] = kindName(kind);
+        entry["valid"] = isValid;
+        items.push_back(std::move(entry));
     }
     print(out, o, items);
     return 0;
 }
 
-int run(LoadedModule& module, const Options& o, std::ostream& out) {
+// "COMMAND=NAME=VALUE[,NAME=VALUE...]": what one call of a read command brings from the device.
+Reply parseReply(const std::string& text) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == text.size())
+        throw UsageError("malformed --reply '" + text + "': want COMMAND=NAME=VALUE[,NAME=VALUE...]");
+    Reply reply{text.substr(0, eq), {}};
+    std::size_t at = eq + 1;
+    while (true) {
+        const auto comma = text.find(',', at);
+        reply.values.push_back(assignment(text.substr(at, comma - at), "--reply value"));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return reply;
+}
+
+// How often the run called an operation, from the runtime's lines in the call record.
+std::size_t callsOf(const std::vector<std::string>& calls, const std::string& operation, const std::string& argument = "") {
+    const std::string start = "runtime: " + operation + "(" + argument;
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+        return call.rfind(start, 0) == 0 && (argument.empty() || (call.size() > start.size() && call[start.size()] == ')'));
+    }));
+}
+
+std::string ordinal(std::size_t n) {
+    const char* suffix = n % 100 / 10 == 1 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
+}
+
+int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
     if (o.operands.size() != 1) throw UsageError("run needs exactly one method");
+    const std::int32_t argument = parseInt(o.argument, "--argument");
+    const std::int32_t edited = parseInt(o.edited, "--edited");
+    std::vector<std::pair<std::string, int>> failures;
+    for (const std::string& failure : o.failures) {
+        const auto colon = failure.find(':');
+        const std::string operation = failure.substr(0, colon);
+        if (std::find(kFallibleOperations.begin(), kFallibleOperations.end(), operation) == kFallibleOperations.end())
+            throw UsageError("--fail names no fallible runtime operation: '" + operation + "'");
+        int nth = 0;  // every call
+        if (colon != std::string::npos) {
+            nth = parseInt(failure.substr(colon + 1), "--fail call number");
+            if (nth < 1) throw UsageError("--fail call number must be 1 or more: '" + failure.substr(colon + 1) + "'");
+        }
+        failures.emplace_back(operation, nth);
+    }
+    std::vector<Reply> replies;
+    for (const std::string& reply : o.replies) replies.push_back(parseReply(reply));
+
     Session session(module, o);
     const std::int32_t id = session.resolve(o.operands.front());
     std::unique_ptr<CDDObject> method(session.host.model().item(id)->clone());
-    if (method->getcDefinition()->getKind() != 4) throw UsageError("'" + o.operands.front() + "' is not a method");
+    if (method->getcDefinition()->getKind() != ObjectKindMethod) throw UsageError("'" + o.operands.front() + "' is not a method");
     RuntimeScript& script = session.host.script();
-    for (const auto& [operation, nth] : o.failures) script.fail(operation, nth);
-    script.editedValue = o.edited;
+    for (const auto& [operation, nth] : failures) script.fail(operation, nth);
+    for (const Reply& reply : replies) {
+        const std::string what = "--reply " + reply.command;
+        const std::int32_t command = session.resolve(reply.command);
+        if (session.kindOf(command) != ObjectKindCommand)
+            throw UsageError(what + ": '" + reply.command + "' is a " + kindName(session.kindOf(command)) + ", not a command");
+        std::vector<std::pair<std::string, CDDCommonVariant>> values;
+        for (const auto& [name, text] : reply.values)
+            values.emplace_back(session.storedName(session.variable(name, what)), parseValue(text, what + " " + name));
+        script.readReplies[session.storedName(command)].push_back(std::move(values));
+    }
+    script.editedValue = edited;
     session.host.log().clear();
-    const std::int32_t result = session.hosted->calculation().executeMethod(0, method.get(), o.argument, o.continueOnError);
+    const std::int32_t result = session.hosted->calculation().executeMethod(0, method.get(), argument, o.continueOnError);
+    const std::vector<std::string>& log = session.host.log().calls();
     Json calls = Json::array();
-    for (const std::string& call : session.host.log().calls()) calls.push(windows1252ToUtf8(call));
+    for (const std::string& call : log) calls.push_back(windows1252ToUtf8(call));
     Json reports = Json::array();
-    for (const std::string& line : session.host.reporter().lines()) reports.push(windows1252ToUtf8(line));
+    for (const std::string& line : session.host.reporter().lines()) reports.push_back(windows1252ToUtf8(line));
     Json answer = Json::object();
-    answer.set("method", utf8(method->getcDefinition()->getName()))
-        .set("result", result)
-        .set("calls", std::move(calls))
-        .set("reports", std::move(reports));
+    answer["method"] = utf8(method->getcDefinition()->getName());
+    answer["result"] = result;
+    answer["calls"] = std::move(calls);
+    answer["reports"] = std::move(reports);
     print(out, o, answer);
+
+    // Scripted events the run never reached.
+    for (const auto& [operation, nth] : failures) {
+        const std::size_t made = callsOf(log, operation);
+        if (nth > 0 && static_cast<std::size_t>(nth) > made)
+            err << "dtm-host: --fail " << operation << ":" << nth << " injected nothing: the method called " << operation
+                << " " << made << (made == 1 ? " time" : " times") << "\n";
+    }
+    for (const auto& [command, calls] : script.readReplies) {
+        const std::size_t made = callsOf(log, "sendReadCommand", command);
+        if (calls.size() > made)
+            err << "dtm-host: --reply " << windows1252ToUtf8(command) << ": the " << ordinal(made + 1)
+                << " reply and later went unused: the method sent the command " << made << (made == 1 ? " time" : " times")
+                << "\n";
+    }
     return 0;
+}
+
+std::string moduleVersion(const Options& o) {
+    const std::string path = o.module.empty() ? defaultModulePath() : o.module;
+    try {
+        LoadedModule module(path);
+        std::unique_ptr<IModuleInformation> information(module.GetInformation());
+        if (information == nullptr) return path + ": no module information";
+        return path + ": version " + utf8(information->getVersion());
+    } catch (const std::exception& e) {
+        return path + ": not loaded (" + std::string(e.what()) + ")";
+    }
+}
+
+// --- the command line --------------------------------------------------------------------------------
+
+constexpr const char* kFooter = R"(Global options (--json, --module, --registry) go before or after the command.
+--registry FILE: the file register and unregister write and registry prints (default:
+$XDG_STATE_HOME/dtm-host/registry, else ~/.local/state/dtm-host/registry); the other commands let
+the module read its code settings from it (default: an empty registry).
+Run 'dtm-host COMMAND --help' for a command's options.
+Exit status: 0 done, 1 failure (module not loadable, registry file unusable, registration failed),
+2 usage error.)";
+
+struct Commands {
+    CLI::App app{"dtm-host: loads the Tarnwick module as a host would and shows its answers", "dtm-host"};
+    bool version = false;
+    std::vector<std::string> helpTopic;
+    std::map<std::string, CLI::App*> byName;
+
+    explicit Commands(Options& o) {
+        app.footer(kFooter);
+        app.require_subcommand(0, 1);
+        app.allow_extras();  // reported by refuseExtras, which names the command
+        app.add_flag("--version", version, "print dtm-host's version and the version of the module it would load");
+        addGlobals(app, o);
+
+        add("info", "every answer of the module information", o);
+        add("categories", "the non-zero data categories and the table length", o);
+        add("register", "write the module's registry key", o);
+        add("unregister", "remove the module's registry key", o);
+        add("registry", "print what the registry file holds", o);
+        add("resources", "the module's resources and version block", o)
+            ->add_option("--out", o.outDirectory, "write the bitmaps (.bmp) and icons (.ico) into DIR")
+            ->type_name("DIR");
+        add("build", "define every item; counts per kind, transfer lists, dependency sets, time", o);
+        CLI::App* show = add("show", "attributes of items (name, ID or name pattern) after the build", o);
+        show->add_option("ITEM", o.operands, "an item's name or ID, or a name pattern (* ? [...]) for every match");
+        addSettings(*show, o);
+        CLI::App* valid = add("valid", "validity of variables, menus and methods after the build", o);
+        valid->add_option("ITEM", o.operands,
+                          "an item's name or ID, or a name pattern (* ? [...]) for every variable, menu and "
+                          "method that matches");
+        addSettings(*valid, o);
+        CLI::App* run = add("run", "run a method through the scripted method runtime", o);
+        run->footer(
+            "Exit status 0 when the method ran, whatever its result: an aborted method's result (-2) and its "
+            "calls are printed as data. A --fail call number or a --reply the run never reached is reported on "
+            "stderr.\n" +
+            std::string(kFooter));
+        run->add_option("METHOD", o.operands, "the method's name or ID");
+        addSettings(*run, o);
+        run->add_option("--argument", o.argument, "the argument handed to the method (decimal; default 0)")->type_name("N");
+        run->add_flag("--continue-on-error", o.continueOnError, "ask the method to continue when a runtime call fails");
+        run->add_option("--fail", o.failures,
+                        "fail runtime operation OP (its N-th call, or every call); OP is one of displayMessage, "
+                        "putStringValue, getItemId, sendReadCommand, sendWriteCommand, callBuiltin")
+            ->type_name("OP[:N]")
+            ->allow_extra_args(false);
+        run->add_option("--reply", o.replies,
+                        "what a call of read command COMMAND brings from the device: the variables' new values; "
+                        "repeated for the same command, the options script its successive calls (a call beyond "
+                        "them brings nothing)")
+            ->type_name("COMMAND=NAME=VALUE[,NAME=VALUE...]")
+            ->allow_extra_args(false);
+        run->add_option("--edited", o.edited, "the value the runtime reports as just edited (decimal; default 0)")
+            ->type_name("N");
+        CLI::App* help = app.add_subcommand("help", "print this help, or a command's");
+        help->add_option("COMMAND", helpTopic, "the command");
+    }
+
+    // What the parser left over is a usage error: an option of no command, an option of another
+    // command, or an operand of a command that takes none.
+    void refuseExtras(const std::string& command) const {
+        std::vector<std::string> left = app.remaining();
+        for (const CLI::App* chosen : app.get_subcommands()) {
+            const std::vector<std::string> more = chosen->remaining();
+            left.insert(left.end(), more.begin(), more.end());
+        }
+        if (left.empty()) return;
+        const std::string& first = left.front();
+        if (first.size() < 2 || first[0] != '-') {
+            if (command.empty()) throw UsageError("unexpected argument '" + first + "' before the command");
+            throw UsageError(command + " takes no operand '" + first + "'");
+        }
+        const std::string option = first.substr(0, first.find('='));
+        std::string owners;
+        for (const auto& [name, other] : byName)
+            if (other->get_option_no_throw(option) != nullptr) owners += (owners.empty() ? "" : ", ") + name;
+        if (owners.empty()) throw UsageError("unknown option " + option);
+        throw UsageError(option + " is not an option of " + (command.empty() ? "dtm-host" : command) + " (an option of " +
+                         owners + ")");
+    }
+
+    CLI::App* add(const std::string& name, const std::string& description, Options& o) {
+        CLI::App* command = app.add_subcommand(name, description);
+        command->footer(kFooter);
+        command->allow_extras();
+        addGlobals(*command, o);
+        byName[name] = command;
+        return command;
+    }
+
+    static void addGlobals(CLI::App& command, Options& o) {
+        command.add_flag("--json", o.json, "machine-readable output");
+        command.add_option("--module", o.module, "the module to load (default: Tarnwick.so beside dtm-host)")
+            ->type_name("PATH");
+        command
+            .add_option("--registry", o.registry,
+                        "the registry file (see below)")
+            ->type_name("FILE");
+    }
+
+    static void addSettings(CLI::App& command, Options& o) {
+        command
+            .add_option("--set", o.settings,
+                        "a variable's current value (decimal integer: int; with '.' or an exponent: double; "
+                        "anything else: text); may be repeated")
+            ->type_name("NAME=VALUE")
+            ->allow_extra_args(false);
+    }
+};
+
+// Splits what follows a "--" off: operands, whatever they look like.
+std::vector<std::string> afterMark(std::vector<std::string>& args) {
+    const auto mark = std::find(args.begin(), args.end(), "--");
+    if (mark == args.end()) return {};
+    std::vector<std::string> rest(mark + 1, args.end());
+    args.erase(mark, args.end());
+    return rest;
+}
+
+// The command word: the first argument that is neither an option nor a global option's value.
+std::string commandWord(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module" || args[i] == "--registry") {
+            ++i;
+        } else if (args[i].empty() || args[i][0] != '-') {
+            return args[i];
+        }
+    }
+    return "";
 }
 
 }  // namespace
 
-int runDtmHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    Options o;
+    Commands commands(o);
     try {
-        const Options o = parse(args);
-        if (o.command == "help") {
-            out << kUsage;
+        std::vector<std::string> args = arguments;
+        const std::vector<std::string> operands = afterMark(args);
+        const std::string word = commandWord(args);
+        if (!word.empty() && word != "help" && commands.byName.count(word) == 0)
+            throw UsageError("unknown command '" + word + "'");
+        o.command = word;
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the arguments last first
+        try {
+            commands.app.parse(reversed);
+        } catch (const CLI::CallForHelp&) {
+            const auto chosen = commands.app.get_subcommands();
+            out << (chosen.empty() ? commands.app.help() : chosen.front()->help());
+            return 0;
+        } catch (const CLI::ParseError& e) {
+            throw UsageError(e.what());
+        }
+        commands.refuseExtras(word);
+        if (commands.version) {
+            out << "dtm-host " << kVersion << "\nmodule " << moduleVersion(o) << "\n";
             return 0;
         }
+        const auto chosen = commands.app.get_subcommands();
+        if (chosen.empty()) throw UsageError("no command given");
+        o.command = chosen.front()->get_name();
+        if (o.command == "help") {
+            if (commands.helpTopic.size() > 1) throw UsageError("help takes one command");
+            if (commands.helpTopic.empty()) {
+                out << commands.app.help();
+                return 0;
+            }
+            const auto topic = commands.byName.find(commands.helpTopic.front());
+            if (topic == commands.byName.end()) throw UsageError("unknown command '" + commands.helpTopic.front() + "'");
+            out << topic->second->help();
+            return 0;
+        }
+        if (!operands.empty()) {
+            if (o.command != "show" && o.command != "valid" && o.command != "run")
+                throw UsageError(o.command + " takes no operands: '" + operands.front() + "'");
+            o.operands.insert(o.operands.end(), operands.begin(), operands.end());
+        }
+
         if (o.command == "registry") return registry(o, out);
-        static const std::map<std::string, int> known = {{"info", 0},  {"categories", 0}, {"register", 0}, {"unregister", 0},
-                                                         {"build", 0}, {"show", 0},       {"valid", 0},    {"run", 0}, {"resources", 0}};
-        if (known.count(o.command) == 0) throw UsageError("unknown command '" + o.command + "'");
         LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
-        if (o.command == "info") return info(module, o, out);
-        if (o.command == "categories") return categories(module, o, out);
         if (o.command == "register") return registration(module, o, out, err, true);
         if (o.command == "unregister") return registration(module, o, out, err, false);
+        // The module reads its code settings from the registry: a named file, else an empty one.
+        if (!o.registry.empty()) useRegistry(o, false);
+        if (o.command == "info") return info(module, o, out);
+        if (o.command == "categories") return categories(module, o, out);
         if (o.command == "build") return build(module, o, out);
         if (o.command == "show") return show(module, o, out);
         if (o.command == "valid") return valid(module, o, out);
         if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
-        return run(module, o, out);
+        return run(module, o, out, err);
     } catch (const UsageError& e) {
-        err << "dtm-host: " << e.what() << "\n" << "run 'dtm-host help' for usage\n";
+        const std::string help = o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";
+        err << "dtm-host: " << e.what() << "\n" << "run '" << help << "' for usage\n";
         return 2;
     } catch (const std::exception& e) {
         err << "dtm-host: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/json_value.h"
 #include "platform/object_model/object_model.h"
@@ -12,5 +13,10 @@
 std::string kindName(std::int32_t kind);
 
 Json describeItem(const CDDObject& item);
+
+// The names of the codes in describeItem's output, for the text view: a variable type's kind, a
+// command's operation, a data item's kind, a block's type and kind, a menu's or method's access and
+// a menu item's qualifiers.
+std::string itemCodeName(const std::vector<std::string>& path, std::int64_t code);
 
 Json describeValue(const CDDCommonVariant& value);

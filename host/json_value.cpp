@@ -1,113 +1,61 @@
 #include "host/json_value.h"
 
-#include <cmath>
-#include <cstdio>
-
-Json& Json::set(std::string key, Json value) {
-    std::get<Object>(value_).emplace_back(std::move(key), std::move(value));
-    return *this;
-}
-
-Json& Json::push(Json value) {
-    std::get<Array>(value_).push_back(std::move(value));
-    return *this;
-}
-
 namespace {
 
-void quote(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
+std::string scalar(const Json& value, const std::vector<std::string>& path, const CodeNamer& names) {
+    std::string out = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (names && value.is_number_integer()) {
+        const std::string name = names(path, value.get<std::int64_t>());
+        if (!name.empty()) out += " (" + name + ")";
     }
-    out += '"';
+    return out;
 }
 
-std::string number(double d) {
-    if (!std::isfinite(d)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", d);
-    std::string written(text);
-    // Keep a double recognisable as one.
-    if (written.find_first_of(".eE") == std::string::npos) written += ".0";
-    return written;
+bool nested(const Json& value) { return value.is_object() || (value.is_array() && !value.empty()); }
+
+void write(std::string& out, const Json& value, int indent, std::vector<std::string>& path, const CodeNamer& names) {
+    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            path.push_back(key);
+            if (nested(member)) {
+                out += pad + key + ":\n";
+                write(out, member, indent + 1, path, names);
+            } else {
+                out += pad + key + ": " + (member.is_array() ? "(none)" : scalar(member, path, names)) + "\n";
+            }
+            path.pop_back();
+        }
+    } else if (value.is_array()) {
+        if (value.empty()) out += "(none)";
+        for (const Json& element : value) {
+            if (element.is_object()) {
+                out += pad + "-\n";
+                write(out, element, indent + 1, path, names);
+            } else if (element.is_array()) {
+                out += pad + "- ";
+                if (element.empty()) {
+                    out += "(none)\n";
+                } else {
+                    out += "\n";
+                    write(out, element, indent + 1, path, names);
+                }
+            } else {
+                out += pad + "- " + scalar(element, path, names) + "\n";
+            }
+        }
+    } else {
+        out += scalar(value, path, names);
+    }
 }
 
 }  // namespace
 
-void Json::dumpTo(std::string& out) const {
-    if (std::holds_alternative<std::nullptr_t>(value_)) {
-        out += "null";
-    } else if (const bool* b = std::get_if<bool>(&value_)) {
-        out += *b ? "true" : "false";
-    } else if (const std::int64_t* n = std::get_if<std::int64_t>(&value_)) {
-        out += std::to_string(*n);
-    } else if (const double* d = std::get_if<double>(&value_)) {
-        out += number(*d);
-    } else if (const std::string* s = std::get_if<std::string>(&value_)) {
-        quote(out, *s);
-    } else if (const Array* a = std::get_if<Array>(&value_)) {
-        out += '[';
-        for (std::size_t i = 0; i < a->size(); ++i) {
-            if (i != 0) out += ',';
-            (*a)[i].dumpTo(out);
-        }
-        out += ']';
-    } else {
-        const Object& o = std::get<Object>(value_);
-        out += '{';
-        for (std::size_t i = 0; i < o.size(); ++i) {
-            if (i != 0) out += ',';
-            quote(out, o[i].first);
-            out += ':';
-            o[i].second.dumpTo(out);
-        }
-        out += '}';
-    }
-}
+std::string jsonLine(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
-std::string Json::dump() const {
+std::string textView(const Json& value, const CodeNamer& names) {
     std::string out;
-    dumpTo(out);
+    std::vector<std::string> path;
+    write(out, value, 0, path, names);
     return out;
-}
-
-std::string Json::text(int indent) const {
-    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
-    if (const Object* o = std::get_if<Object>(&value_)) {
-        std::string out;
-        for (const auto& [key, value] : *o) {
-            const bool nested = std::holds_alternative<Object>(value.value_) ||
-                                (std::holds_alternative<Array>(value.value_) && !std::get<Array>(value.value_).empty());
-            out += pad + key + (nested ? ":\n" : ": ");
-            out += nested ? value.text(indent + 1) : value.text(0) + "\n";
-        }
-        return out;
-    }
-    if (const Array* a = std::get_if<Array>(&value_)) {
-        if (a->empty()) return "(none)";
-        std::string out;
-        for (const Json& element : *a) {
-            const bool nested = std::holds_alternative<Object>(element.value_);
-            out += pad + (nested ? "-\n" : "- ");
-            out += nested ? element.text(indent + 1) : element.text(0) + "\n";
-        }
-        return out;
-    }
-    if (const std::string* s = std::get_if<std::string>(&value_)) return "\"" + *s + "\"";
-    return dump();
 }

@@ -1,44 +1,24 @@
-// A small ordered JSON value for dtm-host's output, rendered either as JSON or as readable text.
+// dtm-host's output values: JSON objects that keep their keys in the order written, printed either
+// as compact JSON or as readable text.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
-class Json {
-public:
-    using Array = std::vector<Json>;
-    using Object = std::vector<std::pair<std::string, Json>>;  // keys in insertion order
+#include <nlohmann/json.hpp>
 
-    Json() : value_(nullptr) {}
-    Json(bool b) : value_(b) {}
-    Json(std::int32_t n) : value_(static_cast<std::int64_t>(n)) {}
-    Json(std::int64_t n) : value_(n) {}
-    Json(std::size_t n) : value_(static_cast<std::int64_t>(n)) {}
-    Json(double d) : value_(d) {}
-    Json(std::string s) : value_(std::move(s)) {}
-    Json(const char* s) : value_(std::string(s)) {}
-    Json(Array a) : value_(std::move(a)) {}
+using Json = nlohmann::ordered_json;
 
-    static Json object() {
-        Json j;
-        j.value_ = Object{};
-        return j;
-    }
-    static Json array() { return Json(Array{}); }
+// Names a code for the text view: given the keys that lead to a number (array elements add none)
+// and the number, the code's name, or "" to print the number bare.
+using CodeNamer = std::function<std::string(const std::vector<std::string>& path, std::int64_t code)>;
 
-    // Adds a key to an object (keys are not checked for repeats).
-    Json& set(std::string key, Json value);
-    // Appends to an array.
-    Json& push(Json value);
+// Compact JSON and a newline. Doubles print in the shortest form that reads back to the same value
+// (an integral one with ".0"), texts as UTF-8 (a byte that is not UTF-8 becomes U+FFFD).
+std::string jsonLine(const Json& value);
 
-    std::string dump() const;            // compact JSON
-    std::string text(int indent = 0) const;  // readable text, one attribute a line
-
-private:
-    void dumpTo(std::string& out) const;
-    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> value_;
-};
+// Readable text, one attribute a line, nested values indented; texts quoted with JSON's escapes,
+// codes followed by their names in parentheses where `names` knows them ("kind: 4 (enumerated)").
+std::string textView(const Json& value, const CodeNamer& names = {});

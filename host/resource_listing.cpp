@@ -203,27 +203,27 @@ std::string versionText(DWORD high, DWORD low) {
 Json versionJson(const VersionInfo& version) {
     if (version.size == 0) return Json();
     Json result = Json::object();
-    result.set("size", static_cast<std::int64_t>(version.size));
+    result["size"] = static_cast<std::int64_t>(version.size);
     if (const auto& f = version.fixed) {
-        result.set("file_version", versionText(f->dwFileVersionMS, f->dwFileVersionLS))
-            .set("product_version", versionText(f->dwProductVersionMS, f->dwProductVersionLS))
-            .set("file_flags", static_cast<std::int64_t>(f->dwFileFlags))
-            .set("file_flags_mask", static_cast<std::int64_t>(f->dwFileFlagsMask))
-            .set("file_os", static_cast<std::int64_t>(f->dwFileOS))
-            .set("file_type", static_cast<std::int64_t>(f->dwFileType));
+        result["file_version"] = versionText(f->dwFileVersionMS, f->dwFileVersionLS);
+        result["product_version"] = versionText(f->dwProductVersionMS, f->dwProductVersionLS);
+        result["file_flags"] = static_cast<std::int64_t>(f->dwFileFlags);
+        result["file_flags_mask"] = static_cast<std::int64_t>(f->dwFileFlagsMask);
+        result["file_os"] = static_cast<std::int64_t>(f->dwFileOS);
+        result["file_type"] = static_cast<std::int64_t>(f->dwFileType);
     }
     Json translations = Json::array();
     for (const VersionInfo::Translation& t : version.translations) {
         Json texts = Json::object();
-        for (const auto& [name, value] : t.texts) texts.set(name, value);
+        for (const auto& [name, value] : t.texts) texts[name] = value;
         Json translation = Json::object();
-        translation.set("language", static_cast<std::int32_t>(t.language))
-            .set("code_page", static_cast<std::int32_t>(t.codePage))
-            .set("string_table", t.table)
-            .set("texts", std::move(texts));
-        translations.push(std::move(translation));
+        translation["language"] = static_cast<std::int32_t>(t.language);
+        translation["code_page"] = static_cast<std::int32_t>(t.codePage);
+        translation["string_table"] = t.table;
+        translation["texts"] = std::move(texts);
+        translations.push_back(std::move(translation));
     }
-    result.set("translations", std::move(translations));
+    result["translations"] = std::move(translations);
     return result;
 }
 
@@ -291,12 +291,12 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
     std::vector<std::pair<UINT, std::string>> strings;
     for (const Listed& r : listed) {
         Json entry = Json::object();
-        entry.set("type", static_cast<std::int32_t>(r.type))
-            .set("type_name", typeName(r.type))
-            .set("id", static_cast<std::int32_t>(r.id))
-            .set("language", static_cast<std::int32_t>(r.language))
-            .set("size", static_cast<std::int64_t>(r.size));
-        resources.push(std::move(entry));
+        entry["type"] = static_cast<std::int32_t>(r.type);
+        entry["type_name"] = typeName(r.type);
+        entry["id"] = static_cast<std::int32_t>(r.id);
+        entry["language"] = static_cast<std::int32_t>(r.language);
+        entry["size"] = static_cast<std::int64_t>(r.size);
+        resources.push_back(std::move(entry));
         if (r.type != 6) continue;
         for (UINT id = (r.id - 1u) * 16; id < r.id * 16u; ++id) {
             char text[4096];
@@ -306,8 +306,9 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
     Json stringList = Json::array();
     for (const auto& [id, text] : strings) {
         Json entry = Json::object();
-        entry.set("id", static_cast<std::int64_t>(id)).set("text", text);
-        stringList.push(std::move(entry));
+        entry["id"] = static_cast<std::int64_t>(id);
+        entry["text"] = text;
+        stringList.push_back(std::move(entry));
     }
     const VersionInfo version = readVersion(fileName);
 
@@ -334,13 +335,13 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
     if (json) {
         Json result = Json::object();
         Json files = Json::array();
-        for (const std::string& path : written) files.push(path);
-        result.set("module", std::string(fileName))
-            .set("resources", std::move(resources))
-            .set("strings", std::move(stringList))
-            .set("version", versionJson(version));
-        if (!outDirectory.empty()) result.set("written", std::move(files));
-        out << result.dump() << "\n";
+        for (const std::string& path : written) files.push_back(path);
+        result["module"] = std::string(fileName);
+        result["resources"] = std::move(resources);
+        result["strings"] = std::move(stringList);
+        result["version"] = versionJson(version);
+        if (!outDirectory.empty()) result["written"] = std::move(files);
+        out << jsonLine(result);
     } else {
         printText(fileName, listed, strings, version, written, out);
     }

@@ -145,10 +145,16 @@ bool ScriptedRuntime::copyValue(const CStrPP& destination, const CStrPP& source)
 }
 
 void ScriptedRuntime::sendReadCommand(const CStrPP& command) {
+    const std::size_t call = ++readCalls_[command.c_str()];
     if (recordFallible("sendReadCommand", "sendReadCommand(" + std::string(command.c_str()) + ")")) return;
-    const auto results = script_.readResults.find(command.c_str());
-    if (results == script_.readResults.end()) return;
-    for (const auto& [name, value] : results->second)
+    const std::vector<std::pair<std::string, CDDCommonVariant>>* values = nullptr;
+    if (const auto replies = script_.readReplies.find(command.c_str());
+        replies != script_.readReplies.end() && call <= replies->second.size())
+        values = &replies->second[call - 1];
+    else if (const auto results = script_.readResults.find(command.c_str()); results != script_.readResults.end())
+        values = &results->second;
+    if (values == nullptr) return;
+    for (const auto& [name, value] : *values)
         if (const auto id = model_.idOf(name)) model_.setValue(*id, value);
 }
 

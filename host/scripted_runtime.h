@@ -25,6 +25,9 @@ struct RuntimeScript {
     std::int32_t methodResult = 0;
     // Device values a read command brings into the model: command name -> (variable, value).
     std::map<std::string, std::vector<std::pair<std::string, CDDCommonVariant>>> readResults;
+    // Device values per call: command name -> for its 1st, 2nd, ... call the (variable, value)
+    // pairs that call brings. A call with an entry here takes it instead of readResults.
+    std::map<std::string, std::vector<std::vector<std::pair<std::string, CDDCommonVariant>>>> readReplies;
 
     void fail(const std::string& operation, int nth = 0) {
         auto& calls = failures[operation];
@@ -86,6 +89,7 @@ private:
     std::size_t* alive_;
     std::map<std::string, CDDCommonVariant> pending_;
     std::map<std::string, int> fallibleCalls_;
+    std::map<std::string, std::size_t> readCalls_;  // per read command
     bool lastFailed_ = false;
     bool aborted_ = false;
     std::unique_ptr<CVBCollection> locals_;

@@ -6,6 +6,7 @@
 
 std::string windows1252ToUtf8(std::string_view bytes);
 
-// Text typed by a person (UTF-8) as the library's bytes; a character Windows-1252 cannot hold
-// becomes "?".
+// Text typed by a person (UTF-8) as the library's bytes. Throws std::invalid_argument, naming the
+// byte offset, on malformed UTF-8 (a stray continuation byte, a truncated sequence, an overlong
+// form, a surrogate or a code point beyond U+10FFFF) and on a character Windows-1252 cannot hold.
 std::string utf8ToWindows1252(std::string_view text);

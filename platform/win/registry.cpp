@@ -28,6 +28,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/win/win_control.h"
 
 namespace {
@@ -224,7 +226,7 @@ void writeValueLine(std::string& out, const std::string& name, const RegValue& v
 // Every key below the root, parents before children, each with its full path and its values;
 // the root itself only when it holds values. Walks with its own stack, not by recursion.
 std::string registryFileText(const Key& root) {
-    std::string out = "; Registry below HKEY_LOCAL_MACHINE (format: platform/win/win_control.h)\n";
+    std::string out = "; Registry below HKEY_LOCAL_MACHINE (file format: README.md, \"The registry file\")\n";
     auto writeKey = [&out](const Key& key, std::string_view path) {
         appendKeyLine(out, path);
         for (const auto& [name, value] : key.values) writeValueLine(out, name, value);
@@ -684,58 +686,28 @@ void appendUtf8(std::string& out, unsigned char byte) {
     }
 }
 
-std::string jsonText(std::string_view bytes) {
-    std::string out = "\"";
-    for (char c : bytes) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            appendUtf8(out, byte);
-        }
-    }
-    return out + "\"";
+std::string utf8Text(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
+    return out;
 }
 
-// The key's name and values, and the opening of its subkey list.
-void openJsonKey(std::string& out, const RegKeyNode& node) {
-    out += "{\"name\":" + jsonText(node.name) + ",\"values\":[";
-    for (std::size_t i = 0; i < node.values.size(); ++i) {
-        const auto& [name, v] = node.values[i];
-        out += (i ? "," : "") + std::string("{\"name\":") + jsonText(name) +
-               ",\"type\":" + std::to_string(v.type) + ",\"data\":\"";
-        for (BYTE b : v.data) appendHexByte(out, b);
-        out += "\"";
+// A key's name, values and subkeys as JSON; keys nest at most 512 levels, so recursion stays shallow.
+nlohmann::ordered_json keyJson(const RegKeyNode& node) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (const auto& [name, v] : node.values) {
+        std::string data;
+        for (BYTE b : v.data) appendHexByte(data, b);
+        nlohmann::ordered_json value = {{"name", utf8Text(name)}, {"type", v.type}, {"data", data}};
         if (v.type == REG_SZ) {
             std::string_view text(reinterpret_cast<const char*>(v.data.data()), v.data.size());
-            out += ",\"text\":" + jsonText(text.substr(0, text.find('\0')));
+            value["text"] = utf8Text(text.substr(0, text.find('\0')));
         }
-        out += "}";
+        values.push_back(std::move(value));
     }
-    out += "],\"subkeys\":[";
-}
-
-// The tree as nested JSON objects, written with its own stack.
-void writeJson(std::string& out, const RegKeyNode& root) {
-    std::vector<std::pair<const RegKeyNode*, std::size_t>> stack{{&root, 0}};
-    openJsonKey(out, root);
-    while (!stack.empty()) {
-        auto& [node, next] = stack.back();
-        if (next == node->subkeys.size()) {
-            out += "]}";
-            stack.pop_back();
-            continue;
-        }
-        if (next > 0) out += ",";
-        const RegKeyNode& child = node->subkeys[next++];
-        openJsonKey(out, child);
-        stack.emplace_back(&child, 0);
-    }
+    nlohmann::ordered_json subkeys = nlohmann::ordered_json::array();
+    for (const RegKeyNode& child : node.subkeys) subkeys.push_back(keyJson(child));
+    return {{"name", utf8Text(node.name)}, {"values", std::move(values)}, {"subkeys", std::move(subkeys)}};
 }
 
 }  // namespace
@@ -939,11 +911,7 @@ std::string registryText() {
     return registryFileText(*r.root);
 }
 
-std::string registryJson() {
-    std::string out;
-    writeJson(out, registryTree());
-    return out;
-}
+std::string registryJson() { return keyJson(registryTree()).dump(); }
 
 RegValue textValue(const std::string& text) {
     RegValue v{REG_SZ, std::vector<BYTE>(text.begin(), text.end())};

@@ -1,7 +1,9 @@
 // dtm-host's commands, driven in-process as a person would run them.
 #include "host/dtm_host_cli.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,82 +35,192 @@ Result dtmHost(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using json = nlohmann::ordered_json;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
-#define EXPECT_CONTAINS(text, part) EXPECT_TRUE(contains(text, part)) << "missing " << (part) << " in\n" << (text)
-#define EXPECT_LACKS(text, part) EXPECT_FALSE(contains(text, part)) << "unexpected " << (part) << " in\n" << (text)
+// The JSON a command printed (one line), or a test failure.
+json parsed(const Result& r) {
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out.ends_with("\n")) << r.out;
+    return json::parse(r.out);
+}
+
+// Whether a JSON object holds every member of `part` with the same value.
+MATCHER_P(Has, part, "holds " + part.dump()) {
+    for (const auto& [key, value] : part.items())
+        if (!arg.contains(key) || arg.at(key) != value) return false;
+    return true;
+}
 
 TEST(DtmHost, InfoAnswersEveryConstantAndEveryMenuKind) {
     const Result r = dtmHost({"info", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_CONTAINS(r.out, "\"manufacturer_name\":\"Quorvane\"");
-    EXPECT_CONTAINS(r.out, "\"device_name\":\"Echovant S / TLX 40 / DP / V1.01.xx\"");
-    EXPECT_CONTAINS(r.out, "\"module_path\":\"" + std::filesystem::canonical(defaultModulePath()).string() + "\"");
-    const std::size_t menusAt = r.out.find("\"menu_names\":{");
-    ASSERT_NE(menusAt, std::string::npos);
-    const std::string menus = r.out.substr(menusAt, r.out.find('}', menusAt) - menusAt);
-    std::vector<std::string> kinds;
+    const json info = parsed(r);
+    EXPECT_EQ(info["manufacturer_name"], "Quorvane");
+    EXPECT_EQ(info["device_name"], "Echovant S / TLX 40 / DP / V1.01.xx");
+    EXPECT_EQ(info["module_path"], std::filesystem::canonical(defaultModulePath()).string());
+    std::vector<std::string> kinds, listed;
     for (int kind = 0; kind <= 15; ++kind) kinds.push_back(std::to_string(kind));
     for (int kind = 10001; kind <= 10007; ++kind) kinds.push_back(std::to_string(kind));
-    for (const std::string& kind : kinds) EXPECT_CONTAINS(menus, "\"" + kind + "\":\"");
-    EXPECT_CONTAINS(menus, "\"0\":\"ReadFromDeviceMenu\"");
-    EXPECT_CONTAINS(menus, "\"10007\":\"DTM_trend_menu\"");
-    EXPECT_LACKS(menus, "\"16\":");
-    EXPECT_LACKS(menus, "\"10008\":");
+    for (const auto& [kind, name] : info["menu_names"].items()) {
+        listed.push_back(kind);
+        EXPECT_TRUE(name.is_string()) << kind;
+    }
+    EXPECT_EQ(listed, kinds);
+    EXPECT_EQ(info["menu_names"]["0"], "ReadFromDeviceMenu");
+    EXPECT_EQ(info["menu_names"]["10007"], "DTM_trend_menu");
 }
 
 TEST(DtmHost, CategoriesCoverTheWholeTable) {
-    const Result r = dtmHost({"categories", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(r.out, "\"count\":11413");
-    EXPECT_CONTAINS(r.out, "\"11409\":4");
-    EXPECT_CONTAINS(r.out, "\"1664\":3");
-    EXPECT_LACKS(r.out, "\"0\":");  // only the non-zero categories are listed
+    const json r = parsed(dtmHost({"categories", "--json"}));
+    EXPECT_EQ(r["count"], 11413);
+    EXPECT_EQ(r["categories"]["11409"], 4);
+    EXPECT_EQ(r["categories"]["1664"], 3);
+    EXPECT_FALSE(r["categories"].contains("0"));  // only the non-zero categories are listed
 }
 
 TEST(DtmHost, BuildCountsEveryItemByKind) {
-    const Result r = dtmHost({"build", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(r.out, "\"items\":11412");
-    EXPECT_CONTAINS(r.out,
-                    "\"kinds\":{\"variable\":4354,\"command\":5482,\"menu\":864,\"method\":160,\"refresh\":328,"
-                    "\"unit\":91,\"collection\":89,\"item_array\":21,\"block\":23}");
-    EXPECT_CONTAINS(r.out, "\"dependency_sets\":4354");
+    const json r = parsed(dtmHost({"build", "--json"}));
+    EXPECT_EQ(r["items"], 11412);
+    EXPECT_EQ(r["kinds"], json::parse(R"({"variable":4354,"command":5482,"menu":864,"method":160,"refresh":328,
+                                          "unit":91,"collection":89,"item_array":21,"block":23})"));
+    EXPECT_EQ(r["dependency_sets"], 4354);
+    EXPECT_TRUE(r["milliseconds"].is_number_float());
 }
 
-TEST(DtmHost, ShowFindsAnItemByIdOrByName) {
+TEST(DtmHost, ShowFindsItemsByIdNameOrPattern) {
     const Result byId = dtmHost({"show", "27", "--json"});
-    const Result byName = dtmHost({"show", "profile_phys_block", "--json"});
-    ASSERT_EQ(byId.code, 0) << byId.err;
-    EXPECT_EQ(byName.code, 0) << byName.err;
-    EXPECT_CONTAINS(byId.out, "\"id\":27,\"name\":\"profile_phys_block\",\"kind\":\"block\"");
-    EXPECT_EQ(byName.out, byId.out);
+    EXPECT_THAT(parsed(byId), ElementsAre(Has(json{{"id", 27}, {"name", "profile_phys_block"}, {"kind", "block"}})));
+    EXPECT_EQ(dtmHost({"show", "profile_phys_block", "--json"}).out, byId.out);
 
-    const Result text = dtmHost({"show", "profile_phys_block"});
-    EXPECT_EQ(text.code, 0) << text.err;
-    EXPECT_CONTAINS(text.out, "id: 27");
+    std::vector<int> ids;
+    for (const json& item : parsed(dtmHost({"show", "--json", "LEEmptyValue_1*"}))) ids.push_back(item["id"]);
+    EXPECT_EQ(ids, (std::vector<int>{1728, 1800, 8366, 10058}));  // ID order
+
+    // valid takes the items of a pattern that have a validity; show takes every kind.
+    const json valid = parsed(dtmHost({"valid", "--json", "*LWR__phys_device_man_id"}));
+    EXPECT_THAT(valid, ElementsAre(Has(json{{"id", 1}, {"kind", "variable"}, {"valid", true}})));
+    EXPECT_EQ(parsed(dtmHost({"show", "--json", "*LWR__phys_device_man_id"})).size(), 2u);  // and its read command
 }
 
 TEST(DtmHost, ValidAnswersForAVariable) {
-    const Result r = dtmHost({"valid", "__LWR__phys_device_man_id", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(r.out, "\"id\":1,");
-    EXPECT_CONTAINS(r.out, "\"valid\":true");
+    EXPECT_THAT(parsed(dtmHost({"valid", "__LWR__phys_device_man_id", "--json"})),
+                ElementsAre(Has(json{{"id", 1}, {"valid", true}})));
+}
+
+// The text view names codes beside their numbers, escapes quotes in texts and prints numbers in
+// their shortest form; JSON keeps the bare numbers.
+TEST(DtmHost, TextViewNamesCodesAndEscapesTexts) {
+    const Result command = dtmHost({"show", "read__LWR__phys_device_man_id"});
+    ASSERT_EQ(command.code, 0) << command.err;
+    EXPECT_THAT(command.out, AllOf(HasSubstr("\n  operation: 2 (read)\n"), HasSubstr("kind: 1 (reference)\n"),
+                                   HasSubstr("block_kind: 0 (default)\n")));
+    EXPECT_EQ(parsed(dtmHost({"show", "--json", "read__LWR__phys_device_man_id"}))[0]["operation"], 2);
+    EXPECT_THAT(dtmHost({"show", "MenuProfile"}).out, HasSubstr("\n  access: 0 (online)\n"));
+    EXPECT_THAT(dtmHost({"show", "27"}).out, HasSubstr("\n  type: 0 (physical)\n"));
+    const Result variable = dtmHost({"show", "LEEmptyValue_1_DIAGNOSTICS"});
+    EXPECT_THAT(variable.out, AllOf(HasSubstr("\n    kind: 0 (float)\n"), HasSubstr("\n    scaling_factor: 1.0\n")));
+
+    const Result run = dtmHost({"run", "pre_write_WriteToDeviceMenu"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("  - \"runtime: displayMessage(\\\"Download aborted, device is in write protect mode."));
+    EXPECT_THAT(run.out, StartsWith("method: \"pre_write_WriteToDeviceMenu\"\nresult: -2\n"));
+}
+
+TEST(DtmHost, OptionsGoBeforeOrAfterTheCommandAndHelpIsThere) {
+    const std::string expected = dtmHost({"show", "--json", "--set", "RBStatusLocking=1", "27"}).out;
+    ASSERT_THAT(expected, StartsWith("[{\"id\":27,"));
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--json", "show", "--set", "RBStatusLocking=1", "27"},
+                                               {"show", "27", "--set=RBStatusLocking=1", "--json"},
+                                               {"--json", "show", "--set", "RBStatusLocking=1", "--", "27"}}) {
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, expected) << args.front();
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"help"}, {"run", "--help"}, {"run", "-h"}, {"help", "run"}}) {
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 0) << args.front();
+        EXPECT_THAT(r.out, HasSubstr("Exit status")) << args.front();
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_THAT(dtmHost({"run", "--help"}).out, AllOf(HasSubstr("--reply"), HasSubstr("--fail"), HasSubstr("aborted")));
+    EXPECT_THAT(dtmHost({"show", "-h"}).out, AllOf(HasSubstr("--set"), Not(HasSubstr("--fail"))));
+    const Result version = dtmHost({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_THAT(version.out, AllOf(StartsWith("dtm-host "), HasSubstr("version 1.5.155.349")));
+}
+
+// Integers on the command line are decimal, whether an argument or a value.
+TEST(DtmHost, IntegersAreDecimal) {
+    const json r = parsed(dtmHost({"run", "meth_Dummy", "--argument", "010", "--json"}));
+    EXPECT_THAT(r["calls"], Contains("runtime: beginMethod(0, meth_Dummy, 10)"));
+    const json set = parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--set", "is_Online=010", "--json"}));
+    const json plain = parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--set", "is_Online=10", "--json"}));
+    EXPECT_EQ(set, plain);
+}
+
+// --reply scripts what a read command brings: the download preparation goes on only when the
+// device reports itself unlocked.
+TEST(DtmHost, RunRepliesScriptWhatReadCommandsBring) {
+    auto run = [](const std::vector<std::string>& more) {
+        std::vector<std::string> args = {"run", "pre_write_WriteToDeviceMenu", "--json", "--set", "OrderCodeLocal_Available=1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return dtmHost(args);
+    };
+    const Result locked = run({"--reply", "read_RBStatusLocking=RBStatusLocking=0"});
+    EXPECT_EQ(parsed(locked)["result"], -2);
+    EXPECT_EQ(locked.err, "");
+    const Result unlocked = run({"--reply", "read_RBStatusLocking=RBStatusLocking=1"});
+    EXPECT_EQ(parsed(unlocked)["result"], 0);
+    EXPECT_THAT(parsed(unlocked)["calls"], Contains("runtime: sendReadCommand(read_RBActualNumberOfLEBlocks_DIAGNOSTIC)"));
+
+    // Successive options script successive calls; what the run never reached is reported.
+    const Result extra = run({"--reply", "read_RBStatusLocking=RBStatusLocking=1", "--reply",
+                              "read_RBStatusLocking=RBStatusLocking=0", "--fail", "displayMessage:3"});
+    EXPECT_EQ(parsed(extra)["result"], 0);
+    EXPECT_THAT(extra.err, HasSubstr("dtm-host: --reply read_RBStatusLocking: the 2nd reply and later went unused: the "
+                                     "method sent the command 1 time\n"));
+    EXPECT_THAT(extra.err, HasSubstr("dtm-host: --fail displayMessage:3 injected nothing: the method called "
+                                     "displayMessage 0 times\n"));
+}
+
+// The module reads its code settings from the registry file --registry names.
+TEST(DtmHost, TheModuleReadsItsCodesFromTheNamedRegistry) {
+    char pattern[] = "/tmp/dtm_host_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path file = std::filesystem::path(pattern) / "registry";
+    std::ofstream(file) << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx]\n"
+                           "\"DeviceUnlockCode\" = dword 0x00001234\n";
+    const json shown = parsed(dtmHost({"show", "RBLockingCode", "--json", "--registry", file.string()}));
+    winctl::resetRegistry();
+    std::filesystem::remove_all(pattern);
+    EXPECT_EQ(shown[0]["type"]["default_value"], 0x1234);
 }
 
 TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dtm_host_test_resources_" + std::to_string(getpid()));
     const Result r = dtmHost({"resources", "--json", "--out", dir.string()});
-    ASSERT_EQ(r.code, 0) << r.err;
-    for (const char* entry : {"{\"type\":2,\"type_name\":\"RT_BITMAP\",\"id\":103,\"language\":1031,",
-                              "{\"type\":2,\"type_name\":\"RT_BITMAP\",\"id\":104,\"language\":1031,",
-                              "{\"type\":14,\"type_name\":\"RT_GROUP_ICON\",\"id\":102,\"language\":1031,\"size\":20}",
-                              "{\"id\":1000,\"text\":\"QUORVANE\"}", "\"file_version\":\"1.5.155.349\"",
-                              "\"string_table\":\"040704b0\"", "\"ProductName\":\"Quillfen generated DTM\"",
-                              "\"OLESelfRegister\":\"\""})
-        EXPECT_CONTAINS(r.out, entry);
-    EXPECT_LACKS(r.out, "\"id\":101,");
+    const json listing = parsed(r);
+    EXPECT_THAT(listing["resources"],
+                AllOf(Contains(Has(json{{"type", 2}, {"type_name", "RT_BITMAP"}, {"id", 103}, {"language", 1031}})),
+                      Contains(Has(json{{"type", 2}, {"type_name", "RT_BITMAP"}, {"id", 104}, {"language", 1031}})),
+                      Contains(json{{"type", 14}, {"type_name", "RT_GROUP_ICON"}, {"id", 102}, {"language", 1031}, {"size", 20}}),
+                      Not(Contains(Has(json{{"id", 101}})))));
+    EXPECT_THAT(listing["strings"], Contains(json{{"id", 1000}, {"text", "QUORVANE"}}));
+    EXPECT_EQ(listing["version"]["file_version"], "1.5.155.349");
+    EXPECT_THAT(listing["version"]["translations"],
+                Contains(Has(json{{"string_table", "040704b0"}})));
+    const json& texts = listing["version"]["translations"][0]["texts"];
+    EXPECT_EQ(texts["ProductName"], "Quillfen generated DTM");
+    EXPECT_EQ(texts["OLESelfRegister"], "");
 
     // A .bmp: BITMAPFILEHEADER ("BM", file size, pixels after header and palette); an .ico: ICONDIR
     // and one 16-byte entry whose image starts right after it.
@@ -127,7 +239,7 @@ TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
         EXPECT_EQ(bmp.substr(0, 2), "BM");
         EXPECT_EQ(u32(bmp, 2), bmp.size());
         EXPECT_EQ(u32(bmp, 10), 14u + 40u + 1024u);
-        EXPECT_CONTAINS(r.out, (dir / name).string());
+        EXPECT_THAT(listing["written"], Contains((dir / name).string()));
     }
     const std::string ico = bytes(dir / "icon-102.ico");
     ASSERT_GT(ico.size(), 22u);
@@ -139,11 +251,9 @@ TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
 
     const Result text = dtmHost({"resources"});
     ASSERT_EQ(text.code, 0) << text.err;
-    EXPECT_CONTAINS(text.out, "RT_GROUP_ICON (14)    102  0x0407 German (Germany)");
-    EXPECT_CONTAINS(text.out, "1000  \"QUORVANE\"");
-    EXPECT_CONTAINS(text.out, "file version     1.5.155.349");
-    EXPECT_CONTAINS(text.out, "\\StringFileInfo\\040704b0\\");
-    EXPECT_LACKS(text.out, "written:");
+    EXPECT_THAT(text.out, AllOf(HasSubstr("RT_GROUP_ICON (14)    102  0x0407 German (Germany)"),
+                                HasSubstr("1000  \"QUORVANE\""), HasSubstr("file version     1.5.155.349"),
+                                HasSubstr("\\StringFileInfo\\040704b0\\"), Not(HasSubstr("written:"))));
 }
 
 TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
@@ -154,29 +264,55 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
     };
     const Case cases[] = {
         {{"show", "no_such_item"}, 2, "unknown item 'no_such_item'"},
+        {{"show", "RBLockingCod"}, 2, "unknown item 'RBLockingCod'; closest: RBLockingCode"},
         {{"show", "11413"}, 2, "unknown item '11413'"},
         {{"show", "0"}, 2, "unknown item '0'"},
+        {{"show", "NoSuchPrefix*"}, 2, "no item matches 'NoSuchPrefix*'"},
+        {{"valid", "read__LWR__phys_device_man_*"}, 2, "no item matches 'read__LWR__phys_device_man_*'"},
         {{"show", "27", "--set", "no_equals_sign"}, 2, "malformed --set 'no_equals_sign': want NAME=VALUE"},
         {{"show", "27", "--set", "=5"}, 2, "malformed --set '=5'"},
-        {{"show", "27", "--set", "no_such_item=5"}, 2, "unknown item 'no_such_item'"},
+        {{"show", "27", "--set", "RBStatusLockin=5"}, 2, "unknown item 'RBStatusLockin'; closest: RBStatusLocking"},
+        {{"show", "27", "--set", "MenuProfile=1"}, 2, "--set MenuProfile=1: 'MenuProfile' is a menu, not a variable"},
+        {{"show", "27", "--set", "read_RBStatusLocking=1"}, 2, "--set read_RBStatusLocking=1: 'read_RBStatusLocking' is a command, not a variable"},
+        {{"show", "27", "--set", "RBStatusLocking=2147483648"}, 2, "--set RBStatusLocking '2147483648' does not fit in 32 bits"},
+        {{"show", "27", "--set", "RBStatusLocking=-99999999999"}, 2, "--set RBStatusLocking '-99999999999' does not fit in 32 bits"},
+        {{"show", "27", "--set", "RBStatusLocking=1e999"}, 2, "--set RBStatusLocking '1e999' is out of the range of a double"},
+        {{"show", "27", "--set", "RBStatusLocking=\xE2\x82"}, 2, "--set RBStatusLocking '\xE2\x82': not UTF-8 text: a truncated sequence at byte 0"},
+        {{"show", "27", "--set", "RBStatusLocking=\xE2\x9C\x93"}, 2, "--set RBStatusLocking '\xE2\x9C\x93': the character U+2713 (at byte 0) has no Windows-1252 form"},
         {{"valid", "read__LWR__phys_device_man_id"}, 2, "'read__LWR__phys_device_man_id' is a command"},
-        {{"valid", "27"}, 2, "'27' is a block"},
+        {{"valid", "27"}, 2, "'profile_phys_block' is a block"},
         {{"run", "MenuProfile"}, 2, "'MenuProfile' is not a method"},
+        {{"run", "meth_Dummy", "extra"}, 2, "run needs exactly one method"},
         {{"show"}, 2, "show needs at least one item"},
         {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
         {{"--json"}, 2, "no command given"},
         {{"info", "--bogus"}, 2, "unknown option --bogus"},
-        {{"run", "meth_Dummy", "--argument", "x1"}, 2, "malformed --argument: 'x1'"},
+        {{"--bogus", "info"}, 2, "unknown option --bogus"},
+        {{"info", "--set", "x=1"}, 2, "--set is not an option of info (an option of run, show, valid)"},
+        {{"info", "--set=x=1"}, 2, "--set is not an option of info"},
+        {{"show", "27", "--fail", "displayMessage"}, 2, "--fail is not an option of show (an option of run)"},
+        {{"build", "--set", "RBStatusLocking=1"}, 2, "--set is not an option of build"},
+        {{"categories", "extra", "args"}, 2, "categories takes no operand 'extra'"},
+        {{"info", "--", "x"}, 2, "info takes no operands: 'x'"},
+        {{"show", "27", "--set"}, 2, "--set"},
+        {{"run", "meth_Dummy", "--argument", "x1"}, 2, "malformed --argument: 'x1' (want a decimal integer)"},
+        {{"run", "meth_Dummy", "--argument", "0x10"}, 2, "malformed --argument: '0x10'"},
+        {{"run", "meth_Dummy", "--edited", "4294967296"}, 2, "--edited '4294967296' does not fit in 32 bits"},
         {{"run", "meth_Dummy", "--fail", "commitValues"}, 2, "--fail names no fallible runtime operation: 'commitValues'"},
         {{"run", "meth_Dummy", "--fail", "displayMessage:two"}, 2, "malformed --fail call number: 'two'"},
         {{"run", "meth_Dummy", "--fail", "displayMessage:0"}, 2, "--fail call number must be 1 or more: '0'"},
         {{"run", "meth_Dummy", "--fail", "callBuiltin:-1"}, 2, "--fail call number must be 1 or more: '-1'"},
+        {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking"}, 2, "malformed --reply 'read_RBStatusLocking'"},
+        {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=RBStatusLocking"}, 2, "malformed --reply value 'RBStatusLocking'"},
+        {{"run", "meth_Dummy", "--reply", "RBStatusLocking=RBStatusLocking=1"}, 2,
+         "--reply RBStatusLocking: 'RBStatusLocking' is a variable, not a command"},
+        {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=MenuProfile=1"}, 2, "--reply read_RBStatusLocking: 'MenuProfile' is a menu, not a variable"},
         {{"info", "--module", "/nonexistent/Tarnwick.so"}, 1, "cannot load module /nonexistent/Tarnwick.so"},
     };
     for (const Case& c : cases) {
         const Result r = dtmHost(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.front() << " " << r.err;
-        EXPECT_CONTAINS(r.err, "dtm-host: " + c.message);
+        EXPECT_THAT(r.err, HasSubstr("dtm-host: " + c.message));
         EXPECT_EQ(r.out, "") << c.args.front();
     }
 }
@@ -207,34 +343,47 @@ protected:
     std::filesystem::path folder_, file_;
 };
 
+// A key of the registry's JSON view, by the names on its path below HKEY_LOCAL_MACHINE; null if missing.
+json keyAt(const json& tree, const std::vector<std::string>& path) {
+    const json* key = &tree;
+    for (const std::string& name : path) {
+        const json* next = nullptr;
+        for (const json& sub : (*key)["subkeys"])
+            if (sub["name"] == name) next = &sub;
+        if (next == nullptr) return nullptr;
+        key = next;
+    }
+    return *key;
+}
+
+const std::vector<std::string> kDevices = {"SOFTWARE", "Quillfen", "PB", "DTMs", "Z27"};
+
+std::vector<std::string> below(std::vector<std::string> path, const std::string& name) {
+    path.push_back(name);
+    return path;
+}
+
 TEST_F(DtmHostRegistry, RegisterWritesTheKeyAndUnregisterRemovesOnlyIt) {
-    const std::string deviceKey = "{\"name\":\"Echovant S / TLX 40 / DP / V1.01.xx\"";
+    const std::vector<std::string> device = below(kDevices, "Echovant S / TLX 40 / DP / V1.01.xx");
     const std::string modulePath = std::filesystem::canonical(defaultModulePath()).string();
 
     Result r = run("register");
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "{\"status\":0}\n");
-    r = run("registry");
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(r.out, deviceKey);
-    EXPECT_CONTAINS(r.out, "{\"name\":\"DLLPATH\",\"type\":1,");
-    EXPECT_CONTAINS(r.out, "\"text\":\"" + modulePath + "\"");
-    EXPECT_CONTAINS(r.out, "\"text\":\"Level (Ultrasonic)\"");
-    EXPECT_CONTAINS(r.out, "{\"name\":\"TechnicalDescription\",\"type\":1,");
-    EXPECT_CONTAINS(r.out, "{\"name\":\"BottomBarStyle\",\"type\":4,\"data\":\"01000000\"}");
-    EXPECT_CONTAINS(r.out, "{\"name\":\"WriteNotAvailableVariablesToDevice\",\"type\":4,\"data\":\"01000000\"}");
-    EXPECT_CONTAINS(r.out, "\"name\":\"Other device\"");
+    EXPECT_EQ(parsed(r), json({{"status", 0}}));
+    json key = keyAt(parsed(run("registry")), device);
+    ASSERT_TRUE(key.is_object());
+    EXPECT_THAT(key["values"], AllOf(Contains(Has(json{{"name", "DLLPATH"}, {"type", 1}, {"text", modulePath}})),
+                                     Contains(Has(json{{"type", 1}, {"text", "Level (Ultrasonic)"}})),
+                                     Contains(Has(json{{"name", "TechnicalDescription"}, {"type", 1}})),
+                                     Contains(json{{"name", "BottomBarStyle"}, {"type", 4}, {"data", "01000000"}}),
+                                     Contains(json{{"name", "WriteNotAvailableVariablesToDevice"}, {"type", 4}, {"data", "01000000"}})));
+    EXPECT_TRUE(keyAt(parsed(run("registry")), below(kDevices, "Other device")).is_object());
 
     r = run("unregister");
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "{\"status\":0}\n");
-    r = run("registry");
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_LACKS(r.out, deviceKey);
-    EXPECT_LACKS(r.out, "BottomBarStyle");
-    EXPECT_CONTAINS(r.out, "{\"name\":\"Z27\"");
-    EXPECT_CONTAINS(r.out, "\"name\":\"Other device\"");
-    EXPECT_CONTAINS(r.out, "\"text\":\"/opt/other.so\"");
+    EXPECT_EQ(parsed(r), json({{"status", 0}}));
+    const json tree = parsed(run("registry"));
+    EXPECT_TRUE(keyAt(tree, device).is_null());
+    EXPECT_THAT(keyAt(tree, below(kDevices, "Other device"))["values"],
+                ElementsAre(Has(json{{"name", "DLLPATH"}, {"text", "/opt/other.so"}})));
 
     r = run("unregister");  // nothing left to remove
     EXPECT_EQ(r.code, 0) << r.err;
@@ -255,6 +404,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
         {"directory", [](const auto& f) { std::filesystem::create_directory(f); return f; }, "is a directory; refused"},
         {"FIFO", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }, "is not a regular file; refused"},
         {"device", [](const auto&) { return std::filesystem::path("/dev/null"); }, "is not a regular file; refused"},
+        {"path under a file", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }, "Not a directory"},
         {"link at FILE.tmp", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); return f; }, ""},
     };
     for (const Case& c : cases) {
@@ -273,8 +423,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
                 continue;
             }
             EXPECT_EQ(r.code, 1) << command;
-            EXPECT_CONTAINS(r.err, "dtm-host: ");
-            EXPECT_CONTAINS(r.err, c.reason);
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason)));
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
             if (regular) {
                 EXPECT_EQ(fileText(file), text) << command;
@@ -309,10 +458,8 @@ TEST_F(DtmHostRegistry, ParallelRunsAllSucceed) {
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    const Result r = run("registry");
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(r.out, "\"name\":\"Other device\"");
-    EXPECT_CONTAINS(r.out, "\"text\":\"/opt/other.so\"");
+    EXPECT_THAT(keyAt(parsed(run("registry")), below(kDevices, "Other device"))["values"],
+                ElementsAre(Has(json{{"name", "DLLPATH"}, {"text", "/opt/other.so"}})));
 }
 
 TEST_F(DtmHostRegistry, ABareFileNameLiesInTheCurrentFolder) {
@@ -321,7 +468,7 @@ TEST_F(DtmHostRegistry, ABareFileNameLiesInTheCurrentFolder) {
     const Result r = dtmHost({"register", "--registry", "reg"});
     std::filesystem::current_path(before);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_CONTAINS(fileText(folder_ / "reg"), "DLLPATH");
+    EXPECT_THAT(fileText(folder_ / "reg"), HasSubstr("DLLPATH"));
 }
 
 // Without --registry the file lives in the user's private state folder, made 0700; a folder that
@@ -377,14 +524,14 @@ TEST_F(DtmHostRegistry, TheDefaultFileLivesInAPrivateFolder) {
         if (c.refusal.empty()) {
             EXPECT_EQ(written.code, 0) << written.err;
             EXPECT_EQ(shown.code, 0) << shown.err;
-            EXPECT_CONTAINS(fileText(c.file), "DLLPATH");
+            EXPECT_THAT(fileText(c.file), HasSubstr("DLLPATH"));
             for (fs::path folder = fs::path(c.file).parent_path(); folder != folder_; folder = folder.parent_path())
                 EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
         } else {
             EXPECT_EQ(written.code, 1);
             EXPECT_EQ(shown.code, 1);
-            EXPECT_CONTAINS(written.err, c.refusal);
-            EXPECT_CONTAINS(shown.err, c.refusal);
+            EXPECT_THAT(written.err, HasSubstr(c.refusal));
+            EXPECT_THAT(shown.err, HasSubstr(c.refusal));
         }
     }
     put("XDG_STATE_HOME", state);

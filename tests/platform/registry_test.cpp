@@ -1,6 +1,7 @@
 // The registry stand-in: key and value semantics, handles, injected failures and the file store.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -487,10 +488,10 @@ TEST_F(RegistryTest, JsonDumpShowsTextAsUtf8AndBytesAsHex) {
     setDword(key, "D", 1);
     RegCloseKey(key);
     RegCloseKey(root);
-    EXPECT_EQ(winctl::registryJson(),
-              "{\"name\":\"HKEY_LOCAL_MACHINE\",\"values\":[],\"subkeys\":[{\"name\":\"K\xE2\x82\xAC\",\"values\":["
-              "{\"name\":\"T\",\"type\":1,\"data\":\"b0220a00\",\"text\":\"\xC2\xB0\\\"\\u000a\"},"
-              "{\"name\":\"D\",\"type\":4,\"data\":\"01000000\"}],\"subkeys\":[]}]}");
+    EXPECT_EQ(nlohmann::json::parse(winctl::registryJson()), nlohmann::json::parse(R"({"name": "HKEY_LOCAL_MACHINE", "values": [],
+        "subkeys": [{"name": "K\u20ac", "subkeys": [], "values": [
+            {"name": "T", "type": 1, "data": "b0220a00", "text": "\u00b0\"\n"},
+            {"name": "D", "type": 4, "data": "01000000"}]}]})"));
 }
 
 }  // namespace
