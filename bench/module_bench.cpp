@@ -2,9 +2,11 @@
 // host, and a sweep of attribute requests over every item.
 //
 // A baseline does the bare object work of the sweep: a copy of every item, created and destroyed,
-// with nothing calculated. Every benchmark also reports its time as a multiple of one baseline
-// pass (counter "x_bare"), so that a slower or busier machine still shows whether the module got
-// slower: the absolute times move with the machine, the multiples much less.
+// with nothing calculated. The full build and the sweep also report their time as a multiple of
+// it (counter "x_bare"), so that a slower or busier machine still shows whether the module got
+// slower: the absolute times move with the machine, the multiples much less. For that multiple,
+// each iteration is followed by one baseline pass outside the benchmark's timing, so that both
+// are measured under the same conditions.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -56,40 +58,34 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// CPU seconds of one pass of the bare object work on this machine: what BM_BareObjects measured
-// last, or, where a filter left it out, the mean over a quarter of a second of passes.
-double measuredBareSeconds = 0;
+// The seconds a benchmark timed and those of the baseline passes run beside its iterations.
+class MultipleOfBare {
+public:
+    // Runs while the benchmark's timing is on.
+    void startTimed() { start_ = threadSeconds(); }
+    void stopTimed() { timed_ += threadSeconds() - start_; }
 
-double bareSeconds() {
-    if (measuredBareSeconds == 0) {
-        const auto& items = built().items;
-        copyEveryItem(items);
+    // One baseline pass; call it with the benchmark's timing paused.
+    void bareOnce() {
         const double start = threadSeconds();
-        double elapsed = 0;
-        int passes = 0;
-        do {
-            copyEveryItem(items);
-            ++passes;
-            elapsed = threadSeconds() - start;
-        } while (elapsed < 0.25);
-        measuredBareSeconds = elapsed / passes;
+        copyEveryItem(built().items);
+        bare_ += threadSeconds() - start;
     }
-    return measuredBareSeconds;
-}
 
-// Reports the CPU seconds the benchmark timed, per iteration, as a multiple of one baseline pass.
-void reportMultipleOfBare(benchmark::State& state, double timedSeconds) {
-    if (state.iterations() == 0) return;
-    state.counters["x_bare"] = timedSeconds / static_cast<double>(state.iterations()) / bareSeconds();
-}
+    void report(benchmark::State& state) const {
+        if (bare_ > 0) state.counters["x_bare"] = timed_ / bare_;
+    }
 
-// The baseline; it runs first, and the benchmarks after it compare with its time.
+private:
+    double start_ = 0;
+    double timed_ = 0;
+    double bare_ = 0;
+};
+
+// The baseline on its own.
 void BM_BareObjects(benchmark::State& state) {
     const auto& items = built().items;
-    const double start = threadSeconds();
     for (auto _ : state) copyEveryItem(items);
-    if (state.iterations() > 0)
-        measuredBareSeconds = (threadSeconds() - start) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
 }
 BENCHMARK(BM_BareObjects)->Unit(benchmark::kMillisecond);
@@ -97,39 +93,45 @@ BENCHMARK(BM_BareObjects)->Unit(benchmark::kMillisecond);
 // init + defineItems into a fresh reference host (its call record off). Setting up and tearing
 // down the host is not timed.
 void BM_FullBuild(benchmark::State& state) {
-    double timed = 0;
+    built();
+    MultipleOfBare multiple;
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<ReferenceHost>();
         host->log().setRecording(false);
         state.ResumeTiming();
-        const double start = threadSeconds();
+        multiple.startTimed();
         auto hosted = std::make_unique<HostedModule>(module(), *host);
         hosted->build();
         benchmark::DoNotOptimize(host->model().received().size());
-        timed += threadSeconds() - start;
+        multiple.stopTimed();
         state.PauseTiming();
         hosted.reset();
         host.reset();
+        multiple.bareOnce();
         state.ResumeTiming();
     }
-    reportMultipleOfBare(state, timed);
+    multiple.report(state);
 }
 BENCHMARK(BM_FullBuild)->Unit(benchmark::kMillisecond);
 
 // One attribute request for every item, each on a fresh copy of the item as the host holds it.
 void BM_SweepAttributes(benchmark::State& state) {
     BuiltItems& b = built();
-    const double start = threadSeconds();
+    MultipleOfBare multiple;
     for (auto _ : state) {
+        multiple.startTimed();
         for (const auto& item : b.items) {
             std::unique_ptr<CDDObject> copy(item->clone());
             benchmark::DoNotOptimize(b.hosted->calculation().calculateAttributes5(0, copy.get()));
         }
+        multiple.stopTimed();
+        state.PauseTiming();
+        multiple.bareOnce();
+        state.ResumeTiming();
     }
-    const double timed = threadSeconds() - start;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(b.items.size()));
-    reportMultipleOfBare(state, timed);
+    multiple.report(state);
 }
 BENCHMARK(BM_SweepAttributes)->Unit(benchmark::kMillisecond);
 
