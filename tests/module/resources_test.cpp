@@ -315,7 +315,8 @@ TEST(ModuleResourcesTest, InformationNamesResourcesThatExistExceptIcon101) {
 }
 
 // The module file, read with its ELF headers: the resources lie in a loaded section of their own,
-// and the only functions it exports are its five entry points.
+// which no exported symbol names, and of the module's own code only the five entry points are
+// exported (a build may also export standard-library template code it instantiated).
 TEST(ModuleResourcesTest, TheFileCarriesTheResourcesWithoutNewExports) {
     std::ifstream in(std::filesystem::canonical(defaultModulePath()), std::ios::binary);
     const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -339,7 +340,9 @@ TEST(ModuleResourcesTest, TheFileCarriesTheResourcesWithoutNewExports) {
     EXPECT_GT(resources->sh_size, 40000u);
     ASSERT_NE(dynamicSymbols, nullptr);
     const char* symbolNames = reinterpret_cast<const char*>(file.data() + sections.at(dynamicSymbols->sh_link).sh_offset);
-    std::set<std::string> functions;
+    const std::set<std::string> entryPoints = {"DllRegisterServer", "DllUnregisterServer", "GetAttributeCalcDataCategory",
+                                               "GetAttributeCalculation", "GetInformation"};
+    std::set<std::string> exported;
     for (std::size_t at = dynamicSymbols->sh_offset; at + sizeof(Elf64_Sym) <= dynamicSymbols->sh_offset + dynamicSymbols->sh_size;
          at += sizeof(Elf64_Sym)) {
         Elf64_Sym symbol;
@@ -347,10 +350,17 @@ TEST(ModuleResourcesTest, TheFileCarriesTheResourcesWithoutNewExports) {
         if (symbol.st_shndx == SHN_UNDEF) continue;
         EXPECT_FALSE(symbol.st_value >= resources->sh_addr && symbol.st_value < resources->sh_addr + resources->sh_size)
             << symbolNames + symbol.st_name << " exports the resources";
-        if (ELF64_ST_TYPE(symbol.st_info) == STT_FUNC) functions.insert(symbolNames + symbol.st_name);
+        const std::string name = symbolNames + symbol.st_name;
+        if (entryPoints.count(name) != 0) {
+            EXPECT_EQ(ELF64_ST_TYPE(symbol.st_info), STT_FUNC) << name;
+            exported.insert(name);
+            continue;
+        }
+        bool standardLibrary = false;
+        for (const char* prefix : {"_ZNSt", "_ZNKSt", "_ZZNSt", "_ZSt", "_ZGVZNSt"}) standardLibrary |= name.rfind(prefix, 0) == 0;
+        EXPECT_TRUE(standardLibrary) << name << " is exported";
     }
-    EXPECT_EQ(functions, (std::set<std::string>{"DllRegisterServer", "DllUnregisterServer", "GetAttributeCalcDataCategory",
-                                                "GetAttributeCalculation", "GetInformation"}));
+    EXPECT_EQ(exported, entryPoints);
 }
 
 }  // namespace
