@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "definitions/command_table.h"
+#include "frame/host_model.h"
 
 namespace transactions {
 
@@ -17,8 +18,8 @@ void registerTransactionRefs(CalculationHost& host, CDDDefinition* const* defini
         // stays empty but is registered all the same.
         CDDDefinitionSet& carried = command.operation == commands::Operation::Write ? *request : *reply;
         for (const commands::Item& item : commands::items(command)) carried.Insert(*definitionTable[item.variable]);
-        host.getModel()->putRequestItems(reference.get(), request.get());
-        host.getModel()->putReplyItems(reference.get(), reply.get());
+        modelOf(host).putRequestItems(reference.get(), request.get());
+        modelOf(host).putReplyItems(reference.get(), reply.get());
         request.reset();
         reply.reset();
         reference.reset();

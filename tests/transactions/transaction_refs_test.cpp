@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "definitions/command_table.h"
+#include "frame/attribute_calculation.h"
+#include "frame/host_model.h"
+#include "host/reference_host.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -67,6 +70,34 @@ TEST_F(TransactionRefsTest, RequestThenReplyPerCommandInAscendingOrderAfterTheLa
         previous = id;
     }
     EXPECT_EQ(calls[i].rfind("getModel()", 0), 0u);  // the dependency sets follow
+}
+
+// A host that gives no model when the transfer lists are due: the build stops before it calls on
+// the missing model, with every transfer list before that point registered.
+TEST(TransactionRefsWithoutModel, TheBuildStopsWithoutACallOnTheMissingModel) {
+    std::size_t firstTransferModel = 0;  // 1-based number of the build's getModel before the first transfer list
+    {
+        ReferenceHost host;
+        AttributeCalculation calculation;
+        calculation.init(&host);
+        calculation.defineItems();
+        const std::vector<std::string>& calls = host.log().calls();
+        while (firstTransferModel < calls.size() && calls[firstTransferModel].rfind("putRequestItems(", 0) != 0)
+            ++firstTransferModel;
+        ASSERT_LT(firstTransferModel, calls.size());
+        ASSERT_EQ(calls[firstTransferModel - 1], "getModel()");
+    }
+    for (const std::size_t stage : {firstTransferModel, firstTransferModel + 2, firstTransferModel + 4 * 100}) {
+        ReferenceHost host;
+        AttributeCalculation calculation;
+        calculation.init(&host);
+        host.log().failAtCall(stage, HostCallLog::Fault::Null);
+        EXPECT_THROW(calculation.defineItems(), MissingModel) << stage;
+        EXPECT_EQ(host.log().calls().size(), stage) << "a call after the missing model, at " << stage;
+        // Each command: getModel, putRequestItems, getModel, putReplyItems; a command whose request
+        // went in before the missing model is listed.
+        EXPECT_EQ(host.model().transferLists().size(), (stage - firstTransferModel + 3) / 4) << stage;
+    }
 }
 
 }  // namespace
