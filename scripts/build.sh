@@ -22,6 +22,15 @@ done
 echo "building ${targets[*]:-everything} in $dir"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
     "${configure[@]}" >/dev/null
-build=(cmake --build "$dir" -j"$(nproc)")
+# One compiler per core, but no more than the free memory holds at about 1 GiB each (the heaviest
+# sources, built with the sanitizers, take over 1 GiB).
+jobs="$(nproc)"
+available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
+if [ -n "$available_kib" ]; then
+    by_memory=$((available_kib / 1048576))
+    [ "$by_memory" -ge 1 ] || by_memory=1
+    [ "$by_memory" -ge "$jobs" ] || jobs="$by_memory"
+fi
+build=(cmake --build "$dir" -j"$jobs")
 [ ${#targets[@]} -eq 0 ] || build+=(--target "${targets[@]}")
 "${build[@]}" >/dev/null
