@@ -11,6 +11,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST_F(ItemBuildTest, AHostFailureLeavesTheItemsDefinedBeforeAndLeaksNothing) {
                 ASSERT_EQ(definition, nullptr) << "ID " << order[i];
             }
         }
-        EXPECT_EQ(host.model().received(), std::vector<std::int32_t>(order.begin(), order.begin() + received));
+        EXPECT_EQ(host.model().received(), traces::firstOf(order, received));
         const auto registrations = std::count_if(hostCalls().begin(), hostCalls().begin() + (c.call - 1),
                                                  [](const std::string& call) { return call.starts_with("putDependentUnits("); });
         EXPECT_EQ(host.model().dependentUnits().size(), static_cast<std::size_t>(registrations));

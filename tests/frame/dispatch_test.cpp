@@ -10,6 +10,7 @@
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ std::unique_ptr<CDDObject> itemWithId(std::int32_t id) {
     const Kind kind = catalogue::isItemId(id) ? catalogue::item(id).kind : Kind::Variable;
     const CDDDefinition definition(id, CStrPP(("own_name_" + std::to_string(id)).c_str()),
                                    static_cast<enumDDObjectKind>(kind));
-    switch (kind) {
-        case Kind::Variable: return std::make_unique<CDDVariable>(definition);
-        case Kind::Command: return std::make_unique<CDDCommand>(definition);
-        case Kind::Menu: return std::make_unique<CDDMenu>(definition);
-        case Kind::Method: return std::make_unique<CDDMethod>(definition);
-        case Kind::Refresh: return std::make_unique<CDDRefresh>(definition);
-        case Kind::Unit: return std::make_unique<CDDUnit>(definition);
-        case Kind::Collection: return std::make_unique<CDDCollection>(definition);
-        case Kind::ItemArray: return std::make_unique<CDDItemArray>(definition);
-        case Kind::Block: return std::make_unique<CDDBlock>(definition, BlockKindDefault);
-    }
-    return nullptr;
+    return objectOf(kind, definition);
 }
 
 // A module object bound to a reference host and built, with the host's record cleared.

@@ -13,6 +13,7 @@
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -21,22 +22,6 @@ using catalogue::Kind;
 constexpr Context kContext = 7;
 constexpr Kind kKinds[] = {Kind::Variable, Kind::Command,    Kind::Menu,      Kind::Method, Kind::Refresh,
                            Kind::Unit,     Kind::Collection, Kind::ItemArray, Kind::Block};
-
-// A new object of the class that items of `kind` have, carrying `definition`.
-std::unique_ptr<CDDObject> objectOf(Kind kind, const CDDDefinition& definition) {
-    switch (kind) {
-        case Kind::Variable: return std::make_unique<CDDVariable>(definition);
-        case Kind::Command: return std::make_unique<CDDCommand>(definition);
-        case Kind::Menu: return std::make_unique<CDDMenu>(definition);
-        case Kind::Method: return std::make_unique<CDDMethod>(definition);
-        case Kind::Refresh: return std::make_unique<CDDRefresh>(definition);
-        case Kind::Unit: return std::make_unique<CDDUnit>(definition);
-        case Kind::Collection: return std::make_unique<CDDCollection>(definition);
-        case Kind::ItemArray: return std::make_unique<CDDItemArray>(definition);
-        case Kind::Block: return std::make_unique<CDDBlock>(definition, BlockKindDefault);
-    }
-    return nullptr;
-}
 
 // The first item of each kind.
 std::int32_t firstOf(Kind kind) {

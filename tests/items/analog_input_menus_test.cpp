@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -400,6 +401,9 @@ TEST_F(AnalogInputCheckMethodTest, TheMessageIsTheFiveLanguageText) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << ::testing::PrintToString(calls);
 }
 
+// How many runtime calls come before the check puts the hysteresis (putFloatValue).
+constexpr std::size_t kCallsBeforePut = 5;
+
 struct FailureCase {
     const char* operation;
     bool continueOnError;
@@ -439,8 +443,8 @@ TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors
         std::vector<std::string> calls;
         const std::int32_t result = run(11, c.continueOnError, &calls);
         const std::string what = std::string(c.operation) + (c.continueOnError ? " continuing" : " aborting");
-        ASSERT_GE(calls.size(), 5u) << what;
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + 5, calls.end()), c.tail) << what;
+        ASSERT_GE(calls.size(), kCallsBeforePut) << what;
+        EXPECT_EQ(traces::entriesFrom(calls, kCallsBeforePut), c.tail) << what;
         EXPECT_EQ(result, c.committed ? 3 : -2) << what;
         EXPECT_EQ(hysteresis(11), c.committed ? 5.0f : -1.0f) << what;
     }

@@ -15,6 +15,7 @@
 
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -55,18 +56,13 @@ std::string handling(const CDDVariable& v) {
     return std::string(write ? "write+" : "") + (read ? "read" : "none");
 }
 
-// The lines every variable makes between its texts and its type: the ten shared class codes
-// cleared, then its own set.
-std::vector<std::string> classLines(std::initializer_list<int> codes) {
-    std::vector<std::string> lines;
-    for (const int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",false)");
-    for (const int code : codes) lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
-    return lines;
-}
+using traces::classLines;
+using traces::valueAsked;
 
-std::string valueAsked(std::int32_t id, const char* name) {
-    return "host: getValue(7, " + std::to_string(id) + " " + name + ")";
+// The lines after a variable's texts: its label and its help, each cleared and then set.
+constexpr std::ptrdiff_t kTextLines = 4;
+std::vector<std::string> afterTexts(const std::vector<std::string>& lines) {
+    return std::vector<std::string>(lines.begin() + kTextLines, lines.end());
 }
 
 // --- Call order -------------------------------------------------------------------------------
@@ -102,7 +98,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueTakesItsRangeFromTheLimitsBeforeT
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
     }});
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
+    EXPECT_EQ(afterTexts(lines), expected);
 }
 
 TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndBeforeTheLockingStatus) {
@@ -129,7 +125,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
         "CDDObject::putAttributesAvailable(true)",
     }});
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
+    EXPECT_EQ(afterTexts(lines), expected);
 }
 
 TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnumeratorsAndTheLimitsEndWithTheirAction) {
@@ -156,7 +152,7 @@ TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnum
         "CDDObject::putAttributesAvailable(true)",
     }});
     ASSERT_GE(simulation.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(simulation.begin() + 4, simulation.end()), expected);
+    EXPECT_EQ(afterTexts(simulation), expected);
 
     const std::vector<std::string> limit = trace(inBlock(20, 45));  // AI_20_lo_lim
     const std::vector<std::string> expectedTail = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ protected:
                 "CDDType::putEditFormat(\"%u\")",       "CDDType::putMaxRangeNo(" + std::to_string(maxRangeNo) + ")"};
     }
     static Lines enumerator(int value, const std::string& text) {
-        const std::string v = std::to_string(value);
-        return {"CDDEnumerator::putValue(" + v + ")", "CDDEnumerator::putDescription(\"" + text + "\")",
-                "CDDEnumerator::putHelp(\"\")", "CDDEnumeratorSet::Add(enum(" + v + ",\"" + text + "\",\"\"))"};
+        return traces::enumeratorLines(value, text);
     }
     static Lines available() { return {"CDDObject::putAttributesAvailable(true)"}; }
 

@@ -10,6 +10,8 @@
 
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -157,17 +159,7 @@ protected:
     }
 };
 
-std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-        if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
-    return codes;
-}
-
-// The trace lines of the handling steps.
-const std::vector<std::string> kReadWrite = {
-    "CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-    "CDDVariable::putHandling(1,true)",  "CDDVariable::putHandling(0,true)"};
+using traces::kReadWrite;
 
 TEST_F(DisplayVariablesTest, SourcesOfferTheInputSourceListTheSelectorNames) {
     for (const std::int32_t n : {1, 5, 6, 10}) {
@@ -410,8 +402,8 @@ TEST_F(DisplayVariablesTest, FixedFormsStepOrders) {
                                 "CDDObject::putAttributesAvailable(true)"},
                            }));
     const std::vector<std::string> backToHome = trace(8195);
-    EXPECT_EQ(std::vector<std::string>(backToHome.begin(), backToHome.begin() + 4), kReadWrite);
-    EXPECT_EQ(std::vector<std::string>(backToHome.end() - 9, backToHome.end()),
+    EXPECT_EQ(traces::firstOf(backToHome, kReadWrite.size()), kReadWrite);
+    EXPECT_EQ(traces::lastOf(backToHome, 9),
               (std::vector<std::string>{"CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")",
                                         "CDDType::putMaxRangeNo(0)", "CDDType::putDefaultValue(int:900)",
                                         "CDDType::putDisplayFormat(\"4i\")", "CDDType::putEditFormat(\"4i\")",
@@ -427,9 +419,9 @@ TEST_F(DisplayVariablesTest, FixedFormsStepOrders) {
                                 "CDDType::putDisplayFormat(\"0u\")", "CDDObject::putAttributesAvailable(true)"},
                            }));
     const std::vector<std::string> syncDelay = trace(8232);
-    EXPECT_EQ(std::vector<std::string>(syncDelay.begin(), syncDelay.begin() + 6),
+    EXPECT_EQ(traces::firstOf(syncDelay, 6),
               concat({kReadWrite, {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|sync delay\")"}}));
-    EXPECT_EQ(std::vector<std::string>(syncDelay.end() - 6, syncDelay.end()),
+    EXPECT_EQ(traces::lastOf(syncDelay, 6),
               (std::vector<std::string>{"CDDType::putMaxRangeNo(0)", "CDDType::putDisplayFormat(\"5u\")",
                                         "CDDType::putEditFormat(\"5u\")", "CDDType::putMinValues(0,int:0)",
                                         "CDDType::putMaxValues(0,int:65000)", "CDDObject::putAttributesAvailable(true)"}));

@@ -11,6 +11,8 @@
 
 #include "items/device/error_codes.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -30,13 +32,6 @@ protected:
         return {};
     }
 };
-
-std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-        if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
-    return codes;
-}
 
 TEST_F(ErrorListsTest, MembersAreReadOnlyEnumerationsOfAllDeviceErrorCodes) {
     struct Case {
@@ -175,11 +170,8 @@ TEST_F(ErrorListsTest, RequestSetsLabelClassHandlingTypeThenEveryCodeInOrder) {
         },
     });
     for (const DeviceErrorCode& code : kDeviceErrorCodes) {
-        const std::string description = code.description;
-        expected.push_back("CDDEnumerator::putValue(" + std::to_string(code.value) + ")");
-        expected.push_back("CDDEnumerator::putDescription(\"" + description + "\")");
-        expected.push_back("CDDEnumerator::putHelp(\"\")");
-        expected.push_back("CDDEnumeratorSet::Add(enum(" + std::to_string(code.value) + ",\"" + description + "\",\"\"))");
+        const std::vector<std::string> value = traces::enumeratorLines(code.value, code.description);
+        expected.insert(expected.end(), value.begin(), value.end());
     }
     expected.push_back("CDDObject::putAttributesAvailable(true)");
     EXPECT_EQ(trace(8108), expected);

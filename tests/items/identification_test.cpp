@@ -11,25 +11,13 @@
 
 #include "frame/device_constants.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
 constexpr std::int32_t kMethDummy = 1660;
 
 class IdentificationTest : public BuiltModuleTest {};
-
-std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-        if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
-    return codes;
-}
-
-std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
-    std::vector<std::int32_t> values;
-    for (const CDDEnumerator& e : *type.getEnumeratorSet()) values.push_back(*e.getValue());
-    return values;
-}
 
 std::ptrdiff_t position(const std::vector<std::string>& lines, const std::string& prefix) {
     return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -

@@ -10,6 +10,7 @@
 
 #include "frame/settings.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(IdentityTest, FeatureVariablesFollowTheirStepOrder) {
     const Calls head = concat({resetClassLines("CDDVariableClass"),
                                {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::putLabel(\"\")"}});
     ASSERT_GE(lines.size(), head.size());
-    EXPECT_EQ(Calls(lines.begin(), lines.begin() + static_cast<long>(head.size())), head);
+    EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     const auto at = [&](const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                lines.begin();
@@ -406,7 +407,7 @@ TEST_F(ConfirmOrderCodeTest, AFailedTextWriteKeepsTheFirstCommit) {
     EXPECT_EQ(count("commitValues()"), 1u);
     EXPECT_EQ(count("copyValue(RBActualNumberOf"), 0u);
     const Calls calls = body();
-    EXPECT_EQ(Calls(calls.end() - 5, calls.end()),
+    EXPECT_EQ(traces::lastOf(calls, 5),
               (Calls{"setLocalVariables()", "putStringValue(RBOrderCode23, \"TLX40-R12CAB31A \")",
                      "lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)"}));
 
@@ -429,7 +430,7 @@ TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
                         "lastCallFailed() -> false",        "sendReadCommand(read_OrderCode_INFO)",
                         "lastCallFailed() -> false",        "commitValues()",
                         "sendReadCommand(read_RBActualNumberOfUSBlocks)"};
-    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 7), head);
+    EXPECT_EQ(traces::firstOf(calls, head.size()), head);
     EXPECT_EQ(count("sendReadCommand(read_RBActualNumberOf"), 7u);
     EXPECT_EQ(count("callBuiltin(4002"), 29u);
     EXPECT_TRUE(called("callBuiltin(4002, text:\"RBOrderCode23\")") || called("callBuiltin(4002, \"RBOrderCode23\")"));

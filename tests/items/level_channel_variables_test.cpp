@@ -10,6 +10,7 @@
 
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -62,17 +63,13 @@ enum Offset : std::int32_t {
 
 constexpr std::int32_t id(std::int32_t channel, std::int32_t offset) { return 8362 + 188 * (channel - 1) + offset; }
 
-std::vector<std::string> classLines(std::initializer_list<int> codes) {
-    std::vector<std::string> lines;
-    for (const int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",false)");
-    for (const int code : codes) lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
-    return lines;
-}
+using traces::classLines;
+using traces::enumeratorLines;
+using traces::kReadOnly;
+using traces::kReadWrite;
+using traces::kWriteRead;
 
-std::string asked(std::int32_t variable, const std::string& name) {
-    return "host: getValue(7, " + std::to_string(variable) + " " + name + ")";
-}
+std::string asked(std::int32_t variable, const std::string& name) { return traces::valueAsked(variable, name); }
 // The two host lines of one current-value read.
 std::vector<std::string> read(std::int32_t variable, const std::string& name) {
     return {"host: getModel()", asked(variable, name)};
@@ -85,18 +82,6 @@ std::vector<std::string> actionLines(const std::string& list, std::int32_t metho
     return {"CDDDefinitionList::Add(" + definition + ",-1,-1)", "CDDVariable::set" + list + "(list[" + definition + "])"};
 }
 
-std::vector<std::string> enumeratorLines(std::int32_t value, const std::string& description) {
-    return {"CDDEnumerator::putValue(" + std::to_string(value) + ")", "CDDEnumerator::putDescription(\"" + description + "\")",
-            "CDDEnumerator::putHelp(\"\")",
-            "CDDEnumeratorSet::Add(enum(" + std::to_string(value) + ",\"" + description + "\",\"\"))"};
-}
-
-const std::vector<std::string> kReadWrite = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                                             "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)"};
-const std::vector<std::string> kReadOnly = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                                            "CDDVariable::putHandling(1,true)"};
-const std::vector<std::string> kWriteRead = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                                             "CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"};
 
 std::vector<std::string> floatTypeLines(int rangeNo) {
     return {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%G\")",
@@ -215,9 +200,10 @@ TEST_F(LevelChannelVariablesTest, InputVolumeReadsTheEntryModeASecondTimeOnlyWhe
     const auto handlingLines = [&](std::int32_t mode) {
         setInt(id(1, Edit), mode);
         const std::vector<std::string> lines = trace(id(1, InputVolume));
-        // label 2, classes 11, then the handling part up to the type
+        // The handling part: after the two label lines and the class lines, up to the type.
+        const auto handling = lines.begin() + 2 + static_cast<std::ptrdiff_t>(classLines({11}).size());
         const auto type = std::find(lines.begin(), lines.end(), "CDDVariable::setTypeInfo(CDDType(0))");
-        return std::vector<std::string>(lines.begin() + 2 + 11, type);
+        return std::vector<std::string>(handling, type);
     };
     const std::vector<std::string> reset = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"};
     const std::vector<std::string> editRead = read(id(1, Edit), "LEEdit_1");
@@ -236,7 +222,7 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
                                                   readBlocks(), read(id(10, Linearisation), "LELinearisation_10"),
                                                   {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}});
     ASSERT_GT(lines.size(), head.size() + 4);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     const std::vector<std::string> tail = concat({
         {"CDDEnumeratorSet::Add(enum(1995,\"" +
          std::string("|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t) +
@@ -244,7 +230,7 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
         actionLines("PostReadActions", 10207, "SET_LECustomerUnit16_LOCAL_10"),
         actionLines("PostEditActions", 10207, "SET_LECustomerUnit16_LOCAL_10"),
         {"CDDObject::putAttributesAvailable(true)"}});
-    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(tail.size()), lines.end()), tail);
+    EXPECT_EQ(traces::lastOf(lines, tail.size()), tail);
 }
 
 TEST_F(LevelChannelVariablesTest, OutputUnitReadsTheUnitTextBetweenValueAndDescriptionOfItsLastEnumerator) {
@@ -255,7 +241,7 @@ TEST_F(LevelChannelVariablesTest, OutputUnitReadsTheUnitTextBetweenValueAndDescr
                                                   {"CDDEnumerator::putDescription(\"kg/h\")", "CDDEnumerator::putHelp(\"\")",
                                                    "CDDEnumeratorSet::Add(enum(1995,\"kg/h\",\"\"))", "CDDObject::putAttributesAvailable(true)"}});
     ASSERT_GT(lines.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(tail.size()), lines.end()), tail);
+    EXPECT_EQ(traces::lastOf(lines, tail.size()), tail);
     EXPECT_EQ(valueReads(), 1u);
 }
 

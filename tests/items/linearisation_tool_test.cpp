@@ -12,6 +12,7 @@
 
 #include "definitions/catalogue.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -168,9 +169,7 @@ std::vector<std::string> labelLines(const std::string& text) {
     return {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + text + "\")"};
 }
 std::vector<std::string> enumLines(std::int32_t value, const std::string& description) {
-    return {"CDDEnumerator::putValue(" + std::to_string(value) + ")",
-            "CDDEnumerator::putDescription(\"" + description + "\")", "CDDEnumerator::putHelp(\"\")",
-            "CDDEnumeratorSet::Add(enum(" + std::to_string(value) + ",\"" + description + "\",\"\"))"};
+    return traces::enumeratorLines(value, description);
 }
 std::vector<std::string> enumsLines(const std::vector<std::pair<std::int32_t, std::string>>& enumerators) {
     std::vector<std::string> lines;
@@ -416,7 +415,7 @@ TEST_F(LinearisationToolTest, TableMenuPutsAccessThenLabelThenListBeforeItsItems
     set(8097, CDDCommonVariant(std::int32_t{1}));
     const std::vector<std::string> lines = trace(3314);  // LinearisationMenu_03_00
     ASSERT_EQ(lines.size(), 4u + 85u + 1u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+    EXPECT_EQ(traces::firstOf(lines, 3),
               (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
                                         "CDDMenu::putLabel(\"LinMenu_  03\")"}));
     EXPECT_EQ(lines[3].rfind("CDDMenu::setMenuItems(", 0), 0u) << lines[3];

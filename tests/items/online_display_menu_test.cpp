@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(OnlineDisplayMenuTest, SetsAccessLabelListThenAvailable) {
     show(3, 30231, {});
     const std::vector<std::string> lines = trace(kMenu);
     ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+    EXPECT_EQ(traces::firstOf(lines, 3),
               (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
                                         "CDDMenu::putLabel(\"|en|display|de|Anzeige|fr|display|it|display\")"}))
         << ::testing::PrintToString(lines);
@@ -210,10 +211,9 @@ TEST_F(OnlineDisplayMenuTest, FirstBlockReadsInTheOrderOfItsTests) {
         const std::vector<std::int32_t> reads = readIds();
         ASSERT_GT(reads.size(), c.firstBlock.size()) << c.mode;
         EXPECT_EQ(reads[0], kStatusLocking);
-        EXPECT_EQ(std::vector<std::int32_t>(reads.begin() + 1, reads.begin() + 1 + static_cast<long>(c.firstBlock.size())),
-                  c.firstBlock)
-            << c.mode;
-        EXPECT_EQ(reads[1 + c.firstBlock.size()], s1) << c.mode;  // the next block starts with value 1
+        const std::size_t firstBlock = 1;  // the block's reads follow the locking status
+        EXPECT_EQ(traces::entriesFrom(reads, firstBlock, c.firstBlock.size()), c.firstBlock) << c.mode;
+        EXPECT_EQ(reads[firstBlock + c.firstBlock.size()], s1) << c.mode;  // the next block starts with value 1
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(OnlineMenusTest, MenusSetAccessAndLabelInTheirOwnOrder) {
     for (const Case& c : cases) {
         const std::vector<std::string> lines = trace(c.id);
         ASSERT_GT(lines.size(), c.head.size() + 1) << c.id;
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.head.size())), c.head)
+        EXPECT_EQ(traces::firstOf(lines, c.head.size()), c.head)
             << c.id << ::testing::PrintToString(lines);
         EXPECT_EQ(lines[c.head.size()].rfind("CDDMenu::setMenuItems(", 0), 0u) << c.id << ::testing::PrintToString(lines);
         EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)") << c.id;
@@ -428,7 +429,7 @@ TEST_F(LevelSetupMenusTest, MemberEntryWalksTheItemArrayTwice) {
     }
     const auto& calls = host.log().calls();
     ASSERT_GE(calls.size(), head.size());
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + static_cast<long>(head.size())), head)
+    EXPECT_EQ(traces::firstOf(calls, head.size()), head)
         << ::testing::PrintToString(calls);
 
     const CDDMenuItem& first = menu().getMenuItems()->at(0);
@@ -450,7 +451,7 @@ TEST_F(LevelSetupMenusTest, MemberEntryPutsDefinitionTextsAndQualificationInOrde
     const std::vector<std::string> first = {"CDDMenuItem::putDefinition", "CDDMenuItem::putDescription", "CDDMenuItem::putHelp",
                                             "CDDMenuItem::putQualification", "CDDMenuItemList::Add"};
     ASSERT_GE(itemCalls.size(), first.size()) << ::testing::PrintToString(lines);
-    EXPECT_EQ(std::vector<std::string>(itemCalls.begin(), itemCalls.begin() + 5), first) << ::testing::PrintToString(lines);
+    EXPECT_EQ(traces::firstOf(itemCalls, first.size()), first) << ::testing::PrintToString(lines);
 }
 
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
 TEST_F(RelationsTest, ChannelSetsInTheirOrder) {
     // RBNrOfDecimalsUpTo3_refresh goes channel by channel: the ninth member is LESensorValue_2.
     const Ids decimals = ids(refreshRelation(11156).getReread());
-    EXPECT_EQ((Ids(decimals.begin(), decimals.begin() + 9)), (Ids{8363, 8369, 8391, 8392, 8393, 8253, 8254, 8343, 8551}));
+    EXPECT_EQ(traces::firstOf(decimals, 9), (Ids{8363, 8369, 8391, 8392, 8393, 8253, 8254, 8343, 8551}));
     // RBDistanceUnit16_refresh: the 30th member is USDistanceUnit16_10.
     EXPECT_EQ(ids(refreshRelation(10880).getReread())[29], 9944);
     // USClearMinMaxMeasuredTemp_1_refresh: minimum before maximum, each before its service twin.
@@ -240,7 +241,7 @@ TEST_F(RelationsTest, ChannelSetsInTheirOrder) {
     const Ids status = ids(refreshRelation(11138).getChanged());
     ASSERT_EQ(status.size(), 22u);
     EXPECT_TRUE(std::is_sorted(status.begin(), status.begin() + 19));
-    EXPECT_EQ((Ids(status.end() - 3, status.end())), (Ids{8634, 8737, 8624}));
+    EXPECT_EQ(traces::lastOf(status, 3), (Ids{8634, 8737, 8624}));
     // DYLSBlockInput_1_refresh: the sources of inputs 1 to 10.
     EXPECT_EQ(ids(refreshRelation(11112).getReread()),
               (Ids{8201, 8203, 8205, 8207, 8209, 8211, 8213, 8215, 8217, 8219}));

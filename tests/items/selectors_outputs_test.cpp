@@ -12,6 +12,7 @@
 
 #include "definitions/catalogue.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -27,25 +28,16 @@ constexpr std::int32_t kLastStatus = 7604;      // AIOutStatus_AIOut_20
 
 const char* const kStatusLabel = "|en|status|de|Status|es|Estado|it|Status|nl|status|fr|Statut";
 
-class SelectorsOutputsTest : public BuiltModuleTest {
-protected:
-    std::vector<std::string> classLines(std::initializer_list<int> codes) {
-        std::vector<std::string> lines = resetClassLines("CDDVariableClass");
-        for (const int code : codes)
-            lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
-        return lines;
-    }
-};
+class SelectorsOutputsTest : public BuiltModuleTest {};
+
+using traces::classLines;
 
 // The fourteen selector values as the calls that add them.
 std::vector<std::string> selectorValueLines() {
     std::vector<std::string> lines;
     for (int v = 0; v <= 13; ++v) {
-        const std::string description = "\"disp hart l " + std::to_string(v) + "\"";
-        lines.push_back("CDDEnumerator::putValue(" + std::to_string(v) + ")");
-        lines.push_back("CDDEnumerator::putDescription(" + description + ")");
-        lines.push_back("CDDEnumerator::putHelp(\"\")");
-        lines.push_back("CDDEnumeratorSet::Add(enum(" + std::to_string(v) + "," + description + ",\"\"))");
+        const std::vector<std::string> value = traces::enumeratorLines(v, "disp hart l " + std::to_string(v));
+        lines.insert(lines.end(), value.begin(), value.end());
     }
     return lines;
 }

@@ -11,6 +11,7 @@
 
 #include "frame/settings.h"
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
 TEST_F(TransferTest, LockingCodeTwinCalculatesExactlyAsTheLockingCode) {
     const std::vector<std::string> twin = trace(kLockingCodeDiagnostic);
     EXPECT_EQ(twin, trace(kLockingCode));
-    const std::vector<std::string> tail(twin.end() - 9, twin.end());
+    const std::vector<std::string> tail = traces::lastOf(twin, 9);
     const std::vector<std::string> expected = {
         "CDDType::putMaxRangeNo(0)",
         "CDDType::putDefaultValue(int:7306)",
@@ -86,7 +87,7 @@ TEST_F(TransferTest, LockingCodeTwinCalculatesExactlyAsTheLockingCode) {
         "CDDType::putMinValues(0,int:0)",
         "CDDType::putMaxValues(0,int:65535)",
     };
-    EXPECT_EQ(std::vector<std::string>(tail.begin(), tail.begin() + 6), expected);
+    EXPECT_EQ(traces::firstOf(tail, expected.size()), expected);
     EXPECT_NE(tail[7].find("post_edit_RBLockingCode"), std::string::npos) << tail[7];
     EXPECT_EQ(tail[8], "CDDObject::putAttributesAvailable(true)");
     EXPECT_TRUE(host.log().calls().empty());
@@ -657,12 +658,11 @@ TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnloc
     set(linearisation(1), CDDCommonVariant(7));
     host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {{"local_abort", CDDCommonVariant(1)}};
     run(kPreWrite);
-    const std::vector<std::string> tail(host.log().calls().end() - 5, host.log().calls().end());
     const std::vector<std::string> expected = {
         "runtime: getIntValue(local_abort)", "runtime: getIntValue(RBActualNumberOfLEBlocks)",
         "runtime: getIntValue(local_abort)", "runtime: getMethodResult()", "runtime: deleted",
     };
-    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(traces::lastOf(host.log().calls(), expected.size()), expected);
     EXPECT_EQ(intValue(status(1)), 5);
     EXPECT_EQ(intValue(kLockingCode), 4321);
     EXPECT_EQ(intValue(kDownloadActive), 0);
@@ -792,12 +792,11 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     run(kPostWrite);
     const std::vector<std::string> sent = commands();
     ASSERT_EQ(sent.size(), 77u);
-    const std::vector<std::string> head(sent.begin(), sent.begin() + 6);
     const std::vector<std::string> expectedHead = {
         "write_LELinearisation_1)", "write_LEEdit_1)",   "read_LELinearisation_1)",
         "read_LEEdit_1)",           "write_LECustomerUnit16_1)", "write_XY_LE_Input_1_0)",
     };
-    EXPECT_EQ(head, expectedHead);
+    EXPECT_EQ(traces::firstOf(sent, expectedHead.size()), expectedHead);
     EXPECT_EQ(sent[36], "write_XY_LE_Input_1_31)");
     EXPECT_EQ(sent[37], "write_LEStatusTable_1)");
     EXPECT_EQ(sent[38], "write_LELinearisation_3)");

@@ -19,6 +19,7 @@
 #include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/traces.h"
 
 // One entry of a menu as the host sees it: the item and the qualification set on it (0 for none).
 struct MenuEntry {
@@ -132,17 +133,12 @@ protected:
     // The trace lines of the class reset every variable and method form makes, on
     // `classType` ("CDDVariableClass" or "CDDMethodClass").
     static std::vector<std::string> resetClassLines(const std::string& classType) {
-        std::vector<std::string> lines;
-        for (const int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-            lines.push_back(classType + "::putClassInfo(" + std::to_string(code) + ",false)");
-        return lines;
+        return traces::resetClassLines(classType);
     }
 
     // The lines of `parts`, one part after the other.
     static std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-        std::vector<std::string> all;
-        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-        return all;
+        return traces::concat(parts);
     }
 
     // Set in a derived fixture's constructor to keep the host calls of the build in host.log().

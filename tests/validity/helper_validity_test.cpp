@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -270,8 +271,8 @@ TEST_F(HelperValidityTest, TankSetupGuardsAndSelectedInput) {
                 const std::size_t plain = k <= 5 ? c.readsUpTo5 : c.readsFrom6;
                 const std::vector<std::int32_t> all = {kLevelBlocks, kSensorBlocks, selectedInput(k)};
                 ASSERT_GE(reads.size(), plain) << what;
-                EXPECT_EQ(std::vector<std::int32_t>(reads.begin(), reads.begin() + plain),
-                          std::vector<std::int32_t>(all.begin(), all.begin() + plain)) << what;
+                EXPECT_EQ(traces::firstOf(reads, plain),
+                          traces::firstOf(all, plain)) << what;
                 if (!prefix) {
                     EXPECT_EQ(reads.size(), plain) << what;
                 }

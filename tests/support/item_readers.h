@@ -1,0 +1,42 @@
+// Readers of a calculated item's final attributes, shared by the item tests: which class codes a
+// variable has set, which values its type enumerates, and an object of the class a kind of item has.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "definitions/catalogue.h"
+#include "frame/attribute_calculation.h"
+
+// The class codes set on `variable`, in ascending order.
+inline std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code = 0; code < ClassCodeCount; ++code)
+        if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
+    return codes;
+}
+
+// The values of `type`'s enumerators, in the order they were added.
+inline std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
+    std::vector<std::int32_t> values;
+    for (const CDDEnumerator& e : *type.getEnumeratorSet()) values.push_back(*e.getValue());
+    return values;
+}
+
+// A new object of the class that items of `kind` have, carrying `definition`.
+inline std::unique_ptr<CDDObject> objectOf(catalogue::Kind kind, const CDDDefinition& definition) {
+    using catalogue::Kind;
+    switch (kind) {
+        case Kind::Variable: return std::make_unique<CDDVariable>(definition);
+        case Kind::Command: return std::make_unique<CDDCommand>(definition);
+        case Kind::Menu: return std::make_unique<CDDMenu>(definition);
+        case Kind::Method: return std::make_unique<CDDMethod>(definition);
+        case Kind::Refresh: return std::make_unique<CDDRefresh>(definition);
+        case Kind::Unit: return std::make_unique<CDDUnit>(definition);
+        case Kind::Collection: return std::make_unique<CDDCollection>(definition);
+        case Kind::ItemArray: return std::make_unique<CDDItemArray>(definition);
+        case Kind::Block: return std::make_unique<CDDBlock>(definition, BlockKindDefault);
+    }
+    return nullptr;
+}

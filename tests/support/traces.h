@@ -1,0 +1,81 @@
+// Builders of the trace lines an attribute request records, shared by the item tests: the class
+// reset and class codes, the handling steps, enumerators and the host's value reads.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace traces {
+
+using Lines = std::vector<std::string>;
+
+// The lines of `parts`, one part after the other.
+inline Lines concat(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The class reset every variable and method form makes, on `classType` ("CDDVariableClass" or
+// "CDDMethodClass"): the ten shared class codes cleared.
+inline Lines resetClassLines(const std::string& classType) {
+    Lines lines;
+    for (const int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
+        lines.push_back(classType + "::putClassInfo(" + std::to_string(code) + ",false)");
+    return lines;
+}
+
+// The lines every variable makes between its texts and its type: the class reset, then its own
+// class codes set.
+inline Lines classLines(std::initializer_list<int> codes) {
+    Lines lines = resetClassLines("CDDVariableClass");
+    for (const int code : codes) lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
+    return lines;
+}
+
+// The handling steps of a variable: both cleared, then read and write set in the order named.
+inline const Lines kReadWrite = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                                 "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)"};
+inline const Lines kReadOnly = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                                "CDDVariable::putHandling(1,true)"};
+inline const Lines kWriteRead = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                                 "CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"};
+
+// The calls that add one enumerator with an empty help.
+inline Lines enumeratorLines(std::int32_t value, const std::string& description) {
+    const std::string v = std::to_string(value);
+    return {"CDDEnumerator::putValue(" + v + ")", "CDDEnumerator::putDescription(\"" + description + "\")",
+            "CDDEnumerator::putHelp(\"\")", "CDDEnumeratorSet::Add(enum(" + v + ",\"" + description + "\",\"\"))"};
+}
+
+// The host's line for a read of the current value of variable `id` named `name`.
+inline std::string valueAsked(std::int32_t id, const std::string& name) {
+    return "host: getValue(7, " + std::to_string(id) + " " + name + ")";
+}
+
+// The first `count` entries of `all`, or all of them where there are fewer (a short trace then
+// fails its comparison instead of being read past its end).
+template <class T>
+std::vector<T> firstOf(const std::vector<T>& all, std::size_t count) {
+    return std::vector<T>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
+}
+
+// The last `count` entries of `all`, or all of them where there are fewer.
+template <class T>
+std::vector<T> lastOf(const std::vector<T>& all, std::size_t count) {
+    return std::vector<T>(all.end() - static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+}
+
+// The entries of `all` from position `first` on (none where it is past the end), at most `count`.
+template <class T>
+std::vector<T> entriesFrom(const std::vector<T>& all, std::size_t first, std::size_t count = SIZE_MAX) {
+    const std::size_t begin = std::min(first, all.size());
+    const std::size_t end = begin + std::min(count, all.size() - begin);
+    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+}  // namespace traces
