@@ -129,7 +129,7 @@ TEST(LevelChannelCommandsTest, EachCommandCarriesTheVariableOfItsName) {
         SCOPED_TRACE(name);
         const std::int32_t k = (id - kFirstLevelCommand) / 114 + 1;
         const std::string variable = name.substr(name.find('_') + 1);
-        ASSERT_TRUE(variable.ends_with("_" + std::to_string(k)));
+        ASSERT_TRUE(variable.ends_with(std::string("_").append(std::to_string(k))));
         const std::int32_t variableId = idOf(variable);
         ASSERT_NE(variableId, 0);
         EXPECT_EQ(variablesOf(id), std::vector<std::int32_t>{variableId});

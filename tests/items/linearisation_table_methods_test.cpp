@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ std::int32_t readId(int nn) { return 3281 + 3 * nn; }
 std::int32_t abortId(int nn) { return 3282 + 3 * nn; }
 std::int32_t writeId(int nn) { return 3283 + 3 * nn; }
 
-std::string two(int nn) { return (nn < 10 ? "0" : "") + std::to_string(nn); }
+std::string two(int nn) {
+    char digits[12];
+    std::snprintf(digits, sizeof digits, "%02d", nn);
+    return digits;
+}
 
 // The runtime calls a run makes, written from the items' names (not their IDs), so that the
 // expected lists check the ID arithmetic of the methods as well as their order.
