@@ -10,6 +10,7 @@
 
 #include "items/profile/pa_unit_codes.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -41,17 +42,6 @@ std::int32_t analogInputSelector(std::int32_t k) { return 7543 + (k - 1); }
 
 class FunctionBlockTest : public BuiltModuleTest {
 protected:
-    static std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
-        std::vector<std::int32_t> codes;
-        for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-            if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
-        return codes;
-    }
-    static std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
-        std::vector<std::int32_t> values;
-        for (const CDDEnumerator& e : *type.getEnumeratorSet()) values.push_back(*e.getValue());
-        return values;
-    }
     static const CDDEnumerator& enumerator(const CDDType& type, std::int32_t value) {
         for (const CDDEnumerator& e : *type.getEnumeratorSet())
             if (*e.getValue() == value) return e;

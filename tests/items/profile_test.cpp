@@ -10,6 +10,7 @@
 
 #include "frame/device_constants.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ std::vector<std::int32_t> entryIds(const CDDMenu& menu) {
     std::vector<std::int32_t> ids;
     for (const CDDMenuItem& entry : *menu.getMenuItems()) ids.push_back(entry.getDefinition()->getID());
     return ids;
-}
-
-std::vector<std::int32_t> classesSet(const CDDVariable& variable) {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-        if (variable.getClass()->getClassInfo(code).value_or(false)) codes.push_back(code);
-    return codes;
-}
-
-std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
-    std::vector<std::int32_t> values;
-    for (const CDDEnumerator& e : *type.getEnumeratorSet()) values.push_back(*e.getValue());
-    return values;
 }
 
 std::vector<std::int32_t> analogInputMenus() {
