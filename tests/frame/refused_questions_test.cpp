@@ -121,24 +121,20 @@ TEST_F(RefusedQuestionsTest, AHostWithoutAModelGetsTheRefusal) {
         std::function<std::string()> ask;
         std::string refused;
     };
+    // Whether the calculator returned the item it was given, and whether it marked it available.
+    const auto attributesOf = [&](std::int32_t id) {
+        const auto object = fresh(id);
+        host.log().clear();
+        CDDObject* returned = calculation.calculateAttributes(kContext, object.get());
+        return std::string(returned == object.get() ? "item" : "other") +
+               (object->isAttributesAvailable() ? " available" : " not available");
+    };
     const Case cases[] = {
         {"attributes of a lock-guarded parameter", 30,
-         [&] {
-             const auto object = fresh(30);
-             host.log().clear();
-             CDDObject* returned = calculation.calculateAttributes(kContext, object.get());
-             return std::string(returned == object.get() ? "item" : "other") +
-                    (object->isAttributesAvailable() ? " available" : " not available");
-         },
+         [&] { return attributesOf(30); },
          "item not available"},
         {"attributes of a command, which asks for its block", 2,
-         [&] {
-             const auto object = fresh(2);
-             host.log().clear();
-             CDDObject* returned = calculation.calculateAttributes(kContext, object.get());
-             return std::string(returned == object.get() ? "item" : "other") +
-                    (object->isAttributesAvailable() ? " available" : " not available");
-         },
+         [&] { return attributesOf(2); },
          "item not available"},
         {"validity of a variable that reads a value", 91, [&] { return std::to_string(variableValid(91)); }, "0"},
         {"validity of device_data_offline", 10505, [&] { return std::to_string(menuValid(10505)); }, "0"},
