@@ -20,6 +20,7 @@
 
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -437,27 +438,8 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
 // other device's key is never lost.
 TEST_F(DtmHostRegistry, ParallelRunsAllSucceed) {
     constexpr int kRuns = 24;
-    int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    std::vector<pid_t> children;
-    for (int i = 0; i < kRuns; ++i) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(start[1]);
-            char go;
-            if (read(start[0], &go, 1) != 0) _exit(3);  // wait until every run is ready
-            _exit(run(i % 2 == 0 ? "register" : "unregister").code);
-        }
-        children.push_back(pid);
-    }
-    close(start[0]);
-    close(start[1]);
-    for (const pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    for (const int status : runAtOnce(kRuns, [&](int i) { return run(i % 2 == 0 ? "register" : "unregister").code; }))
+        EXPECT_TRUE(exitedWithZero(status)) << status;
     EXPECT_THAT(keyAt(parsed(run("registry")), below(kDevices, "Other device"))["values"],
                 ElementsAre(Has(json{{"name", "DLLPATH"}, {"text", "/opt/other.so"}})));
 }

@@ -16,6 +16,7 @@
 
 #include "platform/win/win_api.h"
 #include "platform/win/win_control.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -375,36 +376,19 @@ TEST_F(RegistryFileTest, AChangeThatCannotBeWrittenIsUndone) {
 // The lock makes every read-modify-write whole, so no process fails and no update is lost.
 TEST_F(RegistryFileTest, ParallelWritersAllSucceedAndLoseNothing) {
     constexpr int kWriters = 24;
-    int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    std::vector<pid_t> children;
-    for (int i = 0; i < kWriters; ++i) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(start[1]);
-            char go;
-            if (read(start[0], &go, 1) != 0) _exit(3);  // wait until every writer is ready
-            winctl::useRegistryFile(file);
-            HKEY machine = nullptr, own = nullptr, shared = nullptr;
-            const std::string name = "Writer " + std::to_string(i);
-            bool ok = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) == ERROR_SUCCESS &&
-                      create(machine, ("SOFTWARE\\" + name).c_str(), &own) == ERROR_SUCCESS &&
-                      setDword(own, "Number", static_cast<DWORD>(i)) == ERROR_SUCCESS &&
-                      create(machine, "SOFTWARE\\Shared", &shared) == ERROR_SUCCESS &&
-                      setDword(shared, name.c_str(), static_cast<DWORD>(i)) == ERROR_SUCCESS;
-            for (HKEY h : {shared, own, machine}) RegCloseKey(h);
-            _exit(ok ? 0 : 1);
-        }
-        children.push_back(pid);
-    }
-    close(start[0]);
-    close(start[1]);  // all start together
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    const auto write = [&](int i) {
+        winctl::useRegistryFile(file);
+        HKEY machine = nullptr, own = nullptr, shared = nullptr;
+        const std::string name = "Writer " + std::to_string(i);
+        bool ok = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) == ERROR_SUCCESS &&
+                  create(machine, ("SOFTWARE\\" + name).c_str(), &own) == ERROR_SUCCESS &&
+                  setDword(own, "Number", static_cast<DWORD>(i)) == ERROR_SUCCESS &&
+                  create(machine, "SOFTWARE\\Shared", &shared) == ERROR_SUCCESS &&
+                  setDword(shared, name.c_str(), static_cast<DWORD>(i)) == ERROR_SUCCESS;
+        for (HKEY h : {shared, own, machine}) RegCloseKey(h);
+        return ok ? 0 : 1;
+    };
+    for (const int status : runAtOnce(kWriters, write)) EXPECT_TRUE(exitedWithZero(status)) << status;
     winctl::useRegistryFile(file);
     EXPECT_EQ(winctl::subkeys("SOFTWARE").size(), kWriters + 1u);
     EXPECT_EQ(winctl::values("SOFTWARE\\Shared").size(), static_cast<std::size_t>(kWriters));

@@ -1,0 +1,38 @@
+// Runs work in several processes at once, for tests of what concurrent users of one file see.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+// Forks `count` processes that wait on one pipe until all exist, then each runs `work(i)` and exits
+// with its result; returns each process's wait status, in order (-1 where fork failed).
+inline std::vector<int> runAtOnce(int count, const std::function<int(int)>& work) {
+    int start[2];
+    if (pipe(start) != 0) return std::vector<int>(static_cast<std::size_t>(count), -1);
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) _exit(3);  // wait until every process is ready
+            _exit(work(i));
+        }
+        children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);  // all start together
+    std::vector<int> statuses;
+    for (const pid_t pid : children) {
+        int status = -1;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid) status = -1;
+        statuses.push_back(status);
+    }
+    return statuses;
+}
+
+// True when a status of runAtOnce is a clean exit with 0.
+inline bool exitedWithZero(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
