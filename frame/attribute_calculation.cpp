@@ -26,7 +26,10 @@ void AttributeCalculation::init(CalculationHost* host) {
 void AttributeCalculation::fillCalculatorTable() {
     // Entries 1..11412; entry 0 stays empty.
     for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
-        CalculatorTable[id] = {dispatch::calculator(id), catalogue::item(id).kind};
+    {
+        const dispatch::Bound<AttributeCalculator> bound = dispatch::calculator(id);
+        CalculatorTable[id] = {bound.function, bound.place, catalogue::item(id).kind};
+    }
 }
 
 bool AttributeCalculation::everyItemDefined() {
@@ -78,7 +81,7 @@ CDDObject* AttributeCalculation::calculateAttributes(Context context, CDDObject*
     const CalculatorEntry& entry = CalculatorTable[id];
     if (entry.calculator == nullptr || !fitsKind(*item, entry.kind) || !everyItemDefined()) return item;
     try {
-        return entry.calculator(*this, context, item, id);
+        return entry.calculator(*this, context, item, id, entry.place);
     } catch (const MissingModel&) {
         return item;  // as far as the calculator came; not marked available
     }
@@ -124,10 +127,10 @@ bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, ca
         return false;
     }
     if (!everyItemDefined()) return false;
-    const ValidityFunction validity = dispatch::validityFunction(id);
-    if (validity == nullptr) return true;
+    const dispatch::Bound<ValidityFunction> validity = dispatch::validityFunction(id);
+    if (validity.function == nullptr) return true;
     try {
-        return validity(*this, context, item, id);
+        return validity.function(*this, context, item, id, validity.place);
     } catch (const MissingModel&) {
         return false;
     }
@@ -155,11 +158,11 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
         return -1;
     }
     if (!everyItemDefined()) return -1;
-    const MethodEntry entry = dispatch::methodEntry(id);
+    const dispatch::Bound<MethodEntry> entry = dispatch::methodEntry(id);
     // A method whose body is not part of the module yet runs nothing.
-    if (entry == nullptr) return -1;
+    if (entry.function == nullptr) return -1;
     try {
-        return entry(*this, context, method, argument, continueOnError, id);
+        return entry.function(*this, context, method, argument, continueOnError, id, entry.place);
     } catch (const MissingModel&) {
         return -1;  // the body's runtime is deleted on the way out
     }

@@ -24,14 +24,23 @@
 
 class AttributeCalculation;
 
-// Per-item operations. Each receives the object, the request context, the host's item object and
-// the item's definition ID (which the dispatch has already read), so that one function can serve a
-// whole family of items and find its instance from the ID.
+// Where an item stands in the binding that serves it: its instance, the member number of its
+// family (1 for the binding's first ID, 2 for first + step, ...), and the row of the area's table
+// that the binding names (0 where the area has no table).
+struct Place {
+    std::int32_t instance = 1;
+    std::int32_t row = 0;
+};
+
+// Per-item operations. Each receives the object, the request context, the host's item object, the
+// item's definition ID (which the dispatch has already read) and its place in its binding, so that
+// one function serves a whole family of items or a whole table of rows.
 using AttributeCalculator = CDDObject* (*)(AttributeCalculation& self, Context context, CDDObject* item,
-                                           std::int32_t id);
-using ValidityFunction = bool (*)(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id);
+                                           std::int32_t id, Place place);
+using ValidityFunction = bool (*)(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id,
+                                  Place place);
 using MethodEntry = std::int32_t (*)(AttributeCalculation& self, Context context, CDDObject* method,
-                                     std::int32_t argument, bool continueOnError, std::int32_t id);
+                                     std::int32_t argument, bool continueOnError, std::int32_t id, Place place);
 
 class AttributeCalculation final : public IAttributeCalculation {
 public:
@@ -94,9 +103,11 @@ public:
     void defineItem(std::int32_t id);
 
 private:
-    // The calculator of an item and the kind its object must be of.
+    // The calculator of an item, its place in the binding that serves it and the kind its object
+    // must be of.
     struct CalculatorEntry {
         AttributeCalculator calculator = nullptr;
+        Place place{};
         catalogue::Kind kind = catalogue::Kind::Variable;
     };
 

@@ -1,9 +1,15 @@
 // How item functions are bound to definition IDs.
 //
 // Each area of the module lists its functions as bindings: one function for the IDs first,
-// first + step, ..., last (a family of items with a fixed stride), or for a single ID. The frame
-// expands the bindings of every area into one table per role, indexed by definition ID, so a
-// request costs one indexed read.
+// first + step, ..., last (a family of items with a fixed stride), or for a single ID. A binding
+// carries the kinds of item its function's form serves, so the build can check it against the
+// catalogue, and may name a row of the area's table, which the function then reads through its
+// Place instead of one function per row. The frame expands the bindings of every area into one
+// table per role, indexed by definition ID, so a request costs one indexed read.
+//
+// An ID is bound once per role. An area that means to replace one of its own bindings for some
+// IDs says so with `replacing()`; any other ID bound twice, across areas or within one, is a
+// fault that the build reports (dispatch::bindingProblems, run by tools/check_bindings).
 #pragma once
 
 #include <array>
@@ -11,34 +17,100 @@
 #include <span>
 
 #include "definitions/catalogue.h"
+#include "definitions/family.h"
+#include "frame/attribute_calculation.h"
+
+// A set of catalogue kinds, one bit per kind.
+using KindSet = std::uint32_t;
+
+constexpr KindSet kindSet(catalogue::Kind kind) { return KindSet{1} << static_cast<unsigned>(kind); }
+
+template <class... Kinds>
+constexpr KindSet kindSet(catalogue::Kind first, Kinds... rest) {
+    return (kindSet(first) | ... | kindSet(rest));
+}
+
+// A per-ID function together with the kinds of item it serves.
+template <class Function>
+struct FormFunction {
+    Function function = nullptr;
+    KindSet kinds = 0;
+};
 
 template <class Function>
 struct Binding {
-    std::int32_t first;
-    std::int32_t last;
-    std::int32_t step;
-    Function function;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    std::int32_t step = 1;
+    Function function = nullptr;
+    KindSet kinds = 0;  // 0: not declared
+    std::int32_t row = 0;
+    bool replaces = false;
+
+    // The same binding, naming row `r` of the area's table.
+    constexpr Binding withRow(std::int32_t r) const {
+        Binding copy = *this;
+        copy.row = r;
+        return copy;
+    }
+    // The same binding, meant to replace the area's earlier binding of these IDs.
+    constexpr Binding replacing() const {
+        Binding copy = *this;
+        copy.replaces = true;
+        return copy;
+    }
 };
 
 // A binding for one ID.
+template <class Function>
+constexpr Binding<Function> bindOne(std::int32_t id, FormFunction<Function> form) {
+    return {id, id, 1, form.function, form.kinds};
+}
+
+// A binding for first, first + step, ..., up to last.
+template <class Function>
+constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std::int32_t step,
+                                      FormFunction<Function> form) {
+    return {first, last, step, form.function, form.kinds};
+}
+
+// A binding for the member at `offset` of every instance of `family`; the item's Place gives its
+// instance.
+template <class Function>
+constexpr Binding<Function> bindFamily(const Family& family, std::int32_t offset, FormFunction<Function> form) {
+    return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
+}
+
+// Bindings of a bare function, whose kinds are not declared.
 template <class Function>
 constexpr Binding<Function> bindOne(std::int32_t id, Function function) {
     return {id, id, 1, function};
 }
 
-// A binding for first, first + step, ..., up to last.
 template <class Function>
 constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std::int32_t step, Function function) {
     return {first, last, step, function};
 }
 
-template <class Function>
-using DispatchTable = std::array<Function, catalogue::kTableSize>;
-
-// Writes bindings into a table; a later binding for the same ID replaces an earlier one.
-template <class Function>
-constexpr void bindInto(DispatchTable<Function>& table, std::span<const Binding<Function>> bindings) {
-    for (const auto& binding : bindings)
-        for (std::int32_t id = binding.first; id <= binding.last; id += binding.step)
-            table[static_cast<std::size_t>(id)] = binding.function;
+// Every ID of a binding with its place, in order.
+template <class Function, class Visit>
+constexpr void forEachBound(const Binding<Function>& binding, Visit visit) {
+    if (binding.step <= 0) return;
+    std::int32_t instance = 1;
+    for (std::int32_t id = binding.first; id <= binding.last; id += binding.step, ++instance)
+        visit(id, Place{instance, binding.row});
 }
+
+namespace dispatch {
+
+// What the table holds for one ID: the function and the item's place in its binding.
+template <class Function>
+struct Bound {
+    Function function = nullptr;
+    Place place{};
+};
+
+template <class Function>
+using DispatchTable = std::array<Bound<Function>, catalogue::kTableSize>;
+
+}  // namespace dispatch

@@ -1,5 +1,7 @@
 #include "frame/dispatch_tables.h"
 
+#include <array>
+
 #include "definitions/command_table.h"
 #include "items/areas.h"
 #include "items/commands/command_calculator.h"
@@ -8,9 +10,18 @@ namespace dispatch {
 namespace {
 
 template <class Function>
-DispatchTable<Function> expand(std::span<const Binding<Function>> AreaBindings::*role) {
+using Role = std::span<const Binding<Function>> AreaBindings::*;
+
+// Writes every area's bindings of one role into a table; a later binding of an ID takes its
+// place (the build makes sure that only an explicit replacement within an area does so).
+template <class Function>
+DispatchTable<Function> expand(Role<Function> role) {
     DispatchTable<Function> table{};
-    for (const AreaBindings* area : items::kAreas) bindInto(table, area->*role);
+    for (const AreaBindings* area : items::kAreas)
+        for (const Binding<Function>& binding : area->*role)
+            forEachBound(binding, [&](std::int32_t id, Place place) {
+                table[static_cast<std::size_t>(id)] = {binding.function, place};
+            });
     return table;
 }
 
@@ -30,15 +41,71 @@ const DispatchTable<MethodEntry>& methodEntries() {
     return table;
 }
 
-}  // namespace
-
-AttributeCalculator calculator(std::int32_t id) {
-    if (const AttributeCalculator bound = calculators()[id]) return bound;
-    return commands::entry(id).isCommand() ? &commands::calculateCommand : nullptr;
+std::string describe(const char* role, std::size_t area, std::int32_t first, std::int32_t last, std::int32_t step) {
+    return std::string(role) + " binding " + std::to_string(first) + ".." + std::to_string(last) + " step " +
+           std::to_string(step) + " of area " + std::to_string(area);
 }
 
-ValidityFunction validityFunction(std::int32_t id) { return validityFunctions()[id]; }
+std::string itemText(std::int32_t id) { return std::to_string(id) + " (" + catalogue::item(id).name + ")"; }
 
-MethodEntry methodEntry(std::int32_t id) { return methodEntries()[id]; }
+template <class Function>
+void checkRole(const char* role, std::span<const AreaBindings* const> areas, Role<Function> member,
+               std::vector<std::string>& problems) {
+    constexpr std::size_t kUnbound = static_cast<std::size_t>(-1);
+    std::array<std::size_t, catalogue::kTableSize> owner;
+    owner.fill(kUnbound);
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        for (const Binding<Function>& b : areas[area]->*member) {
+            const std::string where = describe(role, area, b.first, b.last, b.step);
+            if (b.step <= 0 || b.first > b.last || !catalogue::isItemId(b.first) ||
+                !catalogue::isItemId(b.last)) {
+                problems.push_back(where + ": not a range of item IDs");
+                continue;
+            }
+            if (b.function == nullptr) problems.push_back(where + ": no function");
+            bool replacedSomething = false;
+            std::int32_t wrongKinds = 0, bound = 0;
+            std::string firstWrongKind, firstBound;
+            for (std::int32_t id = b.first; id <= b.last; id += b.step) {
+                const auto at = static_cast<std::size_t>(id);
+                if (b.kinds != 0 && (b.kinds & kindSet(catalogue::item(id).kind)) == 0 && wrongKinds++ == 0)
+                    firstWrongKind = itemText(id);
+                if (owner[at] == kUnbound) {
+                    owner[at] = area;
+                } else if (b.replaces && owner[at] == area) {
+                    replacedSomething = true;
+                } else if (bound++ == 0) {
+                    firstBound = itemText(id) + " is already bound by area " + std::to_string(owner[at]);
+                }
+            }
+            if (wrongKinds != 0)
+                problems.push_back(where + ": " + std::to_string(wrongKinds) + " item(s) not of a kind its form serves, first " +
+                                   firstWrongKind);
+            if (bound != 0)
+                problems.push_back(where + ": " + std::to_string(bound) + " item(s) bound twice, first " + firstBound);
+            if (b.replaces && !replacedSomething) problems.push_back(where + ": replaces nothing");
+        }
+    }
+}
+
+}  // namespace
+
+Bound<AttributeCalculator> calculator(std::int32_t id) {
+    const Bound<AttributeCalculator>& bound = calculators()[static_cast<std::size_t>(id)];
+    if (bound.function != nullptr) return bound;
+    return {commands::entry(id).isCommand() ? &commands::calculateCommand : nullptr, Place{}};
+}
+
+Bound<ValidityFunction> validityFunction(std::int32_t id) { return validityFunctions()[static_cast<std::size_t>(id)]; }
+
+Bound<MethodEntry> methodEntry(std::int32_t id) { return methodEntries()[static_cast<std::size_t>(id)]; }
+
+std::vector<std::string> bindingProblems(std::span<const AreaBindings* const> areas) {
+    std::vector<std::string> problems;
+    checkRole("attribute", areas, &AreaBindings::calculators, problems);
+    checkRole("validity", areas, &AreaBindings::validity, problems);
+    checkRole("method", areas, &AreaBindings::methods, problems);
+    return problems;
+}
 
 }  // namespace dispatch

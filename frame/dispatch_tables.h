@@ -2,6 +2,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "frame/attribute_calculation.h"
 #include "frame/bindings.h"
@@ -16,13 +18,20 @@ struct AreaBindings {
 
 namespace dispatch {
 
-// The attribute calculator of item `id` (null for an item without one); init copies them into
-// CalculatorTable. Every command has the one command form; other items their area's function.
-AttributeCalculator calculator(std::int32_t id);
+// The attribute calculator of item `id` with the item's place (a null function for an item
+// without one); init copies them into CalculatorTable. Every command has the one command form;
+// other items their area's function.
+Bound<AttributeCalculator> calculator(std::int32_t id);
 // The validity function of every variable, menu and method that has one of its own; an item
 // of those kinds without one is valid at all times.
-ValidityFunction validityFunction(std::int32_t id);
+Bound<ValidityFunction> validityFunction(std::int32_t id);
 // The entry of every method.
-MethodEntry methodEntry(std::int32_t id);
+Bound<MethodEntry> methodEntry(std::int32_t id);
+
+// What is wrong with the bindings of `areas`, one line each (none when they are sound): a range
+// that is empty or leaves the catalogue; an ID bound twice in a role
+// without an explicit replacement within the same area, or a replacement with nothing to replace;
+// a function whose form serves other kinds than the catalogue gives the ID, or declares none.
+std::vector<std::string> bindingProblems(std::span<const AreaBindings* const> areas);
 
 }  // namespace dispatch

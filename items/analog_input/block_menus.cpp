@@ -159,8 +159,8 @@ constexpr std::array<std::int32_t, N> inBlock(const Block& block, const std::int
     return ids;
 }
 
-CDDObject* refreshStRev(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* refreshStRev(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     const Block block(id);
     fillRefresh(request, item, inBlock(block, kRereadOffsets), inBlock(block, kChangedOffsets));
     return item;

@@ -23,7 +23,7 @@ void addItems(const AttributeCalculation& self, CDDDataItemList& list, std::span
 
 }  // namespace
 
-CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place) {
     auto* command = static_cast<CDDCommand*>(item);
     const Entry& row = entry(id);
     TemporaryKeeper keeper;

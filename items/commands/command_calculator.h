@@ -7,6 +7,6 @@
 namespace commands {
 
 // Fills the host's CDDCommand for command `id` from its row of the command table.
-CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id);
+CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place);
 
 }  // namespace commands

@@ -14,13 +14,13 @@ constexpr std::int32_t kFunction = 2;
 constexpr std::int32_t kFirstAnalogInputBlock = 60;
 constexpr std::int32_t kAnalogInputStride = 80;
 
-CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t id) {
+CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t id, Place) {
     fillBlock(item, kFunction, (id - kFirstAnalogInputBlock) / kAnalogInputStride + 1);
     return item;
 }
 
 template <std::int32_t Type, std::int32_t Number>
-CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t) {
+CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place) {
     fillBlock(item, Type, Number);
     return item;
 }

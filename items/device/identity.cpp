@@ -455,7 +455,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Channel methods: clear min/max and record map (order A) beside start_polling_k (order B).
     bindEvery<AttributeCalculator>(kFirstStartPolling, kLastChannelMethod, 1, &methodCalculator<unlabelled<14, Online>>),
     bindEvery<AttributeCalculator>(kFirstStartPolling, kLastChannelMethod, kChannelMethods,
-                                   &methodCalculator<startPollingAttributes>),
+                                   &methodCalculator<startPollingAttributes>)
+        .replacing(),
     bindEvery<AttributeCalculator>(kFirstPostRead, 10182, 1, &methodCalculator<unlabelled<14, Online>>),
     bindEvery<AttributeCalculator>(kFirstPostEdit, 10188, 1, &methodCalculator<unlabelled<14, Offline>>),
     bindEvery<AttributeCalculator>(kFirstCustomerUnitMethod, kLastCustomerUnitMethod, 1,

@@ -12,6 +12,8 @@ public:
     ItemArrayForm(Request& request, CDDObject* item) : request_(request), array_(static_cast<CDDItemArray*>(item)) {}
 
     std::int32_t id() const { return request_.id(); }
+    std::int32_t instance() const { return request_.instance(); }
+    std::size_t row() const { return request_.row(); }
 
     ItemArrayForm& emptyLabel();  // put once, with no second text after it
     ItemArrayForm& help(const char* text);  // the empty text, then the text
@@ -32,6 +34,8 @@ public:
         : request_(request), collection_(static_cast<CDDCollection*>(item)) {}
 
     std::int32_t id() const { return request_.id(); }
+    std::int32_t instance() const { return request_.instance(); }
+    std::size_t row() const { return request_.row(); }
     Request& request() { return request_; }
 
     CollectionForm& emptyLabel();  // put once, with no second text after it

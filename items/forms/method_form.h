@@ -17,6 +17,8 @@ public:
     MethodForm(Request& request, CDDObject* item) : request_(request), method_(static_cast<CDDMethod*>(item)) {}
 
     std::int32_t id() const { return request_.id(); }
+    std::int32_t instance() const { return request_.instance(); }
+    std::size_t row() const { return request_.row(); }
 
     // Clears the shared class codes, then sets the method's one flag (14, 2 or 1).
     MethodForm& classFlag(std::int32_t code);
@@ -41,6 +43,8 @@ public:
 
     Request& request() { return request_; }
     std::int32_t id() const { return request_.id(); }
+    std::int32_t instance() const { return request_.instance(); }
+    std::size_t row() const { return request_.row(); }
     MethodRuntime& runtime() { return runtime_; }
 
     // Fallible operations.

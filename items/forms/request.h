@@ -10,7 +10,8 @@
 
 class Request {
 public:
-    Request(AttributeCalculation& self, Context context, std::int32_t id) : self_(self), context_(context), id_(id) {}
+    Request(AttributeCalculation& self, Context context, std::int32_t id, Place place = {})
+        : self_(self), context_(context), id_(id), place_(place) {}
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
 
@@ -18,6 +19,11 @@ public:
     Context context() const { return context_; }
     // The definition ID of the item the call is about.
     std::int32_t id() const { return id_; }
+    // The item's instance in the family its binding covers: 1 for the binding's first ID, 2 for
+    // the next, ...
+    std::int32_t instance() const { return place_.instance; }
+    // The row of the area's table that the item's binding names.
+    std::size_t row() const { return static_cast<std::size_t>(place_.row); }
     TemporaryKeeper& keeper() { return keeper_; }
     const CDDDefinition& definition(std::int32_t id) const { return *self_.definition(id); }
 
@@ -36,5 +42,6 @@ private:
     AttributeCalculation& self_;
     Context context_;
     std::int32_t id_;
+    Place place_;
     TemporaryKeeper keeper_;
 };

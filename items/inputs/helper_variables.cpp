@@ -46,15 +46,15 @@ constexpr std::int32_t kLastAnalogInput = 8056;
 constexpr std::int32_t kFirstOther = 8057;
 constexpr std::int32_t kLastOther = 8077;
 
-// A later binding replaces an earlier one: the two-byte members of parDVPBasicSetup3 follow their
-// group's one-byte rule.
+// The two-byte members of parDVPBasicSetup3 follow their
+// group's one-byte rule and replace it.
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery<AttributeCalculator>(kFirstSetup6, kLastSetup6, 1, byteHelper),
     bindEvery<AttributeCalculator>(kFirstNoSensor, kLastNoSensor, 1, wordHelper),
     bindEvery<AttributeCalculator>(kFirstSetup3, kLastSetup3, 1, byteHelper),
-    bindEvery<AttributeCalculator>(kFirstSetup3 + 0, kLastSetup3, kSetup3Stride, wordHelper),  // parDVPBasicSetup3_1_In
-    bindEvery<AttributeCalculator>(kFirstSetup3 + 1, kLastSetup3, kSetup3Stride, wordHelper),  // parDVPBasicSetup3_2_In
-    bindEvery<AttributeCalculator>(kFirstSetup3 + 5, kLastSetup3, kSetup3Stride, wordHelper),  // parDVPBasicSetup3_6_In
+    bindEvery<AttributeCalculator>(kFirstSetup3 + 0, kLastSetup3, kSetup3Stride, wordHelper).replacing(),  // parDVPBasicSetup3_1_In
+    bindEvery<AttributeCalculator>(kFirstSetup3 + 1, kLastSetup3, kSetup3Stride, wordHelper).replacing(),  // parDVPBasicSetup3_2_In
+    bindEvery<AttributeCalculator>(kFirstSetup3 + 5, kLastSetup3, kSetup3Stride, wordHelper).replacing(),  // parDVPBasicSetup3_6_In
     bindEvery<AttributeCalculator>(kFirstAnalogInput, kLastAnalogInput, 1, handledByteHelper),
     bindEvery<AttributeCalculator>(kFirstOther, kLastOther, 1, byteHelper),
 });

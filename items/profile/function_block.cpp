@@ -86,8 +86,8 @@ constexpr std::array<std::int32_t, 13> kOutScaleUnitMembers = {
     11315,  // func1_AI_FSafeValue
 };
 
-CDDObject* outScaleUnit(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* outScaleUnit(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     fillUnit(request, item, kOutUnit, kOutScaleUnitMembers);
     return item;
 }

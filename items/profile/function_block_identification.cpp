@@ -123,8 +123,8 @@ void markOnline(MethodRun& run) {
 // --- order code ----------------------------------------------------------------------------------
 
 // When the order-code text changes, the host reads the approval feature again.
-CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     constexpr std::array<std::int32_t, 1> kReread = {orderCodeFeature(1)};  // OrderCode_Approval
     constexpr std::array<std::int32_t, 1> kChanged = {kOrderCodeText};
     fillRefresh(request, item, kReread, kChanged);

@@ -21,7 +21,7 @@ void postReadDeviceIdMethod(MethodForm& m);
 void markOnline(MethodRun& run);
 
 // The order code: its refresh relation, menus and post-edit methods.
-CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id);
+CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place);
 void orderCodeMenu(MenuForm& m);
 void orderCodeMenuOffline(MenuForm& m);
 void orderCodeMainOffline(MenuForm& m);

@@ -172,8 +172,8 @@ constexpr auto kRelations = std::to_array<RefreshRelation>({
 });
 
 // The one form of every refresh relation: re-read set first, then the changed set.
-CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     const RefreshRelation& r = kRelations[static_cast<std::size_t>(id - kFirstRelation)];
     fillRefresh(request, item, r.rereadSet(), std::span(&r.changed, 1));
     return item;

@@ -382,8 +382,8 @@ static_assert([] {
 }());
 
 // The one form of every listed relation: the row's variables, moved to the relation's channel.
-CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     const Slot& slot = kSlots[static_cast<std::size_t>(id - kFirstRelation)];
     const Id shift = kChannelStride * (slot.instance - 1);
     const auto moved = [shift](const IdList& list) {
@@ -462,9 +462,9 @@ ResetSet collectResetSet() {
     return set;
 }
 
-CDDObject* resetCodeRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
+CDDObject* resetCodeRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
     static const ResetSet kReread = collectResetSet();  // derived once, on the first request
-    Request request(self, context, id);
+    Request request(self, context, id, place);
     fillRefresh(request, item, std::span(kReread.ids.data(), kReread.count), std::span(&kResetCodeEntry, 1));
     return item;
 }

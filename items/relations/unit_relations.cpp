@@ -141,8 +141,8 @@ constexpr std::array<UnitRelation, 9> kRelations = {
 
 // The one form of every unit relation: the unit (the customer-unit relation reads the current
 // customer unit first), then the members moved to the relation's channel.
-CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id) {
-    Request request(self, context, id);
+CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+    Request request(self, context, id, place);
     const std::int32_t index = id - kFirstRelation;
     const std::int32_t k = index / static_cast<std::int32_t>(kRelations.size()) + 1;
     const UnitRelation& r = kRelations[static_cast<std::size_t>(index) % kRelations.size()];

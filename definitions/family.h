@@ -1,0 +1,22 @@
+// The geometry of a family of items: `count` instances of the same members, instance k's member
+// at offset o having the ID first + stride(k - 1) + o. Each family's own header (definitions/
+// families/) names its members by offset, its guard rule and its neighbours' IDs, and every area
+// that touches the family uses it.
+#pragma once
+
+#include <cstdint>
+
+struct Family {
+    std::int32_t first;   // the ID of instance 1's member at offset 0
+    std::int32_t stride;  // IDs from one instance to the next
+    std::int32_t count;   // instances, numbered 1..count
+
+    // The ID of instance k's member at `offset`.
+    constexpr std::int32_t id(std::int32_t k, std::int32_t offset = 0) const { return first + stride * (k - 1) + offset; }
+    // The instance (1..count) that item `itemId` of the family belongs to.
+    constexpr std::int32_t instanceOf(std::int32_t itemId) const { return (itemId - first) / stride + 1; }
+    // The offset of item `itemId` within its instance.
+    constexpr std::int32_t offsetOf(std::int32_t itemId) const { return (itemId - first) % stride; }
+    // The ID of instance `count`'s member at `offset`.
+    constexpr std::int32_t last(std::int32_t offset = 0) const { return id(count, offset); }
+};

@@ -1,0 +1,23 @@
+// Checks the bindings of every area against the catalogue when the module is built: a fault
+// (an ID bound twice without an explicit replacement, a form serving another kind of item than
+// the catalogue gives its ID, a range that leaves the catalogue) fails the build with one line per
+// fault.
+//
+// Usage: check_bindings STAMP (written when the bindings are sound)
+#include <fstream>
+#include <iostream>
+
+#include "frame/dispatch_tables.h"
+#include "items/areas.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: check_bindings STAMP\n";
+        return 2;
+    }
+    const std::vector<std::string> problems = dispatch::bindingProblems(items::kAreas);
+    for (const std::string& problem : problems) std::cerr << "check_bindings: " << problem << "\n";
+    if (!problems.empty()) return 1;
+    std::ofstream(argv[1]) << "bindings sound\n";
+    return 0;
+}
