@@ -137,7 +137,7 @@ bool operator>=(const CDDCommonVariant& a, const CDDCommonVariant& b) {
 CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b) {
     if (!a.isNumeric() || !b.isNumeric()) return CDDCommonVariant();
     if (isFloating(a.kind()) || isFloating(b.kind())) return CDDCommonVariant(a.getDouble() - b.getDouble());
-    // Computed wide and wrapped to 32 bits, as the 32-bit original does.
+    // Computed wide and wrapped to 32 bits: the library's integers are 32 bits wide.
     return CDDCommonVariant(static_cast<std::int32_t>(std::int64_t{a.getLong()} - b.getLong()));
 }
 
