@@ -12,6 +12,7 @@
 
 #include "definitions/catalogue.h"
 #include "frame/host_model.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -294,9 +295,7 @@ TEST_F(UnitDependencies, InsertsEachMemberBeforeHandingTheSetOver) {
         expected.push_back("putDependentUnits(" + std::to_string(variable) + ")");
     }
     ASSERT_GE(recorder.lines.size(), expected.size());
-    EXPECT_EQ(
-        std::vector<std::string>(recorder.lines.begin(), recorder.lines.begin() + expected.size()),
-        expected);
+    EXPECT_EQ(traces::firstOf(recorder.lines, expected.size()), expected);
     std::size_t inserts = 0;
     for (const std::string& line : recorder.lines)
         if (line.rfind("CDDDefinitionSet::Insert(", 0) == 0) ++inserts;

@@ -39,14 +39,6 @@ protected:
 
     // Variable `id` with its attributes calculated (valid until the next request).
     const CDDVariable& parameter(std::int32_t id) { return calculate<CDDVariable>(id); }
-
-    // The IDs the last request asked getValue for, in order.
-    std::vector<std::int32_t> valuesAsked() {
-        std::vector<std::int32_t> ids;
-        for (const std::string& line : host.log().calls())
-            if (line.rfind("getValue(", 0) == 0) ids.push_back(std::stoi(line.substr(line.find(", ") + 2)));
-        return ids;
-    }
 };
 
 // "write+read", "read", or "none".
@@ -60,9 +52,9 @@ using traces::classLines;
 using traces::valueAsked;
 
 // The lines after a variable's texts: its label and its help, each cleared and then set.
-constexpr std::ptrdiff_t kTextLines = 4;
+constexpr std::size_t kTextLines = 4;
 std::vector<std::string> afterTexts(const std::vector<std::string>& lines) {
-    return std::vector<std::string>(lines.begin() + kTextLines, lines.end());
+    return traces::entriesFrom(lines, kTextLines);
 }
 
 // --- Call order -------------------------------------------------------------------------------
@@ -166,7 +158,7 @@ TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnum
         "CDDObject::putAttributesAvailable(true)",
     };
     ASSERT_GE(limit.size(), expectedTail.size());
-    EXPECT_EQ(std::vector<std::string>(limit.end() - expectedTail.size(), limit.end()), expectedTail);
+    EXPECT_EQ(traces::lastOf(limit, expectedTail.size()), expectedTail);
 }
 
 // --- Handling ---------------------------------------------------------------------------------
@@ -192,7 +184,7 @@ TEST_F(AnalogInputParametersTest, LockConditionMakesAParameterWritableOnlyWhileT
                              std::to_string(c.locking));
                 const CDDVariable& variable = parameter(inBlock(k, offset));
                 EXPECT_EQ(handling(variable), c.handling);
-                const std::vector<std::int32_t> asked = valuesAsked();
+                const std::vector<std::int32_t> asked = readIds();
                 EXPECT_EQ(static_cast<std::size_t>(std::count(asked.begin(), asked.end(), kStatusLocking)),
                           c.lockingQueries);
             }
@@ -207,7 +199,7 @@ TEST_F(AnalogInputParametersTest, ReportsStaticRevisionAndActualModeAreReadOnlyA
             const CDDVariable& variable = parameter(inBlock(k, offset));
             EXPECT_EQ(handling(variable), "read");
             EXPECT_EQ(variable.getHandling(0), std::optional<bool>(false));  // cleared, never set
-            EXPECT_TRUE(valuesAsked().empty());
+            EXPECT_TRUE(readIds().empty());
         }
 }
 
@@ -233,7 +225,7 @@ TEST_F(AnalogInputParametersTest, OutputIsWritableOnlyInManualModeWhileUnlocked)
                 EXPECT_EQ(handling(parameter(inBlock(k, offset))), c.handling);
                 std::vector<std::int32_t> expected = {inBlock(k, kTargetMode)};  // the block's own mode, first
                 expected.insert(expected.end(), c.lockingQueries, kStatusLocking);
-                EXPECT_EQ(valuesAsked(), expected);
+                EXPECT_EQ(readIds(), expected);
             }
         }
 }
@@ -244,7 +236,7 @@ TEST_F(AnalogInputParametersTest, TheScaleValuesIgnoreTheTargetMode) {
         set(inBlock(k, kTargetMode), CDDCommonVariant(std::int32_t{8}));
         for (const std::int32_t offset : {15, 16, 19, 20}) {
             EXPECT_EQ(handling(parameter(inBlock(k, offset))), "write+read");
-            EXPECT_EQ(valuesAsked(), (std::vector<std::int32_t>{kStatusLocking, kStatusLocking}));
+            EXPECT_EQ(readIds(), (std::vector<std::int32_t>{kStatusLocking, kStatusLocking}));
         }
     }
 }
@@ -348,7 +340,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueRangeFollowsItsOwnBlocksLimitsAsT
     for (const std::int32_t k : kBlocks) {
         SCOPED_TRACE("block " + std::to_string(k));
         const CDDVariable& variable = parameter(inBlock(k, kFailSafeValue));
-        EXPECT_EQ(valuesAsked(), (std::vector<std::int32_t>{inBlock(k, kLoLoLim), inBlock(k, kHiHiLim), kStatusLocking}));
+        EXPECT_EQ(readIds(), (std::vector<std::int32_t>{inBlock(k, kLoLoLim), inBlock(k, kHiHiLim), kStatusLocking}));
         EXPECT_EQ(om_trace::format(*variable.getTypeInfo()->getMinValues(0)), "float:-10.5");
         EXPECT_EQ(om_trace::format(*variable.getTypeInfo()->getMaxValues(0)), k == 10 ? "int:90" : "double:110");
         EXPECT_EQ(om_trace::format(*variable.getTypeInfo()->getDefaultValue()), "int:0");  // outside the range

@@ -214,8 +214,8 @@ TEST_F(DisplayVariablesTest, SourceStepOrder) {
          "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:7996)"},
     });
     ASSERT_GT(lines.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
-    const std::vector<std::string> tail(lines.begin() + expected.size(), lines.end());
+    EXPECT_EQ(traces::firstOf(lines, expected.size()), expected);
+    const std::vector<std::string> tail = traces::entriesFrom(lines, expected.size());
     // three enumerators, then the post-write action avoid_W103, then availability
     ASSERT_GE(tail.size(), 3u);
     EXPECT_EQ(tail.end()[-3], "CDDDefinitionList::Add(def(10213,\"avoid_W103\",4),-1,-1)");
@@ -290,7 +290,7 @@ TEST_F(DisplayVariablesTest, DisplayModeOffersTheListTheSelectorNames) {
          "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:30235)"},
     });
     ASSERT_GT(lines.size(), head.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
 }
 

@@ -253,7 +253,7 @@ TEST_F(ParameterSelectionTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOn
     EXPECT_EQ(host.log().calls(), expected);
     // Each item gets its definition before its texts, no qualification, and is appended last.
     const auto lines = only(trace(11174), {"CDDMenuItem", "CDDMenu::"});
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 8),
+    EXPECT_EQ(traces::entriesFrom(lines, 4, 4),
               (std::vector<std::string>{"CDDMenuItem::putDefinition(def(8391,\"LEVolumeValue_1\",0))",
                                         "CDDMenuItem::putDescription(\"|en|level 1|de|F\xFCllstand 1\")",
                                         "CDDMenuItem::putHelp(\"\")",
@@ -449,7 +449,7 @@ TEST_F(ParameterSelectionTest, LimitVariablesFollowTheirForm) {
                                         "getValue(7, 11279 func1_AI_alarm_hys)", "getModel()",
                                         "getValue(7, 11312 func1_AI_out_decimal_point)"}));
     const auto calls = only(lines, {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "CDDObject::"});
-    const std::vector<std::string> tail(calls.end() - 15, calls.end());
+    const std::vector<std::string> tail = traces::lastOf(calls, 15);
     EXPECT_EQ(tail, concat({
                         {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
                          "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")",
@@ -761,7 +761,7 @@ TEST_F(ParameterSelectionTest, PagesAndGroups) {
     };
     const auto overview = entries(11245);
     ASSERT_EQ(overview.size(), 12u);
-    EXPECT_EQ(std::vector<std::string>(overview.begin(), overview.begin() + 4),
+    EXPECT_EQ(traces::firstOf(overview, 4),
               (std::vector<std::string>{"func1_AI_hi_hi_lim (read-only)", "func1_AI_hi_lim (read-only)",
                                         "func1_AI_lo_lim (read-only)", "func1_AI_lo_lo_lim (read-only)"}));
     EXPECT_EQ(overview[4], states[0]);
@@ -867,11 +867,11 @@ TEST_F(ParameterSelectionTest, TheLimitListFollowsTheQuality) {
 TEST_F(ParameterSelectionTest, StatusVariablesFollowTheirForm) {
     set(kTargetMode, 16);
     const auto lines = only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
-    const std::vector<std::string> head(lines.begin() + 4, lines.begin() + 9);
+    const std::vector<std::string> head = traces::entriesFrom(lines, 4, 5);
     EXPECT_EQ(head, (std::vector<std::string>{"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)",
                                               "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:0)",
                                               "host: getValue(7, 11290 func1_AI_target_mode)"}));
-    const std::vector<std::string> tail(lines.end() - 9, lines.end());
+    const std::vector<std::string> tail = traces::lastOf(lines, 9);
     EXPECT_EQ(tail, (std::vector<std::string>{
                         "host: getValue(7, 11290 func1_AI_target_mode)",
                         "CDDDefinitionList::Add(def(11391,\"method_set_status_limit_1_offline\",4),-1,-1)",

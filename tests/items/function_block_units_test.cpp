@@ -427,7 +427,7 @@ TEST_F(FunctionBlockTest, AFailedOrderCodeWriteAbortsUnlessAskedToContinue) {
     const std::int32_t result = run(kComposeOrderCode);
     const auto calls = runtimeCalls();
     EXPECT_EQ(result, -2);
-    EXPECT_EQ(std::vector<std::string>(calls.end() - 5, calls.end()),
+    EXPECT_EQ(traces::lastOf(calls, 5),
               (std::vector<std::string>{"lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)",
                                         "getMethodResult()", "deleted"}));
     EXPECT_EQ(intValue(8152), 5);  // no block count copied

@@ -58,7 +58,7 @@ TEST_F(InputListsTest, InstanceArraySetsLabelHelpAndSetBeforeItsElements) {
         "CDDElementSet::Add(0,element(0," + def(kNoSensorList, 9) + "))",
         "CDDElement::putValue(3495)",
     };
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
     EXPECT_TRUE(host.log().calls().empty());
 }
@@ -110,7 +110,7 @@ TEST_F(InputListsTest, CollectionSetsItsLabelOnceThenMembersInTableOrder) {
         "CDDMemberSet::Add(member(\"POS25\"," + def(8238 + 2 * 188, 0) + "))",
         "CDDMember::putDefinition(" + def(tankShape3, 0) + ")",
     };
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
     EXPECT_TRUE(host.log().calls().empty());
 }

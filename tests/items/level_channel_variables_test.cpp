@@ -201,9 +201,8 @@ TEST_F(LevelChannelVariablesTest, InputVolumeReadsTheEntryModeASecondTimeOnlyWhe
         setInt(id(1, Edit), mode);
         const std::vector<std::string> lines = trace(id(1, InputVolume));
         // The handling part: after the two label lines and the class lines, up to the type.
-        const auto handling = lines.begin() + 2 + static_cast<std::ptrdiff_t>(classLines({11}).size());
-        const auto type = std::find(lines.begin(), lines.end(), "CDDVariable::setTypeInfo(CDDType(0))");
-        return std::vector<std::string>(handling, type);
+        const std::vector<std::string> afterClasses = traces::entriesFrom(lines, 2 + classLines({11}).size());
+        return traces::before(afterClasses, std::string("CDDVariable::setTypeInfo(CDDType(0))"));
     };
     const std::vector<std::string> reset = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"};
     const std::vector<std::string> editRead = read(id(1, Edit), "LEEdit_1");

@@ -25,32 +25,23 @@ constexpr std::int32_t selector(std::int32_t k) { return le(8362, k); }
 // Sensor n's variable whose sensor-1 ID is id1.
 constexpr std::int32_t us(std::int32_t id1, std::int32_t n) { return id1 + 188 * (n - 1); }
 
-// One entry as the host sees it: the item and its qualifier (1 read-only, 3 hidden, 10 none).
-using Entry = std::pair<std::int32_t, int>;
-using Entries = std::vector<Entry>;
+// The entries below carry the qualifier this test reads: 1 read-only, 3 hidden, 10 none.
 
 class OfflineMenusTest : public BuiltModuleTest {
 protected:
-    Entries entries(std::int32_t id) {
+    // The entries of menu `id`, each with its qualifier (read-only first, then hidden, else 10).
+    MenuEntries entries(std::int32_t id) {
         const auto& menu = calculate<CDDMenu>(id);
-        Entries shown;
+        MenuEntries shown;
         const CDDMenuItemList* list = menu.getMenuItems();
         if (list == nullptr) return shown;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const CDDMenuItem& item = list->at(i);
             const bool readOnly = item.getQualification(1) == std::optional<bool>(true);
             const bool hidden = item.getQualification(3) == std::optional<bool>(true);
-            shown.emplace_back(item.getDefinition()->getID(), readOnly ? 1 : hidden ? 3 : 10);
+            shown.push_back({item.getDefinition()->getID(), readOnly ? 1 : hidden ? 3 : 10});
         }
         return shown;
-    }
-
-    // How often the last request read variable `id`.
-    std::size_t reads(std::int32_t id) const {
-        std::size_t n = 0;
-        const std::string prefix = "getValue(" + std::to_string(kContext) + ", " + std::to_string(id) + " ";
-        for (const auto& call : host.log().calls()) n += call.rfind(prefix, 0) == 0;
-        return n;
     }
 
     // The model queries of the last request, each checked to follow its own getModel.
@@ -67,17 +58,6 @@ protected:
 
     void setInt(std::int32_t id, std::int32_t value) { set(id, CDDCommonVariant(value)); }
 };
-
-Entries all(std::initializer_list<std::int32_t> ids, int qualifier) {
-    Entries e;
-    for (const std::int32_t id : ids) e.emplace_back(id, qualifier);
-    return e;
-}
-
-Entries operator+(Entries a, const Entries& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Menu form and fixed menus
@@ -101,13 +81,13 @@ TEST_F(OfflineMenusTest, PrintMenuPutsTheEmptyLabelOnceBeforeItsAccess) {
 }
 
 TEST_F(OfflineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
-    const std::vector<std::pair<std::int32_t, Entries>> cases = {
-        {10502, all({10506, 10505}, 10)},
-        {10503, all({10506, 10505, 1726, 11406}, 10)},
-        {10504, all({8152, 8173, 8158, 8161, 8164}, 10)},
-        {10513, all({8388, 8389, 8390}, 1) + all({8368, 8372}, 3)},                                  // simulation 1
-        {10521, all({le(8388, 3), le(8389, 3), le(8390, 3)}, 1) + all({le(8368, 3), le(8372, 3)}, 3)},  // 3
-        {10549, all({10080, 10081, 10082}, 1) + all({10060, 10064}, 3)},                             // 10
+    const std::vector<std::pair<std::int32_t, MenuEntries>> cases = {
+        {10502, entriesOf({10506, 10505}, 10)},
+        {10503, entriesOf({10506, 10505, 1726, 11406}, 10)},
+        {10504, entriesOf({8152, 8173, 8158, 8161, 8164}, 10)},
+        {10513, entriesOf({8388, 8389, 8390}, 1) + entriesOf({8368, 8372}, 3)},                                  // simulation 1
+        {10521, entriesOf({le(8388, 3), le(8389, 3), le(8390, 3)}, 1) + entriesOf({le(8368, 3), le(8372, 3)}, 3)},  // 3
+        {10549, entriesOf({10080, 10081, 10082}, 1) + entriesOf({10060, 10064}, 3)},                             // 10
     };
     for (const auto& [id, expected] : cases) {
         EXPECT_EQ(entries(id), expected) << id;
@@ -145,11 +125,11 @@ TEST_F(OfflineMenusTest, LockConditionChoosesTheListOfDeviceDataQuickSetupAndDev
     for (const LockCase& c : kLockCases) {
         setInt(kLockingCode, c.code);
         const int q = c.writable ? 10 : 1;
-        EXPECT_EQ(entries(10505), all({8078, 8084, 8190, 8082}, q)) << c.code;
-        EXPECT_EQ(reads(kLockingCode), c.reads) << c.code;
-        EXPECT_EQ(entries(10507), all({8194, 8085, 8086}, q)) << c.code;
+        EXPECT_EQ(entries(10505), entriesOf({8078, 8084, 8190, 8082}, q)) << c.code;
+        EXPECT_EQ(readsOf(kLockingCode), c.reads) << c.code;
+        EXPECT_EQ(entries(10507), entriesOf({8194, 8085, 8086}, q)) << c.code;
         // Order code and serial number stay read-only when writable.
-        EXPECT_EQ(entries(10508), all({8079, 8078}, q) + all({8191, 8081}, 1) + all({8082, 8190}, q)) << c.code;
+        EXPECT_EQ(entries(10508), entriesOf({8079, 8078}, q) + entriesOf({8191, 8081}, 1) + entriesOf({8082, 8190}, q)) << c.code;
     }
 }
 
@@ -157,18 +137,18 @@ TEST_F(OfflineMenusTest, LockConditionChoosesTheListOfDeviceDataQuickSetupAndDev
 // Matrix selection and level selection
 
 TEST_F(OfflineMenusTest, MatrixSelectionFollowsOrderCodeLockingCodeAndPrintActivate) {
-    const Entries groups = all({10507, 10508, 10509, 10550, 10555, 10578, 10579, 10590, 10595}, 10);
+    const MenuEntries groups = entriesOf({10507, 10508, 10509, 10550, 10555, 10578, 10579, 10590, 10595}, 10);
     struct Case {
         std::int32_t available, code, print;
-        Entries expected;
+        MenuEntries expected;
         std::size_t codeReads, printReads;
     };
     const std::vector<Case> cases = {
-        {0, 48163, 1, all({11405}, 10), 0, 0},
-        {1, 48163, 0, groups + all({10626}, 10), 1, 0},
+        {0, 48163, 1, entriesOf({11405}, 10), 0, 0},
+        {1, 48163, 0, groups + entriesOf({10626}, 10), 1, 0},
         {1, 7306, 0, groups, 1, 1},
-        {1, 7306, 1, groups + all({10626}, 10), 1, 1},
-        {2, 0, 5, groups + all({10626}, 10), 1, 1},
+        {1, 7306, 1, groups + entriesOf({10626}, 10), 1, 1},
+        {2, 0, 5, groups + entriesOf({10626}, 10), 1, 1},
         {1, 0, -1, groups, 1, 1},
     };
     for (const Case& c : cases) {
@@ -176,20 +156,20 @@ TEST_F(OfflineMenusTest, MatrixSelectionFollowsOrderCodeLockingCodeAndPrintActiv
         setInt(kLockingCode, c.code);
         setInt(kPrintActivate, c.print);
         EXPECT_EQ(entries(10506), c.expected) << c.available << " " << c.code << " " << c.print;
-        EXPECT_EQ(reads(kLockingCode), c.codeReads);
-        EXPECT_EQ(reads(kPrintActivate), c.printReads);
+        EXPECT_EQ(readsOf(kLockingCode), c.codeReads);
+        EXPECT_EQ(readsOf(kPrintActivate), c.printReads);
     }
 }
 
 TEST_F(OfflineMenusTest, LevelSelectionListsChannelsSixToTenOnlyForExactlyTenBlocks) {
-    const Entries five = all({10510, 10514, 10518, 10522, 10526}, 10);
+    const MenuEntries five = entriesOf({10510, 10514, 10518, 10522, 10526}, 10);
     for (const std::int32_t blocks : {0, 5, 9, 11}) {
         setInt(kLEBlocks, blocks);
         EXPECT_EQ(entries(10509), five) << blocks;
         EXPECT_EQ(valueReads(), 1u);
     }
     setInt(kLEBlocks, 10);
-    EXPECT_EQ(entries(10509), five + all({10530, 10534, 10538, 10542, 10546}, 10));
+    EXPECT_EQ(entries(10509), five + entriesOf({10530, 10534, 10538, 10542, 10546}, 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,12 +189,12 @@ TEST_F(OfflineMenusTest, LevelMenusFollowTheirOwnSelectorAndOnUpperChannelsTheBl
     for (const Case& c : cases) {
         for (std::int32_t k = 1; k <= 10; ++k) setInt(selector(k), k == c.k ? c.sensor : 3495);
         setInt(kLEBlocks, c.blocks);
-        Entries expected;
-        for (const std::int32_t offset : c.offsets) expected.emplace_back(levelMenu(c.k) + offset, 10);
+        MenuEntries expected;
+        for (const std::int32_t offset : c.offsets) expected.push_back({levelMenu(c.k) + offset, 10});
         EXPECT_EQ(entries(levelMenu(c.k)), expected) << c.k << " " << c.sensor << " " << c.blocks;
         EXPECT_EQ(valueReads(), c.reads) << c.k;
         if (c.k <= 5) {
-            EXPECT_EQ(reads(selector(c.k)), 1u);
+            EXPECT_EQ(readsOf(selector(c.k)), 1u);
         }
     }
 }
@@ -233,29 +213,29 @@ std::int32_t member(const std::string& name, std::int32_t n) {
 }
 
 // The full basic-setup list of channel k (sensor n selected, linearisation on), writable or not.
-Entries basicSetupList(std::int32_t k, std::int32_t n, bool writable, bool withCustomerUnit = true) {
+MenuEntries basicSetupList(std::int32_t k, std::int32_t n, bool writable, bool withCustomerUnit = true) {
     const int w = writable ? 10 : 1;
     const auto m = [&](const char* name, bool alwaysReadOnly) {
-        return Entry{member(name, n), writable && !alwaysReadOnly ? 10 : 1};
+        return MenuEntry{member(name, n), writable && !alwaysReadOnly ? 10 : 1};
     };
-    Entries e = {{le(8362, k), w}, m("POS24", false), m("POS25", true), m("POS26", false), m("POS27", false),
+    MenuEntries e = {{le(8362, k), w}, m("POS24", false), m("POS25", true), m("POS26", false), m("POS27", false),
                  m("POS28", false)};
-    e = e + all({le(8366, k), le(8367, k), le(8368, k), le(8369, k), le(8363, k)}, w);
+    e = e + entriesOf({le(8366, k), le(8367, k), le(8368, k), le(8369, k), le(8363, k)}, w);
     e.push_back(m("POS83", true));
-    e = e + all({le(8371, k), le(8383, k), le(8378, k)}, w);
-    if (withCustomerUnit) e.emplace_back(le(8372, k), w);
-    e = e + all({le(8373, k), le(8375, k), le(8376, k)}, w) + all({le(8380, k), le(8381, k), le(8382, k)}, 1) +
-        all({le(8379, k), le(8377, k)}, w);
-    return e + Entries{m("POS39", true), m("POS30", false), m("POS31", false), m("POS33", false)};
+    e = e + entriesOf({le(8371, k), le(8383, k), le(8378, k)}, w);
+    if (withCustomerUnit) e.push_back({le(8372, k), w});
+    e = e + entriesOf({le(8373, k), le(8375, k), le(8376, k)}, w) + entriesOf({le(8380, k), le(8381, k), le(8382, k)}, 1) +
+        entriesOf({le(8379, k), le(8377, k)}, w);
+    return e + MenuEntries{m("POS39", true), m("POS30", false), m("POS31", false), m("POS33", false)};
 }
 
 TEST_F(OfflineMenusTest, BasicSetupWithoutSensorListsTheSelectorAndWhenWritableTheUnits) {
     setInt(selector(1), 0);
     setInt(kLockingCode, 0);
-    EXPECT_EQ(entries(10511), all({8362}, 1));
-    EXPECT_EQ(reads(selector(1)), 1u);
+    EXPECT_EQ(entries(10511), entriesOf({8362}, 1));
+    EXPECT_EQ(readsOf(selector(1)), 1u);
     setInt(kLockingCode, 7306);
-    EXPECT_EQ(entries(10511), all({8362}, 10) + all({8374, 8364, 8372, 8252}, 3));
+    EXPECT_EQ(entries(10511), entriesOf({8362}, 10) + entriesOf({8374, 8364, 8372, 8252}, 3));
 }
 
 TEST_F(OfflineMenusTest, BasicSetupListsTheSelectedSensorsMembers) {
@@ -263,9 +243,9 @@ TEST_F(OfflineMenusTest, BasicSetupListsTheSelectedSensorsMembers) {
     setInt(selector(2), 4095);
     setInt(le(8371, 2), 1);
     setInt(kLockingCode, 48163);
-    EXPECT_EQ(entries(10515), basicSetupList(2, 3, true) + all({le(8374, 2), le(8364, 2), le(8372, 2), 8440}, 3));
-    EXPECT_EQ(reads(selector(2)), 24u);
-    EXPECT_EQ(reads(le(8371, 2)), 1u);
+    EXPECT_EQ(entries(10515), basicSetupList(2, 3, true) + entriesOf({le(8374, 2), le(8364, 2), le(8372, 2), 8440}, 3));
+    EXPECT_EQ(readsOf(selector(2)), 24u);
+    EXPECT_EQ(readsOf(le(8371, 2)), 1u);
     // Read-only, no linearisation, the debug input of sensor 1: no customer unit, no units.
     setInt(selector(2), 3497);
     setInt(le(8371, 2), 0);
@@ -278,39 +258,39 @@ TEST_F(OfflineMenusTest, BasicSetupOfUpperChannelsGuardsMembersByTheBlockCount) 
     setInt(le(8371, 6), 1);
     setInt(kLockingCode, 7306);
     setInt(kLEBlocks, 6);
-    const Entries units = all({le(8374, 6), le(8364, 6), le(8372, 6)}, 3);
+    const MenuEntries units = entriesOf({le(8374, 6), le(8364, 6), le(8372, 6)}, 3);
     EXPECT_EQ(entries(10531), basicSetupList(6, 2, true) + units);
-    EXPECT_EQ(reads(kLEBlocks), 4u);
+    EXPECT_EQ(readsOf(kLEBlocks), 4u);
     // Five blocks: no members and no customer unit (linearisation not read), units still follow.
     setInt(kLEBlocks, 5);
-    Entries expected;
-    for (const Entry& e : basicSetupList(6, 2, true, false))
-        if (e.first >= le(8362, 6)) expected.push_back(e);
+    MenuEntries expected;
+    for (const MenuEntry& e : basicSetupList(6, 2, true, false))
+        if (e.id >= le(8362, 6)) expected.push_back(e);
     EXPECT_EQ(entries(10531), expected + units);
-    EXPECT_EQ(reads(le(8371, 6)), 0u);
+    EXPECT_EQ(readsOf(le(8371, 6)), 0u);
     // Read-only and no sensor: the selector and the units.
     setInt(kLockingCode, 5);
     setInt(selector(6), 0);
-    EXPECT_EQ(entries(10531), all({le(8362, 6)}, 1) + units);
+    EXPECT_EQ(entries(10531), entriesOf({le(8362, 6)}, 1) + units);
 }
 
 TEST_F(OfflineMenusTest, ExtendedCalibrationListsMembersWhileASensorIsSelected) {
     const auto list = [](std::int32_t k, std::int32_t n, bool writable, bool members) {
         const int w = writable ? 10 : 1;
-        Entries e;
+        MenuEntries e;
         if (members) e = {{member("POS39", n), 1}, {member("POS30", n), w}, {member("POS31", n), w}, {member("POS33", n), w}};
-        e = e + all({le(8365, k), le(8370, k), le(8369, k)}, w);
-        if (members) e.emplace_back(member("POS83", n), 1);
-        return e + all({le(8397, k), le(8398, k), le(8399, k)}, w) + all({le(8364, k), le(8368, k)}, 3);
+        e = e + entriesOf({le(8365, k), le(8370, k), le(8369, k)}, w);
+        if (members) e.push_back({member("POS83", n), 1});
+        return e + entriesOf({le(8397, k), le(8398, k), le(8399, k)}, w) + entriesOf({le(8364, k), le(8368, k)}, 3);
     };
     setInt(kLockingCode, 7306);
     setInt(selector(3), 3795);  // sensor 2
-    EXPECT_EQ(entries(10520), list(3, 2, true, true) + all({8628}, 3));
-    EXPECT_EQ(reads(selector(3)), 12u);
+    EXPECT_EQ(entries(10520), list(3, 2, true, true) + entriesOf({8628}, 3));
+    EXPECT_EQ(readsOf(selector(3)), 12u);
     setInt(kLockingCode, 0);
     setInt(selector(3), 0);
-    EXPECT_EQ(entries(10520), list(3, 2, false, false) + all({8628}, 3));
-    EXPECT_EQ(reads(selector(3)), 2u);
+    EXPECT_EQ(entries(10520), list(3, 2, false, false) + entriesOf({8628}, 3));
+    EXPECT_EQ(readsOf(selector(3)), 2u);
     // Channels 6-10: the device's locking status decides, members need more than five blocks.
     setInt(kLockingCode, 0);
     setInt(kStatusLocking, 4);
@@ -320,7 +300,7 @@ TEST_F(OfflineMenusTest, ExtendedCalibrationListsMembersWhileASensorIsSelected) 
     setInt(kLEBlocks, 5);
     setInt(kStatusLocking, 2);
     EXPECT_EQ(entries(10540), list(8, 1, false, false));
-    EXPECT_EQ(reads(selector(8)), 0u);
+    EXPECT_EQ(readsOf(selector(8)), 0u);
 }
 
 TEST_F(OfflineMenusTest, MemberItemWalksTwiceAndTakesTheMembersTexts) {
@@ -350,22 +330,22 @@ TEST_F(OfflineMenusTest, MemberItemWalksTwiceAndTakesTheMembersTexts) {
 
 TEST_F(OfflineMenusTest, SafetySubmenusListAllTenChannelsUnderTheLockCondition) {
     const auto perChannel = [](std::initializer_list<std::int32_t> ids1, int q) {
-        Entries e;
+        MenuEntries e;
         for (std::int32_t k = 1; k <= 10; ++k)
-            for (const std::int32_t id1 : ids1) e.emplace_back(le(id1, k), q);
+            for (const std::int32_t id1 : ids1) e.push_back({le(id1, k), q});
         return e;
     };
     for (const LockCase& c : kLockCases) {
         setInt(kLockingCode, c.code);
         const int q = c.writable ? 10 : 1;
         EXPECT_EQ(entries(10551), perChannel({8384, 8386, 8385}, q)) << c.code;
-        EXPECT_EQ(reads(kLockingCode), c.reads);
+        EXPECT_EQ(readsOf(kLockingCode), c.reads);
         EXPECT_EQ(entries(10552), perChannel({8258}, q)) << c.code;
         EXPECT_EQ(entries(10553), perChannel({8255, 8256}, q) + perChannel({8252}, 3)) << c.code;
         EXPECT_EQ(entries(10554), perChannel({8272, 8270, 8273}, q)) << c.code;
     }
     EXPECT_EQ(text(calculate<CDDMenu>(10552).getLabel()), "|en|delay echo loss|de|Verz\xF6g. Echoverl.");
-    EXPECT_EQ(entries(10550), all({10551, 10552, 10553, 10554}, 10));
+    EXPECT_EQ(entries(10550), entriesOf({10551, 10552, 10553, 10554}, 10));
     EXPECT_EQ(valueReads(), 0u);
 }
 
@@ -375,29 +355,24 @@ TEST_F(OfflineMenusTest, OutputCalculationMenusPutTheirLabelBeforeAccess) {
     EXPECT_EQ(lines[0], "CDDMenu::putLabel(\"\")");
     EXPECT_EQ(lines[1], "CDDMenu::putLabel(\"output/calculat.|de|Ausg\xE4nge/Berech.\")");
     EXPECT_EQ(lines[2], "CDDMenu::putAccess(1)");
-    EXPECT_EQ(entries(10555), all({10556, 10577}, 10));
-    Entries blocks;
-    for (std::int32_t n = 1; n <= 20; ++n) blocks.emplace_back(10556 + n, 10);
+    EXPECT_EQ(entries(10555), entriesOf({10556, 10577}, 10));
+    MenuEntries blocks;
+    for (std::int32_t n = 1; n <= 20; ++n) blocks.push_back({10556 + n, 10});
     EXPECT_EQ(entries(10556), blocks);
     EXPECT_EQ(valueReads(), 0u);
 }
 
 TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSwitches) {
-    const auto steps = [](std::int32_t first, std::int32_t stride, std::int32_t count, int q) {
-        Entries e;
-        for (std::int32_t j = 0; j < count; ++j) e.emplace_back(first + stride * j, q);
-        return e;
-    };
     struct Case {
         std::int32_t k, source, code;
-        Entries switches;  // with qualifier 10 (writable) or 1
+        MenuEntries switches;  // with qualifier 10 (writable) or 1
     };
     const std::vector<Case> cases = {
-        {1, 10895, 0, steps(7667, 6, 5, 1)},       // SV 1, locked
-        {20, 12895, 48163, steps(7706, 10, 10, 10)},  // AX 5
-        {3, 11695, 7306, steps(7699, 10, 10, 10)},    // SX 2
-        {17, 11695, 7306, steps(7699, 10, 10, 10)},
-        {5, 11395, 7306, steps(7672, 6, 5, 10)},      // AV 3
+        {1, 10895, 0, entryRun(7667, 5, 6, 1)},       // SV 1, locked
+        {20, 12895, 48163, entryRun(7706, 10, 10, 10)},  // AX 5
+        {3, 11695, 7306, entryRun(7699, 10, 10, 10)},    // SX 2
+        {17, 11695, 7306, entryRun(7699, 10, 10, 10)},
+        {5, 11395, 7306, entryRun(7672, 5, 6, 10)},      // AV 3
         {2, 6496, 7306, {}},
         {2, 0, 1, {}},
     };
@@ -405,8 +380,8 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
         setInt(kLockingCode, c.code);
         setInt(7521 + c.k, c.source);
         const int q = c.code == 7306 || c.code == 48163 ? 10 : 1;
-        EXPECT_EQ(entries(10556 + c.k), all({7521 + c.k, 7564 + c.k, 7584 + c.k}, q) + c.switches) << c.k << " " << c.source;
-        EXPECT_EQ(reads(7521 + c.k), 1u);
+        EXPECT_EQ(entries(10556 + c.k), entriesOf({7521 + c.k, 7564 + c.k, 7584 + c.k}, q) + c.switches) << c.k << " " << c.source;
+        EXPECT_EQ(readsOf(7521 + c.k), 1u);
         EXPECT_EQ(valueReads(), c.code == 7306 ? 2u : 3u);
     }
     const auto lines = trace(10566);
@@ -414,7 +389,7 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
     EXPECT_EQ(lines[1], "CDDMenu::putLabel(\"|en|analog input 10|de|Analog Eingang 10\")");
     EXPECT_EQ(lines[2], "CDDMenu::putAccess(1)");
     setInt(kLockingCode, 0);
-    EXPECT_EQ(entries(10577), all({7409, 7408, 7411}, 1));
+    EXPECT_EQ(entries(10577), entriesOf({7409, 7408, 7411}, 1));
     EXPECT_EQ(text(static_cast<const CDDMenu&>(*item).getLabel()), "Profibus DP|de|Profibus DP");
 }
 
@@ -424,47 +399,42 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
 TEST_F(OfflineMenusTest, SensorManagementListsChannelsSixToTenOnlyForTenSensorBlocks) {
     for (const std::int32_t blocks : {1, 5, 6, 9, 11}) {
         set(8151, CDDCommonVariant(blocks));
-        EXPECT_EQ(entries(10579), all({10580, 10581, 10582, 10583, 10584}, 10)) << blocks;
+        EXPECT_EQ(entries(10579), entriesOf({10580, 10581, 10582, 10583, 10584}, 10)) << blocks;
         EXPECT_EQ(valueReads(), 1u);
     }
     set(8151, CDDCommonVariant(10));
-    EXPECT_EQ(entries(10579), all({10580, 10581, 10582, 10583, 10584, 10585, 10586, 10587, 10588, 10589}, 10));
-    EXPECT_EQ(reads(kLockingCode), 0u);
+    EXPECT_EQ(entries(10579), entriesOf({10580, 10581, 10582, 10583, 10584, 10585, 10586, 10587, 10588, 10589}, 10));
+    EXPECT_EQ(readsOf(kLockingCode), 0u);
 }
 
 TEST_F(OfflineMenusTest, LockedListsOfTheDeviceMenus) {
     for (const LockCase& c : kLockCases) {
         setInt(kLockingCode, c.code);
         const int q = c.writable ? 10 : 1;
-        EXPECT_EQ(entries(10589), all({9929, 9928, 9930, 9967, 10053}, q)) << c.code;  // sensor 10
-        EXPECT_EQ(reads(kLockingCode), c.reads);
-        EXPECT_EQ(entries(10591), all({8085, 8086}, q) + all({3201, 3208, 3215, 3222, 3229}, 3));
-        EXPECT_EQ(entries(10592), all({8190}, q));
-        EXPECT_EQ(entries(10593), all({8194}, q));
-        EXPECT_EQ(entries(10596), all({8079, 8078, 8191, 8081, 8082}, q));
-        EXPECT_EQ(entries(10594), all({8089, 8088}, 10));
+        EXPECT_EQ(entries(10589), entriesOf({9929, 9928, 9930, 9967, 10053}, q)) << c.code;  // sensor 10
+        EXPECT_EQ(readsOf(kLockingCode), c.reads);
+        EXPECT_EQ(entries(10591), entriesOf({8085, 8086}, q) + entriesOf({3201, 3208, 3215, 3222, 3229}, 3));
+        EXPECT_EQ(entries(10592), entriesOf({8190}, q));
+        EXPECT_EQ(entries(10593), entriesOf({8194}, q));
+        EXPECT_EQ(entries(10596), entriesOf({8079, 8078, 8191, 8081, 8082}, q));
+        EXPECT_EQ(entries(10594), entriesOf({8089, 8088}, 10));
         EXPECT_EQ(valueReads(), 0u);
     }
-    EXPECT_EQ(entries(10590), all({10591, 10592, 10593, 10594}, 10));
-    EXPECT_EQ(entries(10595), all({10596, 10597, 10618, 10623}, 10));
+    EXPECT_EQ(entries(10590), entriesOf({10591, 10592, 10593, 10594}, 10));
+    EXPECT_EQ(entries(10595), entriesOf({10596, 10597, 10618, 10623}, 10));
     EXPECT_EQ(text(calculate<CDDMenu>(10589).getLabel()), "|en|SNR sensor   10  |de|SNR sensor   10");
     EXPECT_EQ(text(calculate<CDDMenu>(10590).getLabel()),
               "|en|device properties|de|Ger\xE4tekonfig.|fr|R\xE9glages|it|propriet\xE0 disp.");
 }
 
 TEST_F(OfflineMenusTest, MinMaxRootFollowsEachBlockCountSeparately) {
-    const auto range = [](std::int32_t first, std::int32_t count) {
-        Entries e;
-        for (std::int32_t i = 0; i < count; ++i) e.emplace_back(first + i, 10);
-        return e;
-    };
     struct Case {
         std::int32_t le, us, levels, temperatures;
     };
     for (const Case& c : std::vector<Case>{{10, 10, 10, 10}, {10, 5, 10, 5}, {9, 10, 5, 10}, {0, 6, 5, 5}}) {
         setInt(kLEBlocks, c.le);
         setInt(8151, c.us);
-        EXPECT_EQ(entries(10597), range(10598, c.levels) + range(10608, c.temperatures)) << c.le << " " << c.us;
+        EXPECT_EQ(entries(10597), entryRun(10598, c.levels, 1, 10) + entryRun(10608, c.temperatures, 1, 10)) << c.le << " " << c.us;
     }
 }
 
@@ -472,17 +442,17 @@ TEST_F(OfflineMenusTest, MinMaxChannelMenusListExtremesThenTheirUnit) {
     for (const LockCase& c : kLockCases) {
         setInt(kLockingCode, c.code);
         const int q = c.writable ? 10 : 1;
-        EXPECT_EQ(entries(10605), all({9708, 9709}, q) + all({9716}, 3)) << c.code;       // level 8
-        EXPECT_EQ(entries(10617), all({9955, 9957, 9952}, q) + all({9951}, 3)) << c.code;  // temperature 10
+        EXPECT_EQ(entries(10605), entriesOf({9708, 9709}, q) + entriesOf({9716}, 3)) << c.code;       // level 8
+        EXPECT_EQ(entries(10617), entriesOf({9955, 9957, 9952}, q) + entriesOf({9951}, 3)) << c.code;  // temperature 10
     }
     EXPECT_EQ(text(calculate<CDDMenu>(10607).getLabel()), "|en|level   10  |de|F\xFCllstand   10");
     EXPECT_EQ(text(calculate<CDDMenu>(10608).getLabel()), "|en|temperature sen   1  |de|Temperatur Sen.   1");
 }
 
 TEST_F(OfflineMenusTest, MeasuredValueMenusTakeTheCollectionsMembers) {
-    Entries distance;
-    for (std::int32_t k = 1; k <= 10; ++k) distance.emplace_back(us(8253, k), 1);
-    for (std::int32_t k = 1; k <= 10; ++k) distance.emplace_back(us(8252, k), 3);
+    MenuEntries distance;
+    for (std::int32_t k = 1; k <= 10; ++k) distance.push_back({us(8253, k), 1});
+    for (std::int32_t k = 1; k <= 10; ++k) distance.push_back({us(8252, k), 3});
     EXPECT_EQ(entries(10619), distance);
     EXPECT_EQ(valueReads(), 0u);
     const auto got = queries();
@@ -495,9 +465,9 @@ TEST_F(OfflineMenusTest, MeasuredValueMenusTakeTheCollectionsMembers) {
     EXPECT_EQ(text(third.getDescription()), "|en|act. distance 3|de|akt. Distanz 3");
     EXPECT_EQ(text(third.getHelp()), "");
 
-    Entries measured;
-    for (std::int32_t k = 1; k <= 10; ++k) measured.emplace_back(le(8391, k), 1);
-    for (std::int32_t k = 6; k <= 10; ++k) measured.emplace_back(le(8400, k), 3);
+    MenuEntries measured;
+    for (std::int32_t k = 1; k <= 10; ++k) measured.push_back({le(8391, k), 1});
+    for (std::int32_t k = 6; k <= 10; ++k) measured.push_back({le(8400, k), 3});
     EXPECT_EQ(entries(10620), measured);
     const CDDMenuItem& last = static_cast<const CDDMenu&>(*item).getMenuItems()->at(9);
     EXPECT_EQ(text(last.getDescription()), "|en|level 10|de|F\xFCllstand 10");
@@ -507,16 +477,16 @@ TEST_F(OfflineMenusTest, MeasuredValueMenusTakeTheCollectionsMembers) {
 // Service menus of the sensor channels
 
 TEST_F(OfflineMenusTest, SensorBranchAndPagesListTheirChannels) {
-    EXPECT_EQ(entries(10626), all({10627, 10758, 10769, 10770}, 10));
+    EXPECT_EQ(entries(10626), entriesOf({10627, 10758, 10769, 10770}, 10));
     for (const std::int32_t blocks : {0, 5, 9, 11}) {
         setInt(8151, blocks);
-        EXPECT_EQ(entries(10627), all({10628, 10641, 10654, 10667, 10680}, 10)) << blocks;
+        EXPECT_EQ(entries(10627), entriesOf({10628, 10641, 10654, 10667, 10680}, 10)) << blocks;
         EXPECT_EQ(valueReads(), 1u);
     }
     setInt(8151, 10);
-    EXPECT_EQ(entries(10627), all({10628, 10641, 10654, 10667, 10680, 10693, 10706, 10719, 10732, 10745}, 10));
-    Entries pages;
-    for (std::int32_t page = 1; page <= 12; ++page) pages.emplace_back(10706 + page, 10);
+    EXPECT_EQ(entries(10627), entriesOf({10628, 10641, 10654, 10667, 10680, 10693, 10706, 10719, 10732, 10745}, 10));
+    MenuEntries pages;
+    for (std::int32_t page = 1; page <= 12; ++page) pages.push_back({10706 + page, 10});
     EXPECT_EQ(entries(10706), pages);  // sensor 7, listed or not
     EXPECT_EQ(text(calculate<CDDMenu>(10745).getLabel()), "|en|US sensor   10");
 }
@@ -524,16 +494,16 @@ TEST_F(OfflineMenusTest, SensorBranchAndPagesListTheirChannels) {
 TEST_F(OfflineMenusTest, ServicePagesListValuesReadOnlyAndUnitsHidden) {
     setInt(kLockingCode, 7306);  // unlocked: offline the pages stay read-only
     const auto ch = [](std::initializer_list<std::int32_t> ids1, std::int32_t k, int q) {
-        Entries e;
-        for (const std::int32_t id : ids1) e.emplace_back(us(id, k), q);
+        MenuEntries e;
+        for (const std::int32_t id : ids1) e.push_back({us(id, k), q});
         return e;
     };
     // Channel 1 info page, channel 10 distance page, channel 4 detection window, channel 2 debug.
     EXPECT_EQ(entries(10629), ch({8338, 8339, 8340, 8254, 8305, 8341}, 1, 1) + ch({8252}, 1, 3));
-    const Entries distance10 =
-        ch({8254, 8250, 8251}, 10, 1) + all({7487}, 1) +
+    const MenuEntries distance10 =
+        ch({8254, 8250, 8251}, 10, 1) + entriesOf({7487}, 1) +
         ch({8335, 8342, 8290, 8291, 8292, 8356, 8357, 8293, 8359, 8360, 8358, 8294, 8295}, 10, 1) +
-        all({7520, 7498, 7509}, 1) + ch({8252, 8336}, 10, 3);
+        entriesOf({7520, 7498, 7509}, 1) + ch({8252, 8336}, 10, 3);
     EXPECT_EQ(entries(10751), distance10);
     EXPECT_EQ(entries(10638 + 3 * 13), ch({8351, 8352, 8353, 8354, 8350}, 4, 1) + ch({8336, 8355}, 4, 3));
     EXPECT_EQ(entries(10640 + 13), ch({8325, 8326, 8327, 8328, 8329, 8330, 8331, 8332, 8333, 8334}, 2, 1));
@@ -551,27 +521,27 @@ TEST_F(OfflineMenusTest, ServicePagesListValuesReadOnlyAndUnitsHidden) {
 TEST_F(OfflineMenusTest, LevelCommonHardwareAndDiagnosisPages) {
     for (const std::int32_t blocks : {0, 5, 9, 11}) {
         setInt(kLEBlocks, blocks);
-        EXPECT_EQ(entries(10758), all({10759, 10760, 10761, 10762, 10763}, 10)) << blocks;
+        EXPECT_EQ(entries(10758), entriesOf({10759, 10760, 10761, 10762, 10763}, 10)) << blocks;
         EXPECT_EQ(valueReads(), 1u);
     }
     setInt(kLEBlocks, 10);
-    EXPECT_EQ(entries(10758), all({10759, 10760, 10761, 10762, 10763, 10764, 10765, 10766, 10767, 10768}, 10));
-    EXPECT_EQ(entries(10768), all({10087, 10088, 10079}, 1));
+    EXPECT_EQ(entries(10758), entriesOf({10759, 10760, 10761, 10762, 10763, 10764, 10765, 10766, 10767, 10768}, 10));
+    EXPECT_EQ(entries(10768), entriesOf({10087, 10088, 10079}, 1));
     EXPECT_EQ(text(static_cast<const CDDMenu&>(*item).getLabel()), "|en|level(LVL)   10");
-    EXPECT_EQ(entries(10769), all({8232, 8233, 8234, 8094, 8095, 8150, 8093}, 1));
-    Entries cards;
-    for (std::int32_t id = 8117; id <= 8148; ++id) cards.emplace_back(id, 10);
+    EXPECT_EQ(entries(10769), entriesOf({8232, 8233, 8234, 8094, 8095, 8150, 8093}, 1));
+    MenuEntries cards;
+    for (std::int32_t id = 8117; id <= 8148; ++id) cards.push_back({id, 10});
     EXPECT_EQ(entries(10770), cards);
 
     setInt(8151, 1);
-    EXPECT_EQ(entries(10618), all({8092, 10619, 10620, 10621, 10622}, 10));
-    EXPECT_EQ(entries(10621), all({8243, 8431, 8619, 8807, 8995, 9183, 9371, 9559, 9747, 9935}, 10));
-    EXPECT_EQ(entries(10622), all({8277, 8465, 8653, 8841, 9029, 9217, 9405, 9593, 9781, 9969}, 10));
+    EXPECT_EQ(entries(10618), entriesOf({8092, 10619, 10620, 10621, 10622}, 10));
+    EXPECT_EQ(entries(10621), entriesOf({8243, 8431, 8619, 8807, 8995, 9183, 9371, 9559, 9747, 9935}, 10));
+    EXPECT_EQ(entries(10622), entriesOf({8277, 8465, 8653, 8841, 9029, 9217, 9405, 9593, 9781, 9969}, 10));
     EXPECT_EQ(text(static_cast<const CDDMenu&>(*item).getLabel()),
               "|en|echo quality sen.|de|Echoqualit\xE4t Sen.|fr|Qualit\xE9 \xE9" "cho|it|qualit\xE0" "Eco Sens");
-    EXPECT_EQ(entries(10623), all({10624, 10625}, 10));
-    EXPECT_EQ(entries(10624), all({8097, 8098, 8099, 8100, 8101, 8102, 8103, 8104, 8105, 8106}, 10));
-    EXPECT_EQ(entries(10625), all({8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114, 8115, 8116}, 10));
+    EXPECT_EQ(entries(10623), entriesOf({10624, 10625}, 10));
+    EXPECT_EQ(entries(10624), entriesOf({8097, 8098, 8099, 8100, 8101, 8102, 8103, 8104, 8105, 8106}, 10));
+    EXPECT_EQ(entries(10625), entriesOf({8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114, 8115, 8116}, 10));
     EXPECT_EQ(valueReads(), 0u);
 }
 
@@ -583,15 +553,10 @@ protected:
     static constexpr std::int32_t kMode = 8198;
     static std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
 
-    Entries displayItems(int q) {
-        Entries e = all({8198, 8199}, q);
-        for (std::int32_t n = 1; n <= 10; ++n) e = e + all({source(n), source(n) + 1}, q);
-        return e + all({8195, 8196, 8087, 8197, 8200}, q);
-    }
-    static Entries enables(std::int32_t first, std::int32_t stride, std::int32_t count, int q) {
-        Entries e;
-        for (std::int32_t j = 0; j < count; ++j) e.emplace_back(first + stride * j, q);
-        return e;
+    MenuEntries displayItems(int q) {
+        MenuEntries e = entriesOf({8198, 8199}, q);
+        for (std::int32_t n = 1; n <= 10; ++n) e = e + entriesOf({source(n), source(n) + 1}, q);
+        return e + entriesOf({8195, 8196, 8087, 8197, 8200}, q);
     }
     // Sets the mode and the ten sources (unlisted sources 0).
     void show(std::int32_t mode, std::initializer_list<std::pair<std::int32_t, std::int32_t>> sources) {
@@ -603,12 +568,12 @@ protected:
 
 TEST_F(OfflineDisplaySettingsTest, EnablesFollowTheConsideredDisplayValuesInBlockOrder) {
     setInt(kLockingCode, 7306);
-    const Entries sv1 = enables(7667, 6, 5, 10), av1 = enables(7668, 6, 5, 10), sx1 = enables(7697, 10, 10, 10);
-    const Entries ax5 = enables(7706, 10, 10, 10);
+    const MenuEntries sv1 = entryRun(7667, 5, 6, 10), av1 = entryRun(7668, 5, 6, 10), sx1 = entryRun(7697, 10, 10, 10);
+    const MenuEntries ax5 = entryRun(7706, 10, 10, 10);
     struct Case {
         std::int32_t mode;
         std::vector<std::pair<std::int32_t, std::int32_t>> sources;
-        Entries added;
+        MenuEntries added;
     };
     const std::vector<Case> cases = {
         {30231, {{1, 11195}, {2, 10895}}, sv1 + av1},
@@ -637,11 +602,11 @@ TEST_F(OfflineDisplaySettingsTest, ReadsFollowTheModeAndTheLockCondition) {
     EXPECT_EQ(valueReads(), 81u);
     setInt(kLockingCode, 0);
     show(30233, {{1, 10895}});
-    EXPECT_EQ(entries(10578), displayItems(1) + enables(7667, 6, 5, 1));
-    for (std::int32_t n = 7; n <= 10; ++n) EXPECT_EQ(reads(source(n)), 0u) << n;
+    EXPECT_EQ(entries(10578), displayItems(1) + entryRun(7667, 5, 6, 1));
+    for (std::int32_t n = 7; n <= 10; ++n) EXPECT_EQ(readsOf(source(n)), 0u) << n;
     show(30232, {});
     entries(10578);
-    for (std::int32_t n = 3; n <= 10; ++n) EXPECT_EQ(reads(source(n)), 0u) << n;
+    for (std::int32_t n = 3; n <= 10; ++n) EXPECT_EQ(readsOf(source(n)), 0u) << n;
 }
 
 TEST_F(OfflineMenusTest, EveryOfflineMenuIsCalculatedWithAccessOne) {

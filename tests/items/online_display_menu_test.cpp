@@ -18,38 +18,18 @@ constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
 constexpr std::int32_t kMode = 8198;           // DYDisplayModeWithBargraph_1
 constexpr std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
 
-// Entries as the host sees them: item ID and qualification (0 for none).
-using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-Entries operator+(Entries a, const Entries& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Entries all(std::initializer_list<std::int32_t> ids, std::int32_t q) {
-    Entries e;
-    for (const std::int32_t id : ids) e.emplace_back(id, q);
-    return e;
-}
-
 // The 27 fixed items in their order.
-Entries fixedItems(std::int32_t q) {
-    Entries e = all({8198, 8199}, q);
-    for (std::int32_t n = 1; n <= 10; ++n) e = e + all({source(n), source(n) + 1}, q);
-    return e + all({8195, 8196, 8087, 8197, 8200}, q);
-}
-
-Entries enables(std::int32_t first, std::int32_t stride, std::int32_t count, std::int32_t q) {
-    Entries e;
-    for (std::int32_t j = 0; j < count; ++j) e.emplace_back(first + stride * j, q);
-    return e;
+MenuEntries fixedItems(std::int32_t q) {
+    MenuEntries e = entriesOf({8198, 8199}, q);
+    for (std::int32_t n = 1; n <= 10; ++n) e = e + entriesOf({source(n), source(n) + 1}, q);
+    return e + entriesOf({8195, 8196, 8087, 8197, 8200}, q);
 }
 
 // Block M's enables: five-input summing/averaging, ten-input summing/averaging.
-Entries sv(std::int32_t m, std::int32_t q = 0) { return enables(7667 + 2 * (m - 1), 6, 5, q); }
-Entries av(std::int32_t m, std::int32_t q = 0) { return enables(7668 + 2 * (m - 1), 6, 5, q); }
-Entries sx(std::int32_t m, std::int32_t q = 0) { return enables(7697 + 2 * (m - 1), 10, 10, q); }
-Entries ax(std::int32_t m, std::int32_t q = 0) { return enables(7698 + 2 * (m - 1), 10, 10, q); }
+MenuEntries sv(std::int32_t m, std::int32_t q = 0) { return entryRun(7667 + 2 * (m - 1), 5, 6, q); }
+MenuEntries av(std::int32_t m, std::int32_t q = 0) { return entryRun(7668 + 2 * (m - 1), 5, 6, q); }
+MenuEntries sx(std::int32_t m, std::int32_t q = 0) { return entryRun(7697 + 2 * (m - 1), 10, 10, q); }
+MenuEntries ax(std::int32_t m, std::int32_t q = 0) { return entryRun(7698 + 2 * (m - 1), 10, 10, q); }
 // Their codes.
 constexpr std::int32_t svCode(std::int32_t m) { return 10895 + 100 * (m - 1); }
 constexpr std::int32_t avCode(std::int32_t m) { return 11195 + 100 * (m - 1); }
@@ -70,29 +50,7 @@ protected:
         for (const auto& [n, code] : sources) setInt(source(n), code);
     }
 
-    Entries entries() {
-        const auto& menu = calculate<CDDMenu>(kMenu);
-        Entries shown;
-        const CDDMenuItemList* list = menu.getMenuItems();
-        EXPECT_NE(list, nullptr);
-        if (list == nullptr) return shown;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const CDDMenuItem& item = list->at(i);
-            std::int32_t q = 0;
-            for (const auto& [qualification, on] : item.getQualifications())
-                if (on) q = qualification;
-            shown.emplace_back(item.getDefinition()->getID(), q);
-        }
-        return shown;
-    }
-
-    // The IDs whose current values the last request read, in order.
-    std::vector<std::int32_t> readIds() const {
-        std::vector<std::int32_t> ids;
-        for (const std::string& c : host.log().calls())
-            if (c.rfind("getValue(", 0) == 0) ids.push_back(std::stoi(c.substr(c.find(", ") + 2)));
-        return ids;
-    }
+    MenuEntries entries() { return menuEntries(kMenu); }
 };
 
 TEST_F(OnlineDisplayMenuTest, SetsAccessLabelListThenAvailable) {
@@ -112,9 +70,9 @@ TEST_F(OnlineDisplayMenuTest, SetsAccessLabelListThenAvailable) {
 // the first read is below 3. A repeated request gives the same list.
 TEST_F(OnlineDisplayMenuTest, LockingStatusQualifiesEveryItem) {
     for (const std::int32_t status : {0, 2, 3, 4, 5, 6, 14}) {
-        const std::int32_t q = status < 3 || status > 5 ? 1 : 0;
+        const std::int32_t q = isLocked(status) ? 1 : 0;
         show(status, 30231, {{2, avCode(2)}});
-        const Entries expected = fixedItems(q) + av(2, q);
+        const MenuEntries expected = fixedItems(q) + av(2, q);
         EXPECT_EQ(entries(), expected) << status;
         const std::vector<std::int32_t> reads = readIds();
         const std::size_t statusReads = status < 3 ? 1u : 2u;
@@ -132,10 +90,10 @@ TEST_F(OnlineDisplayMenuTest, EnablesFollowTheUsedDisplayedValuesInBlockOrder) {
         const char* what;
         std::int32_t mode;
         Sources sources;
-        Entries added;
+        MenuEntries added;
     };
     Sources tenBlocks;
-    Entries tenEnables;
+    MenuEntries tenEnables;
     for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(m, sxCode(m)), tenEnables = tenEnables + sx(m);
     for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(5 + m, axCode(6 - m)), tenEnables = tenEnables + ax(m);
     const std::vector<Case> cases = {

@@ -17,20 +17,9 @@ constexpr std::int32_t kProfibusDP = 10308;    // grpProfibusDP_MENU
 constexpr std::int32_t menuOf(std::int32_t k) { return 10287 + k; }       // grpAnalogInput_Ik_MENU
 constexpr std::int32_t inputSource(std::int32_t k) { return 7521 + k; }   // AIInputSource_k
 
-bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
-
-// One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-using Entry = MenuEntry;
-
-std::vector<Entry> withQualification(const std::vector<std::int32_t>& ids, std::int32_t qualification) {
-    std::vector<Entry> entries;
-    for (const std::int32_t id : ids) entries.push_back({id, qualification});
-    return entries;
-}
-
 class OnlineInputMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
+    MenuEntries entries(std::int32_t id) { return menuEntries(id); }
     std::string label() const { return text(static_cast<const CDDMenu&>(*item).getLabel()); }
     std::int32_t access() const { return static_cast<std::int32_t>(static_cast<const CDDMenu&>(*item).getAccess().value()); }
 };
@@ -39,10 +28,10 @@ protected:
 // Analog-input block menus
 
 // The block items of block k, then the given switches, all with one qualification.
-std::vector<Entry> blockMenu(std::int32_t k, const std::vector<std::int32_t>& switches, std::int32_t q) {
+MenuEntries blockMenu(std::int32_t k, const std::vector<std::int32_t>& switches, std::int32_t q) {
     std::vector<std::int32_t> ids = {inputSource(k), 7564 + k, 7584 + k};
     ids.insert(ids.end(), switches.begin(), switches.end());
-    return withQualification(ids, q);
+    return entriesOf(ids, q);
 }
 
 // Every case of the selection, plus sources that name no calculation block: the switches listed
@@ -149,7 +138,7 @@ TEST_F(OnlineInputMenusTest, AnalogInputMenuStepsComeInTheFrameOrder) {
 TEST_F(OnlineInputMenusTest, ProfibusMenuLocksItsThreeItemsOutsideTheUnlockedStates) {
     for (const std::int32_t status : {0, 1, 2, 3, 4, 5, 6, 12, 14}) {
         set(kStatusLocking, CDDCommonVariant(status));
-        EXPECT_EQ(entries(kProfibusDP), withQualification({7409, 7408, 7411}, isLocked(status) ? 1 : 0)) << status;
+        EXPECT_EQ(entries(kProfibusDP), entriesOf({7409, 7408, 7411}, isLocked(status) ? 1 : 0)) << status;
         EXPECT_EQ(valueReads(), status < 3 ? 1u : 2u) << status;
     }
 }
@@ -184,7 +173,7 @@ TEST_F(OnlineInputMenusTest, EmptyAnswersLockTheItemsAndAddNoSwitch) {
     set(kStatusLocking, CDDCommonVariant());
     set(inputSource(5), CDDCommonVariant());
     EXPECT_EQ(entries(menuOf(5)), blockMenu(5, {}, 1));
-    EXPECT_EQ(entries(kProfibusDP), withQualification({7409, 7408, 7411}, 1));
+    EXPECT_EQ(entries(kProfibusDP), entriesOf({7409, 7408, 7411}, 1));
 }
 
 }  // namespace

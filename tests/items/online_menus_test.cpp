@@ -21,26 +21,9 @@ constexpr std::int32_t kNumberOfLEBlocks = 8157;  // RBActualNumberOfLEBlocks
 constexpr std::int32_t levelVariable(std::int32_t k, std::int32_t n) { return 8362 + 188 * (k - 1) + n; }
 constexpr std::int32_t levelMenu(std::int32_t k, std::int32_t m) { return 10241 + 4 * (k - 1) + m; }
 
-// One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-using Entry = MenuEntry;
-
-std::vector<Entry> plain(std::initializer_list<std::int32_t> ids, std::int32_t qualification = 0) {
-    std::vector<Entry> entries;
-    for (const std::int32_t id : ids) entries.push_back({id, qualification});
-    return entries;
-}
-
-std::vector<Entry> join(std::initializer_list<std::vector<Entry>> parts) {
-    std::vector<Entry> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
-
 class OnlineMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
+    MenuEntries entries(std::int32_t id) { return menuEntries(id); }
     const CDDMenu& menu() const { return static_cast<const CDDMenu&>(*item); }
     std::string label() const { return text(menu().getLabel()); }
     std::int32_t access() const { return static_cast<std::int32_t>(menu().getAccess().value()); }
@@ -56,8 +39,8 @@ TEST_F(OnlineMenusTest, SimulationMenusLockTheirBlockOutsideTheUnlockedStates) {
         set(kStatusLocking, CDDCommonVariant(status));
         const std::int32_t q = isLocked(status) ? 1 : 0;
         for (const std::int32_t k : {1, 2, 5, 6, 7, 10}) {
-            const std::vector<Entry> expected = join({plain({levelVariable(k, 26), levelVariable(k, 27), levelVariable(k, 28)}, q),
-                                                      plain({levelVariable(k, 6), levelVariable(k, 10)}, 3)});
+            const MenuEntries expected = entriesOf({levelVariable(k, 26), levelVariable(k, 27), levelVariable(k, 28)}, q) +
+                                         entriesOf({levelVariable(k, 6), levelVariable(k, 10)}, 3);
             for (const std::int32_t id : {10219 + k, levelMenu(k, 3)}) {
                 EXPECT_EQ(entries(id), expected) << id << " status " << status;
                 EXPECT_EQ(valueReads(), status < 3 ? 1u : 2u) << id << " status " << status;
@@ -83,8 +66,8 @@ TEST_F(OnlineMenusTest, DeviceMenusLockTheirWholeList) {
     for (const std::int32_t status : {0, 3, 5, 6}) {
         set(kStatusLocking, CDDCommonVariant(status));
         const std::int32_t q = isLocked(status) ? 1 : 0;
-        EXPECT_EQ(entries(10235), plain({8078, 8084, 8190, 8082}, q)) << status;                  // device_data
-        EXPECT_EQ(entries(10239), plain({8079, 8078, 8191, 8081, 8082, 8190}, q)) << status;      // grpDeviceInfo_MENU
+        EXPECT_EQ(entries(10235), entriesOf({8078, 8084, 8190, 8082}, q)) << status;                  // device_data
+        EXPECT_EQ(entries(10239), entriesOf({8079, 8078, 8191, 8081, 8082, 8190}, q)) << status;      // grpDeviceInfo_MENU
     }
 }
 
@@ -132,15 +115,15 @@ TEST_F(OnlineMenusTest, LabelsAreTheDevicesOwnTexts) {
 // Fixed lists
 
 TEST_F(OnlineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
-    const std::vector<std::pair<std::int32_t, std::vector<Entry>>> cases = {
-        {10216, plain({10117, 8080, 8078, 8084, 8190, 8082, 8088, 8369, 8557})},  // menu_Header
-        {10230, plain({8091})},                                                   // DTM_reset
-        {10231, plain({8089, 8088})},                                             // DTM_write_locking
-        {10232, plain({8092, 10350, 10351, 10352, 10353, 1661, 1662})},           // DTM_diagnosis_menu
-        {10233, plain({10237})},                                                  // DTM_online_root_menu
-        {10234, plain({10237, 22})},                                              // menu_Print_Online
-        {10236, plain({8151, 8172, 8157, 8160, 8163})},                           // hardware_configuration
-        {10238, plain({8194, 8085, 8086})},                                       // grpQSFirst_MENU
+    const std::vector<std::pair<std::int32_t, MenuEntries>> cases = {
+        {10216, entriesOf({10117, 8080, 8078, 8084, 8190, 8082, 8088, 8369, 8557})},  // menu_Header
+        {10230, entriesOf({8091})},                                                   // DTM_reset
+        {10231, entriesOf({8089, 8088})},                                             // DTM_write_locking
+        {10232, entriesOf({8092, 10350, 10351, 10352, 10353, 1661, 1662})},           // DTM_diagnosis_menu
+        {10233, entriesOf({10237})},                                                  // DTM_online_root_menu
+        {10234, entriesOf({10237, 22})},                                              // menu_Print_Online
+        {10236, entriesOf({8151, 8172, 8157, 8160, 8163})},                           // hardware_configuration
+        {10238, entriesOf({8194, 8085, 8086})},                                       // grpQSFirst_MENU
     };
     for (const auto& [id, expected] : cases) {
         EXPECT_EQ(entries(id), expected) << id;
@@ -155,8 +138,8 @@ TEST_F(OnlineMenusTest, ObserveMenuListsTheMappedParametersOnlyWhileTheProfileSt
     set(11162, CDDCommonVariant(0));
     const auto shown = entries(10217);
     ASSERT_EQ(shown.size(), 30u);
-    EXPECT_EQ(shown.front(), (Entry{11176, 0}));
-    EXPECT_EQ(shown.back(), (Entry{11205, 0}));
+    EXPECT_EQ(shown.front(), (MenuEntry{11176, 0}));
+    EXPECT_EQ(shown.back(), (MenuEntry{11205, 0}));
     set(11162, CDDCommonVariant(1));
     EXPECT_TRUE(entries(10217).empty());
     EXPECT_EQ(access(), 1);
@@ -168,10 +151,10 @@ TEST_F(OnlineMenusTest, BlockCountsDecideTheSecondFiveChannels) {
         set(kNumberOfLEBlocks, CDDCommonVariant(blocks));
         const auto simulation = entries(10219);  // DTM_Simulation_menu
         ASSERT_EQ(simulation.size(), blocks > 5 ? 30u : 25u) << blocks;
-        EXPECT_EQ(simulation[4], (Entry{10224, 0}));
-        EXPECT_EQ(simulation.back(), (Entry{1650, 0}));
+        EXPECT_EQ(simulation[4], (MenuEntry{10224, 0}));
+        EXPECT_EQ(simulation.back(), (MenuEntry{1650, 0}));
         if (blocks > 5) {
-            EXPECT_EQ(simulation[9], (Entry{10229, 0}));
+            EXPECT_EQ(simulation[9], (MenuEntry{10229, 0}));
         }
         // grpQSLevel_MENU asks for exactly ten.
         EXPECT_EQ(entries(10240).size(), blocks == 10 ? 10u : 5u) << blocks;
@@ -192,8 +175,8 @@ TEST_F(OnlineMenusTest, MatrixParametersTestStartUpFlagsAndServiceAccess) {
         set(8149, CDDCommonVariant(c.startUp));
         set(kStatusLocking, CDDCommonVariant(c.locking));
         set(11410, CDDCommonVariant(c.print));
-        std::vector<Entry> expected = plain({10239, 10240, 10281, 10286, 10309, 10310, 10321, 10326});
-        if (c.first) expected.insert(expected.begin(), Entry{10238, 0});
+        MenuEntries expected = entriesOf({10239, 10240, 10281, 10286, 10309, 10310, 10321, 10326});
+        if (c.first) expected.insert(expected.begin(), MenuEntry{10238, 0});
         if (c.service) expected.push_back({10357, 0});
         EXPECT_EQ(entries(10237), expected) << c.startUp << "/" << c.locking << "/" << c.print;
         EXPECT_EQ(valueReads(), c.reads) << c.startUp << "/" << c.locking << "/" << c.print;
@@ -206,7 +189,7 @@ TEST_F(OnlineMenusTest, LevelChannelMenusOfferCalibrationWithASensor) {
         for (const std::int32_t k : {1, 3, 5, 6, 10}) {
             for (const std::int32_t input : {0, 3495}) {
                 set(levelVariable(k, 0), CDDCommonVariant(input));
-                std::vector<Entry> expected = plain({levelMenu(k, 1)});
+                MenuEntries expected = entriesOf({levelMenu(k, 1)});
                 const bool offered = k <= 5 || blocks > 5;
                 if (offered && input != 0) expected.push_back({levelMenu(k, 2), 0});
                 if (offered) expected.push_back({levelMenu(k, 3), 0});
@@ -227,8 +210,8 @@ TEST_F(OnlineMenusTest, TrendMenuFollowsTheBlockCounts) {
         const auto shown = entries(10218);
         const std::size_t volumes = levels > 5 ? 10 : 5, perSensor = sensors > 5 ? 10 : 5;
         ASSERT_EQ(shown.size(), volumes + 2 * perSensor) << levels << "/" << sensors;
-        EXPECT_EQ(shown[volumes - 1], (Entry{8391 + 188 * static_cast<std::int32_t>(volumes - 1), 0}));
-        EXPECT_EQ(shown.back(), (Entry{8253 + 188 * static_cast<std::int32_t>(perSensor - 1), 0}));
+        EXPECT_EQ(shown[volumes - 1], (MenuEntry{8391 + 188 * static_cast<std::int32_t>(volumes - 1), 0}));
+        EXPECT_EQ(shown.back(), (MenuEntry{8253 + 188 * static_cast<std::int32_t>(perSensor - 1), 0}));
         EXPECT_EQ(valueReads(), 3u);
         const auto& calls = host.log().calls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("getObject(", 0) == 0; }),
@@ -293,25 +276,14 @@ protected:
         set(kNumberOfLEBlocks, CDDCommonVariant(c.blocks));
     }
     // Member entries of the selected sensor: read-only when locked or when always read-only.
-    static std::vector<Entry> members(const SetupCase& c, std::initializer_list<const char*> names) {
-        std::vector<Entry> shown;
+    static MenuEntries members(const SetupCase& c, std::initializer_list<const char*> names) {
+        MenuEntries shown;
         for (const char* name : names) {
             const std::string n(name);
             const bool readOnly = isLocked(c.status) || n == "POS25" || n == "POS39" || n == "POS83";
             shown.push_back({sensorMember(c.sensor, n), readOnly ? 1 : 0});
         }
         return shown;
-    }
-    std::size_t readsOf(std::int32_t id) const {
-        const auto& calls = host.log().calls();
-        const std::string prefix = "getValue(" + std::to_string(kContext) + ", " + std::to_string(id) + " ";
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
-    }
-    std::size_t callsOf(const std::string& name) const {
-        const auto& calls = host.log().calls();
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(name + "(", 0) == 0; }));
     }
 };
 
@@ -323,24 +295,24 @@ TEST_F(LevelSetupMenusTest, BasicSetupFollowsLockInputLinearisationAndBlockCount
         apply(c);
         const std::int32_t q = isLocked(c.status) ? 1 : 0;
         const auto v = [&](std::initializer_list<std::int32_t> offsets) {
-            std::vector<Entry> shown;
+            MenuEntries shown;
             for (const std::int32_t n : offsets) shown.push_back({levelVariable(c.k, n), q});
             return shown;
         };
         const bool runs = c.k <= 5 || c.blocks > 5;
-        std::vector<Entry> expected = v({0});
+        MenuEntries expected = v({0});
         if (c.sensor != 0) {
-            if (runs) expected = join({expected, members(c, {"POS24", "POS25", "POS26", "POS27", "POS28"})});
-            expected = join({expected, v({4, 5, 6, 7, 1})});
-            if (runs) expected = join({expected, members(c, {"POS83"})});
-            expected = join({expected, v({9, 21, 16})});
-            if (runs && c.linearisation != 0) expected = join({expected, v({10})});
-            expected = join({expected, v({11, 13, 14, 18, 19, 20, 17, 15})});
-            if (runs) expected = join({expected, members(c, {"POS39", "POS30", "POS31", "POS32", "POS33"})});
+            if (runs) expected = expected + members(c, {"POS24", "POS25", "POS26", "POS27", "POS28"});
+            expected = expected + v({4, 5, 6, 7, 1});
+            if (runs) expected = expected + members(c, {"POS83"});
+            expected = expected + v({9, 21, 16});
+            if (runs && c.linearisation != 0) expected = expected + v({10});
+            expected = expected + v({11, 13, 14, 18, 19, 20, 17, 15});
+            if (runs) expected = expected + members(c, {"POS39", "POS30", "POS31", "POS32", "POS33"});
         }
         if (c.k <= 5 && q == 0)
-            expected = join({expected, plain({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10), 8252 + 188 * (c.k - 1)}, 3)});
-        if (c.k > 5) expected = join({expected, plain({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10)}, 3)});
+            expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10), 8252 + 188 * (c.k - 1)}, 3);
+        if (c.k > 5) expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10)}, 3);
         EXPECT_EQ(entries(levelMenu(c.k, 1)), expected) << c;
         EXPECT_EQ(label(), "|en|basic setup|de|Grundabgleich");
         EXPECT_EQ(access(), 0);
@@ -381,16 +353,16 @@ TEST_F(LevelSetupMenusTest, ExtendedCalibrationFollowsLockInputAndBlockCount) {
         apply(c);
         const std::int32_t q = isLocked(c.status) ? 1 : 0;
         const auto v = [&](std::initializer_list<std::int32_t> offsets, std::int32_t qualification) {
-            std::vector<Entry> shown;
+            MenuEntries shown;
             for (const std::int32_t n : offsets) shown.push_back({levelVariable(c.k, n), qualification});
             return shown;
         };
         const bool shown = (c.k <= 5 || c.blocks > 5) && c.sensor != 0;
-        std::vector<Entry> expected;
+        MenuEntries expected;
         if (shown) expected = members(c, {"POS39", "POS30", "POS31", "POS32", "POS33"});
-        expected = join({expected, v({3, 8, 7}, q)});
-        if (shown) expected = join({expected, members(c, {"POS83"})});
-        expected = join({expected, v({35, 36, 37}, q), v({2, 6}, 3)});
+        expected = expected + v({3, 8, 7}, q);
+        if (shown) expected = expected + members(c, {"POS83"});
+        expected = expected + v({35, 36, 37}, q) + v({2, 6}, 3);
         if (c.k <= 5) expected.push_back({8252 + 188 * (c.k - 1), 3});  // the channel's own sensor unit
         EXPECT_EQ(entries(levelMenu(c.k, 2)), expected) << c;
         EXPECT_EQ(label(), "|en|extended calibr.|de|erweit. Abgleich");
@@ -472,7 +444,7 @@ TEST_F(OnlineMenusTest, SafetyGroupMenusLockTheirChannelListsAndHideTheirUnits) 
     for (const std::int32_t status : {0, 2, 3, 5, 6, 14}) {
         set(kStatusLocking, CDDCommonVariant(status));
         for (const Case& c : cases) {
-            std::vector<Entry> expected;
+            MenuEntries expected;
             for (std::int32_t k = 0; k < 10; ++k)
                 for (const std::int32_t id : c.perChannel) expected.push_back({id + 188 * k, isLocked(status) ? 1 : 0});
             if (c.unit != 0)
@@ -481,7 +453,7 @@ TEST_F(OnlineMenusTest, SafetyGroupMenusLockTheirChannelListsAndHideTheirUnits) 
             EXPECT_EQ(valueReads(), status < 3 ? 1u : 2u) << c.id;
         }
     }
-    EXPECT_EQ(entries(10281), plain({10282, 10283, 10284, 10285}));
+    EXPECT_EQ(entries(10281), entriesOf({10282, 10283, 10284, 10285}));
     EXPECT_EQ(valueReads(), 0u);
 }
 
@@ -504,7 +476,7 @@ TEST_F(OnlineMenusTest, GroupMenusSetTheirLabelsAndListTheirMenus) {
         EXPECT_EQ(label(), c.label) << c.id;
         EXPECT_EQ(access(), 0) << c.id;
         if (!c.items.empty()) {
-            std::vector<Entry> expected;
+            MenuEntries expected;
             for (const std::int32_t id : c.items) expected.push_back({id, 0});
             EXPECT_EQ(shown, expected) << c.id;
         }

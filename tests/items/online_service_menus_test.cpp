@@ -16,9 +16,6 @@ constexpr std::int32_t kStatusLocking = 8088;     // RBStatusLocking
 constexpr std::int32_t kNumberOfUSBlocks = 8151;  // RBActualNumberOfUSBlocks
 constexpr std::int32_t kNumberOfLEBlocks = 8157;  // RBActualNumberOfLEBlocks
 
-// One entry as the host sees it: the item's ID and its qualification (1, 3, or 0 for none).
-using Entry = MenuEntry;
-
 // How an entry of a lock-block menu is expected: read-only always (R), in the block (G), hidden (H).
 enum Kind { R, G, H };
 struct Expected {
@@ -26,23 +23,10 @@ struct Expected {
     Kind kind;
 };
 
-std::vector<Entry> unqualified(std::int32_t first, std::int32_t count, std::int32_t step = 1) {
-    std::vector<Entry> entries;
-    for (std::int32_t i = 0; i < count; ++i) entries.push_back({first + step * i, 0});
-    return entries;
-}
-
-bool isLocked(std::int32_t status) { return status < 3 || status > 5; }
-
 class OnlineServiceMenusTest : public BuiltModuleTest {
 protected:
-    std::vector<Entry> entries(std::int32_t id) { return menuEntries(id); }
+    MenuEntries entries(std::int32_t id) { return menuEntries(id); }
     const CDDMenu& menu() const { return static_cast<const CDDMenu&>(*item); }
-    std::size_t callsOf(const std::string& name) const {
-        const auto& calls = host.log().calls();
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(name + "(", 0) == 0; }));
-    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -103,7 +87,7 @@ TEST_F(OnlineServiceMenusTest, LockBlocksFollowTheLockingStatus) {
     for (const std::int32_t status : {0, 2, 3, 4, 5, 6, 14}) {
         set(kStatusLocking, CDDCommonVariant(status));
         for (const LockCase& c : lockCases()) {
-            std::vector<Entry> expected;
+            MenuEntries expected;
             for (const Expected& e : c.items)
                 expected.push_back({e.id, e.kind == R ? 1 : e.kind == H ? 3 : (isLocked(status) ? 1 : 0)});
             EXPECT_EQ(entries(c.menu), expected) << c.menu << " status " << status;
@@ -130,7 +114,7 @@ TEST_F(OnlineServiceMenusTest, PasswordResetByLockingStatus) {
     };
     for (const Case& c : std::vector<Case>{{0, 1, 1, 2}, {1, 1, 0, 2}, {2, 1, 0, 2}, {3, 0, 0, 3}, {5, 0, 0, 3}, {6, 1, 0, 3}, {14, 1, 0, 3}}) {
         set(kStatusLocking, CDDCommonVariant(c.status));
-        EXPECT_EQ(entries(10325), (std::vector<Entry>{{8091, c.resetCode}, {8089, c.lockingCode}, {8088, 0}})) << c.status;
+        EXPECT_EQ(entries(10325), (MenuEntries{{8091, c.resetCode}, {8089, c.lockingCode}, {8088, 0}})) << c.status;
         EXPECT_EQ(valueReads(), c.reads) << c.status;
     }
 }
@@ -144,14 +128,14 @@ TEST_F(OnlineServiceMenusTest, ChannelRootsListSixToTenOnlyWithExactlyTenBlocks)
             set(kNumberOfUSBlocks, CDDCommonVariant(sensors));
             set(kNumberOfLEBlocks, CDDCommonVariant(levels));
             const std::int32_t s = sensors == 10 ? 10 : 5, l = levels == 10 ? 10 : 5;
-            EXPECT_EQ(entries(10310), unqualified(10311, s)) << sensors;  // grpSensorManagement_MENU
+            EXPECT_EQ(entries(10310), entryRun(10311, s)) << sensors;  // grpSensorManagement_MENU
             EXPECT_EQ(valueReads(), 1u);
-            EXPECT_EQ(entries(10358), unqualified(10359, s, 13)) << sensors;  // grpSensor_MENU
+            EXPECT_EQ(entries(10358), entryRun(10359, s, 13)) << sensors;  // grpSensor_MENU
             EXPECT_EQ(valueReads(), 1u);
-            EXPECT_EQ(entries(10489), unqualified(10490, l)) << levels;  // grpLevel_MENU
+            EXPECT_EQ(entries(10489), entryRun(10490, l)) << levels;  // grpLevel_MENU
             EXPECT_EQ(valueReads(), 1u);
-            std::vector<Entry> minMax = unqualified(10329, l);  // grpMinMaxValue_MENU
-            for (const Entry& e : unqualified(10339, s)) minMax.push_back(e);
+            MenuEntries minMax = entryRun(10329, l);  // grpMinMaxValue_MENU
+            for (const MenuEntry& e : entryRun(10339, s)) minMax.push_back(e);
             EXPECT_EQ(entries(10328), minMax) << sensors << "/" << levels;
             EXPECT_EQ(valueReads(), 2u);
         }
@@ -164,22 +148,22 @@ TEST_F(OnlineServiceMenusTest, ChannelRootsListSixToTenOnlyWithExactlyTenBlocks)
 TEST_F(OnlineServiceMenusTest, FixedListsReadNothing) {
     struct Case {
         std::int32_t menu;
-        std::vector<Entry> items;
+        MenuEntries items;
     };
     const std::vector<Case> cases = {
-        {10321, unqualified(10322, 4)},                                                 // grpDeviceProperties_MENU
+        {10321, entryRun(10322, 4)},                                                 // grpDeviceProperties_MENU
         {10326, {{10327, 0}, {10328, 0}, {10349, 0}, {10354, 0}}},                       // grpSystemInformation_MENU
         {10349, {{8092, 0}, {10350, 0}, {10351, 0}, {10352, 0}, {10353, 0}}},            // grpSIDiagnose_MENU
-        {10352, unqualified(8243, 10, 188)},                                            // grpSIApplication_MENU
-        {10353, unqualified(8277, 10, 188)},                                            // grpSIEchoQuality_MENU
+        {10352, entryRun(8243, 10, 188)},                                            // grpSIApplication_MENU
+        {10353, entryRun(8277, 10, 188)},                                            // grpSIEchoQuality_MENU
         {10354, {{10355, 0}, {10356, 0}}},                                              // grpSIError_MENU
-        {10355, unqualified(8097, 10)},                                                 // grpSIActError_MENU
-        {10356, unqualified(8107, 10)},                                                 // grpSILastError_MENU
+        {10355, entryRun(8097, 10)},                                                 // grpSIActError_MENU
+        {10356, entryRun(8107, 10)},                                                 // grpSILastError_MENU
         {10357, {{10358, 0}, {10489, 0}, {10500, 0}, {10501, 0}}},                       // grpService_MENU
-        {10501, unqualified(8117, 32)},                                                 // grpHWRecognition_MENU
-        {10359, unqualified(10360, 12)},                                                // grpSensor1_MENU
-        {10437, unqualified(10438, 12)},                                                // grpSensor7_MENU
-        {10476, unqualified(10477, 12)},                                                // grpSensor10_MENU
+        {10501, entryRun(8117, 32)},                                                 // grpHWRecognition_MENU
+        {10359, entryRun(10360, 12)},                                                // grpSensor1_MENU
+        {10437, entryRun(10438, 12)},                                                // grpSensor7_MENU
+        {10476, entryRun(10477, 12)},                                                // grpSensor10_MENU
     };
     set(kNumberOfUSBlocks, CDDCommonVariant(5));
     for (const std::int32_t status : {0, 4}) {
@@ -196,9 +180,9 @@ TEST_F(OnlineServiceMenusTest, FixedListsReadNothing) {
 
 TEST_F(OnlineServiceMenusTest, MeasuredValueMenusShowTheMembersReadOnly) {
     set(kStatusLocking, CDDCommonVariant(4));
-    std::vector<Entry> distance = unqualified(8253, 10, 188);
-    for (Entry& e : distance) e.qualification = 1;
-    for (const Entry& e : unqualified(8252, 10, 188)) distance.push_back({e.id, 3});
+    MenuEntries distance = entryRun(8253, 10, 188);
+    for (MenuEntry& e : distance) e.qualification = 1;
+    for (const MenuEntry& e : entryRun(8252, 10, 188)) distance.push_back({e.id, 3});
     EXPECT_EQ(entries(10350), distance);  // grpSIActDist_MENU
     EXPECT_EQ(valueReads(), 0u);
     EXPECT_EQ(callsOf("getObject"), 20u);
@@ -208,9 +192,9 @@ TEST_F(OnlineServiceMenusTest, MeasuredValueMenusShowTheMembersReadOnly) {
     EXPECT_EQ(text(third.getDescription()), "|en|act. distance 3|de|akt. Distanz 3");
     EXPECT_EQ(text(third.getHelp()), "");
 
-    std::vector<Entry> level = unqualified(8391, 10, 188);
-    for (Entry& e : level) e.qualification = 1;
-    for (const Entry& e : unqualified(9340, 5, 188)) level.push_back({e.id, 3});
+    MenuEntries level = entryRun(8391, 10, 188);
+    for (MenuEntry& e : level) e.qualification = 1;
+    for (const MenuEntry& e : entryRun(9340, 5, 188)) level.push_back({e.id, 3});
     EXPECT_EQ(entries(10351), level);  // grpSIActMeas_MENU
     const CDDMenuItem& tenth = menu().getMenuItems()->at(9);
     EXPECT_EQ(tenth.getDefinition()->getID(), 10083);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -35,23 +36,11 @@ protected:
             if (line.rfind("host: ", 0) != 0) lines.push_back(line);
         return lines;
     }
-    // The IDs the last request read, in order.
-    std::vector<std::int32_t> reads() const {
-        std::vector<std::int32_t> ids;
-        for (const std::string& call : host.log().calls())
-            if (call.rfind("getValue(", 0) == 0) ids.push_back(std::stoi(call.substr(call.find(", ") + 2)));
-        return ids;
-    }
     std::optional<double> bound(bool minimum) const {
         const auto& values = minimum ? type().getMinValues() : type().getMaxValues();
         const auto found = values.find(0);
         if (found == values.end()) return std::nullopt;
         return found->second.getDouble();
-    }
-    std::vector<std::int32_t> enumeratorValues() const {
-        std::vector<std::int32_t> values;
-        for (const CDDEnumerator& e : *type().getEnumeratorSet()) values.push_back(*e.getValue());
-        return values;
     }
     std::vector<std::int32_t> actions(const CDDDefinitionList* list) const {
         std::vector<std::int32_t> ids;
@@ -85,7 +74,7 @@ TEST_F(SensorChannelVariablesTest, HandlingFirstFloatWithHelpAndMaxEmptyRange) {
     });
     EXPECT_EQ(libraryCalls(member(1, 9)), expected);  // USMapRecordDistance_mm_1
     // Block count and unit for the minimum, block count and maximum empty distance for the maximum.
-    EXPECT_EQ(reads(), (std::vector<std::int32_t>{kBlockCount, member(1, 16), kBlockCount, member(1, 101)}));
+    EXPECT_EQ(readIds(), (std::vector<std::int32_t>{kBlockCount, member(1, 16), kBlockCount, member(1, 101)}));
 }
 
 TEST_F(SensorChannelVariablesTest, LabelFirstReadOnlyFloatWithUnitDefaultAndNumberedLabel) {
@@ -117,21 +106,21 @@ TEST_F(SensorChannelVariablesTest, FlagHasOnlyTheEmptyLabelAndKeepsItsGenericEdi
 TEST_F(SensorChannelVariablesTest, EnumeratedWithDefaultEnumeratorsThenActionList) {
     const Lines lines = libraryCalls(member(7, 0));  // USOperationMode_7
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
+    EXPECT_EQ(traces::firstOf(lines, 4),
               (Lines{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)", "CDDVariable::putHandling(1,true)",
                      "CDDVariable::putHandling(0,true)"}));
-    const auto type = std::find(lines.begin(), lines.end(), "CDDVariable::setTypeInfo(CDDType(4))");
-    ASSERT_NE(type, lines.end());
+    const Lines fromType = traces::startingAt(lines, std::string("CDDVariable::setTypeInfo(CDDType(4))"));
+    ASSERT_FALSE(fromType.empty());
     const Lines expected = {
         "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(0)",
         "CDDType::putDefaultValue(int:0)", "CDDEnumerator::putValue(0)",
         "CDDEnumerator::putDescription(\"|en|on|de|an|es|conectado|it|attivato|nl|aan|fr|Actif\")",
         "CDDEnumerator::putHelp(\"\")", "CDDEnumeratorSet::Add(enum(0,\"|en|on|de|an|es|conectado|it|attivato|nl|aan|fr|Actif\",\"\"))",
     };
-    ASSERT_GE(lines.end() - type, 8);
-    EXPECT_EQ(Lines(type, type + 8), expected);
+    ASSERT_GE(fromType.size(), 8u);
+    EXPECT_EQ(traces::firstOf(fromType, 8), expected);
     // Three enumerators of four calls each, then the action list, then the end.
-    const Lines tail(type + 4 + 12, lines.end());
+    const Lines tail = traces::entriesFrom(fromType, 4 + 12);
     ASSERT_EQ(tail.size(), 3u);
     EXPECT_EQ(tail[0].rfind("CDDDefinitionList::Add(", 0), 0u) << tail[0];
     EXPECT_EQ(tail[1].rfind("CDDVariable::setPostWriteActions(", 0), 0u) << tail[1];
@@ -286,7 +275,7 @@ TEST_F(SensorChannelVariablesTest, RangesFollowBlockCountAndUnit) {
         EXPECT_EQ(bound(false), c.maximum);
         std::vector<std::int32_t> expectedReads = {kBlockCount, kBlockCount};
         if (c.reads == 4) expectedReads = {kBlockCount, member(c.k, c.unitOffset), kBlockCount, member(c.k, c.unitOffset)};
-        EXPECT_EQ(reads(), expectedReads);
+        EXPECT_EQ(readIds(), expectedReads);
     }
 }
 
@@ -341,7 +330,7 @@ TEST_F(SensorChannelVariablesTest, DisplayFormatFollowsTheNumberOfDecimals) {
         EXPECT_EQ(type().getMaxRangeNo(), -1);
         const std::vector<std::int32_t> expectedReads =
             c.readsDecimals ? std::vector<std::int32_t>{kBlockCount, kDecimals} : std::vector<std::int32_t>{kBlockCount};
-        EXPECT_EQ(reads(), expectedReads);
+        EXPECT_EQ(readIds(), expectedReads);
     }
 }
 
@@ -364,9 +353,9 @@ TEST_F(SensorChannelVariablesTest, OnlineOnlyEnumerators) {
                      std::to_string(c.online));
         set(kIsOnline, CDDCommonVariant(c.online));
         calculate<CDDVariable>(member(c.k, c.offset));
-        EXPECT_EQ(enumeratorValues(), c.values);
+        EXPECT_EQ(enumeratorValues(type()), c.values);
         EXPECT_EQ(type().getMaxEnumIndex(), c.maxEnumIndex);
-        EXPECT_EQ(reads(), std::vector<std::int32_t>{kIsOnline});
+        EXPECT_EQ(readIds(), std::vector<std::int32_t>{kIsOnline});
     }
 }
 
@@ -378,7 +367,7 @@ TEST_F(SensorChannelVariablesTest, DefectReactionDefaultsDifferOnlyInChannelTwo)
         ASSERT_TRUE(type().getDefaultValue().has_value());
         EXPECT_EQ(type().getDefaultValue()->getLong(), k == 2 ? 1 : 0);
         EXPECT_EQ(type().getMaxEnumIndex(), 0);
-        EXPECT_EQ(enumeratorValues(), (std::vector<std::int32_t>{0, 1}));
+        EXPECT_EQ(enumeratorValues(type()), (std::vector<std::int32_t>{0, 1}));
     }
 }
 
@@ -401,7 +390,7 @@ TEST_F(SensorChannelVariablesTest, SensorTypeListsDifferInRowsZeroSeventeenAndAf
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         calculate<CDDVariable>(member(10, c.offset));
-        const std::vector<std::int32_t> values = enumeratorValues();
+        const std::vector<std::int32_t> values = enumeratorValues(type());
         ASSERT_EQ(values.size(), c.count);
         EXPECT_EQ(values.back(), c.last);
         EXPECT_EQ(type().getMaxEnumIndex(), c.maxEnumIndex);

@@ -132,12 +132,12 @@ TEST_F(SourceSelectionTest, ListsRunNoneLevelsCalculationsTemperaturesDistances)
 
     const std::vector<std::int32_t> five = codes(kFirstSource, 5);
     ASSERT_EQ(five.size(), 41u);
-    EXPECT_EQ(std::vector<std::int32_t>(five.begin() + 10, five.begin() + 21),
+    EXPECT_EQ(traces::entriesFrom(five, 10, 11),
               (std::vector<std::int32_t>{9196, 11545, 11695, 11845, 11995, 12145, 12295, 12445, 12595, 12745, 12895}));
     EXPECT_EQ(five[21], 3496);
     EXPECT_EQ(five[40], 6195);
     const std::vector<std::int32_t> zero = codes(kFirstSource, 0);
-    EXPECT_EQ(std::vector<std::int32_t>(zero.begin() + 10, zero.begin() + 18),
+    EXPECT_EQ(traces::entriesFrom(zero, 10, 8),
               (std::vector<std::int32_t>{9196, 10895, 10995, 11095, 11195, 11295, 11395, 3496}));
 }
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,18 +18,8 @@
 #include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/menu_entries.h"
 #include "tests/support/traces.h"
-
-// One entry of a menu as the host sees it: the item and the qualification set on it (0 for none).
-struct MenuEntry {
-    std::int32_t id;
-    std::int32_t qualification;
-    bool operator==(const MenuEntry&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const MenuEntry& e) {
-    return out << "{" << e.id << "," << e.qualification << "}";
-}
 
 class BuiltModuleTest : public ::testing::Test {
 protected:
@@ -48,9 +37,9 @@ protected:
     void TearDown() override { host.model().attachModule(nullptr); }
 
     // The entries of menu `id` after an attribute request.
-    std::vector<MenuEntry> menuEntries(std::int32_t id) {
+    MenuEntries menuEntries(std::int32_t id) {
         const auto& menu = calculate<CDDMenu>(id);
-        std::vector<MenuEntry> shown;
+        MenuEntries shown;
         const CDDMenuItemList* list = menu.getMenuItems();
         EXPECT_NE(list, nullptr) << id;
         if (list == nullptr) return shown;
@@ -123,6 +112,29 @@ protected:
         const auto& calls = host.log().calls();
         return static_cast<std::size_t>(
             std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("getValue(", 0) == 0; }));
+    }
+
+    // The IDs whose current values the last request read, in order.
+    std::vector<std::int32_t> readIds() const {
+        std::vector<std::int32_t> ids;
+        for (const std::string& call : host.log().calls())
+            if (call.rfind("getValue(", 0) == 0) ids.push_back(std::stoi(call.substr(call.find(", ") + 2)));
+        return ids;
+    }
+
+    // How often the last request read the current value of variable `id`.
+    std::size_t readsOf(std::int32_t id) const {
+        const auto& calls = host.log().calls();
+        const std::string prefix = "getValue(" + std::to_string(kContext) + ", " + std::to_string(id) + " ";
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+    }
+
+    // How many host calls of the last request went to `name`.
+    std::size_t callsOf(const std::string& name) const {
+        const auto& calls = host.log().calls();
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(name + "(", 0) == 0; }));
     }
 
     void set(std::int32_t id, const CDDCommonVariant& value) { host.model().setValue(id, value); }

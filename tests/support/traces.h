@@ -78,4 +78,16 @@ std::vector<T> entriesFrom(const std::vector<T>& all, std::size_t first, std::si
     return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+// The entries of `all` before the first that equals `line` (all of them where none does).
+template <class T>
+std::vector<T> before(const std::vector<T>& all, const T& line) {
+    return std::vector<T>(all.begin(), std::find(all.begin(), all.end(), line));
+}
+
+// The entries of `all` from the first that equals `line` on (none where none does).
+template <class T>
+std::vector<T> startingAt(const std::vector<T>& all, const T& line) {
+    return std::vector<T>(std::find(all.begin(), all.end(), line), all.end());
+}
+
 }  // namespace traces
