@@ -1,6 +1,8 @@
 #include "items/forms/menu_form.h"
 #include "items/forms/hand_over.h"
 
+#include "definitions/item_ids.h"
+
 #include <memory>
 
 MenuForm& MenuForm::label(const char* text) {
@@ -66,12 +68,6 @@ MenuForm& MenuForm::items(std::initializer_list<std::int32_t> itemIds, Qualifier
     return *this;
 }
 
-namespace {
-
-constexpr std::int32_t kDynamicInstanceArray = 7645;  // variable_array_DynamicInstanz_L
-
-}  // namespace
-
 template <class Fetch>
 MenuForm& MenuForm::memberEntry(Fetch fetchCollection, const char* name, Qualifier qualifier) {
     Request& r = request_;
@@ -108,7 +104,7 @@ MenuForm& MenuForm::selectedMember(std::int32_t selector, const char* name, Qual
         AttributeCalculation& self = r.self();
         const std::int32_t index = CDDCommonVariant(r.value(selector)).getLong();
         CDDObject* element =
-            r.keeper().keep(self.model()->getArrayElement(r.context(), self.definition(kDynamicInstanceArray), index));
+            r.keeper().keep(self.model()->getArrayElement(r.context(), self.definition(ids::variable_array_DynamicInstanz_L), index));
         if (element == nullptr) return nullptr;
         CDDObject* referred = r.keeper().keep(self.model()->dereference(r.context(), element));
         if (referred == nullptr || referred->getDefinition() == nullptr) return nullptr;
@@ -117,3 +113,48 @@ MenuForm& MenuForm::selectedMember(std::int32_t selector, const char* name, Qual
     };
     return memberEntry(fetch, name, qualifier);
 }
+
+MenuForm& MenuForm::head(const MenuRow& row) { return head(row, row.label); }
+
+MenuForm& MenuForm::head(const MenuRow& row, const char* label) {
+    const auto putLabel = [&] { label != nullptr ? this->label(label) : emptyLabel(); };
+    if (row.place == AccessPlace::First) {
+        access(row.access);
+        putLabel();
+    } else {
+        putLabel();
+        access(row.access);
+    }
+    if (row.help != nullptr) help(row.help);
+    return entries();
+}
+
+MenuForm& MenuForm::entry(const EntryRow& row, Qualifier qualifier) { return shiftedEntry(row, qualifier, 0); }
+
+// The entry with its IDs moved on by `shift`, from instance 1 of a family to another instance.
+MenuForm& MenuForm::shiftedEntry(const EntryRow& row, Qualifier qualifier, std::int32_t shift) {
+    if (row.member == nullptr) return item(row.id + shift, qualifier);
+    if (row.selected) return selectedMember(row.id + shift, row.member, qualifier);
+    return collectionMember(row.id + shift, row.member, qualifier);
+}
+
+// A table without a lock test is a table that is never locked.
+MenuForm& MenuForm::entries(std::span<const EntryRow> list) { return lockedEntries(list, false); }
+
+MenuForm& MenuForm::entries(std::span<const EntryRow> list, const Family& family, std::int32_t instance) {
+    return lockedEntries(list, false, family, instance);
+}
+
+MenuForm& MenuForm::lockedEntries(std::span<const EntryRow> list, bool locked) {
+    for (const EntryRow& row : list) entry(row, locked ? row.whileLocked : row.qualifier);
+    return *this;
+}
+
+MenuForm& MenuForm::lockedEntries(std::span<const EntryRow> list, bool locked, const Family& family,
+                                  std::int32_t instance) {
+    const std::int32_t shift = family.id(instance) - family.first;
+    for (const EntryRow& row : list) shiftedEntry(row, locked ? row.whileLocked : row.qualifier, shift);
+    return *this;
+}
+
+void tableMenu(MenuForm& m, const MenuRow& row) { m.head(row).entries(row.entries); }
