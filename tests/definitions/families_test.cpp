@@ -1,0 +1,123 @@
+// Tests of the family headers: every instance of a family (not only the last, which the headers'
+// static_asserts tie to the catalogue) carries the members its first instance names, under the same
+// name with its own number; the guard rule and the neighbours of a middle instance are the
+// catalogue's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "definitions/catalogue.h"
+#include "definitions/families/analog_input_block.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/families/linearisation_table.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
+
+namespace {
+
+// The name of instance 1's item with its instance number `from` (written as in the catalogue,
+// e.g. "_1" or "_01") replaced by `to`.
+std::string renumbered(std::int32_t firstInstanceId, const std::string& from, const std::string& to) {
+    std::string name = catalogue::item(firstInstanceId).name;
+    const auto at = name.find(from);
+    if (at == std::string::npos) return "(no " + from + " in " + name + ")";
+    return name.replace(at, from.size(), to);
+}
+
+struct FamilyCase {
+    const char* family;
+    Family geometry;
+    std::int32_t members;  // members at offsets 0..members-1
+    const char* before;    // what precedes the instance number in the names
+    const char* after;     // what follows it
+    std::size_t digits;    // digits of the number in the names (2 pads with a zero)
+};
+
+std::string instanceMark(const FamilyCase& c, std::int32_t k) {
+    std::string n = std::to_string(k);
+    if (n.size() < c.digits) n.insert(0, c.digits - n.size(), '0');
+    return c.before + n + c.after;
+}
+
+TEST(Families, EveryInstanceCarriesTheFirstInstancesMembersUnderItsOwnNumber) {
+    const FamilyCase cases[] = {
+        {"sensor channel", families::sensor_channel::family, families::sensor_channel::USDetectionWindow + 1, "_", "", 1},
+        {"level channel", families::level_channel::family, families::level_channel::USUnfilterdSensorValue_mm + 1, "_", "", 1},
+        {"analog-input block", families::analog_input_block::family, families::analog_input_block::family.stride, "_", "", 2},
+        {"level-channel menus", families::level_channel::menus, families::level_channel::menus.stride, "_I", "_", 1},
+        {"level-channel polling", families::level_channel::polling, families::level_channel::polling.stride, "_", "", 1},
+        {"sensor-channel menus", families::sensor_channel::menus, families::sensor_channel::menus.stride, "", "_", 1},
+    };
+    for (const FamilyCase& c : cases)
+        for (std::int32_t k = 1; k <= c.geometry.count; ++k)
+            for (std::int32_t offset = 0; offset < c.members; ++offset)
+                ASSERT_EQ(catalogue::item(c.geometry.id(k, offset)).name,
+                          renumbered(c.geometry.id(1, offset), instanceMark(c, 1), instanceMark(c, k)))
+                    << c.family << " " << k << ", offset " << offset;
+}
+
+TEST(Families, SensorAndLevelChannelsShareTheStrideBetweenThem) {
+    using families::level_channel::USUnfilterdSensorValue_mm;
+    using families::sensor_channel::USDetectionWindow;
+    EXPECT_EQ(families::sensor_channel::family.stride, families::level_channel::family.stride);
+    EXPECT_EQ(USDetectionWindow + 1 + USUnfilterdSensorValue_mm + 1, families::sensor_channel::family.stride);
+    for (std::int32_t k = 1; k <= 10; ++k) {
+        const std::int32_t level = families::level_channel::family.id(k, families::level_channel::LEEmptyValue);
+        EXPECT_EQ(families::level_channel::family.instanceOf(level), k);
+        EXPECT_EQ(families::sensor_channel::family.instanceOf(families::sensor_channel::family.id(k, USDetectionWindow)), k);
+        EXPECT_EQ(families::level_channel::family.offsetOf(level), families::level_channel::LEEmptyValue);
+    }
+}
+
+TEST(Families, ChannelsOneToFiveNeedABlockAndSixToTenMoreThanFive) {
+    for (std::int32_t k = 1; k <= 10; ++k) {
+        const std::int32_t expected = k <= 5 ? 0 : 5;
+        EXPECT_EQ(families::sensor_channel::blockThreshold(k), expected) << k;
+        EXPECT_EQ(families::level_channel::blockThreshold(k), expected) << k;
+    }
+}
+
+TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
+    namespace sensor = families::sensor_channel;
+    namespace level = families::level_channel;
+    namespace ai = families::analog_input_block;
+    namespace table = families::linearisation_table;
+    const struct {
+        std::int32_t computed;
+        std::int32_t named;
+    } cases[] = {
+        {sensor::managementMenu(5), ids::grpSensManageSens_I5_MENU},
+        {sensor::managementMenuOffline(6), ids::grpSensManageSens_I6_MENU_OFFLINE},
+        {sensor::menus.id(5, sensor::page::temperature), ids::grpTemperature_5_MENU},
+        {sensor::offlineMenus.id(6, sensor::page::recordMapping), ids::grpRecordMapping_6_MENU_OFFLINE},
+        {sensor::commands.id(5), ids::read_USBlockTag_5},
+        {level::commands.id(6), ids::read_LESelectSensorInput_6},
+        {level::menus.id(5, level::menu::extendedCalibration), ids::grpExtendedCalibration_I5_MENU},
+        {level::offlineMenus.id(6, level::menu::simulation), ids::grpSimulation_I6_MENU_OFFLINE},
+        {level::polling.id(5, level::poll::pollFullValue), ids::poll_LEFullValue_5},
+        {level::polling.id(6, level::poll::cyclesForEmptyValue), ids::CyclesForLEEmptyValue_6},
+        {level::noSensor(5), ids::pardLevel5NoSensor},
+        {ai::family.id(11, ai::fSafeValue), ids::AI_11_FSafeValue},
+        {ai::sameBlock(ids::AI_11_FSafeValue, ai::fSafeType), ids::AI_11_FSafeType},
+        {ai::inputSource(11), ids::AIInputSource_11},
+        {ai::inputSelector(11), ids::AILSInputValue_11},
+        {ai::inputMenu(11), ids::grpAnalogInput_I11_MENU},
+        {ai::inputMenuOffline(11), ids::grpAnalogInput_I11_MENU_OFFLINE},
+        {ai::validityHelpers.id(11, 2), ids::pardAnalogInput_I11_3},
+        {table::variables.id(5, table::customerUnitLocal), ids::LECustomerUnit16_5_LOCAL},
+        {table::variables.id(6, table::progressCallback), ids::ProgressCallback_05},
+        {table::methods.id(5, table::abortWriteTableToDevice), ids::abort_WriteTableToDevice_04},
+        {table::collections.id(6, table::menuCollection), ids::LinearisationMenu_05},
+        {table::menu(5), ids::LinearisationMenu_04_00},
+        {table::pointArrays.id(6, table::xArray), ids::XValue_05_00},
+        {table::pointVariables.id(5, table::xValue(17)), ids::LEInputLevelManual_5_17},
+        {table::pointVariables.id(5, table::yValue(17)), ids::LE_InputVolume_5_17},
+        {table::pointCommands.id(6, table::writePoint(16)), ids::write_XY_LE_Input_6_16},
+        {table::customerUnitMethods.id(5, table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.computed, c.named) << catalogue::item(c.computed).name << " is not " << catalogue::item(c.named).name;
+}
+
+}  // namespace
