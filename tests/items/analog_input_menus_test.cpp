@@ -266,20 +266,10 @@ protected:
 
     // Runs block k's check; `calls` receives the runtime's calls without the message text.
     std::int32_t run(std::int32_t k, bool continueOnError, std::vector<std::string>* calls = nullptr) {
-        const auto method = fresh(idOf(k, 38));
-        host.log().clear();
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        const std::int32_t result = calculation.executeMethod(kContext, method.get(), 42, continueOnError);
-        om_trace::install(nullptr);
-        locals_.clear();
-        for (const std::string& line : recorder.lines)
-            if (line.rfind("CVBCollection::Add(", 0) == 0) locals_.push_back(line);
-        if (calls != nullptr) {
-            calls->clear();
-            for (const std::string& call : host.log().calls())
-                calls->push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
-        }
+        std::vector<std::string> lines;
+        const std::int32_t result = runTraced(idOf(k, 38), 42, continueOnError, lines);
+        locals_ = traces::only(lines, {"CVBCollection::Add("});
+        if (calls != nullptr) *calls = traces::withoutMessageTexts(host.log().calls());
         return result;
     }
 

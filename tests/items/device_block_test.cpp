@@ -45,13 +45,6 @@ protected:
     }
     static Lines available() { return {"CDDObject::putAttributesAvailable(true)"}; }
 
-    // The record without the host's own lines.
-    Lines libraryCalls(std::int32_t id) {
-        Lines lines;
-        for (const std::string& line : trace(id))
-            if (line.rfind("host: ", 0) != 0) lines.push_back(line);
-        return lines;
-    }
 
     const CDDVariable& variable() const { return static_cast<const CDDVariable&>(*item); }
     bool writable() const { return variable().getHandling(HandlingWrite).value_or(false); }

@@ -75,15 +75,6 @@ protected:
         return value ? om_trace::format(*value) : "<unset>";
     }
 
-    // The lines of a trace that start with one of the prefixes, in order.
-    static std::vector<std::string> only(const std::vector<std::string>& lines, std::initializer_list<const char*> prefixes) {
-        std::vector<std::string> kept;
-        for (const std::string& line : lines)
-            if (std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return line.rfind(p, 0) == 0; }))
-                kept.push_back(line);
-        return kept;
-    }
-
     static std::vector<std::string> resetHandlingLines() {
         return {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"};
     }
@@ -252,7 +243,7 @@ TEST_F(ParameterSelectionTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOn
                                          "getObject(7, 11167 MV)"});
     EXPECT_EQ(host.log().calls(), expected);
     // Each item gets its definition before its texts, no qualification, and is appended last.
-    const auto lines = only(trace(11174), {"CDDMenuItem", "CDDMenu::"});
+    const auto lines = traces::only(trace(11174), {"CDDMenuItem", "CDDMenu::"});
     EXPECT_EQ(traces::entriesFrom(lines, 4, 4),
               (std::vector<std::string>{"CDDMenuItem::putDefinition(def(8391,\"LEVolumeValue_1\",0))",
                                         "CDDMenuItem::putDescription(\"|en|level 1|de|F\xFCllstand 1\")",
@@ -400,7 +391,7 @@ TEST_F(ParameterSelectionTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheir
         EXPECT_EQ(str(v.getTypeInfo()->getEditFormat()), c.format) << name(c.id);
         EXPECT_EQ(handling(v), "none") << name(c.id);
         EXPECT_EQ(defaultValue(v), "<unset>") << name(c.id);
-        EXPECT_EQ(only(lines, {"CDDVariable::putLabel"}), std::vector<std::string>{"CDDVariable::putLabel(\"\")"});
+        EXPECT_EQ(traces::only(lines, {"CDDVariable::putLabel"}), std::vector<std::string>{"CDDVariable::putLabel(\"\")"});
         EXPECT_EQ(lines.front(), "CDDVariable::putLabel(\"\")");
         EXPECT_TRUE(host.log().calls().empty());
     }
@@ -448,7 +439,7 @@ TEST_F(ParameterSelectionTest, LimitVariablesFollowTheirForm) {
                                         "getValue(7, 11279 func1_AI_alarm_hys)", "getModel()",
                                         "getValue(7, 11279 func1_AI_alarm_hys)", "getModel()",
                                         "getValue(7, 11312 func1_AI_out_decimal_point)"}));
-    const auto calls = only(lines, {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "CDDObject::"});
+    const auto calls = traces::only(lines, {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "CDDObject::"});
     const std::vector<std::string> tail = traces::lastOf(calls, 15);
     EXPECT_EQ(tail, concat({
                         {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
@@ -542,18 +533,10 @@ protected:
 
     // Runs the check; `calls` gets the runtime's calls with the message text left out.
     std::int32_t check(std::int32_t id, bool continueOnError, std::vector<std::string>& calls) {
-        const auto method = fresh(id);
-        host.log().clear();
-        om_trace::Recorder recorder;
-        om_trace::install(&recorder);
-        const std::int32_t result = calculation.executeMethod(kContext, method.get(), 42, continueOnError);
-        om_trace::install(nullptr);
-        locals.clear();
-        for (const std::string& line : recorder.lines)
-            if (line.rfind("CVBCollection::Add(", 0) == 0) locals.push_back(line);
-        calls.clear();
-        for (const std::string& call : host.log().calls())
-            calls.push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
+        std::vector<std::string> lines;
+        const std::int32_t result = runTraced(id, 42, continueOnError, lines);
+        locals = traces::only(lines, {"CVBCollection::Add("});
+        calls = traces::withoutMessageTexts(host.log().calls());
         return result;
     }
 
@@ -748,7 +731,7 @@ TEST_F(ParameterSelectionTest, ParameterTabsListTheUnitTextOnlyForTheUnitGivenAs
     }
     // The unit is read after it has been appended.
     set(kOutUnit, 1995);
-    const auto lines = only(trace(11260), {"host: getValue", "CDDMenuItemList::Add"});
+    const auto lines = traces::only(trace(11260), {"host: getValue", "CDDMenuItemList::Add"});
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_NE(lines[1].find("func1_AI_out_unit\""), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2], "host: getValue(7, 11310 func1_AI_out_unit)");
@@ -866,7 +849,7 @@ TEST_F(ParameterSelectionTest, TheLimitListFollowsTheQuality) {
 
 TEST_F(ParameterSelectionTest, StatusVariablesFollowTheirForm) {
     set(kTargetMode, 16);
-    const auto lines = only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
+    const auto lines = traces::only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
     const std::vector<std::string> head = traces::entriesFrom(lines, 4, 5);
     EXPECT_EQ(head, (std::vector<std::string>{"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)",
                                               "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:0)",
@@ -933,7 +916,7 @@ TEST_F(ParameterSelectionTest, AlarmSummariesHaveBitsButNoTextsAndNoHandling) {
     for (std::int32_t id = 11294; id <= 11297; ++id) {
         const auto lines = trace(id);
         const auto& v = static_cast<const CDDVariable&>(*item);
-        EXPECT_EQ(only(lines, {"CDDVariable::putLabel", "CDDVariable::putHelp", "CDDVariable::putHandling"}),
+        EXPECT_EQ(traces::only(lines, {"CDDVariable::putLabel", "CDDVariable::putHelp", "CDDVariable::putHandling"}),
                   std::vector<std::string>{"CDDVariable::putLabel(\"\")"})
             << name(id);
         const CDDBitEnumeratorSet& bits = *v.getTypeInfo()->getBitEnumeratorSet();

@@ -52,12 +52,6 @@ protected:
         for (const auto& entry : list) out.push_back(entry.getName().c_str());
         return out;
     }
-    std::vector<std::string> runtimeCalls() const {
-        std::vector<std::string> out;
-        for (const std::string& call : host.log().calls())
-            if (call.rfind("runtime: ", 0) == 0) out.push_back(call.substr(9));
-        return out;
-    }
     std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
     static std::ptrdiff_t at(const std::vector<std::string>& lines, const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -

@@ -29,13 +29,6 @@ protected:
     const CDDVariable& variable() const { return static_cast<const CDDVariable&>(*item); }
     const CDDType& type() const { return *variable().getTypeInfo(); }
 
-    // The library calls of one request, without the host's lines.
-    Lines libraryCalls(std::int32_t id) {
-        Lines lines;
-        for (const std::string& line : trace(id))
-            if (line.rfind("host: ", 0) != 0) lines.push_back(line);
-        return lines;
-    }
     std::optional<double> bound(bool minimum) const {
         const auto& values = minimum ? type().getMinValues() : type().getMaxValues();
         const auto found = values.find(0);

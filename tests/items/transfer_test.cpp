@@ -39,12 +39,7 @@ protected:
     std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
 
     // The runtime calls of the last run that start with `prefix`, without the "runtime: " mark.
-    std::vector<std::string> callsStarting(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : host.log().calls())
-            if (call.rfind("runtime: " + prefix, 0) == 0) found.push_back(call.substr(9));
-        return found;
-    }
+    std::vector<std::string> callsStarting(const std::string& prefix) const { return traces::only(runtimeCalls(), {prefix}); }
     std::size_t count(const std::string& prefix) const { return callsStarting(prefix).size(); }
 
     // The level channels' table statuses and progress set as an upload preparation leaves them.

@@ -78,6 +78,9 @@ protected:
         return recorder.lines;
     }
 
+    // The library calls of one attribute request, without the host's lines.
+    std::vector<std::string> libraryCalls(std::int32_t id) { return traces::without(trace(id), "host: "); }
+
     // Validity answers; the host calls of the question are in host.log().
     bool variableValid(std::int32_t id) { return ask(id, &IAttributeCalculation::calculateVariableValidity); }
     bool menuValid(std::int32_t id) { return ask(id, &IAttributeCalculation::calculateMenuValidity); }
@@ -105,6 +108,26 @@ protected:
         const std::unique_ptr<CDDObject> method = fresh(id);
         host.log().clear();
         return calculation.executeMethod(kContext, method.get(), argument, continueOnError);
+    }
+
+    // Runs method `id` as run() does; `lines` receives the library calls the run made.
+    std::int32_t runTraced(std::int32_t id, std::int32_t argument, bool continueOnError, std::vector<std::string>& lines) {
+        const std::unique_ptr<CDDObject> method = fresh(id);
+        host.log().clear();
+        om_trace::Recorder recorder;
+        om_trace::install(&recorder);
+        const std::int32_t result = calculation.executeMethod(kContext, method.get(), argument, continueOnError);
+        om_trace::install(nullptr);
+        lines = recorder.lines;
+        return result;
+    }
+
+    // The runtime's calls in the last request or run, without their "runtime: " mark.
+    std::vector<std::string> runtimeCalls() const {
+        std::vector<std::string> calls;
+        for (const std::string& call : host.log().calls())
+            if (call.rfind("runtime: ", 0) == 0) calls.push_back(call.substr(9));
+        return calls;
     }
 
     // How many current values the last request read.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace traces {
@@ -18,6 +19,32 @@ inline Lines concat(std::initializer_list<Lines> parts) {
     Lines all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+// The lines of `all` that start with one of `prefixes`, in order.
+inline Lines only(const Lines& all, std::initializer_list<std::string_view> prefixes) {
+    Lines kept;
+    for (const std::string& line : all)
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view p) { return line.rfind(p, 0) == 0; }))
+            kept.push_back(line);
+    return kept;
+}
+
+// The lines of `all` that do not start with `prefix`, in order.
+inline Lines without(const Lines& all, std::string_view prefix) {
+    Lines kept;
+    for (const std::string& line : all)
+        if (line.rfind(prefix, 0) != 0) kept.push_back(line);
+    return kept;
+}
+
+// The host's calls of a method run with the text of each displayed message left out, so that
+// runs compare whatever the message says.
+inline Lines withoutMessageTexts(const Lines& calls) {
+    Lines kept;
+    for (const std::string& call : calls)
+        kept.push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
+    return kept;
 }
 
 // The class reset every variable and method form makes, on `classType` ("CDDVariableClass" or
