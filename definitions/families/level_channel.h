@@ -120,6 +120,13 @@ inline constexpr std::int32_t checkPollFullValue = ids::check_poll_LEFullValue_1
 // The helper variable pardLevelkNoSensor: whether the channel exists and has a sensor input selected.
 constexpr std::int32_t noSensor(std::int32_t k) { return ids::pardLevel1NoSensor + (k - 1); }
 
+// The validity helpers of the channel's basic setup: parDVPBasicSetup6_m_Ik (m 1-6: which linearisation
+// the channel uses) and parDVPBasicSetup3_m_Ik (m 1-9: tank, medium and process); member m at offset m - 1.
+inline constexpr Family linearisationSetupHelpers{ids::parDVPBasicSetup6_1_I1,
+                                                  ids::parDVPBasicSetup6_1_I2 - ids::parDVPBasicSetup6_1_I1, 10};
+inline constexpr Family basicSetupHelpers{ids::parDVPBasicSetup3_1_I1,
+                                          ids::parDVPBasicSetup3_1_I2 - ids::parDVPBasicSetup3_1_I1, 10};
+
 // --- Geometry checks: every member and neighbour of channel 10 is the catalogue's ------------
 static_assert(family.last(LESelectSensorInput) == ids::LESelectSensorInput_10);
 static_assert(family.last(LESensorValue) == ids::LESensorValue_10);
@@ -192,5 +199,7 @@ static_assert(offlineMenus.id(1, menu::basicSetup) == ids::grpBasicSetup_I1_MENU
 static_assert(polling.last(poll::checkPollFullValue) == ids::check_poll_LEFullValue_10);
 static_assert(polling.last(poll::emptyValueDiagnostics) == ids::LEEmptyValue_10_DIAGNOSTICS);
 static_assert(noSensor(10) == ids::pardLevel10NoSensor);
+static_assert(linearisationSetupHelpers.last(5) == ids::parDVPBasicSetup6_6_I10);
+static_assert(basicSetupHelpers.last(8) == ids::parDVPBasicSetup3_9_I10);
 
 }  // namespace families::level_channel

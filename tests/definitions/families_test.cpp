@@ -98,6 +98,8 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {level::polling.id(5, level::poll::pollFullValue), ids::poll_LEFullValue_5},
         {level::polling.id(6, level::poll::cyclesForEmptyValue), ids::CyclesForLEEmptyValue_6},
         {level::noSensor(5), ids::pardLevel5NoSensor},
+        {level::linearisationSetupHelpers.id(5, 2), ids::parDVPBasicSetup6_3_I5},
+        {level::basicSetupHelpers.id(6, 8), ids::parDVPBasicSetup3_9_I6},
         {ai::family.id(11, ai::fSafeValue), ids::AI_11_FSafeValue},
         {ai::sameBlock(ids::AI_11_FSafeValue, ai::fSafeType), ids::AI_11_FSafeType},
         {ai::inputSource(11), ids::AIInputSource_11},
