@@ -4,9 +4,10 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <string_view>
 
+#include "frame/composed_text.h"
 #include "frame/device_constants.h"
+#include "frame/helpers.h"
 #include "frame/module_texts.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/win_api.h"
@@ -14,32 +15,12 @@
 namespace {
 
 // "1:<manufacturer>;<ident>,1,1", formatted at compile time from the maker's numbers.
-constexpr std::size_t decimalLength(std::int32_t n) { return n < 10 ? 1 : 1 + decimalLength(n / 10); }
-
-template <std::int32_t Manufacturer, std::int32_t Ident>
-constexpr auto technicalDescription() {
-    constexpr std::string_view head = "1:", middle = ";", tail = ",1,1";
-    std::array<char, head.size() + decimalLength(Manufacturer) + middle.size() + decimalLength(Ident) +
-                         tail.size() + 1>
-        text{};
-    std::size_t at = 0;
-    auto put = [&](std::string_view part) {
-        for (const char c : part) text[at++] = c;
-    };
-    auto putNumber = [&](std::int32_t n) {
-        const std::size_t length = decimalLength(n);
-        for (std::size_t i = 0; i < length; ++i, n /= 10) text[at + length - 1 - i] = static_cast<char>('0' + n % 10);
-        at += length;
-    };
-    put(head);
-    putNumber(Manufacturer);
-    put(middle);
-    putNumber(Ident);
-    put(tail);
-    return text;
-}
-
-constexpr auto kTechnicalDescription = technicalDescription<maker::kManufacturerNumber, maker::kIdentNumberV0101>();
+constexpr auto kTechnicalDescription = text::ComposedText<32>()
+                                           .append("1:")
+                                           .appendNumber(maker::kManufacturerNumber)
+                                           .append(";")
+                                           .appendNumber(maker::kIdentNumberV0101)
+                                           .append(",1,1");
 
 }  // namespace
 
@@ -50,19 +31,13 @@ const CStrPP HelpFileText("Tarnwick.html");
 const CStrPP VersionLabelText("Version:");
 const CStrPP VersionText("1.5.155.349");
 const CStrPP SecondVersionText("1.0.1");
-const CStrPP TechnicalDescriptionText(kTechnicalDescription.data());
+const CStrPP TechnicalDescriptionText(kTechnicalDescription.c_str());
 const CStrPP BuildDateText("Wed May 11 23:29:37 2016");
 
 CStrPP ModulePath;
 CStrPP ModuleBasePath;
 
 namespace {
-
-CStrPP appendText(const CStrPP& a, const char* b) {
-    CStrPP joined(a);
-    joined.AddStr(b);
-    return joined;
-}
 
 // The reported name rebuilt in the form its directory entries store (long names, stored letter
 // case). The drive part stays as reported; every further component is looked up by its full
@@ -82,7 +57,7 @@ CStrPP rebuildLongName(char* name) {
         name[i] = saved;
         if (search == INVALID_HANDLE_VALUE) return CStrPP(name);
         FindClose(search);
-        path = appendText(appendText(path, "\\"), found.cFileName);
+        path = concatStrings(concatStrings(path, "\\"), found.cFileName);
     }
     return path;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "frame/helpers.h"
 #include "frame/module_texts.h"
 #include "frame/registry_key.h"
 #include "platform/win/win_api.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr const char* kToolChainKey = "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27";
 constexpr const char* kToolChainKeyWithSeparator = "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\";
-
-CStrPP prependText(const char* a, const CStrPP& b) {
-    CStrPP joined(a);
-    joined.AddStr(b);
-    return joined;
-}
 
 bool setText(HKEY key, const char* name, const CStrPP& text) {
     const auto* data = reinterpret_cast<const BYTE*>(text.c_str());
@@ -37,7 +32,7 @@ std::int32_t registerModule() {
     RegistryKey machine;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return kRegistrationFailed;
     RegistryKey device;
-    const LONG created = RegCreateKeyExA(machine.get(), prependText(kToolChainKeyWithSeparator, DeviceNameText).c_str(),
+    const LONG created = RegCreateKeyExA(machine.get(), concatStrings(kToolChainKeyWithSeparator, DeviceNameText).c_str(),
                                          0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, device.out(), nullptr);
     if (created != ERROR_SUCCESS) return kRegistrationFailed;
     // Every value is attempted; one that cannot be written still fails the registration.

@@ -1,49 +1,9 @@
 #include "host/text_encoding.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-
-namespace {
-
-// Code points of bytes 0x80..0x9F; the rest of the upper half maps to U+0080..U+00FF. The five
-// bytes Windows-1252 leaves undefined keep their C1 code point.
-constexpr std::array<std::uint16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-}  // namespace
-
-std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte <= 0x9F)
-            appendUtf8(out, kHighControls[byte - 0x80]);
-        else
-            appendUtf8(out, byte);
-    }
-    return out;
-}
 
 std::string utf8ToWindows1252(std::string_view text) {
     auto refuse = [&](std::size_t at, const std::string& why) {
@@ -75,18 +35,14 @@ std::string utf8ToWindows1252(std::string_view text) {
         }
         if (cp < least) refuse(i, "an overlong sequence");
         if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) refuse(i, "a code point that is no character");
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-        } else {
-            const auto found = std::find(kHighControls.begin(), kHighControls.end(), cp);
-            if (found == kHighControls.end()) {
-                char code[16];
-                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-                throw std::invalid_argument(std::string("the character ") + code + " (at byte " + std::to_string(i) +
-                                            ") has no Windows-1252 form");
-            }
-            out += static_cast<char>(0x80 + (found - kHighControls.begin()));
+        const int byte = windows1252::byteOf(cp);
+        if (byte < 0) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+            throw std::invalid_argument(std::string("the character ") + code + " (at byte " + std::to_string(i) +
+                                        ") has no Windows-1252 form");
         }
+        out += static_cast<char>(byte);
         i += length;
     }
     return out;

@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/win/win_control.h"
+#include "platform/win/windows_1252.h"
 
 namespace {
 
@@ -667,47 +668,22 @@ void snapshot(const Key& key, RegKeyNode& node) {
     }
 }
 
-// Windows-1252 to UTF-8 for the JSON dump; 0x80..0x9F have their own code points.
-void appendUtf8(std::string& out, unsigned char byte) {
-    static const char16_t high[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    unsigned code = byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-std::string utf8Text(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
-    return out;
-}
-
 // A key's name, values and subkeys as JSON; keys nest at most 512 levels, so recursion stays shallow.
 nlohmann::ordered_json keyJson(const RegKeyNode& node) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     for (const auto& [name, v] : node.values) {
         std::string data;
         for (BYTE b : v.data) appendHexByte(data, b);
-        nlohmann::ordered_json value = {{"name", utf8Text(name)}, {"type", v.type}, {"data", data}};
+        nlohmann::ordered_json value = {{"name", windows1252ToUtf8(name)}, {"type", v.type}, {"data", data}};
         if (v.type == REG_SZ) {
             std::string_view text(reinterpret_cast<const char*>(v.data.data()), v.data.size());
-            value["text"] = utf8Text(text.substr(0, text.find('\0')));
+            value["text"] = windows1252ToUtf8(text.substr(0, text.find('\0')));
         }
         values.push_back(std::move(value));
     }
     nlohmann::ordered_json subkeys = nlohmann::ordered_json::array();
     for (const RegKeyNode& child : node.subkeys) subkeys.push_back(keyJson(child));
-    return {{"name", utf8Text(node.name)}, {"values", std::move(values)}, {"subkeys", std::move(subkeys)}};
+    return {{"name", windows1252ToUtf8(node.name)}, {"values", std::move(values)}, {"subkeys", std::move(subkeys)}};
 }
 
 }  // namespace
