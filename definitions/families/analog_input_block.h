@@ -69,6 +69,11 @@ constexpr std::int32_t sameBlock(std::int32_t id, std::int32_t offset) { return 
 constexpr std::int32_t inputSource(std::int32_t k) { return ids::AIInputSource_1 + (k - 1); }
 constexpr std::int32_t inputSelector(std::int32_t k) { return ids::AILSInputValue_1 + (k - 1); }
 
+// AIOutValue_AIOut_k and AIOutStatus_AIOut_k: the block's output value and status as the input
+// selection shows them.
+constexpr std::int32_t outValueShown(std::int32_t k) { return ids::AIOutValue_AIOut_1 + (k - 1); }
+constexpr std::int32_t outStatusShown(std::int32_t k) { return ids::AIOutStatus_AIOut_1 + (k - 1); }
+
 // The block's menu in the analog-input menus, online and offline.
 constexpr std::int32_t inputMenu(std::int32_t k) { return ids::grpAnalogInput_I1_MENU + (k - 1); }
 constexpr std::int32_t inputMenuOffline(std::int32_t k) { return ids::grpAnalogInput_I1_MENU_OFFLINE + (k - 1); }
@@ -90,6 +95,8 @@ static_assert(family.last(tabLimits) == ids::Tab_AI_20_limits);
 static_assert(family.stride == tabLimits + 1, "a block's items fill its 80 IDs");
 static_assert(inputSource(20) == ids::AIInputSource_20);
 static_assert(inputSelector(20) == ids::AILSInputValue_20);
+static_assert(outValueShown(20) == ids::AIOutValue_AIOut_20);
+static_assert(outStatusShown(20) == ids::AIOutStatus_AIOut_20);
 static_assert(inputMenu(20) == ids::grpAnalogInput_I20_MENU);
 static_assert(inputMenuOffline(20) == ids::grpAnalogInput_I20_MENU_OFFLINE);
 static_assert(validityHelpers.last(4) == ids::pardAnalogInput_I20_5);

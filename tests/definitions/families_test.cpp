@@ -9,6 +9,7 @@
 
 #include "definitions/catalogue.h"
 #include "definitions/families/analog_input_block.h"
+#include "definitions/families/calculation_block.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
 #include "definitions/families/sensor_channel.h"
@@ -78,11 +79,23 @@ TEST(Families, ChannelsOneToFiveNeedABlockAndSixToTenMoreThanFive) {
     }
 }
 
+TEST(Families, CalculationBlocksAreNamedByTheCodesTheSelectionsOffer) {
+    using families::calculation_block::kKinds;
+    // SV 1-3, AV 1-3, SX 1-5, AX 1-5: the codes the source selections list for the sixteen blocks.
+    const std::int32_t codes[] = {10895, 10995, 11095, 11195, 11295, 11395, 11545, 11695,
+                                  11845, 11995, 12145, 12295, 12445, 12595, 12745, 12895};
+    std::size_t i = 0;
+    for (const auto& kind : kKinds)
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) EXPECT_EQ(kind.code(n), codes[i++]) << i;
+    EXPECT_EQ(i, std::size(codes));
+}
+
 TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
     namespace sensor = families::sensor_channel;
     namespace level = families::level_channel;
     namespace ai = families::analog_input_block;
     namespace table = families::linearisation_table;
+    namespace calc = families::calculation_block;
     const struct {
         std::int32_t computed;
         std::int32_t named;
@@ -104,6 +117,7 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {ai::sameBlock(ids::AI_11_FSafeValue, ai::fSafeType), ids::AI_11_FSafeType},
         {ai::inputSource(11), ids::AIInputSource_11},
         {ai::inputSelector(11), ids::AILSInputValue_11},
+        {ai::outStatusShown(11), ids::AIOutStatus_AIOut_11},
         {ai::inputMenu(11), ids::grpAnalogInput_I11_MENU},
         {ai::inputMenuOffline(11), ids::grpAnalogInput_I11_MENU_OFFLINE},
         {ai::validityHelpers.id(11, 2), ids::pardAnalogInput_I11_3},
@@ -117,6 +131,10 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {table::pointVariables.id(5, table::yValue(17)), ids::LE_InputVolume_5_17},
         {table::pointCommands.id(6, table::writePoint(16)), ids::write_XY_LE_Input_6_16},
         {table::customerUnitMethods.id(5, table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
+        {calc::kSumsOfFive.enable(2, 3), ids::SVInput3Enable_2},
+        {calc::kAveragesOfFive.enable(2, 4), ids::AVInput4Enable_2},
+        {calc::kSumsOfTen.enable(3, 7), ids::SXInput7Enable_3},
+        {calc::kAveragesOfTen.enables(4).id(6), ids::AXInput6Enable_4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.computed, c.named) << catalogue::item(c.computed).name << " is not " << catalogue::item(c.named).name;
