@@ -14,8 +14,10 @@ namespace families::level_channel {
 inline constexpr Family family{ids::LESelectSensorInput_1, ids::LESelectSensorInput_2 - ids::LESelectSensorInput_1, 10};
 
 // Channel k exists while the device has more level blocks (RBActualNumberOfLEBlocks) than this:
-// channels 1-5 need one block, channels 6-10 more than five. Some checks ask the same of the sensor
-// block count as well. The online service menus list channels 6-10 only at exactly ten blocks.
+// channels 1-5 need one block, channels 6-10 more than five. Some validity checks ask the same of the
+// sensor block count as well. Exceptions: the online service menus list channels 6-10 only at exactly
+// ten blocks; the level menus (online and offline) test only channels 6-10 for more than five blocks
+// and test channels 1-5 for a selected sensor input instead of a block.
 constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
 
 // --- Member offsets ---------------------------------------------------------------------------
