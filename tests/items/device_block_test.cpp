@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 #include "tests/support/traces.h"
 
 namespace {
@@ -48,11 +49,7 @@ protected:
 
     const CDDVariable& variable() const { return static_cast<const CDDVariable&>(*item); }
     bool writable() const { return variable().getHandling(HandlingWrite).value_or(false); }
-    std::vector<std::int32_t> enumeratorValues() const {
-        std::vector<std::int32_t> values;
-        for (const CDDEnumerator& e : *variable().getTypeInfo()->getEnumeratorSet()) values.push_back(*e.getValue());
-        return values;
-    }
+    std::vector<std::int32_t> enumeratorValues() const { return ::enumeratorValues(*variable().getTypeInfo()); }
 };
 
 // --- the constant form of IDs 7358-7520 ---------------------------------------------------------

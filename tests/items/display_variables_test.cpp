@@ -348,11 +348,7 @@ TEST_F(DisplayVariablesTest, FixedItemsCarryTheirAttributes) {
         const CDDType& type = *v.getTypeInfo();
         EXPECT_EQ(type.getType(), c.type);
         EXPECT_EQ(type.getSize(), c.size);
-        ASSERT_EQ(type.getDefaultValue().has_value(), c.defaultValue.has_value());
-        if (c.defaultValue) {
-            EXPECT_EQ(type.getDefaultValue()->kind(), c.defaultValue->kind());
-            EXPECT_TRUE(*type.getDefaultValue() == *c.defaultValue);
-        }
+        ASSERT_TRUE(hasDefault(type, c.defaultValue));
         EXPECT_EQ(text(type.getDisplayFormat()), c.display);
         EXPECT_EQ(text(type.getEditFormat()), c.edit);
         if (c.type == 2 || c.type == 3) {
@@ -367,9 +363,7 @@ TEST_F(DisplayVariablesTest, FixedItemsCarryTheirAttributes) {
             EXPECT_TRUE(type.getMinValues().empty());
         }
         EXPECT_EQ(type.getMaxEnumIndex(), c.maxEnumIndex);
-        std::vector<std::pair<std::int32_t, std::string>> enumerators;
-        for (const CDDEnumerator& e : *type.getEnumeratorSet()) enumerators.emplace_back(*e.getValue(), text(e.getDescription()));
-        EXPECT_EQ(enumerators, c.enumerators);
+        EXPECT_EQ(enumeratorRows(type), c.enumerators);
     }
 }
 
@@ -377,9 +371,7 @@ TEST_F(DisplayVariablesTest, BlockInputSelectorOffersFourteenLists) {
     std::vector<std::pair<std::int32_t, std::string>> expected;
     for (std::int32_t k = 0; k < 14; ++k) expected.emplace_back(k, "|en|disp hart l " + std::to_string(k));
     const auto& v = calculate<CDDVariable>(kBlockInputSelector);
-    std::vector<std::pair<std::int32_t, std::string>> enumerators;
-    for (const CDDEnumerator& e : *v.getTypeInfo()->getEnumeratorSet()) enumerators.emplace_back(*e.getValue(), text(e.getDescription()));
-    EXPECT_EQ(enumerators, expected);
+    EXPECT_EQ(enumeratorRows(*v.getTypeInfo()), expected);
     EXPECT_EQ(v.getTypeInfo()->getMaxEnumIndex(), 13);
     EXPECT_FALSE(v.getTypeInfo()->getDefaultValue().has_value());
     EXPECT_EQ(v.getHandling(HandlingWrite), false);

@@ -77,11 +77,7 @@ TEST_F(IdentificationTest, VariablesCarryTheirLabelTypeClassHandlingAndDefault) 
         const CDDType& type = *variable.getTypeInfo();
         EXPECT_EQ(type.getType(), c.type);
         EXPECT_EQ(type.getSize(), c.size);
-        ASSERT_EQ(type.getDefaultValue().has_value(), c.defaultValue.has_value());
-        if (c.defaultValue) {
-            EXPECT_EQ(type.getDefaultValue()->kind(), c.defaultValue->kind());
-            EXPECT_TRUE(*type.getDefaultValue() == *c.defaultValue);
-        }
+        ASSERT_TRUE(hasDefault(type, c.defaultValue));
         EXPECT_EQ(type.getMaxEnumIndex(), c.maxEnumIndex);
         EXPECT_EQ(enumeratorValues(type), c.enumerators);
         if (c.type == 0 || c.type == 2 || c.type == 3) {

@@ -168,17 +168,6 @@ TEST_F(LinearisationToolTest, CollectionIsRebuiltAlikeOnEveryCallWhateverTheValu
 std::vector<std::string> labelLines(const std::string& text) {
     return {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + text + "\")"};
 }
-std::vector<std::string> enumLines(std::int32_t value, const std::string& description) {
-    return traces::enumeratorLines(value, description);
-}
-std::vector<std::string> enumsLines(const std::vector<std::pair<std::int32_t, std::string>>& enumerators) {
-    std::vector<std::string> lines;
-    for (const auto& [value, description] : enumerators) {
-        const auto one = enumLines(value, description);
-        lines.insert(lines.end(), one.begin(), one.end());
-    }
-    return lines;
-}
 // Where two call sequences part, for a readable failure.
 std::string firstDifference(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
     std::size_t i = 0;
@@ -225,7 +214,7 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
         {3250, "StatusCallback_07",
          concat({labelLines("Status Callback"), localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(21)"},
-                 enumsLines(states), kDone})},
+                 traces::enumeratorLines(states), kDone})},
         {3202, "ProgressCallback_00",
          concat({labelLines("Progress Callback"), localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(2))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
@@ -241,7 +230,7 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
         {3205, "LinTankList_00",
          concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(4)"},
-                 enumsLines({{0, "StandardCircularModules"}, {1, "StandardCylinder"}, {2, "StandardCylinder90"},
+                 traces::enumeratorLines({{0, "StandardCircularModules"}, {1, "StandardCylinder"}, {2, "StandardCylinder90"},
                              {3, "StandardRectangularModules"}, {4, "StandardSphere"}}),
                  kDone})},
         {3269, "LECustomerUnit16_10_LOCAL",
@@ -250,7 +239,7 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
                   "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
                   "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)", "CDDType::putMaxEnumIndex(0)",
                   "CDDType::putDefaultValue(int:1342)"},
-                 enumsLines(units),
+                 traces::enumeratorLines(units),
                  {"CDDDefinitionList::Add(" + def(10208, 4) + ",-1,-1)",
                   "CDDVariable::setPostEditActions(list[" + def(10208, 4) + "])"},
                  kDone})},
@@ -273,15 +262,15 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
          concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(0)",
                   "CDDType::putDefaultValue(int:1)"},
-                 enumsLines({{0, "Undefined"}, {1, "Level"}, {2, "Pressure"}}), kDone})},
+                 traces::enumeratorLines({{0, "Undefined"}, {1, "Level"}, {2, "Pressure"}}), kDone})},
         {3273, "DifferentialUnitMap",
          concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(45)"},
-                 enumsLines({{45, "mm"}, {44, "in"}}), kDone})},
+                 traces::enumeratorLines({{45, "mm"}, {44, "in"}}), kDone})},
         {3274, "LinMode_00",
          concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(241)"},
-                 enumsLines({{0, "|en|read|de|lesen|es|leer|it|leggi|nl|lezen|fr|Lire"},
+                 traces::enumeratorLines({{0, "|en|read|de|lesen|es|leer|it|leggi|nl|lezen|fr|Lire"},
                              {240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle"},
                              {241, "|en|semi-automatic|de|halbautomat.|es|semiautomatico|it|semi-auto.|nl|half-"
                                    "automat.|fr|Semi-automat."},

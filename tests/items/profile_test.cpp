@@ -113,11 +113,7 @@ TEST_F(ProfileTest, ParametersCarryTheirTypesDefaultsAndEnumerators) {
         EXPECT_EQ(type.getType(), c.type);
         EXPECT_EQ(type.getSize(), c.size);
         EXPECT_EQ(classesSet(variable), c.classes);
-        ASSERT_EQ(type.getDefaultValue().has_value(), c.defaultValue.has_value());
-        if (c.defaultValue) {
-            EXPECT_EQ(type.getDefaultValue()->kind(), c.defaultValue->kind());
-            EXPECT_TRUE(*type.getDefaultValue() == *c.defaultValue);
-        }
+        ASSERT_TRUE(hasDefault(type, c.defaultValue));
         EXPECT_EQ(type.getMaxEnumIndex(), c.maxEnumIndex);
         EXPECT_EQ(enumeratorValues(type), c.enumerators);
         for (const CDDEnumerator& e : *type.getEnumeratorSet()) EXPECT_EQ(text(e.getHelp()), "");

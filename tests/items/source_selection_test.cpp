@@ -59,25 +59,14 @@ protected:
     // `typeLines` sit between the type's size and the selector's read.
     static std::vector<std::string> listTwoTrace(const std::vector<std::string>& typeLines, const std::string& selectorRead,
                                                  const std::vector<std::int32_t>& values) {
-        std::vector<std::string> lines = resetClassLines("CDDVariableClass");
-        lines.push_back("CDDVariableClass::putClassInfo(14,true)");
-        lines.push_back("CDDVariable::putLabel(\"\")");
-        lines.push_back("CDDVariable::putLabel(\"" + kLabel + "\")");
-        for (const char* l : {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                              "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
-                              "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)"})
-            lines.emplace_back(l);
-        lines.insert(lines.end(), typeLines.begin(), typeLines.end());
-        lines.emplace_back("host: getModel()");
-        lines.push_back("host: getValue(7, " + selectorRead + ")");
+        std::vector<std::string> lines =
+            concat({traces::classLines({14}), {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + kLabel + "\")"},
+                    traces::kReadWrite, {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)"}, typeLines,
+                    {"host: getModel()", "host: getValue(7, " + selectorRead + ")"}});
         const std::vector<std::string> texts{kNoneText, kLevel1Text, kTemp1Text, kDist1Text};
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const std::string value = std::to_string(values[i]);
-            const std::string description = "\"" + texts[i] + "\"";
-            lines.push_back("CDDEnumerator::putValue(" + value + ")");
-            lines.push_back("CDDEnumerator::putDescription(" + description + ")");
-            lines.push_back("CDDEnumerator::putHelp(\"\")");
-            lines.push_back("CDDEnumeratorSet::Add(enum(" + value + "," + description + ",\"\"))");
+            const std::vector<std::string> enumerator = traces::enumeratorLines(values[i], texts[i]);
+            lines.insert(lines.end(), enumerator.begin(), enumerator.end());
         }
         lines.emplace_back("CDDDefinitionList::Add(def(10213,\"avoid_W103\",4),-1,-1)");
         lines.emplace_back("CDDVariable::setPostWriteActions(list[def(10213,\"avoid_W103\",4)])");

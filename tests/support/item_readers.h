@@ -2,8 +2,13 @@
 // variable has set, which values its type enumerates, and an object of the class a kind of item has.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "definitions/catalogue.h"
@@ -22,6 +27,27 @@ inline std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
     std::vector<std::int32_t> values;
     for (const CDDEnumerator& e : *type.getEnumeratorSet()) values.push_back(*e.getValue());
     return values;
+}
+
+// The value and the description of each of `type`'s enumerators, in the order they were added
+// ("<unset>" for a description that was not set).
+inline std::vector<std::pair<std::int32_t, std::string>> enumeratorRows(const CDDType& type) {
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (const CDDEnumerator& e : *type.getEnumeratorSet())
+        rows.emplace_back(*e.getValue(), e.getDescription() ? e.getDescription()->c_str() : "<unset>");
+    return rows;
+}
+
+// Whether `type`'s default value is `expected`, of the same kind (none where `expected` is none).
+inline ::testing::AssertionResult hasDefault(const CDDType& type, const std::optional<CDDCommonVariant>& expected) {
+    const std::optional<CDDCommonVariant>& actual = type.getDefaultValue();
+    if (actual.has_value() != expected.has_value())
+        return ::testing::AssertionFailure() << (actual ? "a default where none was expected" : "no default");
+    if (!expected) return ::testing::AssertionSuccess();
+    if (actual->kind() != expected->kind() || !(*actual == *expected))
+        return ::testing::AssertionFailure() << "default " << om_trace::format(*actual) << ", expected "
+                                             << om_trace::format(*expected);
+    return ::testing::AssertionSuccess();
 }
 
 // A new object of the class that items of `kind` have, carrying `definition`.

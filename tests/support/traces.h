@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace traces {
@@ -77,6 +78,16 @@ inline Lines enumeratorLines(std::int32_t value, const std::string& description)
     const std::string v = std::to_string(value);
     return {"CDDEnumerator::putValue(" + v + ")", "CDDEnumerator::putDescription(\"" + description + "\")",
             "CDDEnumerator::putHelp(\"\")", "CDDEnumeratorSet::Add(enum(" + v + ",\"" + description + "\",\"\"))"};
+}
+
+// The calls that add each of `rows` (value, description), in order, as enumerators with an empty help.
+inline Lines enumeratorLines(const std::vector<std::pair<std::int32_t, std::string>>& rows) {
+    Lines lines;
+    for (const auto& [value, description] : rows) {
+        const Lines one = enumeratorLines(value, description);
+        lines.insert(lines.end(), one.begin(), one.end());
+    }
+    return lines;
 }
 
 // The host's line for a read of the current value of variable `id` named `name`.
