@@ -8,9 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "definitions/item_ids.h"
 #include "items/areas.h"
-#include "items/menus/calculation_blocks.h"
 #include "items/forms/form_bindings.h"
+#include "items/menus/calculation_blocks.h"
 
 namespace items::menus {
 namespace {
@@ -22,7 +23,7 @@ void displaySettingsMenu(MenuForm& m) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(10309, &menuCalculator<displaySettingsMenu>),  // grpDisplaySettings_MENU
+    bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>),
 });
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "definitions/families/analog_input_block.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
-#include "items/menus/calculation_blocks.h"
 #include "items/forms/form_bindings.h"
+#include "items/menus/calculation_blocks.h"
 
 namespace items::menus {
 namespace {
@@ -16,10 +18,10 @@ namespace {
 Qualifier lockQualifier(MenuForm& m) { return m.locked() ? ReadOnly : Plain; }
 
 // ---------------------------------------------------------------------------------------------
-// Analog-input block menus, blocks k = 1 to 20 (grpAnalogInput_Ik_MENU, IDs 10288 to 10307).
+// Analog-input block menus, blocks k = 1 to 20 (grpAnalogInput_Ik_MENU).
 
-constexpr std::int32_t kFirstAnalogInputMenu = 10288;  // grpAnalogInput_I1_MENU
-constexpr std::int32_t kBlocks = 20;
+using families::analog_input_block::inputMenu;
+constexpr std::int32_t kBlocks = families::analog_input_block::family.count;
 
 // "|en|analog input k|de|Analog Eingang k".
 constexpr auto kAnalogInputLabels = text::numbered<kBlocks>("|en|analog input #|de|Analog Eingang #");
@@ -28,7 +30,7 @@ constexpr auto kAnalogInputLabels = text::numbered<kBlocks>("|en|analog input #|
 // calculation block, that block's input-enable switches. The source is read once for the
 // selection, into a value of its own; the first equal code ends the comparisons.
 void analogInputBlockMenu(MenuForm& m) {
-    const std::int32_t k = m.id() - kFirstAnalogInputMenu + 1;
+    const std::int32_t k = m.instance();
     m.label(kAnalogInputLabels[static_cast<std::size_t>(k - 1)].c_str()).access(Online).entries();
     analogInputBlockEntries(m, k, lockQualifier(m));
 }
@@ -38,12 +40,12 @@ void analogInputBlockMenu(MenuForm& m) {
 
 void profibusDPMenu(MenuForm& m) {  // grpProfibusDP_MENU
     m.label("Profibus DP|de|Profibus DP").access(Online).entries();
-    m.items({7409 /* RBPAProfileRevision */, 7408 /* RBDeviceBusAddress */, 7411 /* RBIdentNumberSelector */}, lockQualifier(m));
+    m.items({ids::RBPAProfileRevision, ids::RBDeviceBusAddress, ids::RBIdentNumberSelector}, lockQualifier(m));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstAnalogInputMenu, kFirstAnalogInputMenu + kBlocks - 1, 1, &menuCalculator<analogInputBlockMenu>),
-    bindOne<AttributeCalculator>(10308, &menuCalculator<profibusDPMenu>),  // grpProfibusDP_MENU
+    bindEvery(inputMenu(1), inputMenu(kBlocks), 1, asMenu<analogInputBlockMenu>),
+    bindOne(ids::grpProfibusDP_MENU, asMenu<profibusDPMenu>),
 });
 
 }  // namespace
