@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
 #include "tests/support/traces.h"
@@ -30,11 +31,11 @@ std::vector<std::int32_t> idsOf(std::initializer_list<Kind> kinds) {
 
 // The order in which the model must receive the items.
 std::vector<std::int32_t> expectedOrder() {
-    std::vector<std::int32_t> order = {27};  // profile_phys_block
+    std::vector<std::int32_t> order = {ids::profile_phys_block};
     for (std::int32_t k = 1; k <= 20; ++k) order.push_back(60 + 80 * (k - 1));  // block_AI_01..20
     order.insert(order.end(), {11272, 11393});  // function_block_1, physical_block
     for (std::int32_t n = 0; n <= 9; ++n) order.insert(order.end(), {2477 + 2 * n, 2478 + 2 * n});  // X, Y arrays
-    order.push_back(7645);  // variable_array_DynamicInstanz_L
+    order.push_back(ids::variable_array_DynamicInstanz_L);
     for (const Kind kind : {Kind::Variable, Kind::Command, Kind::Menu, Kind::Method, Kind::Collection}) {
         const std::vector<std::int32_t> ids = idsOf({kind});
         order.insert(order.end(), ids.begin(), ids.end());

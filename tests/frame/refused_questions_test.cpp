@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
 #include "tests/support/built_module.h"
@@ -103,7 +104,7 @@ public:
 };
 
 TEST_F(RefusedQuestionsTest, AnObjectOfAClassDerivedFromTheKindsIsAnswered) {
-    HostVariable variable(definitionOf(30));  // profile_phys_tag_desc
+    HostVariable variable(definitionOf(ids::profile_phys_tag_desc));
     variable.setTypeInfo(new CDDType(static_cast<enumDDVariableType>(catalogue::item(30).type)));
     EXPECT_EQ(module().calculateAttributes5(kContext, &variable), &variable);
     EXPECT_TRUE(variable.isAttributesAvailable());

@@ -12,13 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
 constexpr std::int32_t kBlocks[] = {1, 11, 20};
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 
 // The ID of the item at `offset` in block k.
 constexpr std::int32_t idOf(std::int32_t k, std::int32_t offset) { return 60 + 80 * (k - 1) + offset; }

@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t kBlocks[] = {1, 10, 20};
 
 // ID of the item at `offset` of analog-input block k.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(CommandFormTest, SlotAddressedReadAttachesBothListsBeforeFillingTheReply)
         "CDDTransactionSet::Insert(CDDTransaction(0,CDDDataItemList[0],CDDDataItemList[1]))",
         "CDDObject::putAttributesAvailable(true)",
     };
-    EXPECT_EQ(trace(3321), expected);  // read_RBDeviceName
+    EXPECT_EQ(trace(ids::read_RBDeviceName), expected);
 }
 
 TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply) {
@@ -45,7 +46,7 @@ TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply
         "CDDTransactionSet::Insert(CDDTransaction(0,CDDDataItemList[1],CDDDataItemList[0]))",
         "CDDObject::putAttributesAvailable(true)",
     };
-    EXPECT_EQ(trace(3322), expected);  // write_RBDeviceName
+    EXPECT_EQ(trace(ids::write_RBDeviceName), expected);
     const auto* result = static_cast<const CDDCommand*>(item.get());
     ASSERT_EQ(result->getTransactionSet()->size(), 1u);
     const CDDTransaction& transaction = result->getTransactionSet()->at(0);
@@ -56,7 +57,7 @@ TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply
 
 TEST_F(CommandFormTest, BlockAddressedReadAsksTheModelForItsBlock) {
     trace(2);  // the host calculates the block's own attributes at its first query
-    const std::vector<std::string> lines = trace(2);  // read__LWR__phys_device_man_id
+    const std::vector<std::string> lines = trace(ids::read__LWR__phys_device_man_id);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "host: getModel()");
     EXPECT_EQ(lines[1], "host: getBlock(7, 11393 physical_block)");

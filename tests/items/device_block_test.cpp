@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/item_readers.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
-constexpr std::int32_t kLsCopyLevel = 7393;    // RBLSCopyLevel
-constexpr std::int32_t kLsCopySensor = 7394;   // RBLSCopySensor
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
+constexpr std::int32_t kLsCopyLevel = ids::RBLSCopyLevel;
+constexpr std::int32_t kLsCopySensor = ids::RBLSCopySensor;
 
 using Lines = std::vector<std::string>;
 
@@ -174,7 +175,7 @@ TEST_F(DeviceBlockTest, CopyListsFollowTheirSelectorsCurrentValue) {
 
 TEST_F(DeviceBlockTest, CopySelectionReadsItsSelectorOnceAfterTheMaximumIndex) {
     set(kLsCopySensor, 1);
-    const Lines lines = trace(7365);  // RBCopySensorSrc
+    const Lines lines = trace(ids::RBCopySensorSrc);
     const Lines expected = concat({
         classes({14}), label(""), handling({1, 0}),
         {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)", "CDDType::putMaxEnumIndex(30219)",

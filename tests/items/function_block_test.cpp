@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST_F(ParameterSelectionTest, AMissingCollectionOrMemberLeavesTheMemberItemOut)
         forgetful.model.objectCalls = 0;
         forgetful.model.forgetObjectCall = c.forgetObjectCall;
         forgetful.model.forgetMembers = c.forgetMembers;
-        EXPECT_EQ(entries(11174), c.shown) << c.what;  // PS_TAB_1_DefaultMenu
+        EXPECT_EQ(entries(ids::PS_TAB_1_DefaultMenu), c.shown) << c.what;
         EXPECT_TRUE(item->isAttributesAvailable());
     }
     calculation.init(&host);
@@ -430,7 +431,7 @@ TEST_F(ParameterSelectionTest, ClassVariablesOfferTheirOneValueReadOnly) {
 
 TEST_F(ParameterSelectionTest, LimitVariablesFollowTheirForm) {
     set(kOutValueDiagnostic, CDDCommonVariant(5.0));
-    const auto lines = trace(11279);  // func1_AI_alarm_hys
+    const auto lines = trace(ids::func1_AI_alarm_hys);
     // The output scale (lower, then upper), the own value twice (not above, then not below the
     // bounds), then the decimal point.
     EXPECT_EQ(host.log().calls(),
@@ -772,7 +773,7 @@ TEST_F(ParameterSelectionTest, PagesAndGroups) {
 }
 
 TEST_F(ParameterSelectionTest, LabelFirstAndAccessFirstMenus) {
-    const auto labelFirst = trace(11241);  // BarVal_out_display_func1
+    const auto labelFirst = trace(ids::BarVal_out_display_func1);
     ASSERT_GE(labelFirst.size(), 6u);
     EXPECT_EQ(labelFirst[0], "CDDMenu::putLabel(\"\")");
     EXPECT_EQ(labelFirst[1].rfind("CDDMenu::putLabel(\"Output Value  |de|", 0), 0u);
@@ -780,7 +781,7 @@ TEST_F(ParameterSelectionTest, LabelFirstAndAccessFirstMenus) {
     EXPECT_EQ(labelFirst[3], "CDDMenu::putHelp(\"\")");
     EXPECT_EQ(labelFirst[4].rfind("CDDMenu::putHelp(\"Output Value: Process variable", 0), 0u);
     EXPECT_EQ(labelFirst[5], "CDDMenu::setMenuItems(CDDMenuItemList[0])");
-    const auto accessFirst = trace(11271);  // Tab_s_func1_interface
+    const auto accessFirst = trace(ids::Tab_s_func1_interface);
     EXPECT_EQ(accessFirst, (std::vector<std::string>{
                                "CDDMenu::putAccess(1)", "CDDMenu::putLabel(\"\")",
                                "CDDMenu::putLabel(\"Human Interface  |de|Anzeige- und Bedienoberfl\xE4" "che  |fr|Interface "

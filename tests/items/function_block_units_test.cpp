@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "items/profile/pa_unit_codes.h"
 #include "tests/support/built_module.h"
 #include "tests/support/item_readers.h"
@@ -338,7 +339,7 @@ TEST_F(FunctionBlockTest, RefreshAndMenusListTheirItems) {
         cases[1].items.push_back({feature(n) + 1, {}});
         cases[2].items.push_back({feature(n) + 1, 1});
     }
-    cases[1].items.push_back({10210, {}});  // ConfirmOrderCode
+    cases[1].items.push_back({ids::ConfirmOrderCode, {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const auto& menu = calculate<CDDMenu>(c.id);
@@ -366,13 +367,13 @@ TEST_F(FunctionBlockTest, LevelInputsSetBlockCountsAndSelectors) {
         for (std::int32_t k = 1; k <= 10; ++k) set(levelSensorSelector(k), CDDCommonVariant(9));
         set(kLocalLevelInputs, CDDCommonVariant(c.option));
         run(kLevelInputsMethod);
-        EXPECT_EQ(intValue(8157), c.blocks);  // RBActualNumberOfLEBlocks
-        EXPECT_EQ(intValue(8151), c.blocks);  // RBActualNumberOfUSBlocks
+        EXPECT_EQ(intValue(ids::RBActualNumberOfLEBlocks), c.blocks);
+        EXPECT_EQ(intValue(ids::RBActualNumberOfUSBlocks), c.blocks);
         for (std::int32_t k = 1; k <= 10; ++k)
             EXPECT_EQ(intValue(levelSensorSelector(k)), k <= c.blocks ? c.selector : 9) << k;
         EXPECT_EQ(intValue(analogInputSelector(1)), c.selector);
         EXPECT_EQ(intValue(analogInputSelector(20)), c.selector);
-        EXPECT_EQ(intValue(8221), c.selector);  // DYLSBlockInput_1
+        EXPECT_EQ(intValue(ids::DYLSBlockInput_1), c.selector);
         EXPECT_EQ(intValue(feature(6)), c.option);
         const auto calls = runtimeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("putIntValue", 0) == 0; }),
@@ -406,7 +407,7 @@ TEST_F(FunctionBlockTest, OrderCodeTextIsComposedFromTheDeviceFeatures) {
         set(8151, CDDCommonVariant(10));
         run(kComposeOrderCode);
         EXPECT_EQ(host.model().value(kOrderCodeText).getString().c_str(), c.text);
-        EXPECT_EQ(intValue(8152), 10);  // RBActualNumberOfUSBlocks_LOCAL
+        EXPECT_EQ(intValue(ids::RBActualNumberOfUSBlocks_LOCAL), 10);
         const auto calls = runtimeCalls();
         EXPECT_EQ(calls[11], "setLocalVariables()");
         EXPECT_EQ(calls[12], "putStringValue(RBOrderCode23, \"" + c.text + "\")");

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kFirstHelper = 7797;  // parDVPBasicSetup6_1_I1
-constexpr std::int32_t kLastHelper = 8077;   // pardSensManageSens1_I10
+constexpr std::int32_t kFirstHelper = ids::parDVPBasicSetup6_1_I1;
+constexpr std::int32_t kLastHelper = ids::pardSensManageSens1_I10;
 
 // The variable's handling codes.
 constexpr std::int32_t kWrite = 0;

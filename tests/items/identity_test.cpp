@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
@@ -137,7 +138,7 @@ TEST_F(IdentityTest, MethodAttributeOrders) {
         {10215, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(1)"}},
     };
     set(11409, CDDCommonVariant(0));  // is_Online: offline
-    set(10789, CDDCommonVariant(0));  // is_DownloadActive
+    set(ids::is_DownloadActive, CDDCommonVariant(0));
     for (const AttributeCase& c : cases) {
         Calls expected;
         for (const std::string& s : c.steps) {
@@ -206,12 +207,12 @@ TEST_F(IdentityTest, CopyAndSendMethods) {
 }
 
 TEST_F(IdentityTest, EditedFieldIsClearedAndCopiedEvenWhenTheWriteFails) {
-    set(8091, CDDCommonVariant(1234));  // RBResetCode_999
+    set(ids::RBResetCode_999, CDDCommonVariant(1234));
     for (const bool continueOnError : {false, true}) {
         host.script().fail("sendWriteCommand");
         host.script().methodResult = 9;
         const std::int32_t result = run(10140, 0, continueOnError);
-        EXPECT_EQ(current(8090), 1234);  // RBResetCode
+        EXPECT_EQ(current(ids::RBResetCode), 1234);
         EXPECT_EQ(current(8091), 0);
         const Calls calls = host.log().calls();
         const bool aborted = std::find(calls.begin(), calls.end(), "runtime: setAbortStatus(-2)") != calls.end();
@@ -371,19 +372,19 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
         {'K', 'C', '4', 0, 10, 5, -1},
     };
     for (const Case& c : cases) {
-        set(8231, CDDCommonVariant(99));    // DYLSLanguages_1
-        set(7527, CDDCommonVariant(3));     // AIInputSource_6
-        set(9343, CDDCommonVariant(0));     // LELSSensorValue_6
+        set(ids::DYLSLanguages_1, CDDCommonVariant(99));
+        set(ids::AIInputSource_6, CDDCommonVariant(3));
+        set(ids::LELSSensorValue_6, CDDCommonVariant(0));
         features(c.operation, c.levelinputs, c.language);
         run(10210);
         EXPECT_EQ(current(8231), c.languageList == -1 ? 99 : c.languageList);
         EXPECT_EQ(current(8160), c.displayBlocks);
         EXPECT_EQ(current(8157), c.channels);
         EXPECT_EQ(current(8151), c.channels);
-        EXPECT_EQ(current(8403), c.selection);              // LELSSensorValue_1
+        EXPECT_EQ(current(ids::LELSSensorValue_1), c.selection);
         EXPECT_EQ(current(9343), c.channels == 10 ? 5 : 0);  // LELSSensorValue_6 only for ten channels
-        EXPECT_EQ(current(7562), c.selection);              // AILSInputValue_20
-        EXPECT_EQ(current(8221), c.selection);              // DYLSBlockInput_1
+        EXPECT_EQ(current(ids::AILSInputValue_20), c.selection);
+        EXPECT_EQ(current(ids::DYLSBlockInput_1), c.selection);
         EXPECT_EQ(current(7527), c.channels == 5 ? 0 : 3);  // AIInputSource_6 cleared for five channels
         EXPECT_EQ(current(10118), 1);
         // The text takes Application, Outputs and Extras from the device features, the rest copied.

@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kInstanceArray = 7645;      // variable_array_DynamicInstanz_L
-constexpr std::int32_t kNoSensorList = 7646;       // var_collection_SensorInputList0_no_sensor
-constexpr std::int32_t kSensor1List = 7647;        // var_collection_SensorInputList0_Sensor1
-constexpr std::int32_t kSensor3List = 7649;        // var_collection_SensorInputList0_Sensor3
-constexpr std::int32_t kSensor10List = 7656;       // var_collection_SensorInputList0_Sensor10
-constexpr std::int32_t kSensor1DebugList = 7657;   // var_collection_SensorInputList0_Sensor1Debug
-constexpr std::int32_t kSensor7DebugList = 7663;   // var_collection_SensorInputList0_Sensor7Debug
-constexpr std::int32_t kSensor10DebugList = 7666;  // var_collection_SensorInputList0_Sensor10Debug
+constexpr std::int32_t kInstanceArray = ids::variable_array_DynamicInstanz_L;
+constexpr std::int32_t kNoSensorList = ids::var_collection_SensorInputList0_no_sensor;
+constexpr std::int32_t kSensor1List = ids::var_collection_SensorInputList0_Sensor1;
+constexpr std::int32_t kSensor3List = ids::var_collection_SensorInputList0_Sensor3;
+constexpr std::int32_t kSensor10List = ids::var_collection_SensorInputList0_Sensor10;
+constexpr std::int32_t kSensor1DebugList = ids::var_collection_SensorInputList0_Sensor1Debug;
+constexpr std::int32_t kSensor7DebugList = ids::var_collection_SensorInputList0_Sensor7Debug;
+constexpr std::int32_t kSensor10DebugList = ids::var_collection_SensorInputList0_Sensor10Debug;
 
 // The array's help as the library receives it: Windows-1252 bytes (ß 0xDF, ä 0xE4, é 0xE9,
 // ò 0xF2, ó 0xF3).
@@ -230,7 +231,7 @@ TEST_F(InputListsTest, EnableSetsClassThenLabelThenItsNoYesType) {
         "CDDEnumeratorSet::Add(enum(1,\"yes\",\"\"))",
         "CDDObject::putAttributesAvailable(true)",
     }});
-    EXPECT_EQ(trace(7796), expected);  // AXInput10Enable_5
+    EXPECT_EQ(trace(ids::AXInput10Enable_5), expected);
     EXPECT_TRUE(host.log().calls().empty());
 }
 
@@ -240,26 +241,26 @@ TEST_F(InputListsTest, EnableLabelFollowsTheInputNotTheBlock) {
         const char* label;
     };
     const std::vector<Case> cases = {
-        {7667, "Level   1"},   // SVInput1Enable_1
-        {7672, "Level   1"},   // AVInput1Enable_3
-        {7673, "Level   2"},   // SVInput2Enable_1
-        {7679, "Level   3"},   // SVInput3Enable_1
-        {7684, "Level   3"},   // AVInput3Enable_3
-        {7696, "Level   5"},   // AVInput5Enable_3
-        {7697, "Level   1"},   // SXInput1Enable_1
+        {ids::SVInput1Enable_1, "Level   1"},
+        {ids::AVInput1Enable_3, "Level   1"},
+        {ids::SVInput2Enable_1, "Level   2"},
+        {ids::SVInput3Enable_1, "Level   3"},
+        {ids::AVInput3Enable_3, "Level   3"},
+        {ids::AVInput5Enable_3, "Level   5"},
+        {ids::SXInput1Enable_1, "Level   1"},
         {7699, "Level   1"},   // SXInput1Enable_2: the block steps the ID by 2
         {7707, "Level   2"},   // SXInput2Enable_1: the input steps it by 10
-        {7719, "Level   3"},   // SXInput3Enable_2
-        {7726, "Level   3"},   // AXInput3Enable_5
-        {7786, "Level   9"},   // AXInput9Enable_5
-        {7787, "Level   10"},  // SXInput10Enable_1
-        {7795, "Level   10"},  // SXInput10Enable_5
+        {ids::SXInput3Enable_2, "Level   3"},
+        {ids::AXInput3Enable_5, "Level   3"},
+        {ids::AXInput9Enable_5, "Level   9"},
+        {ids::SXInput10Enable_1, "Level   10"},
+        {ids::SXInput10Enable_5, "Level   10"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(calculate<CDDVariable>(c.id).getLabel()), c.label) << nameOf(c.id);
 }
 
 TEST_F(InputListsTest, EnableRecalculatedKeepsTwoEnumeratorsAndLeavesWhatItDoesNotSet) {
-    const std::unique_ptr<CDDObject> object = fresh(7673);  // SVInput2Enable_1
+    const std::unique_ptr<CDDObject> object = fresh(ids::SVInput2Enable_1);
     auto* variable = static_cast<CDDVariable*>(object.get());
     for (const int code : {2, 15, 9, 10, 11, 16, 13, 18, 12, 3})
         variable->getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);

@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kLevelBlocks = 8157;  // RBActualNumberOfLEBlocks
-constexpr std::int32_t kDecimals = 8087;     // RBNrOfDecimalsUpTo3
-constexpr std::int32_t kIsOnline = 11409;    // is_Online
+constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
+constexpr std::int32_t kDecimals = ids::RBNrOfDecimalsUpTo3;
+constexpr std::int32_t kIsOnline = ids::is_Online;
 
 // Member offsets used here.
 enum Offset : std::int32_t {
@@ -129,7 +130,7 @@ TEST_F(LevelChannelVariablesTest, CalibrationValueReadsItsPollSwitchBetweenTheCl
     blocks(6);
     set(id(6, MinCalibration), CDDCommonVariant(0.25));
     set(id(6, MaxCalibration), CDDCommonVariant(15.0));
-    setInt(1767, 1);  // poll_LEEmptyValue_6
+    setInt(ids::poll_LEEmptyValue_6, 1);
     const std::vector<std::string> lines = trace(id(6, EmptyValue));
     const std::vector<std::string> expected = concat({
         kReadWrite,

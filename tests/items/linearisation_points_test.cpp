@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -137,15 +138,15 @@ TEST_F(LinearisationPointsTest, PointVariablesEndWithTheirFormsAttributes) {
         double minimum, maximum;
     };
     const std::vector<Case> cases = {
-        {2497, "Y-Value   0", "%G", true, -999999.0, 999999.0},   // LE_InputVolume_1_0
-        {2515, "Y-Value   9", "%G", true, -999999.0, 999999.0},   // LE_InputVolume_1_9
-        {2517, "Y-Value   10", "%G", true, -999999.0, 999999.0},  // LE_InputVolume_1_10
-        {2639, "Y-Value   7", "%G", true, -999999.0, 999999.0},   // LE_InputVolume_3_7
-        {2827, "Y-Value   5", "%G", true, -999999.0, 999999.0},   // LE_InputVolume_6_5
-        {3083, "Y-Value   5", "%G", true, -999999.0, 999999.0},   // LE_InputVolume_10_5
-        {2498, "X-Value   0", "8.3f", false, 0.0, 100000.0},      // LEInputLevelManual_1_0
-        {2646, "X-Value   10", "8.3f", false, 0.0, 100000.0},     // LEInputLevelManual_3_10
-        {3136, "X-Value   31", "8.3f", false, 0.0, 100000.0},     // LEInputLevelManual_10_31
+        {ids::LE_InputVolume_1_0, "Y-Value   0", "%G", true, -999999.0, 999999.0},
+        {ids::LE_InputVolume_1_9, "Y-Value   9", "%G", true, -999999.0, 999999.0},
+        {ids::LE_InputVolume_1_10, "Y-Value   10", "%G", true, -999999.0, 999999.0},
+        {ids::LE_InputVolume_3_7, "Y-Value   7", "%G", true, -999999.0, 999999.0},
+        {ids::LE_InputVolume_6_5, "Y-Value   5", "%G", true, -999999.0, 999999.0},
+        {ids::LE_InputVolume_10_5, "Y-Value   5", "%G", true, -999999.0, 999999.0},
+        {ids::LEInputLevelManual_1_0, "X-Value   0", "8.3f", false, 0.0, 100000.0},
+        {ids::LEInputLevelManual_3_10, "X-Value   10", "8.3f", false, 0.0, 100000.0},
+        {ids::LEInputLevelManual_10_31, "X-Value   31", "8.3f", false, 0.0, 100000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

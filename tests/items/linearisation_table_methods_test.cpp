@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -215,7 +216,7 @@ TEST_F(LinearisationTableMethodsTest, WriteSwitchesChecksWritesPointsAndActivate
     for (const int nn : {0, 9}) {
         device(nn, 3);
         set(3206 + 7 * nn, CDDCommonVariant(std::int32_t{1234}));  // LECustomerUnit16_k_LOCAL
-        set(10771, CDDCommonVariant(std::int32_t{2457}));          // RBLockingCode_DIAGNOSTIC
+        set(ids::RBLockingCode_DIAGNOSTIC, CDDCommonVariant(std::int32_t{2457}));
         host.script().methodResult = 5;
         EXPECT_EQ(run(writeId(nn), 77), 5);
         EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_" + two(nn), completeWrite(nn), false, 77)) << nn;
@@ -223,7 +224,7 @@ TEST_F(LinearisationTableMethodsTest, WriteSwitchesChecksWritesPointsAndActivate
         EXPECT_EQ(progress(nn), 0);
         EXPECT_EQ(host.model().value(8372 + 188 * nn).getLong(), 1234);  // LECustomerUnit16_k
         EXPECT_EQ(host.model().value(8379 + 188 * nn).getLong(), 0);     // LEStatusTable_k
-        EXPECT_EQ(host.model().value(8089).getLong(), 2457);             // RBLockingCode
+        EXPECT_EQ(host.model().value(ids::RBLockingCode).getLong(), 2457);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
@@ -57,7 +58,7 @@ std::string def(std::int32_t id, int kind) {
 }
 
 TEST_F(LinearisationToolTest, CollectionFormPutsLabelAndSetBeforeEachMemberThenFinishes) {
-    const std::vector<std::string> lines = trace(3195);  // LinearisationArray_09
+    const std::vector<std::string> lines = trace(ids::LinearisationArray_09);
     const std::vector<std::string> expected = {
         "CDDCollection::putLabel(\"\")",
         "CDDCollection::setMemberSet(CDDMemberSet[0])",
@@ -157,7 +158,7 @@ TEST_F(LinearisationToolTest, VariableCollectionNamesTheTablesVariablesAndTheSha
 }
 
 TEST_F(LinearisationToolTest, CollectionIsRebuiltAlikeOnEveryCallWhateverTheValues) {
-    const std::vector<std::string> first = trace(3170);  // LinearisationVariables_04_00
+    const std::vector<std::string> first = trace(ids::LinearisationVariables_04_00);
     set(8097, CDDCommonVariant(std::int32_t{5}));
     EXPECT_EQ(trace(3170), first);
     EXPECT_EQ(first.size(), 2u + 20u * 4u + 1u);
@@ -349,7 +350,7 @@ TEST_F(LinearisationToolTest, ToolIdentificationTextsAreLabelAndInitialValue) {
 }
 
 TEST_F(LinearisationToolTest, VariableKeepsItsHandlingAndLosesOtherClassesOnEveryCall) {
-    item = fresh(3205);  // LinTankList_00
+    item = fresh(ids::LinTankList_00);
     auto& variable = *static_cast<CDDVariable*>(item.get());
     variable.putHandling(static_cast<enumDDVariableHandlingType>(0), true);
     variable.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(2), true);
@@ -402,7 +403,7 @@ TEST_F(LinearisationToolTest, TableMenuListsMethodsVariablesThenXAndYPoints) {
 
 TEST_F(LinearisationToolTest, TableMenuPutsAccessThenLabelThenListBeforeItsItems) {
     set(8097, CDDCommonVariant(std::int32_t{1}));
-    const std::vector<std::string> lines = trace(3314);  // LinearisationMenu_03_00
+    const std::vector<std::string> lines = trace(ids::LinearisationMenu_03_00);
     ASSERT_EQ(lines.size(), 4u + 85u + 1u);
     EXPECT_EQ(traces::firstOf(lines, 3),
               (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "items/forms/locking_status.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t kReadOnly = 1;          // the qualification of a read-only menu entry
 
 // A place that tests the status, the states in which it is open, and how to see whether it is.
@@ -84,9 +85,9 @@ protected:
              }},
             {"pre_write_WriteToDeviceMenu", [](std::int32_t s) { return s != 0 && s != 6 && s != 7 && s != 14; },
              [this] {
-                 set(10118, 1);  // OrderCodeLocal_Available
+                 set(ids::OrderCodeLocal_Available, 1);
                  run(10782);
-                 return host.model().value(10789).getLong() == 1;  // is_DownloadActive
+                 return host.model().value(ids::is_DownloadActive).getLong() == 1;
              }},
         };
     }
@@ -162,7 +163,7 @@ TEST_F(LockingStatusTest, AStatusThatNamesNoStateIsReadOnce) {
 
 // The three code settings stand for the locking code: their accepted range is its own.
 TEST_F(LockingStatusTest, TheCodeSettingsTakeTheLockingCodesRange) {
-    const CDDType* type = calculate<CDDVariable>(8089).getTypeInfo();  // RBLockingCode
+    const CDDType* type = calculate<CDDVariable>(ids::RBLockingCode).getTypeInfo();
     ASSERT_NE(type, nullptr);
     ASSERT_NE(type->getMinValues(0), nullptr);
     ASSERT_NE(type->getMaxValues(0), nullptr);

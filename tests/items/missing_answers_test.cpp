@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t kTagDescription = 30;   // profile_phys_tag_desc, a lock-controlled parameter
 
 using MissingAnswersTest = BuiltModuleTest;
@@ -39,7 +40,7 @@ private:
 TEST_F(MissingAnswersTest, NoMethodRuntimeMeansNoRun) {
     HostWithoutRuntime withoutRuntime(host);
     calculation.init(&withoutRuntime);
-    const std::unique_ptr<CDDObject> method = fresh(1660);  // meth_Dummy
+    const std::unique_ptr<CDDObject> method = fresh(ids::meth_Dummy);
     EXPECT_EQ(calculation.executeMethod(kContext, method.get(), 0, false), -1);
     calculation.init(&host);
 }

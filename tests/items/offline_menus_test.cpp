@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
 // Menu form and fixed menus
 
 TEST_F(OfflineMenusTest, MenuFormPutsAccessThenTheLabelTwiceThenTheList) {
-    const auto lines = trace(10503);  // DTM_offline_root_menu
+    const auto lines = trace(ids::DTM_offline_root_menu);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "CDDMenu::putAccess(1)");
     EXPECT_EQ(lines[1], "CDDMenu::putLabel(\"\")");
@@ -73,7 +74,7 @@ TEST_F(OfflineMenusTest, MenuFormPutsAccessThenTheLabelTwiceThenTheList) {
 }
 
 TEST_F(OfflineMenusTest, PrintMenuPutsTheEmptyLabelOnceBeforeItsAccess) {
-    const auto lines = trace(10502);  // menu_Print_Offline
+    const auto lines = trace(ids::menu_Print_Offline);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "CDDMenu::putLabel(\"\")");
     EXPECT_EQ(lines[1], "CDDMenu::putAccess(1)");

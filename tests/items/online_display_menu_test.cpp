@@ -8,14 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kMenu = 10309;          // grpDisplaySettings_MENU
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
-constexpr std::int32_t kMode = 8198;           // DYDisplayModeWithBargraph_1
+constexpr std::int32_t kMenu = ids::grpDisplaySettings_MENU;
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
+constexpr std::int32_t kMode = ids::DYDisplayModeWithBargraph_1;
 constexpr std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
 
 // The 27 fixed items in their order.

@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
-constexpr std::int32_t kProfibusDP = 10308;    // grpProfibusDP_MENU
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
+constexpr std::int32_t kProfibusDP = ids::grpProfibusDP_MENU;
 
 constexpr std::int32_t menuOf(std::int32_t k) { return 10287 + k; }       // grpAnalogInput_Ik_MENU
 constexpr std::int32_t inputSource(std::int32_t k) { return 7521 + k; }   // AIInputSource_k

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;     // RBStatusLocking
-constexpr std::int32_t kNumberOfUSBlocks = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kNumberOfLEBlocks = 8157;  // RBActualNumberOfLEBlocks
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
+constexpr std::int32_t kNumberOfUSBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kNumberOfLEBlocks = ids::RBActualNumberOfLEBlocks;
 
 constexpr std::int32_t levelVariable(std::int32_t k, std::int32_t n) { return 8362 + 188 * (k - 1) + n; }
 constexpr std::int32_t levelMenu(std::int32_t k, std::int32_t m) { return 10241 + 4 * (k - 1) + m; }
@@ -50,10 +51,10 @@ TEST_F(OnlineMenusTest, SimulationMenusLockTheirBlockOutsideTheUnlockedStates) {
 }
 
 TEST_F(OnlineMenusTest, SimulationMenusDifferOnlyInAccessAndLabel) {
-    entries(10220);  // grpSimulation_I1_CONTEXTMENU
+    entries(ids::grpSimulation_I1_CONTEXTMENU);
     EXPECT_EQ(access(), 1);
     EXPECT_EQ(label(), "|en|level   1  |de|F\xFCllstand (FST)   1");
-    entries(10229);  // grpSimulation_I10_CONTEXTMENU
+    entries(ids::grpSimulation_I10_CONTEXTMENU);
     EXPECT_EQ(label(), "|en|level   10  |de|F\xFCllstand (FST)   10");
     for (const std::int32_t k : {1, 4, 10}) {
         entries(levelMenu(k, 3));
@@ -66,8 +67,8 @@ TEST_F(OnlineMenusTest, DeviceMenusLockTheirWholeList) {
     for (const std::int32_t status : {0, 3, 5, 6}) {
         set(kStatusLocking, CDDCommonVariant(status));
         const std::int32_t q = isLocked(status) ? 1 : 0;
-        EXPECT_EQ(entries(10235), entriesOf({8078, 8084, 8190, 8082}, q)) << status;                  // device_data
-        EXPECT_EQ(entries(10239), entriesOf({8079, 8078, 8191, 8081, 8082, 8190}, q)) << status;      // grpDeviceInfo_MENU
+        EXPECT_EQ(entries(ids::device_data), entriesOf({8078, 8084, 8190, 8082}, q)) << status;
+        EXPECT_EQ(entries(ids::grpDeviceInfo_MENU), entriesOf({8079, 8078, 8191, 8081, 8082, 8190}, q)) << status;
     }
 }
 
@@ -116,14 +117,14 @@ TEST_F(OnlineMenusTest, LabelsAreTheDevicesOwnTexts) {
 
 TEST_F(OnlineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
     const std::vector<std::pair<std::int32_t, MenuEntries>> cases = {
-        {10216, entriesOf({10117, 8080, 8078, 8084, 8190, 8082, 8088, 8369, 8557})},  // menu_Header
-        {10230, entriesOf({8091})},                                                   // DTM_reset
-        {10231, entriesOf({8089, 8088})},                                             // DTM_write_locking
-        {10232, entriesOf({8092, 10350, 10351, 10352, 10353, 1661, 1662})},           // DTM_diagnosis_menu
-        {10233, entriesOf({10237})},                                                  // DTM_online_root_menu
-        {10234, entriesOf({10237, 22})},                                              // menu_Print_Online
-        {10236, entriesOf({8151, 8172, 8157, 8160, 8163})},                           // hardware_configuration
-        {10238, entriesOf({8194, 8085, 8086})},                                       // grpQSFirst_MENU
+        {ids::menu_Header, entriesOf({10117, 8080, 8078, 8084, 8190, 8082, 8088, 8369, 8557})},
+        {ids::DTM_reset, entriesOf({8091})},
+        {ids::DTM_write_locking, entriesOf({8089, 8088})},
+        {ids::DTM_diagnosis_menu, entriesOf({8092, 10350, 10351, 10352, 10353, 1661, 1662})},
+        {ids::DTM_online_root_menu, entriesOf({10237})},
+        {ids::menu_Print_Online, entriesOf({10237, 22})},
+        {ids::hardware_configuration, entriesOf({8151, 8172, 8157, 8160, 8163})},
+        {ids::grpQSFirst_MENU, entriesOf({8194, 8085, 8086})},
     };
     for (const auto& [id, expected] : cases) {
         EXPECT_EQ(entries(id), expected) << id;
@@ -149,7 +150,7 @@ TEST_F(OnlineMenusTest, ObserveMenuListsTheMappedParametersOnlyWhileTheProfileSt
 TEST_F(OnlineMenusTest, BlockCountsDecideTheSecondFiveChannels) {
     for (const std::int32_t blocks : {5, 6, 9, 10}) {
         set(kNumberOfLEBlocks, CDDCommonVariant(blocks));
-        const auto simulation = entries(10219);  // DTM_Simulation_menu
+        const auto simulation = entries(ids::DTM_Simulation_menu);
         ASSERT_EQ(simulation.size(), blocks > 5 ? 30u : 25u) << blocks;
         EXPECT_EQ(simulation[4], (MenuEntry{10224, 0}));
         EXPECT_EQ(simulation.back(), (MenuEntry{1650, 0}));

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;     // RBStatusLocking
-constexpr std::int32_t kNumberOfUSBlocks = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kNumberOfLEBlocks = 8157;  // RBActualNumberOfLEBlocks
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
+constexpr std::int32_t kNumberOfUSBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kNumberOfLEBlocks = ids::RBActualNumberOfLEBlocks;
 
 // How an entry of a lock-block menu is expected: read-only always (R), in the block (G), hidden (H).
 enum Kind { R, G, H };
@@ -40,23 +41,23 @@ struct LockCase {
 // Sensor-10 and other instances spelled out, so a wrong stride or run shows.
 const std::vector<LockCase>& lockCases() {
     static const std::vector<LockCase> cases = {
-        {10311, {{8237, G}, {8236, G}, {8238, G}, {8275, G}, {8361, G}}},  // grpSensManageSens_I1_MENU
-        {10317, {{9365, G}, {9364, G}, {9366, G}, {9403, G}, {9489, G}}},  // grpSensManageSens_I7_MENU
-        {10322, {{8085, G}, {8086, G}, {3201, H}, {3208, H}, {3215, H}, {3222, H}, {3229, H}}},  // grpOperatingParam_MENU
-        {10323, {{8190, G}}},                                                  // grpDeviceMarking_MENU
-        {10324, {{8194, G}}},                                                  // grpLanguage_MENU
-        {10327, {{8079, G}, {8078, G}, {8191, G}, {8081, G}, {8082, G}}},      // grpDeviceInformation_MENU
-        {10331, {{8768, G}, {8769, G}, {8770, G}, {8776, H}}},                 // grpSiMinMaxLevel3_MENU
-        {10346, {{9579, G}, {9581, G}, {9576, G}, {9584, G}, {9575, H}}},      // grpSiMinMaxTemperature8_MENU
-        {10492, {{8771, G}, {8772, G}, {8763, G}}},                            // grpLevel3_MENU
-        {10499, {{10087, G}, {10088, G}, {10079, G}}},                         // grpLevel10_MENU
-        {10500, {{8232, G}, {8233, G}, {8234, G}, {8094, G}, {8095, G}, {8150, G}, {8093, G}}},  // grpCommon_MENU
-        {10360, {{8338, G}, {8339, G}, {8340, G}, {8254, G}, {8305, G}, {8341, G}, {8252, H}}},  // grpInfo_1_MENU
-        {10477, {{10030, G}, {10031, G}, {10032, G}, {9946, G}, {9997, G}, {10033, G}, {9944, H}}},  // grpInfo_10_MENU
-        {10361, {{8278, G}, {8279, G}, {8280, G}, {8281, G}, {8336, H}}},      // grpEnvelopeCrv_1_MENU
-        {10388, {{8658, G}, {8659, G}, {8660, G}, {8661, G}, {8712, H}}},      // grpWeightCurve_3_MENU
+        {ids::grpSensManageSens_I1_MENU, {{8237, G}, {8236, G}, {8238, G}, {8275, G}, {8361, G}}},
+        {ids::grpSensManageSens_I7_MENU, {{9365, G}, {9364, G}, {9366, G}, {9403, G}, {9489, G}}},
+        {ids::grpOperatingParam_MENU, {{8085, G}, {8086, G}, {3201, H}, {3208, H}, {3215, H}, {3222, H}, {3229, H}}},
+        {ids::grpDeviceMarking_MENU, {{8190, G}}},
+        {ids::grpLanguage_MENU, {{8194, G}}},
+        {ids::grpDeviceInformation_MENU, {{8079, G}, {8078, G}, {8191, G}, {8081, G}, {8082, G}}},
+        {ids::grpSiMinMaxLevel3_MENU, {{8768, G}, {8769, G}, {8770, G}, {8776, H}}},
+        {ids::grpSiMinMaxTemperature8_MENU, {{9579, G}, {9581, G}, {9576, G}, {9584, G}, {9575, H}}},
+        {ids::grpLevel3_MENU, {{8771, G}, {8772, G}, {8763, G}}},
+        {ids::grpLevel10_MENU, {{10087, G}, {10088, G}, {10079, G}}},
+        {ids::grpCommon_MENU, {{8232, G}, {8233, G}, {8234, G}, {8094, G}, {8095, G}, {8150, G}, {8093, G}}},
+        {ids::grpInfo_1_MENU, {{8338, G}, {8339, G}, {8340, G}, {8254, G}, {8305, G}, {8341, G}, {8252, H}}},
+        {ids::grpInfo_10_MENU, {{10030, G}, {10031, G}, {10032, G}, {9946, G}, {9997, G}, {10033, G}, {9944, H}}},
+        {ids::grpEnvelopeCrv_1_MENU, {{8278, G}, {8279, G}, {8280, G}, {8281, G}, {8336, H}}},
+        {ids::grpWeightCurve_3_MENU, {{8658, G}, {8659, G}, {8660, G}, {8661, G}, {8712, H}}},
         {10363, {{8261, G}, {8269, G}, {8268, G}, {8274, G}, {8286, G}, {8271, R}, {8264, G}, {8266, G}, {8259, H}}},
-        {10481, {{9979, G}, {9980, G}, {9981, G}, {10028, H}}},                // grpSonicSpeed_10_MENU
+        {ids::grpSonicSpeed_10_MENU, {{9979, G}, {9980, G}, {9981, G}, {10028, H}}},
         {10391, {{8630, G}, {8626, G}, {8627, G}, {7480, G}, {8711, G}, {8718, G}, {8666, G}, {8667, G}, {8668, G},
                  {8732, G}, {8733, G}, {8669, G}, {8735, G}, {8736, G}, {8734, G}, {8670, G}, {8671, G}, {7513, G},
                  {7491, G}, {7502, G}, {8628, H}, {8712, H}}},                 // grpDistance_3_MENU
@@ -65,10 +66,11 @@ const std::vector<LockCase>& lockCases() {
                  {7498, G}, {7509, G}, {9944, H}, {10028, H}}},                // grpDistance_10_MENU
         {10483, {{9988, G}, {9989, G}, {9990, G}, {9991, G}, {9992, G}, {9993, G}, {9994, G}, {9995, G}, {9996, G},
                  {9997, G}, {9944, H}}},                                       // grpFirstEchoSel_10_MENU
-        {10367, {{8246, R}, {8306, G}, {8307, G}, {8252, H}, {8336, H}}},      // grpRecordMapping_1_MENU
-        {10484, {{9938, R}, {9998, G}, {9999, G}, {9944, H}, {10028, H}}},     // grpRecordMapping_10_MENU
-        {10368, {{8308, G}, {8309, G}, {8311, G}}},                            // grpalgorithm_1_MENU
-        {10486, {{10043, G}, {10044, G}, {10045, G}, {10046, G}, {10042, G}, {10028, H}, {10047, H}}},  // grpDetectionWindow_10_MENU
+        {ids::grpRecordMapping_1_MENU, {{8246, R}, {8306, G}, {8307, G}, {8252, H}, {8336, H}}},
+        {ids::grpRecordMapping_10_MENU, {{9938, R}, {9998, G}, {9999, G}, {9944, H}, {10028, H}}},
+        {ids::grpalgorithm_1_MENU, {{8308, G}, {8309, G}, {8311, G}}},
+        {ids::grpDetectionWindow_10_MENU,
+         {{10043, G}, {10044, G}, {10045, G}, {10046, G}, {10042, G}, {10028, H}, {10047, H}}},
         {10487, {{10004, G}, {9931, G}, {10005, G}, {10006, G}, {10007, G}, {10008, G}, {10009, G}, {10010, G},
                  {10011, G}, {10012, G}, {10013, G}, {10014, G}, {10015, G}, {10016, G}, {10033, G}, {10002, G},
                  {9944, H}, {10028, H}}},                                      // grpSystemParameter_10_MENU
@@ -98,7 +100,7 @@ TEST_F(OnlineServiceMenusTest, LockBlocksFollowTheLockingStatus) {
 
 // The range of the mapping is in the list before the locking status is read.
 TEST_F(OnlineServiceMenusTest, MappingRangeComesBeforeTheLockTest) {
-    const std::vector<std::string> lines = trace(10367);  // grpRecordMapping_1_MENU
+    const std::vector<std::string> lines = trace(ids::grpRecordMapping_1_MENU);
     const auto firstAdd = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("8246") != std::string::npos; });
     const auto firstRead = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("8088") != std::string::npos; });
     ASSERT_NE(firstAdd, lines.end()) << ::testing::PrintToString(lines);
@@ -128,11 +130,11 @@ TEST_F(OnlineServiceMenusTest, ChannelRootsListSixToTenOnlyWithExactlyTenBlocks)
             set(kNumberOfUSBlocks, CDDCommonVariant(sensors));
             set(kNumberOfLEBlocks, CDDCommonVariant(levels));
             const std::int32_t s = sensors == 10 ? 10 : 5, l = levels == 10 ? 10 : 5;
-            EXPECT_EQ(entries(10310), entryRun(10311, s)) << sensors;  // grpSensorManagement_MENU
+            EXPECT_EQ(entries(ids::grpSensorManagement_MENU), entryRun(10311, s)) << sensors;
             EXPECT_EQ(valueReads(), 1u);
-            EXPECT_EQ(entries(10358), entryRun(10359, s, 13)) << sensors;  // grpSensor_MENU
+            EXPECT_EQ(entries(ids::grpSensor_MENU), entryRun(10359, s, 13)) << sensors;
             EXPECT_EQ(valueReads(), 1u);
-            EXPECT_EQ(entries(10489), entryRun(10490, l)) << levels;  // grpLevel_MENU
+            EXPECT_EQ(entries(ids::grpLevel_MENU), entryRun(10490, l)) << levels;
             EXPECT_EQ(valueReads(), 1u);
             MenuEntries minMax = entryRun(10329, l);  // grpMinMaxValue_MENU
             for (const MenuEntry& e : entryRun(10339, s)) minMax.push_back(e);
@@ -151,19 +153,19 @@ TEST_F(OnlineServiceMenusTest, FixedListsReadNothing) {
         MenuEntries items;
     };
     const std::vector<Case> cases = {
-        {10321, entryRun(10322, 4)},                                                 // grpDeviceProperties_MENU
-        {10326, {{10327, 0}, {10328, 0}, {10349, 0}, {10354, 0}}},                       // grpSystemInformation_MENU
-        {10349, {{8092, 0}, {10350, 0}, {10351, 0}, {10352, 0}, {10353, 0}}},            // grpSIDiagnose_MENU
-        {10352, entryRun(8243, 10, 188)},                                            // grpSIApplication_MENU
-        {10353, entryRun(8277, 10, 188)},                                            // grpSIEchoQuality_MENU
-        {10354, {{10355, 0}, {10356, 0}}},                                              // grpSIError_MENU
-        {10355, entryRun(8097, 10)},                                                 // grpSIActError_MENU
-        {10356, entryRun(8107, 10)},                                                 // grpSILastError_MENU
-        {10357, {{10358, 0}, {10489, 0}, {10500, 0}, {10501, 0}}},                       // grpService_MENU
-        {10501, entryRun(8117, 32)},                                                 // grpHWRecognition_MENU
-        {10359, entryRun(10360, 12)},                                                // grpSensor1_MENU
-        {10437, entryRun(10438, 12)},                                                // grpSensor7_MENU
-        {10476, entryRun(10477, 12)},                                                // grpSensor10_MENU
+        {ids::grpDeviceProperties_MENU, entryRun(10322, 4)},
+        {ids::grpSystemInformation_MENU, {{10327, 0}, {10328, 0}, {10349, 0}, {10354, 0}}},
+        {ids::grpSIDiagnose_MENU, {{8092, 0}, {10350, 0}, {10351, 0}, {10352, 0}, {10353, 0}}},
+        {ids::grpSIApplication_MENU, entryRun(8243, 10, 188)},
+        {ids::grpSIEchoQuality_MENU, entryRun(8277, 10, 188)},
+        {ids::grpSIError_MENU, {{10355, 0}, {10356, 0}}},
+        {ids::grpSIActError_MENU, entryRun(8097, 10)},
+        {ids::grpSILastError_MENU, entryRun(8107, 10)},
+        {ids::grpService_MENU, {{10358, 0}, {10489, 0}, {10500, 0}, {10501, 0}}},
+        {ids::grpHWRecognition_MENU, entryRun(8117, 32)},
+        {ids::grpSensor1_MENU, entryRun(10360, 12)},
+        {ids::grpSensor7_MENU, entryRun(10438, 12)},
+        {ids::grpSensor10_MENU, entryRun(10477, 12)},
     };
     set(kNumberOfUSBlocks, CDDCommonVariant(5));
     for (const std::int32_t status : {0, 4}) {
@@ -183,7 +185,7 @@ TEST_F(OnlineServiceMenusTest, MeasuredValueMenusShowTheMembersReadOnly) {
     MenuEntries distance = entryRun(8253, 10, 188);
     for (MenuEntry& e : distance) e.qualification = 1;
     for (const MenuEntry& e : entryRun(8252, 10, 188)) distance.push_back({e.id, 3});
-    EXPECT_EQ(entries(10350), distance);  // grpSIActDist_MENU
+    EXPECT_EQ(entries(ids::grpSIActDist_MENU), distance);
     EXPECT_EQ(valueReads(), 0u);
     EXPECT_EQ(callsOf("getObject"), 20u);
     EXPECT_EQ(callsOf("getMember"), 10u);
@@ -195,7 +197,7 @@ TEST_F(OnlineServiceMenusTest, MeasuredValueMenusShowTheMembersReadOnly) {
     MenuEntries level = entryRun(8391, 10, 188);
     for (MenuEntry& e : level) e.qualification = 1;
     for (const MenuEntry& e : entryRun(9340, 5, 188)) level.push_back({e.id, 3});
-    EXPECT_EQ(entries(10351), level);  // grpSIActMeas_MENU
+    EXPECT_EQ(entries(ids::grpSIActMeas_MENU), level);
     const CDDMenuItem& tenth = menu().getMenuItems()->at(9);
     EXPECT_EQ(tenth.getDefinition()->getID(), 10083);
     EXPECT_EQ(text(tenth.getDescription()), "|en|level 10|de|F\xFCllstand 10");

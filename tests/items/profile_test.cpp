@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/device_constants.h"
 #include "tests/support/built_module.h"
 #include "tests/support/item_readers.h"
 
 namespace {
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 
 class ProfileTest : public BuiltModuleTest {
 protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
@@ -54,7 +55,7 @@ TEST_F(RelationsTest, UnitRelationPutsTheUnitThenAttachesAndFillsTheSet) {
         inserts(members),
         {"CDDObject::putAttributesAvailable(true)"},
     });
-    EXPECT_EQ(trace(10797), expected);  // LEDistanceUnit16_1_relation
+    EXPECT_EQ(trace(ids::LEDistanceUnit16_1_relation), expected);
     EXPECT_TRUE(host.log().calls().empty());
 }
 
@@ -66,7 +67,7 @@ TEST_F(RelationsTest, CustomerUnitRelationReadsTheCustomerUnitBeforeAnyCall) {
         inserts({8565, 8570, 8578}),  // LELinMaxVolume_2, LEInputVolume_2, LESimulationValueVolume_2
         {"CDDObject::putAttributesAvailable(true)"},
     });
-    EXPECT_EQ(trace(10805), expected);  // LECustomerUnit16_2_relation
+    EXPECT_EQ(trace(ids::LECustomerUnit16_2_relation), expected);
 }
 
 // The unit text is the unit only while the customer-specific unit (1995) is chosen; anything else,
@@ -100,9 +101,9 @@ TEST_F(RelationsTest, CustomerUnitChoosesTextOnlyForCustomerSpecific) {
 
 TEST_F(RelationsTest, CustomerUnitIsReadAgainOnEveryRequest) {
     set(8372, CDDCommonVariant(1995));
-    EXPECT_EQ(unitRelation(10796).getUnit()->getID(), 8373);  // LELinUnitText_1
+    EXPECT_EQ(unitRelation(10796).getUnit()->getID(), ids::LELinUnitText_1);
     set(8372, CDDCommonVariant(1000));
-    EXPECT_EQ(unitRelation(10796).getUnit()->getID(), 8372);  // LECustomerUnit16_1
+    EXPECT_EQ(unitRelation(10796).getUnit()->getID(), ids::LECustomerUnit16_1);
 }
 
 // Every unit relation but the customer unit's gives its sets without asking the host.
@@ -122,16 +123,16 @@ TEST_F(RelationsTest, UnitRelationFamiliesOnFirstMiddleAndLastChannel) {
         std::int32_t last;
     };
     const std::vector<Case> cases = {
-        {10790, 8252, 12, 8245, 8343},    // USDistanceUnit16_1_relation
-        {10791, 8259, 10, 8260, 8274},    // USTemperatureUnit16_1_relation
+        {ids::USDistanceUnit16_1_relation, 8252, 12, 8245, 8343},
+        {ids::USTemperatureUnit16_1_relation, 8259, 10, 8260, 8274},
         {10792, 8336, 15, 8246, 7511},    // USDistUnitService16_1_relation: RefDistanceFound_mm_1 last
         {10828, 9088, 15, 8998, 7515},    // USDistUnitService16_5_relation: RefDistanceFound_mm_5
         {10873, 10028, 15, 9938, 7520},   // USDistUnitService16_10_relation: RefDistanceFound_mm_10
-        {10793, 8355, 1, 8353, 8353},     // USDistUnitPerSecService16_1_relation
-        {10874, 10047, 1, 10045, 10045},  // USDistUnitPerSecService16_10_relation
-        {10794, 8364, 6, 8363, 8402},     // LESensorUnit16_1_relation
-        {10831, 9120, 6, 9121, 9151},     // LELevelUnit16_5_relation
-        {10797, 8374, 2, 8375, 8376},     // LEDistanceUnit16_1_relation
+        {ids::USDistUnitPerSecService16_1_relation, 8355, 1, 8353, 8353},
+        {ids::USDistUnitPerSecService16_10_relation, 10047, 1, 10045, 10045},
+        {ids::LESensorUnit16_1_relation, 8364, 6, 8363, 8402},
+        {ids::LELevelUnit16_5_relation, 9120, 6, 9121, 9151},
+        {ids::LEDistanceUnit16_1_relation, 8374, 2, 8375, 8376},
         {10879, 10092, 4, 10077, 10085},  // LEOutputValueUnit16_10_relation, the last
     };
     for (const Case& c : cases) {
@@ -192,30 +193,30 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
     };
     const std::vector<Case> cases = {
         {10880, 31, 8374, 8149, {8085}},     // RBDistanceUnit16_refresh: ... USDistanceUnit16_10, RBDeviceStartUpFlags
-        {10881, 11, 8259, 8149, {8086}},     // RBTemperatureUnit16_refresh
-        {10882, 36, 8078, 8191, {8187}},     // RBVAStandard_refresh
-        {10883, 35, 8094, 8150, {8188}},     // RBVAService_refresh
-        {10884, 5, 8194, 8200, {8223}},      // DYVAStandard_1_refresh
-        {10885, 1, 8197, 8197, {8225}},      // DYVASepCharactor_1_refresh
-        {10888, 8, 8205, 8212, {8228}},      // DYVAInput3to6_1_refresh
-        {10891, 3, 8232, 8234, {8235}},      // SYVAService_1_refresh
-        {11112, 10, 8201, 8219, {8221}},     // DYLSBlockInput_1_refresh
-        {11114, 1, 8194, 8194, {8231}},      // DYLSLanguages_1_refresh
-        {11156, 80, 8363, 10035, {8087}},    // RBNrOfDecimalsUpTo3_refresh
-        {10892, 30, 8236, 8361, {8344}},     // USVAStandard_1_refresh
-        {11091, 77, 9942, 10052, {10037}},   // USVAService_10_refresh
-        {10894, 1, 8257, 8257, {8346}},      // USVAAcknSafetyDistAlarm_1_refresh
-        {11094, 1, 9930, 9930, {10041}},     // USVASensorrecognition_10_refresh
-        {11125, 4, 8265, 8264, {8268}},      // USClearMinMaxMeasuredTemp_1_refresh
+        {ids::RBTemperatureUnit16_refresh, 11, 8259, 8149, {8086}},
+        {ids::RBVAStandard_refresh, 36, 8078, 8191, {8187}},
+        {ids::RBVAService_refresh, 35, 8094, 8150, {8188}},
+        {ids::DYVAStandard_1_refresh, 5, 8194, 8200, {8223}},
+        {ids::DYVASepCharactor_1_refresh, 1, 8197, 8197, {8225}},
+        {ids::DYVAInput3to6_1_refresh, 8, 8205, 8212, {8228}},
+        {ids::SYVAService_1_refresh, 3, 8232, 8234, {8235}},
+        {ids::DYLSBlockInput_1_refresh, 10, 8201, 8219, {8221}},
+        {ids::DYLSLanguages_1_refresh, 1, 8194, 8194, {8231}},
+        {ids::RBNrOfDecimalsUpTo3_refresh, 80, 8363, 10035, {8087}},
+        {ids::USVAStandard_1_refresh, 30, 8236, 8361, {8344}},
+        {ids::USVAService_10_refresh, 77, 9942, 10052, {10037}},
+        {ids::USVAAcknSafetyDistAlarm_1_refresh, 1, 8257, 8257, {8346}},
+        {ids::USVASensorrecognition_10_refresh, 1, 9930, 9930, {10041}},
+        {ids::USClearMinMaxMeasuredTemp_1_refresh, 4, 8265, 8264, {8268}},
         {11138, 1, 8619, 8619, {}},          // USAWPStatus_refresh_3 (changed set below)
-        {11095, 17, 10054, 10092, {10096}},  // LEVAStandard_10_refresh
-        {11009, 2, 9306, 9307, {9346}},      // LEVAFullEmpty_6_refresh
-        {11111, 1, 10078, 10078, {10111}},   // LEVAErrorHandRamp_10_refresh
-        {10905, 3, 8377, 8390, {8373}},      // LELinUnitText_1_refresh
-        {10997, 5, 9130, 9134, {9167}},      // LEVATable_5_refresh
-        {11109, 1, 10064, 10064, {10109}},   // LEVACustomerUnit_10_refresh
-        {11124, 1, 10054, 10054, {10095}},   // LELSSensorValue_10_refresh
-        {11146, 14, 8341, 8319, {8367, 8366}},  // LEEmptyFullValue_refresh_1_V2
+        {ids::LEVAStandard_10_refresh, 17, 10054, 10092, {10096}},
+        {ids::LEVAFullEmpty_6_refresh, 2, 9306, 9307, {9346}},
+        {ids::LEVAErrorHandRamp_10_refresh, 1, 10078, 10078, {10111}},
+        {ids::LELinUnitText_1_refresh, 3, 8377, 8390, {8373}},
+        {ids::LEVATable_5_refresh, 5, 9130, 9134, {9167}},
+        {ids::LEVACustomerUnit_10_refresh, 1, 10064, 10064, {10109}},
+        {ids::LELSSensorValue_10_refresh, 1, 10054, 10054, {10095}},
+        {ids::LEEmptyFullValue_refresh_1_V2, 14, 8341, 8319, {8367, 8366}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(catalogue::item(c.id).name);
@@ -286,7 +287,7 @@ TEST_F(RelationsTest, NoRelationAsksTheHostAndEveryRequestGivesTheSameSets) {
 
 TEST_F(RelationsTest, ResetCodeRelationRereadsEveryDeviceSetting) {
     const CDDRefresh& relation = refreshRelation(11135);
-    EXPECT_EQ(ids(relation.getChanged()), Ids{8091});  // RBResetCode_999
+    EXPECT_EQ(ids(relation.getChanged()), Ids{ids::RBResetCode_999});
     const Ids reread = ids(relation.getReread());
     EXPECT_EQ(reread.size(), 1978u);
     EXPECT_EQ(std::set<std::int32_t>(reread.begin(), reread.end()).size(), 1978u);
@@ -298,32 +299,32 @@ TEST_F(RelationsTest, ResetCodeRelationRereadsEveryDeviceSetting) {
         bool in;
     };
     const std::vector<Case> cases = {
-        {8090, true},    // RBResetCode
+        {ids::RBResetCode, true},
         {8091, false},   // RBResetCode_999 (class 12)
         {8154, false},   // RBActualNumberOfCOBlocks (exception)
-        {8156, true},    // RBActualNumberOfCOBlocks_DIAGNOSTIC
-        {8151, true},    // RBActualNumberOfUSBlocks
-        {8152, false},   // RBActualNumberOfUSBlocks_LOCAL
-        {8153, true},    // RBActualNumberOfUSBlocks_DIAGNOSTIC
-        {8193, true},    // RBActualNumberOfHOBlocks
-        {8245, true},    // USMapRecordDistance_mm_1
+        {ids::RBActualNumberOfCOBlocks_DIAGNOSTIC, true},
+        {ids::RBActualNumberOfUSBlocks, true},
+        {ids::RBActualNumberOfUSBlocks_LOCAL, false},
+        {ids::RBActualNumberOfUSBlocks_DIAGNOSTIC, true},
+        {ids::RBActualNumberOfHOBlocks, true},
+        {ids::USMapRecordDistance_mm_1, true},
         {8246, false},   // MapRecordDist_mm_1 (exception)
-        {8270, true},    // MaxValidSensorTemp_DegC_1
+        {ids::MaxValidSensorTemp_DegC_1, true},
         {8271, false},   // MaxValidSensorTemp_DegC_1_SERVICE (exception)
         {9963, false},   // MaxValidSensorTemp_DegC_10_SERVICE (exception)
         {10114, false},  // ZeroPointFromLE_FS_mm_10 (exception)
-        {9283, true},    // BlockDistanceReadonly_mm_6
-        {8312, true},    // USStoredSensorType_1
-        {7392, true},    // RBMaxNumberOfAIBlocks
+        {ids::BlockDistanceReadonly_mm_6, true},
+        {ids::USStoredSensorType_1, true},
+        {ids::RBMaxNumberOfAIBlocks, true},
         {7358, true},    // RBOrderCode, the first
         {66, false},     // AI_01_target_mode: below the stretch
-        {11290, true},   // func1_AI_target_mode
+        {ids::func1_AI_target_mode, true},
         {11291, false},  // func1_AI_actual_mode (class 9)
         {10119, false},  // OrderCode_TLX40 (exception)
         {10138, false},  // OrderCode_Customerspecific (exception)
-        {10771, true},   // RBLockingCode_DIAGNOSTIC
-        {8344, true},    // USVAStandard_1
-        {10096, true},   // LEVAStandard_10
+        {ids::RBLockingCode_DIAGNOSTIC, true},
+        {ids::USVAStandard_1, true},
+        {ids::LEVAStandard_10, true},
     };
     for (const Case& c : cases) EXPECT_EQ(members.count(c.id) == 1, c.in) << catalogue::item(c.id).name;
     // Every changed variable of the device-block relations is reread on a reset.

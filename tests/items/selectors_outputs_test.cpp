@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kPlainSelector = 7542;   // AILSInputValue
-constexpr std::int32_t kFirstSelector = 7543;   // AILSInputValue_1
-constexpr std::int32_t kLastSelector = 7562;    // AILSInputValue_20
-constexpr std::int32_t kPlainValue = 7563;      // AIOutValue_AIOut
-constexpr std::int32_t kPlainStatus = 7564;     // AIOutStatus_AIOut
-constexpr std::int32_t kFirstValue = 7565;      // AIOutValue_AIOut_1
-constexpr std::int32_t kLastValue = 7584;       // AIOutValue_AIOut_20
-constexpr std::int32_t kFirstStatus = 7585;     // AIOutStatus_AIOut_1
-constexpr std::int32_t kLastStatus = 7604;      // AIOutStatus_AIOut_20
+constexpr std::int32_t kPlainSelector = ids::AILSInputValue;
+constexpr std::int32_t kFirstSelector = ids::AILSInputValue_1;
+constexpr std::int32_t kLastSelector = ids::AILSInputValue_20;
+constexpr std::int32_t kPlainValue = ids::AIOutValue_AIOut;
+constexpr std::int32_t kPlainStatus = ids::AIOutStatus_AIOut;
+constexpr std::int32_t kFirstValue = ids::AIOutValue_AIOut_1;
+constexpr std::int32_t kLastValue = ids::AIOutValue_AIOut_20;
+constexpr std::int32_t kFirstStatus = ids::AIOutStatus_AIOut_1;
+constexpr std::int32_t kLastStatus = ids::AIOutStatus_AIOut_20;
 
 const char* const kStatusLabel = "|en|status|de|Status|es|Estado|it|Status|nl|status|fr|Statut";
 

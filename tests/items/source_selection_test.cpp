@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kPlainSource = 7521;    // AIInputSource
-constexpr std::int32_t kFirstSource = 7522;    // AIInputSource_1
-constexpr std::int32_t kLastSource = 7541;     // AIInputSource_20
-constexpr std::int32_t kPlainSelector = 7542;  // AILSInputValue
+constexpr std::int32_t kPlainSource = ids::AIInputSource;
+constexpr std::int32_t kFirstSource = ids::AIInputSource_1;
+constexpr std::int32_t kLastSource = ids::AIInputSource_20;
+constexpr std::int32_t kPlainSelector = ids::AILSInputValue;
 constexpr std::int32_t kSelectorOffset = 21;   // AILSInputValue_k = AIInputSource_k + 21
 
 // Windows-1252 bytes: é 0xE9, ú 0xFA, ü 0xFC.

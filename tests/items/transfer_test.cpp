@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kLockingCode = 8089;            // RBLockingCode
-constexpr std::int32_t kLockingCodeDiagnostic = 10771;  // RBLockingCode_DIAGNOSTIC
+constexpr std::int32_t kLockingCode = ids::RBLockingCode;
+constexpr std::int32_t kLockingCodeDiagnostic = ids::RBLockingCode_DIAGNOSTIC;
 constexpr std::int32_t kLocalAbort = 10780;
 constexpr std::int32_t kMethAbort = 10781;
 constexpr std::int32_t kWriteToDeviceMenu = 10784;
@@ -24,10 +25,10 @@ constexpr std::int32_t kReadFromDeviceMenu = 10785;
 constexpr std::int32_t kUploadActive = 10788;
 constexpr std::int32_t kDownloadActive = 10789;
 
-constexpr std::int32_t kPreWrite = 10782;   // pre_write_WriteToDeviceMenu
-constexpr std::int32_t kPostWrite = 10783;  // post_write_WriteToDeviceMenu
-constexpr std::int32_t kPreRead = 10786;   // pre_read_ReadFromDeviceMenu
-constexpr std::int32_t kPostRead = 10787;  // post_read_ReadFromDeviceMenu
+constexpr std::int32_t kPreWrite = ids::pre_write_WriteToDeviceMenu;
+constexpr std::int32_t kPostWrite = ids::post_write_WriteToDeviceMenu;
+constexpr std::int32_t kPreRead = ids::pre_read_ReadFromDeviceMenu;
+constexpr std::int32_t kPostRead = ids::post_read_ReadFromDeviceMenu;
 constexpr std::int32_t kLevelBlocks = 8157;
 constexpr std::int32_t kOrderCodeAvailable = 10118;
 constexpr std::int32_t linearisation(int k) { return 8371 + 188 * (k - 1); }
@@ -421,7 +422,7 @@ TEST_F(TransferTest, FailedReadsOfTheUploadMethods) {
 // ---------------------------------------------------------------------------------------------
 // Download preparation
 
-constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
+constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t pollEmpty(int k) { return 1727 + 8 * (k - 1); }
 constexpr std::int32_t pollFull(int k) { return 1731 + 8 * (k - 1); }
 
@@ -476,7 +477,7 @@ protected:
 
 TEST_F(DownloadPreparationTest, CompleteRunUnlocksTheDeviceAndMarksTheDownload) {
     set(8156, CDDCommonVariant(3));  // RBActualNumberOfCOBlocks_DIAGNOSTIC: CO and SY counts are not compared
-    set(8174, CDDCommonVariant(4));  // RBActualNumberOfSYBlocks_DIAGNOSTIC
+    set(ids::RBActualNumberOfSYBlocks_DIAGNOSTIC, CDDCommonVariant(4));
     EXPECT_EQ(run(kPreWrite, 5), 0);
     std::vector<std::string> expected = {"getMethodRuntime(7)", "runtime: beginMethod(7, pre_write_WriteToDeviceMenu, 5)"};
     for (int k = 1; k <= 10; ++k) {
@@ -813,8 +814,8 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     for (const auto& [k, expected] : {std::pair{1, 18}, std::pair{2, 16}, std::pair{3, 18}, std::pair{4, 16}})
         EXPECT_EQ(intValue(status(k)), expected) << k;
     EXPECT_EQ(intValue(progress(2)), 4);
-    EXPECT_EQ(intValue(8378), 240);      // LEEdit_1
-    EXPECT_EQ(intValue(8379), 0);        // LEStatusTable_1
+    EXPECT_EQ(intValue(ids::LEEdit_1), 240);
+    EXPECT_EQ(intValue(ids::LEStatusTable_1), 0);
     EXPECT_EQ(intValue(kLockingCode), 1234);
     EXPECT_EQ(intValue(kDownloadActive), 0);
 }

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "definitions/catalogue.h"
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kSensorBlocks = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kLevelBlocks = 8157;   // RBActualNumberOfLEBlocks
+constexpr std::int32_t kSensorBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
 constexpr std::int32_t kInstances[] = {1, 6, 10};
 
 std::int32_t variable(std::int32_t k, std::int32_t offset) { return 8236 + 188 * (k - 1) + offset; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "tests/support/built_module.h"
 
@@ -85,9 +86,9 @@ TEST_F(DeviceValidityTest, ReferenceDistanceMemberKNeedsAtLeastKLevelBlocks) {
 }
 
 TEST_F(DeviceValidityTest, ReferenceDistanceReadsTheLevelBlockCountOnce) {
-    EXPECT_EQ(hostCalls(7489), reads(kLevelBlockCount, 1));  // RefDistanceAmplitude_dB_1
-    EXPECT_EQ(hostCalls(7517), reads(kLevelBlockCount, 1));  // RefDistanceFound_mm_7
-    EXPECT_TRUE(hostCalls(7510).empty());                     // RefDistanceFound_mm
+    EXPECT_EQ(hostCalls(ids::RefDistanceAmplitude_dB_1), reads(kLevelBlockCount, 1));
+    EXPECT_EQ(hostCalls(ids::RefDistanceFound_mm_7), reads(kLevelBlockCount, 1));
+    EXPECT_TRUE(hostCalls(ids::RefDistanceFound_mm).empty());
 }
 
 TEST_F(DeviceValidityTest, OtherDeviceBlockVariablesAreValidWithoutAskingTheHost) {

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/traces.h"
 
 namespace {
 
-constexpr std::int32_t kSensorBlocks = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kLevelBlocks = 8157;   // RBActualNumberOfLEBlocks
-constexpr std::int32_t kDisplayMode = 8198;   // DYDisplayModeWithBargraph_1
+constexpr std::int32_t kSensorBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
+constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
 
 constexpr std::int32_t selectedInput(std::int32_t k) { return 8362 + 188 * (k - 1); }
 constexpr std::int32_t linearisation(std::int32_t k) { return 8371 + 188 * (k - 1); }

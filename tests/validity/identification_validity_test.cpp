@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -45,11 +46,11 @@ TEST_F(IdentificationValidityTest, FailSafeValueReadsOnlyItsOwnBlocksModeOnce) {
 
 TEST_F(IdentificationValidityTest, OtherBlocksModesDoNotMatter) {
     for (std::int32_t k = 1; k <= 20; ++k) set(88 + 80 * (k - 1), k == 7 ? 0 : 1);
-    EXPECT_TRUE(valid(571));  // AI_07_FSafeValue
-    EXPECT_FALSE(valid(491));  // AI_06_FSafeValue
+    EXPECT_TRUE(valid(ids::AI_07_FSafeValue));
+    EXPECT_FALSE(valid(ids::AI_06_FSafeValue));
     for (std::int32_t k = 1; k <= 20; ++k) set(88 + 80 * (k - 1), k == 7 ? 2 : 0);
     EXPECT_FALSE(valid(571));
-    EXPECT_TRUE(valid(651));  // AI_08_FSafeValue
+    EXPECT_TRUE(valid(ids::AI_08_FSafeValue));
 }
 
 TEST_F(IdentificationValidityTest, NothingIsCachedBetweenQuestions) {

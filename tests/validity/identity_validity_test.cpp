@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
 using catalogue::Kind;
 
-constexpr std::int32_t kDownloadActive = 10789;  // is_DownloadActive
-constexpr std::int32_t kOnline = 11409;          // is_Online
+constexpr std::int32_t kDownloadActive = ids::is_DownloadActive;
+constexpr std::int32_t kOnline = ids::is_Online;
 
 class IdentityValidityTest : public BuiltModuleTest {
 protected:

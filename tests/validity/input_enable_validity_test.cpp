@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kLevelBlockCount = 8157;  // RBActualNumberOfLEBlocks
-constexpr std::int32_t kFirstEnable = 7667;      // SVInput1Enable_1
-constexpr std::int32_t kLastEnable = 7796;       // AXInput10Enable_5
+constexpr std::int32_t kLevelBlockCount = ids::RBActualNumberOfLEBlocks;
+constexpr std::int32_t kFirstEnable = ids::SVInput1Enable_1;
+constexpr std::int32_t kLastEnable = ids::AXInput10Enable_5;
 
 using InputEnableValidityTest = BuiltModuleTest;
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
-constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
+constexpr std::int32_t kOrderCodeAvailable = ids::OrderCodeLocal_Available;
 constexpr std::int32_t kDeviceDataOffline = 10505;
 
 using MenuValidityTest = BuiltModuleTest;

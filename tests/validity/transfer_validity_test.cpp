@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
 
 namespace {
 
 using catalogue::Kind;
 
-constexpr std::int32_t kFailSafeType = 11314;        // func1_AI_FSafeType
-constexpr std::int32_t kFailSafeValue = 11315;       // func1_AI_FSafeValue
-constexpr std::int32_t kOrderCodeAvailable = 10118;  // OrderCodeLocal_Available
+constexpr std::int32_t kFailSafeType = ids::func1_AI_FSafeType;
+constexpr std::int32_t kFailSafeValue = ids::func1_AI_FSafeValue;
+constexpr std::int32_t kOrderCodeAvailable = ids::OrderCodeLocal_Available;
 constexpr std::int32_t kOrderCodeMainOffline = 11406;
 constexpr std::int32_t kDeviceDataOffline = 10505;
 
