@@ -14,6 +14,7 @@
 
 #include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/texts.h"
 #include "tests/support/traces.h"
 
 namespace {
@@ -382,12 +383,7 @@ TEST_F(AnalogInputCheckMethodTest, TheMessageIsTheFiveLanguageText) {
     setLimits(1, 100.0f, 0.0f, 150.0f);
     run(1, false);
     const std::string expected =
-        "runtime: displayMessage(\"The error signal hysteresis is invalid and will be set to 5 percent of the alarm "
-        "limit value.  |de|Alarm-Hysterese ist ung\xFCltig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
-        "|fr|L'hyst\xE9r\xE9sis du signal d'alarme n'est pas valide et sera r\xE9gl\xE9" "e \xE0 5 % de la valeur "
-        "limite d'alarme.  |it|L'isteresi per l'elaborazione dell'allarme non \xE8 valida e viene, pertanto "
-        "impostata al 5 % dei valori limite.  |sp|La hist\xE9resis de la alarma no es v\xE1lida, por lo que se "
-        "ajustar\xE1 al 5% de los l\xEDmites de la alarma.\", 0)";
+        "runtime: displayMessage(\"" + std::string(texts::kHysteresisCorrected) + "\", 0)";
     const auto& calls = host.log().calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << ::testing::PrintToString(calls);
 }

@@ -10,6 +10,7 @@
 
 #include "frame/device_constants.h"
 #include "tests/support/built_module.h"
+#include "tests/support/item_readers.h"
 
 namespace {
 
@@ -49,12 +50,8 @@ TEST_F(DiagnosisGsdTest, MenusSetLabelThenAccessThenTheirUnqualifiedEntries) {
         const auto& menu = calculate<CDDMenu>(c.id);
         EXPECT_EQ(text(menu.getLabel()), c.label);
         EXPECT_EQ(*menu.getAccess(), c.access);
-        std::vector<std::int32_t> ids;
-        for (const CDDMenuItem& entry : *menu.getMenuItems()) {
-            ids.push_back(entry.getDefinition()->getID());
-            EXPECT_TRUE(entry.getQualifications().empty());
-        }
-        EXPECT_EQ(ids, c.entries);
+        EXPECT_EQ(entryIds(menu), c.entries);
+        for (const CDDMenuItem& entry : *menu.getMenuItems()) EXPECT_TRUE(entry.getQualifications().empty());
         EXPECT_TRUE(host.log().calls().empty());
 
         const std::vector<std::string> lines = trace(c.id);

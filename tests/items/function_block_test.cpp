@@ -15,6 +15,7 @@
 #include "definitions/catalogue.h"
 #include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -617,12 +618,7 @@ TEST_F(ParameterSelectionCheckTest, HandsItsLocalsAndTheMessageToTheRuntime) {
                           "CVBCollection::Add(\"hyst\",float:-1)", "CVBCollection::Add(\"hyst_new\",float:5)",
                           "CVBCollection::Add(\"fDiff\",float:100)", "CVBCollection::Add(\"var_id\",intref:11279)"}));
     const std::string message =
-        "runtime: displayMessage(\"The error signal hysteresis is invalid and will be set to 5 percent of the alarm "
-        "limit value.  |de|Alarm-Hysterese ist ung\xFCltig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
-        "|fr|L'hyst\xE9r\xE9sis du signal d'alarme n'est pas valide et sera r\xE9gl\xE9" "e \xE0 5 % de la valeur "
-        "limite d'alarme.  |it|L'isteresi per l'elaborazione dell'allarme non \xE8 valida e viene, pertanto "
-        "impostata al 5 % dei valori limite.  |sp|La hist\xE9resis de la alarma no es v\xE1lida, por lo que se "
-        "ajustar\xE1 al 5% de los l\xEDmites de la alarma.\", 0)";
+        "runtime: displayMessage(\"" + std::string(texts::kHysteresisCorrected) + "\", 0)";
     const auto& all = host.log().calls();
     EXPECT_NE(std::find(all.begin(), all.end(), message), all.end()) << ::testing::PrintToString(all);
 }

@@ -22,12 +22,6 @@ protected:
     void setLocking(std::int32_t status) { set(kStatusLocking, CDDCommonVariant(status)); }
 };
 
-std::vector<std::int32_t> entryIds(const CDDMenu& menu) {
-    std::vector<std::int32_t> ids;
-    for (const CDDMenuItem& entry : *menu.getMenuItems()) ids.push_back(entry.getDefinition()->getID());
-    return ids;
-}
-
 std::vector<std::int32_t> analogInputMenus() {
     std::vector<std::int32_t> ids;
     for (std::int32_t k = 1; k <= 20; ++k) ids.push_back(129 + 80 * (k - 1));

@@ -29,6 +29,13 @@ inline std::vector<std::int32_t> enumeratorValues(const CDDType& type) {
     return values;
 }
 
+// The IDs of `menu`'s entries, in order.
+inline std::vector<std::int32_t> entryIds(const CDDMenu& menu) {
+    std::vector<std::int32_t> ids;
+    for (const CDDMenuItem& entry : *menu.getMenuItems()) ids.push_back(entry.getDefinition()->getID());
+    return ids;
+}
+
 // The value and the description of each of `type`'s enumerators, in the order they were added
 // ("<unset>" for a description that was not set).
 inline std::vector<std::pair<std::int32_t, std::string>> enumeratorRows(const CDDType& type) {
