@@ -1,5 +1,5 @@
-// Every part of the module that binds item functions to IDs. Adding a part is one line in each
-// of the two lists below.
+// Every area of the module that binds item functions to IDs: each source file that binds items
+// declares its own area here. Adding an area is one line in each of the two lists below.
 #pragma once
 
 #include "frame/dispatch_tables.h"
@@ -56,6 +56,9 @@ extern const AreaBindings kHelperVariables;
 }  // namespace inputs
 namespace profile {
 extern const AreaBindings kParameterSelection;
+extern const AreaBindings kBlockHeaders;
+extern const AreaBindings kFunctionBlockMenus;
+extern const AreaBindings kFunctionBlockParameters;
 extern const AreaBindings kFunctionBlock;
 }  // namespace profile
 }  // namespace items
@@ -108,6 +111,9 @@ inline const AreaBindings* const kAreas[] = {
     &inputs::kInputLists,
     &inputs::kHelperVariables,
     &profile::kParameterSelection,
+    &profile::kBlockHeaders,
+    &profile::kFunctionBlockMenus,
+    &profile::kFunctionBlockParameters,
     &profile::kFunctionBlock,
     &validity::kIdentificationValidity,
     &validity::kGsdPollingValidity,
