@@ -10,6 +10,7 @@
 #include "definitions/catalogue.h"
 #include "definitions/families/analog_input_block.h"
 #include "definitions/families/calculation_block.h"
+#include "definitions/families/display_input.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
 #include "definitions/families/sensor_channel.h"
@@ -90,12 +91,23 @@ TEST(Families, CalculationBlocksAreNamedByTheCodesTheSelectionsOffer) {
     EXPECT_EQ(i, std::size(codes));
 }
 
+TEST(Families, DisplayInputsShareTheirValidityVariableFromInputThreeOn) {
+    using families::display_input::validityVariable;
+    const std::int32_t expected[] = {ids::DYVAInput1_1,      ids::DYVAInput2_1,      ids::DYVAInput3to6_1,
+                                     ids::DYVAInput3to6_1,   ids::DYVAInput3to6_1,   ids::DYVAInput3to6_1,
+                                     ids::DYVAInput7to10_1,  ids::DYVAInput7to10_1,  ids::DYVAInput7to10_1,
+                                     ids::DYVAInput7to10_1};
+    for (std::int32_t n = 1; n <= 10; ++n)
+        EXPECT_EQ(validityVariable(n), expected[n - 1]) << "input " << n;
+}
+
 TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
     namespace sensor = families::sensor_channel;
     namespace level = families::level_channel;
     namespace ai = families::analog_input_block;
     namespace table = families::linearisation_table;
     namespace calc = families::calculation_block;
+    namespace display = families::display_input;
     const struct {
         std::int32_t computed;
         std::int32_t named;
@@ -132,6 +144,9 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {table::pointCommands.id(6, table::writePoint(16)), ids::write_XY_LE_Input_6_16},
         {table::customerUnitMethods.id(5, table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
         {calc::kSumsOfFive.enable(2, 3), ids::SVInput3Enable_2},
+        {display::family.id(5, display::text), ids::DYInput5Text_1},
+        {display::commands.id(6, display::writeSource), ids::write_DYInput6Source_1},
+        {display::commands.id(5, display::readText), ids::read_DYInput5Text_1},
         {calc::kAveragesOfFive.enable(2, 4), ids::AVInput4Enable_2},
         {calc::kSumsOfTen.enable(3, 7), ids::SXInput7Enable_3},
         {calc::kAveragesOfTen.enables(4).id(6), ids::AXInput6Enable_4},
