@@ -1,36 +1,48 @@
 // The 23 BLOCK items: type (0 physical, 2 function block) and number, set on request.
 #include <array>
 
+#include "definitions/families/analog_input_block.h"
 #include "items/areas.h"
+#include "items/forms/form_bindings.h"
 #include "items/forms/relation_forms.h"
 
 namespace items::device {
 namespace {
 
+namespace ai = families::analog_input_block;
+
 constexpr std::int32_t kPhysical = 0;
 constexpr std::int32_t kFunction = 2;
 
-// The analog-input blocks: block_AI_01 .. block_AI_20 at ID 60 + 80(k - 1), numbered k.
-constexpr std::int32_t kFirstAnalogInputBlock = 60;
-constexpr std::int32_t kAnalogInputStride = 80;
+// A block of its own number: the physical block (twice, under two names) and function block 1.
+struct FixedBlock {
+    std::int32_t type = kPhysical;
+    std::int32_t number = 1;
+};
+constexpr auto kFixedBlocks = std::to_array<FixedBlock>({
+    {.type = kPhysical, .number = 1},
+    {.type = kFunction, .number = 1},
+});
+constexpr std::int32_t kPhysicalRow = 0;
+constexpr std::int32_t kFunctionRow = 1;
 
-CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t id, Place) {
-    fillBlock(item, kFunction, (id - kFirstAnalogInputBlock) / kAnalogInputStride + 1);
+CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place place) {
+    const FixedBlock& block = kFixedBlocks[static_cast<std::size_t>(place.row)];
+    fillBlock(item, block.type, block.number);
     return item;
 }
 
-template <std::int32_t Type, std::int32_t Number>
-CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place) {
-    fillBlock(item, Type, Number);
+// Analog-input block k (block_AI_01 .. block_AI_20) is function block number k.
+CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place place) {
+    fillBlock(item, kFunction, place.instance);
     return item;
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(27, &fixedBlock<kPhysical, 1>),     // profile_phys_block
-    bindEvery<AttributeCalculator>(kFirstAnalogInputBlock, kFirstAnalogInputBlock + 19 * kAnalogInputStride,
-                                   kAnalogInputStride, &analogInputBlock),
-    bindOne<AttributeCalculator>(11272, &fixedBlock<kFunction, 1>),  // function_block_1
-    bindOne<AttributeCalculator>(11393, &fixedBlock<kPhysical, 1>),  // physical_block
+    bindOne(ids::profile_phys_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
+    bindFamily(ai::family, 0, asCalculator(&analogInputBlock, catalogue::Kind::Block)),
+    bindOne(ids::function_block_1, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kFunctionRow),
+    bindOne(ids::physical_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
 });
 
 }  // namespace

@@ -1,41 +1,49 @@
 // The menus gathering the diagnosis and alarm menus of the twenty analog-input blocks, and the
-// menu of header variables (IDs 1661-1663).
+// menu of header variables.
 #include <array>
 
-#include "items/analog_input/block_family.h"
+#include "definitions/families/analog_input_block.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace items::device {
 namespace {
 
-namespace ai = items::analog_input;
+namespace ai = families::analog_input_block;
 
-// One entry per analog-input block, block 1 first: the block's menu at `menuOffset`.
-void perAnalogInputBlock(MenuForm& m, std::int32_t menuOffset) {
-    m.entries();
-    for (std::int32_t k = 1; k <= ai::kBlockCount; ++k) m.item(ai::inBlock(k, menuOffset));
+// A menu listing one menu of every analog-input block, block 1 first: the block's menu at `offset`.
+struct BlockMenus {
+    MenuRow head;
+    std::int32_t offset = 0;
+};
+constexpr auto kBlockMenus = std::to_array<BlockMenus>({
+    {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
+     .offset = ai::menuDiagnostics},
+    {.head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
+              .place = AccessPlace::AfterLabel},
+     .offset = ai::menuAlarm},
+});
+constexpr std::int32_t kDiagnosticsRow = 0;
+constexpr std::int32_t kAlarmRow = 1;
+
+void blockMenus(MenuForm& m) {
+    const BlockMenus& row = kBlockMenus[m.row()];
+    m.head(row.head);
+    for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, row.offset));
 }
 
-void menuDiagnosticsGeneral(MenuForm& m) {
-    m.label("|en|Diagnosis  |de|Diagnose").access(Online);
-    perAnalogInputBlock(m, ai::offset::menuDiagnostics);  // Menu_AI_kk_diagnostics
-}
+constexpr auto kHeaderEntries = std::to_array<EntryRow>({{.id = ids::DeviceNameLocal}});
+constexpr MenuRow kHeaderDummy{.access = Offline,
+                               .label = "Dummy menu for header variables",
+                               .place = AccessPlace::AfterLabel,
+                               .entries = kHeaderEntries};
 
-void menuDiagnosticsAlarm(MenuForm& m) {
-    m.label("Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma").access(Online);
-    perAnalogInputBlock(m, ai::offset::menuAlarm);  // Menu_AI_kk_alarm
-}
-
-void headerDummy(MenuForm& m) {
-    m.label("Dummy menu for header variables").access(Offline);
-    m.entries().item(21);  // DeviceNameLocal
-}
+void headerDummy(MenuForm& m) { tableMenu(m, kHeaderDummy); }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(1661, &menuCalculator<menuDiagnosticsGeneral>),
-    bindOne<AttributeCalculator>(1662, &menuCalculator<menuDiagnosticsAlarm>),
-    bindOne<AttributeCalculator>(1663, &menuCalculator<headerDummy>),
+    bindOne(ids::MenuDiagnosticsGeneral, asMenu<blockMenus>).withRow(kDiagnosticsRow),
+    bindOne(ids::MenuDiagnosticsAlarm, asMenu<blockMenus>).withRow(kAlarmRow),
+    bindOne(ids::DTM_HeaderDummy, asMenu<headerDummy>),
 });
 
 }  // namespace

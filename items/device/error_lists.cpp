@@ -1,9 +1,11 @@
-// The twenty error-list variables: current errors 1-10 (IDs 8097-8106) and last errors 1-10
-// (IDs 8107-8116). Each is a read-only two-byte enumeration of the device error codes; the
-// members differ in nothing but their label, which names the list and the member's number.
+// The twenty error-list variables: current errors 1-10 (RBActualError1-10) and last errors 1-10
+// (RBLastError1-10), in ID order. Each is a read-only two-byte enumeration of the device error
+// codes; the members differ in nothing but their label, which names the list and the member's
+// number.
 #include <array>
 #include <cstddef>
 
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/device/error_codes.h"
 #include "items/forms/form_bindings.h"
@@ -13,9 +15,9 @@ namespace {
 
 using text::ComposedText;
 
-constexpr std::int32_t kFirstCurrentError = 8097;  // RBActualError1
-constexpr std::int32_t kFirstLastError = 8107;     // RBLastError1
-constexpr std::int32_t kMembers = 10;              // per list
+constexpr std::int32_t kMembers = 10;  // per list
+static_assert(ids::RBLastError1 == ids::RBActualError1 + kMembers && ids::RBLastError10 == ids::RBLastError1 + kMembers - 1,
+              "the last errors follow the current errors");
 
 // Six languages; '#' stands for the member's number. The French current-error label has no blank
 // before the number.
@@ -26,7 +28,7 @@ constexpr const char* kLastErrorLabel =
 
 using Label = ComposedText<128>;
 
-// The labels of IDs 8097-8116 in ID order.
+// The labels of the twenty variables in ID order.
 constexpr auto kLabels = [] {
     std::array<Label, 2 * kMembers> labels{};
     for (std::int32_t k = 1; k <= kMembers; ++k) {
@@ -39,18 +41,15 @@ constexpr auto kLabels = [] {
     return labels;
 }();
 
-const char* label(std::int32_t id) { return kLabels[static_cast<std::size_t>(id - kFirstCurrentError)].c_str(); }
-
 // Read-only; the default 0 is the code of the last enumerator, "SYSTEM OK".
 void errorListVariable(VariableForm& v) {
-    v.label(label(v.id())).classes({9}).handling({Read});
+    v.label(kLabels[static_cast<std::size_t>(v.instance() - 1)].c_str()).classes({9}).handling({Read});
     v.enumType(2, 0).defaultValue(0);
     for (const DeviceErrorCode& code : kDeviceErrorCodes) v.enumerator(code.value, code.description);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstCurrentError, kFirstLastError + kMembers - 1, 1,
-                                   &variableCalculator<errorListVariable>),
+    bindEvery(ids::RBActualError1, ids::RBLastError10, 1, asVariable<errorListVariable>),
 });
 
 }  // namespace

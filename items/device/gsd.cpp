@@ -1,10 +1,11 @@
-// The PROFIBUS DP station parameters of the device's GSD file (IDs 1664-1725) and the menu of
-// the channel module set-up (ID 1726). No command transfers them: each carries class 12 only.
+// The PROFIBUS DP station parameters of the device's GSD file and the menu of the channel module
+// set-up. No command transfers them: each carries class 12 only.
 // 22 station-level parameters are rows of one table; the 20 configuration slots each have a
 // set-up variable (which module occupies the slot) and a protection variable (whether the set-up
 // may be changed).
 #include <array>
 
+#include "definitions/item_ids.h"
 #include "frame/device_constants.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
@@ -14,89 +15,78 @@ namespace {
 
 // --- Station-level parameters -----------------------------------------------------------------
 
-// A default decides the type: an int default makes a signed integer without range, a text
-// default a character string.
-struct StationDefault {
-    constexpr StationDefault(std::int32_t value) : number(value) {}
-    constexpr StationDefault(const char* value) : text(value) {}
+// A default decides the type: a text default makes a character string, otherwise the parameter is a
+// signed integer without range with the number default.
+struct StationParameter {
+    const char* label = "";
+    std::int32_t size = 1;
     std::int32_t number = 0;
     const char* text = nullptr;
 };
 
-struct StationParameter {
-    const char* label;
-    std::int32_t size;
-    StationDefault defaultValue;
-};
-
-constexpr std::int32_t kFirstStationParameter = 1664;
-
-// label, size, default                                   (ID, from 1664)
+// In ID order, _LWRGSD_SIFlag first.
 constexpr auto kStationParameters = std::to_array<StationParameter>({
-    {"SIFlag", 1, 140},                                    // 1664
-    {"SlaveType", 1, 0},                                   // 1665
-    {"Max_Diag_Data_Len", 1, 69},                          // 1666
-    {"Max_Alarm_Len", 1, 63},                              // 1667
-    {"Max_Channel_Data_Len", 1, 100},                      // 1668
-    {"Diag_Upd_Delay", 1, 0},                              // 1669
-    {"Alarm_Mode", 1, 0},                                  // 1670
-    {"Add_SI_Flag", 1, 0},                                 // 1671
-    {"C2_Timeout", 2, 4000},                               // 1672
-    {"1_6_OctetReserverd", 8, "00000000"},                 // 1673
-    {"Prm_Data_Len", 2, 10},                               // 1674
-    {"ParamFlags", 1, 16},                                 // 1675
-    {"WatchDog1", 1, 1},                                   // 1676
-    {"WatchDog2", 1, 1},                                   // 1677
-    {"minTsdr", 1, 11},                                    // 1678
-    {"identNumber", 2, maker::kIdentNumberV0201},          // 1679
-    {"groupIdent", 1, 0},                                  // 1680
-    {"userPrm", 6, "000000"},                              // 1681
-    {"Modular_Station", 1, 1},                             // 1682
-    {"MaxModule", 1, 20},                                  // 1683
-    {"AddTab", 256, ""},                                   // 1684
-    {"SlaveUserData", 256, ""},                            // 1685
+    {.label = "SIFlag", .size = 1, .number = 140},
+    {.label = "SlaveType", .size = 1, .number = 0},
+    {.label = "Max_Diag_Data_Len", .size = 1, .number = 69},
+    {.label = "Max_Alarm_Len", .size = 1, .number = 63},
+    {.label = "Max_Channel_Data_Len", .size = 1, .number = 100},
+    {.label = "Diag_Upd_Delay", .size = 1, .number = 0},
+    {.label = "Alarm_Mode", .size = 1, .number = 0},
+    {.label = "Add_SI_Flag", .size = 1, .number = 0},
+    {.label = "C2_Timeout", .size = 2, .number = 4000},
+    {.label = "1_6_OctetReserverd", .size = 8, .text = "00000000"},
+    {.label = "Prm_Data_Len", .size = 2, .number = 10},
+    {.label = "ParamFlags", .size = 1, .number = 16},
+    {.label = "WatchDog1", .size = 1, .number = 1},
+    {.label = "WatchDog2", .size = 1, .number = 1},
+    {.label = "minTsdr", .size = 1, .number = 11},
+    {.label = "identNumber", .size = 2, .number = maker::kIdentNumberV0201},
+    {.label = "groupIdent", .size = 1, .number = 0},
+    {.label = "userPrm", .size = 6, .text = "000000"},
+    {.label = "Modular_Station", .size = 1, .number = 1},
+    {.label = "MaxModule", .size = 1, .number = 20},
+    {.label = "AddTab", .size = 256, .text = ""},
+    {.label = "SlaveUserData", .size = 256, .text = ""},
 });
 
-static_assert(kFirstStationParameter + kStationParameters.size() == 1686, "the slots follow the station parameters");
+static_assert(ids::_LWRGSD_SIFlag + static_cast<std::int32_t>(kStationParameters.size()) - 1 == ids::_LWRGSD_SlaveUserData,
+              "a row for every station parameter");
 
 void stationParameter(VariableForm& v) {
-    const StationParameter& p = kStationParameters[static_cast<std::size_t>(v.id() - kFirstStationParameter)];
+    const StationParameter& p = kStationParameters[static_cast<std::size_t>(v.instance() - 1)];
     v.label(p.label).classes({12});
-    if (p.defaultValue.text != nullptr)
-        v.stringType(p.size).defaultValue(p.defaultValue.text);
+    if (p.text != nullptr)
+        v.stringType(p.size).defaultValue(p.text);
     else
-        v.signedType(p.size, false).defaultValue(p.defaultValue.number);
+        v.signedType(p.size, false).defaultValue(p.number);
 }
 
 // --- Configuration slots ----------------------------------------------------------------------
 
-// Slot NN (01-20): _LWRGSD_ChannelSetupNN at 1684 + 2·NN, _LWRGSD_ChannelProtectionSlotNN next.
-constexpr std::int32_t kSlots = 20;
-constexpr std::int32_t kFirstChannelSetup = 1686;
-constexpr std::int32_t kLastChannelSetup = kFirstChannelSetup + 2 * (kSlots - 1);
-constexpr std::int32_t kSlotStride = 2;
-constexpr std::int32_t kProtectionOffset = 1;
-
-constexpr std::int32_t slotOf(std::int32_t id) { return (id - kFirstChannelSetup) / kSlotStride + 1; }
-constexpr std::int32_t channelSetup(std::int32_t slot) { return kFirstChannelSetup + kSlotStride * (slot - 1); }
+// Slot NN (01-20): _LWRGSD_ChannelSetupNN, then _LWRGSD_ChannelProtectionSlotNN.
+constexpr Family kSlots{ids::_LWRGSD_ChannelSetup01, ids::_LWRGSD_ChannelSetup02 - ids::_LWRGSD_ChannelSetup01, 20};
+constexpr std::int32_t kChannelSetup = 0;
+constexpr std::int32_t kChannelProtection = ids::_LWRGSD_ChannelProtectionSlot01 - kSlots.first;
+static_assert(kSlots.last(kChannelProtection) == ids::_LWRGSD_ChannelProtectionSlot20);
 
 // The slots' labels: a prefix followed by the two-digit slot number ("AI-01", "Protection 20").
-constexpr auto kSetupLabels = text::numbered<kSlots, 16>("AI-#", 1, 2);
-constexpr auto kProtectionLabels = text::numbered<kSlots, 24>("Protection #", 1, 2);
+constexpr auto kSetupLabels = text::numbered<kSlots.count, 16>("AI-#", 1, 2);
+constexpr auto kProtectionLabels = text::numbered<kSlots.count, 24>("Protection #", 1, 2);
 
 const char* slotLabel(const auto& labels, std::int32_t slot) { return labels[static_cast<std::size_t>(slot - 1)].c_str(); }
 
 void channelProtection(VariableForm& v) {
-    v.label(slotLabel(kProtectionLabels, slotOf(v.id() - kProtectionOffset))).classes({12});
+    v.label(slotLabel(kProtectionLabels, v.instance())).classes({12});
     v.signedType(1, false).defaultValue(0);
 }
 
 // The set-up of a slot can be changed only while the slot's protection variable is 0.
 void channelSetupVariable(VariableForm& v) {
-    const std::int32_t slot = slotOf(v.id());
+    const std::int32_t slot = v.instance();
     v.label(slotLabel(kSetupLabels, slot)).classes({12});
     v.resetHandling();
-    if (v.value(channelSetup(slot) + kProtectionOffset) == 0)
+    if (v.value(kSlots.id(slot, kChannelProtection)) == 0)
         v.allow({Write, Read});
     else
         v.allow({Read});
@@ -105,20 +95,18 @@ void channelSetupVariable(VariableForm& v) {
 
 // --- The set-up menu --------------------------------------------------------------------------
 
+constexpr MenuRow kChannelModuleSetup{.access = Offline, .label = "Channel Module Setup", .place = AccessPlace::AfterLabel};
+
 void channelModuleSetup(MenuForm& m) {
-    m.label("Channel Module Setup").access(Offline);
-    m.entries();
-    for (std::int32_t slot = 1; slot <= kSlots; ++slot) m.item(channelSetup(slot));
+    m.head(kChannelModuleSetup);
+    for (std::int32_t slot = 1; slot <= kSlots.count; ++slot) m.item(kSlots.id(slot, kChannelSetup));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstStationParameter,
-                                   kFirstStationParameter + static_cast<std::int32_t>(kStationParameters.size()) - 1, 1,
-                                   &variableCalculator<stationParameter>),
-    bindEvery<AttributeCalculator>(kFirstChannelSetup, kLastChannelSetup, kSlotStride, &variableCalculator<channelSetupVariable>),
-    bindEvery<AttributeCalculator>(kFirstChannelSetup + kProtectionOffset, kLastChannelSetup + kProtectionOffset,
-                                   kSlotStride, &variableCalculator<channelProtection>),
-    bindOne<AttributeCalculator>(1726, &menuCalculator<channelModuleSetup>),
+    bindEvery(ids::_LWRGSD_SIFlag, ids::_LWRGSD_SlaveUserData, 1, asVariable<stationParameter>),
+    bindFamily(kSlots, kChannelSetup, asVariable<channelSetupVariable>),
+    bindFamily(kSlots, kChannelProtection, asVariable<channelProtection>),
+    bindOne(ids::_LWRGSD_channel_module_setup, asMenu<channelModuleSetup>),
 });
 
 }  // namespace

@@ -1,9 +1,9 @@
-// Device identification, generator and filler variables (IDs 1-21) and the placeholder method
-// meth_Dummy. The pairs: a value the physical block reports (read by a command) beside the value
-// the device description expects (its default or its one enumerator).
+// Device identification, generator and filler variables and the placeholder method meth_Dummy.
+// The pairs: a value the physical block reports (read by a command) beside the value the module
+// expects (its default or its one enumerator).
 #include <array>
-#include <cstdio>
 
+#include "definitions/item_ids.h"
 #include "frame/device_constants.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
@@ -51,10 +51,11 @@ void identNumber(VariableForm& v) {
         .enumerator(maker::kIdentNumberV0201, kCurrentVersionText.data());
 }
 
-// Generator fillers of the profile header record, 1, 2 and 4 bytes.
-template <std::int32_t Size>
+// Generator fillers of the profile header record, 1, 2 and 4 bytes: the size is the row.
+constexpr auto kGeneratorFillerSizes = std::to_array<std::int32_t>({1, 2, 4});
+
 void generatorFiller(VariableForm& v) {
-    v.emptyLabel().classes({14}).unsignedType(Size, false);
+    v.emptyLabel().classes({14}).unsignedType(kGeneratorFillerSizes[v.row()], false);
 }
 
 // Fillers of the block records.
@@ -74,28 +75,28 @@ void methDummy(MethodForm& m) {
 void methDummyBody(MethodRun&) {}
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(1, &variableCalculator<physDeviceManId>),
-    bindOne<AttributeCalculator>(3, &variableCalculator<deviceManId>),
-    bindOne<AttributeCalculator>(4, &variableCalculator<physDeviceId>),
-    bindOne<AttributeCalculator>(6, &variableCalculator<ddDeviceId>),
-    bindOne<AttributeCalculator>(7, &variableCalculator<physSoftwareRev>),
-    bindOne<AttributeCalculator>(9, &variableCalculator<softwareRev>),
-    bindOne<AttributeCalculator>(10, &variableCalculator<generatorFiller<1>>),
-    bindOne<AttributeCalculator>(11, &variableCalculator<generatorFiller<2>>),
-    bindOne<AttributeCalculator>(12, &variableCalculator<generatorFiller<4>>),
-    bindOne<AttributeCalculator>(13, &variableCalculator<physProfileRev>),
-    bindOne<AttributeCalculator>(15, &variableCalculator<profileRev>),
-    bindOne<AttributeCalculator>(16, &variableCalculator<identNumber>),
-    bindOne<AttributeCalculator>(17, &variableCalculator<dummy1Byte>),
-    bindOne<AttributeCalculator>(18, &variableCalculator<dummy2Bytes>),
-    bindOne<AttributeCalculator>(19, &variableCalculator<dummy4Bytes>),
-    bindOne<AttributeCalculator>(20, &variableCalculator<dummy8Bytes>),
-    bindOne<AttributeCalculator>(21, &variableCalculator<deviceNameLocal>),
-    bindOne<AttributeCalculator>(1660, &methodCalculator<methDummy>),
+    bindOne(ids::__LWR__phys_device_man_id, asVariable<physDeviceManId>),
+    bindOne(ids::__LWR__device_man_id, asVariable<deviceManId>),
+    bindOne(ids::__LWR__phys_device_id, asVariable<physDeviceId>),
+    bindOne(ids::__LWR__DD_device_id, asVariable<ddDeviceId>),
+    bindOne(ids::__LWR__phys_software_rev, asVariable<physSoftwareRev>),
+    bindOne(ids::__LWR__software_rev, asVariable<softwareRev>),
+    bindOne(ids::__LWR__dummy__8bit, asVariable<generatorFiller>).withRow(0),
+    bindOne(ids::__LWR__dummy__16bit, asVariable<generatorFiller>).withRow(1),
+    bindOne(ids::__LWR__dummy__32bit, asVariable<generatorFiller>).withRow(2),
+    bindOne(ids::__LWR__phys_profile_rev, asVariable<physProfileRev>),
+    bindOne(ids::__LWR__profile_rev, asVariable<profileRev>),
+    bindOne(ids::__LWR__ident_number, asVariable<identNumber>),
+    bindOne(ids::dummy_1_byte, asVariable<dummy1Byte>),
+    bindOne(ids::dummy_2_bytes, asVariable<dummy2Bytes>),
+    bindOne(ids::dummy_4_bytes, asVariable<dummy4Bytes>),
+    bindOne(ids::dummy_8_bytes, asVariable<dummy8Bytes>),
+    bindOne(ids::DeviceNameLocal, asVariable<deviceNameLocal>),
+    bindOne(ids::meth_Dummy, asMethod<methDummy>),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindOne<MethodEntry>(1660, &methodEntry<methDummyBody>),
+    bindOne(ids::meth_Dummy, asMethodBody<methDummyBody>),
 });
 
 }  // namespace
