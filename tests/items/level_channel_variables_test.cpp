@@ -69,13 +69,9 @@ using traces::enumeratorLines;
 using traces::kReadOnly;
 using traces::kReadWrite;
 using traces::kWriteRead;
+using traces::valueRead;
 
-std::string asked(std::int32_t variable, const std::string& name) { return traces::valueAsked(variable, name); }
-// The two host lines of one current-value read.
-std::vector<std::string> read(std::int32_t variable, const std::string& name) {
-    return {"host: getModel()", asked(variable, name)};
-}
-std::vector<std::string> readBlocks() { return read(kLevelBlocks, "RBActualNumberOfLEBlocks"); }
+std::vector<std::string> readBlocks() { return valueRead(kLevelBlocks, "RBActualNumberOfLEBlocks"); }
 
 // An action list of one method handed to the variable.
 std::vector<std::string> actionLines(const std::string& list, std::int32_t method, const std::string& name) {
@@ -141,15 +137,15 @@ TEST_F(LevelChannelVariablesTest, CalibrationValueReadsItsPollSwitchBetweenTheCl
              "|es|distancia membrana\u00A0a min nivel|it|dist.E: da membrana\u00A0a livello zero"
              "|nl|membraanafstand\u00A0tot min. niveau|fr|Distance membrane\u00A0par rap. Niveau mini"_t + "\")"},
         classLines({}),
-        read(1767, "poll_LEEmptyValue_6"),
+        valueRead(1767, "poll_LEEmptyValue_6"),
         {"CDDVariableClass::putClassInfo(9,true)", "CDDVariableClass::putClassInfo(11,true)"},
         floatTypeLines(0),
         {"CDDType::putDefaultValue(double:10)", "CDDType::putDisplayFormat(\"11.3f\")", "CDDType::putEditFormat(\"11.3f\")"},
         readBlocks(),
-        read(id(6, MinCalibration), "LEERMinCalibration_6"),
+        valueRead(id(6, MinCalibration), "LEERMinCalibration_6"),
         {"CDDType::putMinValues(0,double:0.25)"},
         readBlocks(),
-        read(id(6, MaxCalibration), "LEERMaxCalibration_6"),
+        valueRead(id(6, MaxCalibration), "LEERMaxCalibration_6"),
         {"CDDType::putMaxValues(0,double:15)"},
         actionLines("PostReadActions", 1770, "check_poll_LEEmptyValue_6"),
         {"CDDObject::putAttributesAvailable(true)"},
@@ -166,7 +162,7 @@ TEST_F(LevelChannelVariablesTest, SensorInputSelectsItsListOnceAfterTheGuardThen
         classLines({11}),
         {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)", "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:3495)"},
         readBlocks(),
-        read(id(1, ListSelector), "LELSSensorValue_1"),
+        valueRead(id(1, ListSelector), "LELSSensorValue_1"),
         enumeratorLines(0, "|en|no sensor|de|kein Sensor|es|sin sensor|it|no sensore|nl|geen sensor|fr|pas de capteur"),
         enumeratorLines(3495, "|en|sensor 1|de|Sensor 1|es|sensor 1|it|sensore 1|nl|sensor 1|fr|sonde 1"),
         actionLines("PostWriteActions", 10213, "avoid_W103"),
@@ -187,10 +183,10 @@ TEST_F(LevelChannelVariablesTest, UnitRangeReadsGuardAndUnitAgainForTheMaximum) 
         floatTypeLines(0),
         {"CDDType::putDefaultValue(double:0)", "CDDType::putDisplayFormat(\"11.3f\")", "CDDType::putEditFormat(\"11.3f\")"},
         readBlocks(),
-        read(id(2, SensorUnit), "LESensorUnit16_2"),
+        valueRead(id(2, SensorUnit), "LESensorUnit16_2"),
         {"CDDType::putMinValues(0,double:-999.999)"},
         readBlocks(),
-        read(id(2, SensorUnit), "LESensorUnit16_2"),
+        valueRead(id(2, SensorUnit), "LESensorUnit16_2"),
         {"CDDType::putMaxValues(0,double:999.999)", "CDDObject::putAttributesAvailable(true)"},
     });
     EXPECT_EQ(trace(id(2, SensorOffset)), expected);
@@ -206,7 +202,7 @@ TEST_F(LevelChannelVariablesTest, InputVolumeReadsTheEntryModeASecondTimeOnlyWhe
         return traces::before(afterClasses, std::string("CDDVariable::setTypeInfo(CDDType(0))"));
     };
     const std::vector<std::string> reset = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"};
-    const std::vector<std::string> editRead = read(id(1, Edit), "LEEdit_1");
+    const std::vector<std::string> editRead = valueRead(id(1, Edit), "LEEdit_1");
     EXPECT_EQ(handlingLines(240), concat({reset, readBlocks(), editRead, {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
     EXPECT_EQ(handlingLines(241), concat({reset, readBlocks(), editRead, editRead, {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
     EXPECT_EQ(handlingLines(3), concat({reset, readBlocks(), editRead, editRead, {"CDDVariable::putHandling(1,true)"}}));
@@ -219,7 +215,7 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
     blocks(6);
     const std::vector<std::string> lines = trace(id(10, CustomerUnit));
     const std::vector<std::string> head = concat({{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"},
-                                                  readBlocks(), read(id(10, Linearisation), "LELinearisation_10"),
+                                                  readBlocks(), valueRead(id(10, Linearisation), "LELinearisation_10"),
                                                   {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}});
     ASSERT_GT(lines.size(), head.size() + 4);
     EXPECT_EQ(traces::firstOf(lines, head.size()), head);
@@ -237,7 +233,7 @@ TEST_F(LevelChannelVariablesTest, OutputUnitReadsTheUnitTextBetweenValueAndDescr
     blocks(0);  // read whatever the block count
     set(id(1, LinUnitText), CDDCommonVariant("kg/h"));
     const std::vector<std::string> lines = trace(id(1, OutputUnit));
-    const std::vector<std::string> tail = concat({{"CDDEnumerator::putValue(1995)"}, read(id(1, LinUnitText), "LELinUnitText_1"),
+    const std::vector<std::string> tail = concat({{"CDDEnumerator::putValue(1995)"}, valueRead(id(1, LinUnitText), "LELinUnitText_1"),
                                                   {"CDDEnumerator::putDescription(\"kg/h\")", "CDDEnumerator::putHelp(\"\")",
                                                    "CDDEnumeratorSet::Add(enum(1995,\"kg/h\",\"\"))", "CDDObject::putAttributesAvailable(true)"}});
     ASSERT_GT(lines.size(), tail.size());
@@ -290,7 +286,7 @@ TEST_F(LevelChannelVariablesTest, LevelValueChoosesItsDisplayFormatByTheDecimals
     const std::vector<std::string> expected = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + std::string("|en|level|de|Füllstand"_t) + "\")"},
         classLines({9}), kReadOnly, floatTypeLines(-1),
-        {"CDDType::putDefaultValue(double:100)"}, readBlocks(), read(kDecimals, "RBNrOfDecimalsUpTo3"),
+        {"CDDType::putDefaultValue(double:100)"}, readBlocks(), valueRead(kDecimals, "RBNrOfDecimalsUpTo3"),
         {"CDDType::putDisplayFormat(\"11.1f\")", "CDDObject::putAttributesAvailable(true)"},
     });
     EXPECT_EQ(trace(id(1, LevelValue)), expected);

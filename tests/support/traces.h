@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "definitions/catalogue.h"
+
 namespace traces {
 
 using Lines = std::vector<std::string>;
@@ -93,6 +95,21 @@ inline Lines enumeratorLines(const std::vector<std::pair<std::int32_t, std::stri
 // The host's line for a read of the current value of variable `id` named `name`.
 inline std::string valueAsked(std::int32_t id, const std::string& name) {
     return "host: getValue(7, " + std::to_string(id) + " " + name + ")";
+}
+
+// The host's two lines for one read of the current value of variable `id` named `name`: the
+// model asked for, then the value.
+inline Lines valueRead(std::int32_t id, const std::string& name) { return {"host: getModel()", valueAsked(id, name)}; }
+
+// The host's log of `times` reads of the current value of item `id` in context 7, named as the
+// catalogue names it: each asks for the model, then the value.
+inline Lines modelReads(std::int32_t id, int times = 1) {
+    Lines calls;
+    for (int i = 0; i < times; ++i) {
+        calls.push_back("getModel()");
+        calls.push_back("getValue(7, " + std::to_string(id) + " " + catalogue::item(id).name + ")");
+    }
+    return calls;
 }
 
 // The first `count` entries of `all`, or all of them where there are fewer (a short trace then

@@ -152,10 +152,8 @@ protected:
     std::vector<std::string> readsOf(std::int32_t k, const std::vector<std::int32_t>& items) const {
         std::vector<std::string> calls;
         for (const std::int32_t item : items) {
-            const std::int32_t id = idOf(k, item);
-            calls.push_back("getModel()");
-            calls.push_back("getValue(" + std::to_string(kContext) + ", " + std::to_string(id) + " " +
-                            catalogue::item(id).name + ")");
+            const std::vector<std::string> read = traces::modelReads(idOf(k, item));
+            calls.insert(calls.end(), read.begin(), read.end());
         }
         return calls;
     }

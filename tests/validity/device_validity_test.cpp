@@ -22,15 +22,6 @@ constexpr std::int32_t kDisplayMode = 8198;
 
 class DeviceValidityTest : public BuiltModuleTest {
 protected:
-    static std::vector<std::string> reads(std::int32_t id, int times) {
-        std::vector<std::string> calls;
-        for (int i = 0; i < times; ++i) {
-            calls.push_back("getModel()");
-            calls.push_back("getValue(7, " + std::to_string(id) + " " + catalogue::item(id).name + ")");
-        }
-        return calls;
-    }
-
     // Every variable of [first, last] outside `conditional` is valid without a host call.
     void expectAlwaysValid(std::int32_t first, std::int32_t last, const std::set<std::int32_t>& conditional,
                            int expectedCount) {
@@ -60,8 +51,8 @@ TEST_F(DeviceValidityTest, SimulationStatusNeedsExactlyTheServiceAccessCode) {
 }
 
 TEST_F(DeviceValidityTest, SimulationStatusReadsTheLockingCodeOnce) {
-    EXPECT_EQ(hostCalls(7477), reads(kLockingCode, 1));
-    EXPECT_EQ(hostCalls(7487), reads(kLockingCode, 1));
+    EXPECT_EQ(hostCalls(7477), traces::modelReads(kLockingCode, 1));
+    EXPECT_EQ(hostCalls(7487), traces::modelReads(kLockingCode, 1));
 }
 
 struct ReferenceFamily {
@@ -86,8 +77,8 @@ TEST_F(DeviceValidityTest, ReferenceDistanceMemberKNeedsAtLeastKLevelBlocks) {
 }
 
 TEST_F(DeviceValidityTest, ReferenceDistanceReadsTheLevelBlockCountOnce) {
-    EXPECT_EQ(hostCalls(ids::RefDistanceAmplitude_dB_1), reads(kLevelBlockCount, 1));
-    EXPECT_EQ(hostCalls(ids::RefDistanceFound_mm_7), reads(kLevelBlockCount, 1));
+    EXPECT_EQ(hostCalls(ids::RefDistanceAmplitude_dB_1), traces::modelReads(kLevelBlockCount, 1));
+    EXPECT_EQ(hostCalls(ids::RefDistanceFound_mm_7), traces::modelReads(kLevelBlockCount, 1));
     EXPECT_TRUE(hostCalls(ids::RefDistanceFound_mm).empty());
 }
 
@@ -146,7 +137,8 @@ TEST_F(DeviceValidityTest, DisplayModeIsReadOncePerComparisonEvaluated) {
     };
     for (const Case& c : cases) {
         set(kDisplayMode, c.mode);
-        EXPECT_EQ(hostCalls(c.id), reads(kDisplayMode, c.reads)) << catalogue::item(c.id).name << " mode " << c.mode;
+        EXPECT_EQ(hostCalls(c.id), traces::modelReads(kDisplayMode, c.reads))
+            << catalogue::item(c.id).name << " mode " << c.mode;
     }
 }
 
@@ -157,7 +149,7 @@ TEST_F(DeviceValidityTest, DisplayListSelectorsNeedADisplayBlock) {
         set(kDisplayBlockCount, count);
         for (const std::int32_t id : kSelectors) {
             EXPECT_EQ(valid(id), expected) << catalogue::item(id).name << " count " << count;
-            EXPECT_EQ(hostCalls(id), reads(kDisplayBlockCount, 1));
+            EXPECT_EQ(hostCalls(id), traces::modelReads(kDisplayBlockCount, 1));
         }
     }
 }
