@@ -32,27 +32,16 @@ constexpr std::int32_t channelProtection(std::int32_t slot) { return channelSetu
 // --- Menus ------------------------------------------------------------------------------------
 
 TEST_F(DiagnosisGsdTest, MenusSetLabelThenAccessThenTheirUnqualifiedEntries) {
-    struct Case {
-        std::int32_t id;
-        std::int32_t access;
-        std::string label;
-        std::vector<std::int32_t> entries;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<UnqualifiedMenu> cases = {
         {1661, 0, "|en|Diagnosis  |de|Diagnose", everyBlock(132, 80)},
         {1662, 0, "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
          everyBlock(133, 80)},
         {1663, 1, "Dummy menu for header variables", {21}},
         {1726, 1, "Channel Module Setup", everyBlock(1686, 2)},
     };
-    for (const Case& c : cases) {
+    for (const UnqualifiedMenu& c : cases) {
         SCOPED_TRACE(c.id);
-        const auto& menu = calculate<CDDMenu>(c.id);
-        EXPECT_EQ(text(menu.getLabel()), c.label);
-        EXPECT_EQ(*menu.getAccess(), c.access);
-        EXPECT_EQ(entryIds(menu), c.entries);
-        for (const CDDMenuItem& entry : *menu.getMenuItems()) EXPECT_TRUE(entry.getQualifications().empty());
-        EXPECT_TRUE(host.log().calls().empty());
+        expectUnqualifiedMenu(c);
 
         const std::vector<std::string> lines = trace(c.id);
         ASSERT_EQ(lines.size(), 4 + c.entries.size() + 1);

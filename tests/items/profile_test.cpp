@@ -29,13 +29,7 @@ std::vector<std::int32_t> analogInputMenus() {
 }
 
 TEST_F(ProfileTest, MenusListTheirEntriesInOrderWithoutQualification) {
-    struct Case {
-        std::int32_t id;
-        std::int32_t access;
-        std::string label;
-        std::vector<std::int32_t> entries;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<UnqualifiedMenu> cases = {
         {22, 0, "Ultrasonic level meter  |de|Ultraschall F\xFCllstandsme\xDF" "einrichtung", {24, 23}},
         {23, 0, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", analogInputMenus()},
         {24, 1, "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificaci\xF3n",
@@ -44,15 +38,9 @@ TEST_F(ProfileTest, MenusListTheirEntriesInOrderWithoutQualification) {
          {30, 54}},
         {26, 1, "Device  |de|Ger\xE4t  |fr|Appareil  |it|Dispositivo  |es|Aparato", {42, 44, 46, 38, 40, 28, 57}},
     };
-    for (const Case& c : cases) {
+    for (const UnqualifiedMenu& c : cases) {
         SCOPED_TRACE(c.id);
-        const auto& menu = calculate<CDDMenu>(c.id);
-        EXPECT_EQ(text(menu.getLabel()), c.label);
-        EXPECT_EQ(*menu.getAccess(), c.access);
-        EXPECT_FALSE(menu.getHelp().has_value());
-        EXPECT_EQ(entryIds(menu), c.entries);
-        for (const CDDMenuItem& entry : *menu.getMenuItems()) EXPECT_TRUE(entry.getQualifications().empty());
-        EXPECT_TRUE(host.log().calls().empty());
+        EXPECT_FALSE(expectUnqualifiedMenu(c).getHelp().has_value());
     }
 }
 

@@ -18,8 +18,17 @@
 #include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/item_readers.h"
 #include "tests/support/menu_entries.h"
 #include "tests/support/traces.h"
+
+// A menu expected to list `entries` in order, none of them qualified.
+struct UnqualifiedMenu {
+    std::int32_t id;
+    std::int32_t access;
+    std::string label;
+    std::vector<std::int32_t> entries;
+};
 
 class BuiltModuleTest : public ::testing::Test {
 protected:
@@ -50,6 +59,18 @@ protected:
             shown.push_back({entry.getDefinition()->getID(), qualification});
         }
         return shown;
+    }
+
+    // Calculates menu `expected.id` and checks its label, access and entries, each without a
+    // qualification, and that the request asked the host nothing; the menu is left in `item`.
+    const CDDMenu& expectUnqualifiedMenu(const UnqualifiedMenu& expected) {
+        const auto& menu = calculate<CDDMenu>(expected.id);
+        EXPECT_EQ(text(menu.getLabel()), expected.label);
+        EXPECT_EQ(*menu.getAccess(), expected.access);
+        EXPECT_EQ(entryIds(menu), expected.entries);
+        for (const CDDMenuItem& entry : *menu.getMenuItems()) EXPECT_TRUE(entry.getQualifications().empty());
+        EXPECT_TRUE(host.log().calls().empty());
+        return menu;
     }
 
     // A fresh copy of item `id` as the host holds it, before any attribute is calculated.
