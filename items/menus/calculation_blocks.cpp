@@ -106,7 +106,14 @@ void displayedBlockEnables(MenuForm& m, const CalculationBlock& block, Qualifier
 constexpr Family kOutValues{ids::AIOutValue_AIOut_1, ids::AIOutValue_AIOut_2 - ids::AIOutValue_AIOut_1, 20};
 constexpr Family kOutStatuses{ids::AIOutStatus_AIOut_1, ids::AIOutStatus_AIOut_2 - ids::AIOutStatus_AIOut_1, 20};
 
+constexpr auto kAnalogInputBlockLabels =
+    text::numbered<families::analog_input_block::family.count>("|en|analog input #|de|Analog Eingang #");
+
 }  // namespace
+
+const char* analogInputBlockLabel(std::int32_t k) {
+    return kAnalogInputBlockLabels[static_cast<std::size_t>(k - 1)].c_str();
+}
 
 void displaySettingsEntries(MenuForm& m, Qualifier qualifier) {
     m.items({ids::DYDisplayModeWithBargraph_1, ids::DYChangeTime_1}, qualifier);

@@ -18,4 +18,7 @@ void displaySettingsEntries(MenuForm& m, Qualifier qualifier);
 // source (read once) names a calculation block, that block's input enables.
 void analogInputBlockEntries(MenuForm& m, std::int32_t k, Qualifier qualifier);
 
+// "|en|analog input k|de|Analog Eingang k", the label of block k's menu in either tree.
+const char* analogInputBlockLabel(std::int32_t k);
+
 }  // namespace items::menus

@@ -23,15 +23,12 @@ Qualifier lockQualifier(MenuForm& m) { return m.locked() ? ReadOnly : Plain; }
 using families::analog_input_block::inputMenu;
 constexpr std::int32_t kBlocks = families::analog_input_block::family.count;
 
-// "|en|analog input k|de|Analog Eingang k".
-constexpr auto kAnalogInputLabels = text::numbered<kBlocks>("|en|analog input #|de|Analog Eingang #");
-
 // Block k's input source, output value and output status; then, while the input source names a
 // calculation block, that block's input-enable switches. The source is read once for the
 // selection, into a value of its own; the first equal code ends the comparisons.
 void analogInputBlockMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
-    m.label(kAnalogInputLabels[static_cast<std::size_t>(k - 1)].c_str()).access(Online).entries();
+    m.label(analogInputBlockLabel(k)).access(Online).entries();
     analogInputBlockEntries(m, k, lockQualifier(m));
 }
 
