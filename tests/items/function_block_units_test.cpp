@@ -53,7 +53,6 @@ protected:
         for (const auto& entry : list) out.push_back(entry.getName().c_str());
         return out;
     }
-    std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
     static std::ptrdiff_t at(const std::vector<std::string>& lines, const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                lines.begin();

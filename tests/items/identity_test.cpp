@@ -39,7 +39,6 @@ protected:
         const Calls calls = body();
         return std::find(calls.begin(), calls.end(), line) != calls.end();
     }
-    std::int32_t current(std::int32_t id) { return host.model().value(id).getInt(); }
 };
 
 // --- variables ----------------------------------------------------------------------------------
@@ -212,8 +211,8 @@ TEST_F(IdentityTest, EditedFieldIsClearedAndCopiedEvenWhenTheWriteFails) {
         host.script().fail("sendWriteCommand");
         host.script().methodResult = 9;
         const std::int32_t result = run(10140, 0, continueOnError);
-        EXPECT_EQ(current(ids::RBResetCode), 1234);
-        EXPECT_EQ(current(8091), 0);
+        EXPECT_EQ(intValue(ids::RBResetCode), 1234);
+        EXPECT_EQ(intValue(8091), 0);
         const Calls calls = host.log().calls();
         const bool aborted = std::find(calls.begin(), calls.end(), "runtime: setAbortStatus(-2)") != calls.end();
         EXPECT_EQ(aborted, !continueOnError);
@@ -377,16 +376,16 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
         set(ids::LELSSensorValue_6, CDDCommonVariant(0));
         features(c.operation, c.levelinputs, c.language);
         run(10210);
-        EXPECT_EQ(current(8231), c.languageList == -1 ? 99 : c.languageList);
-        EXPECT_EQ(current(8160), c.displayBlocks);
-        EXPECT_EQ(current(8157), c.channels);
-        EXPECT_EQ(current(8151), c.channels);
-        EXPECT_EQ(current(ids::LELSSensorValue_1), c.selection);
-        EXPECT_EQ(current(9343), c.channels == 10 ? 5 : 0);  // LELSSensorValue_6 only for ten channels
-        EXPECT_EQ(current(ids::AILSInputValue_20), c.selection);
-        EXPECT_EQ(current(ids::DYLSBlockInput_1), c.selection);
-        EXPECT_EQ(current(7527), c.channels == 5 ? 0 : 3);  // AIInputSource_6 cleared for five channels
-        EXPECT_EQ(current(10118), 1);
+        EXPECT_EQ(intValue(8231), c.languageList == -1 ? 99 : c.languageList);
+        EXPECT_EQ(intValue(8160), c.displayBlocks);
+        EXPECT_EQ(intValue(8157), c.channels);
+        EXPECT_EQ(intValue(8151), c.channels);
+        EXPECT_EQ(intValue(ids::LELSSensorValue_1), c.selection);
+        EXPECT_EQ(intValue(9343), c.channels == 10 ? 5 : 0);  // LELSSensorValue_6 only for ten channels
+        EXPECT_EQ(intValue(ids::AILSInputValue_20), c.selection);
+        EXPECT_EQ(intValue(ids::DYLSBlockInput_1), c.selection);
+        EXPECT_EQ(intValue(7527), c.channels == 5 ? 0 : 3);  // AIInputSource_6 cleared for five channels
+        EXPECT_EQ(intValue(10118), 1);
         // The text takes Application, Outputs and Extras from the device features, the rest copied.
         const std::string text = std::string("TLX40-R12") + static_cast<char>(c.operation) + "A" +
                                  static_cast<char>(c.levelinputs) + "3" + static_cast<char>(c.language) + "A ";
@@ -403,8 +402,8 @@ TEST_F(ConfirmOrderCodeTest, AFailedTextWriteKeepsTheFirstCommit) {
     features('C', 'B', '1');
     host.script().fail("putStringValue");
     run(10210);
-    EXPECT_EQ(current(10118), 1);
-    EXPECT_EQ(current(8157), 10);
+    EXPECT_EQ(intValue(10118), 1);
+    EXPECT_EQ(intValue(8157), 10);
     EXPECT_EQ(count("commitValues()"), 1u);
     EXPECT_EQ(count("copyValue(RBActualNumberOf"), 0u);
     const Calls calls = body();
@@ -435,9 +434,9 @@ TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
     EXPECT_EQ(count("sendReadCommand(read_RBActualNumberOf"), 7u);
     EXPECT_EQ(count("callBuiltin(4002"), 29u);
     EXPECT_TRUE(called("callBuiltin(4002, text:\"RBOrderCode23\")") || called("callBuiltin(4002, \"RBOrderCode23\")"));
-    EXPECT_EQ(current(8152), 5);  // US local copy
-    EXPECT_EQ(current(8155), 9);  // CO local copy untouched
-    for (std::int32_t p = 0; p < 10; ++p) EXPECT_EQ(current(10121 + 2 * p), 65 + p) << p;
+    EXPECT_EQ(intValue(8152), 5);  // US local copy
+    EXPECT_EQ(intValue(8155), 9);  // CO local copy untouched
+    for (std::int32_t p = 0; p < 10; ++p) EXPECT_EQ(intValue(10121 + 2 * p), 65 + p) << p;
     EXPECT_FALSE(called("putIntValue(__LWR__DTMOnlineState, 3)"));
     EXPECT_EQ(count("getIntValue(OrderCode"), 1u);
 }
@@ -480,7 +479,7 @@ TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
             } else {
                 EXPECT_EQ(calls[i], expected[i]) << i;
             }
-        EXPECT_EQ(current(11408), c.wrong ? 3 : 100);
+        EXPECT_EQ(intValue(11408), c.wrong ? 3 : 100);
     }
 }
 

@@ -91,7 +91,6 @@ constexpr std::int32_t threshold(std::int32_t channel) { return channel <= 5 ? 0
 
 class LevelChannelVariablesTest : public BuiltModuleTest {
 protected:
-    void setInt(std::int32_t variable, std::int32_t value) { set(variable, CDDCommonVariant(value)); }
     void blocks(std::int32_t count) { setInt(kLevelBlocks, count); }
     // Enough level blocks for the channel's guard to hold, or just too few.
     void guardHolds(std::int32_t channel, bool holds) { blocks(threshold(channel) + (holds ? 1 : 0)); }

@@ -57,7 +57,6 @@ protected:
         return found;
     }
 
-    void setInt(std::int32_t id, std::int32_t value) { set(id, CDDCommonVariant(value)); }
 };
 
 // ---------------------------------------------------------------------------------------------

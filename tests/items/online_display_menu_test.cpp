@@ -41,7 +41,6 @@ using Sources = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 class OnlineDisplayMenuTest : public BuiltModuleTest {
 protected:
-    void setInt(std::int32_t id, std::int32_t value) { set(id, CDDCommonVariant(value)); }
 
     // Sets the locking status, the mode and the ten sources (unlisted sources 0).
     void show(std::int32_t status, std::int32_t mode, const Sources& sources) {

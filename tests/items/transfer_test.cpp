@@ -37,7 +37,6 @@ constexpr std::int32_t progress(int k) { return 3202 + 7 * (k - 1); }
 
 class TransferTest : public BuiltModuleTest {
 protected:
-    std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
 
     // The runtime calls of the last run that start with `prefix`, without the "runtime: " mark.
     std::vector<std::string> callsStarting(const std::string& prefix) const { return traces::only(runtimeCalls(), {prefix}); }

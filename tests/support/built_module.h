@@ -182,6 +182,10 @@ protected:
     }
 
     void set(std::int32_t id, const CDDCommonVariant& value) { host.model().setValue(id, value); }
+    void setInt(std::int32_t id, std::int32_t value) { set(id, CDDCommonVariant(value)); }
+
+    // The current value of variable `id` as the host holds it, as an integer.
+    std::int32_t intValue(std::int32_t id) const { return host.model().value(id).getInt(); }
 
     // An optional text of a calculated item as a string, "<unset>" when absent.
     static std::string text(const std::optional<CStrPP>& value) { return value ? value->c_str() : "<unset>"; }
