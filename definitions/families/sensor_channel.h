@@ -154,6 +154,16 @@ constexpr std::int32_t slot(std::int32_t k) { return 42 + 2 * k; }
 // The channel's 226 commands (read_USBlockTag_k first): see definitions/commands/sensor_channels.h.
 inline constexpr Family commands{ids::read_USBlockTag_1, ids::read_USBlockTag_2 - ids::read_USBlockTag_1, 10};
 
+// The channel's three methods: start_polling_k, which a write of the operation or detection mode
+// runs, then the post-edit methods that send the module-side min/max reset and record-map selectors
+// to the device.
+inline constexpr Family methods{ids::start_polling_1, ids::start_polling_2 - ids::start_polling_1, 10};
+namespace method {
+inline constexpr std::int32_t startPolling = ids::start_polling_1 - ids::start_polling_1;
+inline constexpr std::int32_t postEditClearMinMax = ids::post_edit_USClearMinMaxMeasuredTemp_1 - ids::start_polling_1;
+inline constexpr std::int32_t postEditRecordMap = ids::post_edit_USRecordMapToDo_1 - ids::start_polling_1;
+}  // namespace method
+
 // The channel's sensor-management menu, online and offline (one per channel, consecutive).
 constexpr std::int32_t managementMenu(std::int32_t k) { return ids::grpSensManageSens_I1_MENU + (k - 1); }
 constexpr std::int32_t managementMenuOffline(std::int32_t k) { return ids::grpSensManageSens_I1_MENU_OFFLINE + (k - 1); }
@@ -306,6 +316,8 @@ static_assert(family.last(FiltKonstMax_s) == ids::FiltKonstMax_s_10);
 static_assert(family.last(InnovAtFiltKonstMax_mm) == ids::InnovAtFiltKonstMax_mm_10);
 static_assert(family.last(USDetectionWindow) == ids::USDetectionWindow_10);
 static_assert(commands.last() == ids::read_USBlockTag_10);
+static_assert(methods.last(method::postEditClearMinMax) == ids::post_edit_USClearMinMaxMeasuredTemp_10);
+static_assert(methods.last(method::postEditRecordMap) == ids::post_edit_USRecordMapToDo_10);
 static_assert(managementMenu(10) == ids::grpSensManageSens_I10_MENU);
 static_assert(managementMenuOffline(10) == ids::grpSensManageSens_I10_MENU_OFFLINE);
 static_assert(menus.last(page::debug) == ids::grpDebug_10_MENU);

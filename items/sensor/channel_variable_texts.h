@@ -5,17 +5,14 @@
 #include <array>
 #include <cstdint>
 
+#include "items/forms/enumerator.h"
 #include "items/forms/text.h"
+#include "items/sensor/channel_forms.h"
 
 namespace items::sensor::texts {
 
-struct Enumerator {
-    std::int32_t value;
-    const char* description;
-};
-
 // The nine labels that carry the channel number: "|en|<English>   k  |de|<German>   k".
-using NumberedLabel = std::array<text::ComposedText<64>, 10>;
+using NumberedLabel = channels::NumberedLabel;
 inline constexpr NumberedLabel kSensorStatus = text::numbered<10, 64>("|en|sensor   #  |de|Sensor   #");
 inline constexpr NumberedLabel kSafetyDistance = text::numbered<10, 64>("|en|saf. dist. sen   #  |de|Sich. Abst.Sen   #");
 inline constexpr NumberedLabel kInSafetyDistance = text::numbered<10, 64>("|en|in saf.dist. s   #  |de|In Sich.Abst.S   #");
@@ -26,7 +23,7 @@ inline constexpr NumberedLabel kOvertemperature = text::numbered<10, 64>("|en|ov
 inline constexpr NumberedLabel kDefectTemperatureSensor = text::numbered<10, 64>("|en|def. temp.sen   #  |de|Def. Temp.Sen   #");
 inline constexpr NumberedLabel kEchoQuality = text::numbered<10, 64>("|en|echo quality   #  |de|Echoqualität   #"_t);
 
-// Helps; \u00A0 is the no-break space where the device description breaks the line.
+// Helps; \u00A0 is the no-break space that stands where a help breaks its line.
 inline constexpr const char* kMapRangeHelp =
     "|en|input of\u00A0mapping range|de|Eingabe des\u00A0Ausbl.bereiches|es|introducir\u00A0rango mapeado"
     "|it|dato distanza\u00A0fino a mappa|nl|invoer van het\u00A0uitwaard. bereik|fr|entrée plage\u00A0de suppression"_t;
