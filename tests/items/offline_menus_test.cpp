@@ -10,6 +10,7 @@
 
 #include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/display_settings.h"
 
 namespace {
 
@@ -551,13 +552,8 @@ TEST_F(OfflineMenusTest, LevelCommonHardwareAndDiagnosisPages) {
 class OfflineDisplaySettingsTest : public OfflineMenusTest {
 protected:
     static constexpr std::int32_t kMode = 8198;
-    static std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
-
-    MenuEntries displayItems(int q) {
-        MenuEntries e = entriesOf({8198, 8199}, q);
-        for (std::int32_t n = 1; n <= 10; ++n) e = e + entriesOf({source(n), source(n) + 1}, q);
-        return e + entriesOf({8195, 8196, 8087, 8197, 8200}, q);
-    }
+    static std::int32_t source(std::int32_t n) { return display_settings::source(n); }
+    static MenuEntries displayItems(std::int32_t q) { return display_settings::fixedItems(q); }
     // Sets the mode and the ten sources (unlisted sources 0).
     void show(std::int32_t mode, std::initializer_list<std::pair<std::int32_t, std::int32_t>> sources) {
         setInt(kMode, mode);
@@ -568,8 +564,11 @@ protected:
 
 TEST_F(OfflineDisplaySettingsTest, EnablesFollowTheConsideredDisplayValuesInBlockOrder) {
     setInt(kLockingCode, 7306);
-    const MenuEntries sv1 = entryRun(7667, 5, 6, 10), av1 = entryRun(7668, 5, 6, 10), sx1 = entryRun(7697, 10, 10, 10);
-    const MenuEntries ax5 = entryRun(7706, 10, 10, 10);
+    using display_settings::av;
+    using display_settings::ax;
+    using display_settings::sv;
+    using display_settings::sx;
+    const MenuEntries sv1 = sv(1, 10), av1 = av(1, 10), sx1 = sx(1, 10), ax5 = ax(5, 10);
     struct Case {
         std::int32_t mode;
         std::vector<std::pair<std::int32_t, std::int32_t>> sources;
@@ -602,7 +601,7 @@ TEST_F(OfflineDisplaySettingsTest, ReadsFollowTheModeAndTheLockCondition) {
     EXPECT_EQ(valueReads(), 81u);
     setInt(kLockingCode, 0);
     show(30233, {{1, 10895}});
-    EXPECT_EQ(entries(10578), displayItems(1) + entryRun(7667, 5, 6, 1));
+    EXPECT_EQ(entries(10578), displayItems(1) + display_settings::sv(1, 1));
     for (std::int32_t n = 7; n <= 10; ++n) EXPECT_EQ(readsOf(source(n)), 0u) << n;
     show(30232, {});
     entries(10578);

@@ -10,6 +10,7 @@
 
 #include "definitions/item_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/display_settings.h"
 #include "tests/support/traces.h"
 
 namespace {
@@ -17,21 +18,14 @@ namespace {
 constexpr std::int32_t kMenu = ids::grpDisplaySettings_MENU;
 constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t kMode = ids::DYDisplayModeWithBargraph_1;
-constexpr std::int32_t source(std::int32_t n) { return 8201 + 2 * (n - 1); }
+using display_settings::av;
+using display_settings::ax;
+using display_settings::fixedItems;
+using display_settings::source;
+using display_settings::sv;
+using display_settings::sx;
 
-// The 27 fixed items in their order.
-MenuEntries fixedItems(std::int32_t q) {
-    MenuEntries e = entriesOf({8198, 8199}, q);
-    for (std::int32_t n = 1; n <= 10; ++n) e = e + entriesOf({source(n), source(n) + 1}, q);
-    return e + entriesOf({8195, 8196, 8087, 8197, 8200}, q);
-}
-
-// Block M's enables: five-input summing/averaging, ten-input summing/averaging.
-MenuEntries sv(std::int32_t m, std::int32_t q = 0) { return entryRun(7667 + 2 * (m - 1), 5, 6, q); }
-MenuEntries av(std::int32_t m, std::int32_t q = 0) { return entryRun(7668 + 2 * (m - 1), 5, 6, q); }
-MenuEntries sx(std::int32_t m, std::int32_t q = 0) { return entryRun(7697 + 2 * (m - 1), 10, 10, q); }
-MenuEntries ax(std::int32_t m, std::int32_t q = 0) { return entryRun(7698 + 2 * (m - 1), 10, 10, q); }
-// Their codes.
+// The codes that select calculation block m's enables.
 constexpr std::int32_t svCode(std::int32_t m) { return 10895 + 100 * (m - 1); }
 constexpr std::int32_t avCode(std::int32_t m) { return 11195 + 100 * (m - 1); }
 constexpr std::int32_t sxCode(std::int32_t m) { return 11545 + 150 * (m - 1); }
