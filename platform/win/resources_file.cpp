@@ -11,6 +11,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/win/windows_1252.h"
+
 namespace winres {
 
 namespace {
@@ -221,15 +223,8 @@ std::vector<std::uint8_t> sectionInFile(const std::string& path) {
 }
 
 char windows1252(std::uint16_t unit) {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-    // What Windows-1252 puts at 0x80-0x9F (0: unassigned).
-    static constexpr std::uint16_t kHighControls[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] == unit) return static_cast<char>(0x80 + i);
-    return '?';
+    const int byte = windows1252::byteOf(unit);
+    return byte >= 0 && windows1252::isAssigned(static_cast<unsigned char>(byte)) ? static_cast<char>(byte) : '?';
 }
 
 }  // namespace winres
