@@ -2,36 +2,56 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <span>
 
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "items/profile/table_forms.h"
 
 namespace items::profile {
 namespace {
 
-constexpr std::int32_t kFirstHeader = 11208;  // func1_AI_blk_dd_reference
-
-// Kind (2 signed "%d", 3 unsigned "%u") and size of each header variable from kFirstHeader on;
-// the two tag descriptions (kind 7) have their own function.
+// The header variables other than the two tag descriptions: signed or unsigned integers ("%d" or
+// "%u") of `size` bytes.
 struct HeaderRow {
-    std::int32_t kind;
-    std::int32_t size;
+    std::int32_t id = 0;
+    bool isSigned = false;
+    std::int32_t size = 0;
 };
-constexpr HeaderRow kHeaderRows[] = {
-    {3, 4}, {3, 2}, {3, 1}, {3, 1}, {3, 1}, {3, 2}, {3, 2}, {3, 1},  // func1_AI_blk_dd_reference .. blk_num_view_lists
-    {3, 2}, {7, 32}, {3, 2}, {3, 1},                                  // func1_AI_st_rev, tag_desc, strategy, alert_key
-    {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2},                           // phys_ alarm summaries (4), blk_reserve
-    {3, 1}, {3, 2}, {7, 32}, {3, 2},                                  // phys_alert_key, strategy, tag_desc, st_rev
-    {3, 1}, {3, 2}, {3, 2}, {3, 1}, {3, 1}, {3, 1}, {3, 2}, {3, 4},   // phys_blk_num_view_lists .. blk_dd_reference
+
+constexpr HeaderRow kHeaders[] = {
+    {.id = ids::func1_AI_blk_dd_reference, .size = 4},
+    {.id = ids::func1_AI_blk_dd_rev, .size = 2},
+    {.id = ids::func1_AI_blk_profile, .size = 1},
+    {.id = ids::func1_AI_blk_profile_rev, .size = 1},
+    {.id = ids::func1_AI_blk_execution_time, .size = 1},
+    {.id = ids::func1_AI_blk_num_parameters, .size = 2},
+    {.id = ids::func1_AI_blk_index_view_1, .size = 2},
+    {.id = ids::func1_AI_blk_num_view_lists, .size = 1},
+    {.id = ids::func1_AI_st_rev, .size = 2},
+    {.id = ids::func1_AI_strategy, .size = 2},
+    {.id = ids::func1_AI_alert_key, .size = 1},
+    {.id = ids::phys_disabled_state_alarm_sum, .isSigned = true, .size = 2},
+    {.id = ids::phys_current_state_alarm_sum, .isSigned = true, .size = 2},
+    {.id = ids::phys_unacknowledged_state_alarm_sum, .isSigned = true, .size = 2},
+    {.id = ids::phys_unreported_state_alarm_sum, .isSigned = true, .size = 2},
+    {.id = ids::phys_blk_reserve, .isSigned = true, .size = 2},
+    {.id = ids::phys_alert_key, .size = 1},
+    {.id = ids::phys_strategy, .size = 2},
+    {.id = ids::phys_st_rev, .size = 2},
+    {.id = ids::phys_blk_num_view_lists, .size = 1},
+    {.id = ids::phys_blk_index_view_1, .size = 2},
+    {.id = ids::phys_blk_num_parameters, .size = 2},
+    {.id = ids::phys_blk_execution_time, .size = 1},
+    {.id = ids::phys_blk_profile_rev, .size = 1},
+    {.id = ids::phys_blk_profile, .size = 1},
+    {.id = ids::phys_blk_dd_rev, .size = 2},
+    {.id = ids::phys_blk_dd_reference, .size = 4},
 };
 
 void headerVariable(VariableForm& v) {
-    const HeaderRow& row = kHeaderRows[v.id() - kFirstHeader];
+    const HeaderRow& row = kHeaders[v.row()];
     v.emptyLabel().classes({14});
-    if (row.kind == 2)
+    if (row.isSigned)
         v.signedType(row.size, false);
     else
         v.unsignedType(row.size, false);
@@ -47,15 +67,16 @@ void tagDescription(VariableForm& v) {
 }
 
 // =============================================================================================
-// Bindings
+// Bindings: one row of kHeaders each, then the two tag descriptions.
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstHeader, 11216, 1, &variableCalculator<headerVariable>),
-    variable<tagDescription>(11217),  // func1_AI_tag_desc
-    bindEvery<AttributeCalculator>(11218, 11226, 1, &variableCalculator<headerVariable>),
-    variable<tagDescription>(11227),  // phys_tag_desc
-    bindEvery<AttributeCalculator>(11228, 11236, 1, &variableCalculator<headerVariable>),
-});
+constexpr auto kCalculators = [] {
+    std::array<Binding<AttributeCalculator>, std::size(kHeaders) + 2> bindings{};
+    for (std::size_t r = 0; r < std::size(kHeaders); ++r)
+        bindings[r] = bindOne(kHeaders[r].id, asVariable<headerVariable>).withRow(static_cast<std::int32_t>(r));
+    bindings[std::size(kHeaders)] = bindOne(ids::func1_AI_tag_desc, asVariable<tagDescription>);
+    bindings[std::size(kHeaders) + 1] = bindOne(ids::phys_tag_desc, asVariable<tagDescription>);
+    return bindings;
+}();
 
 }  // namespace
 

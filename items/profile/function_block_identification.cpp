@@ -8,24 +8,30 @@
 #include <array>
 #include <string_view>
 
+#include "definitions/families/analog_input_block.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/family.h"
+#include "definitions/item_ids.h"
+#include "items/forms/enumerator.h"
 #include "items/forms/relation_forms.h"
 
 namespace items::profile {
 namespace {
 
-constexpr std::int32_t kPostReadDeviceId = 11407;  // post_read_phys_device_id
-constexpr std::int32_t kIsOnline = 11409;          // is_Online
-constexpr std::int32_t kActualError = 8097;        // RBActualError1
-constexpr std::int32_t kOrderCodeText = 8191;      // RBOrderCode23
-constexpr std::int32_t kConfirmOrderCode = 10210;  // ConfirmOrderCode
+namespace analog_input = families::analog_input_block;
+namespace level = families::level_channel;
 
 // The ten order-code features, n = 1 (Approval) to 10 (Customerspecific): the device's value
 // OrderCode_<feature> and its module-local twin OrderCodeLocal_<feature> right after it.
-constexpr std::int32_t kFeatureCount = 10;
-constexpr std::int32_t orderCodeFeature(std::int32_t n) { return 10120 + 2 * (n - 1); }
-constexpr std::int32_t localFeature(std::int32_t n) { return orderCodeFeature(n) + 1; }
-constexpr std::int32_t kLevelInputsFeature = 6;
-constexpr std::int32_t kCustomerSpecificFeature = 10;
+constexpr Family kOrderCodeFeatures{ids::OrderCode_Approval, ids::OrderCode_Application - ids::OrderCode_Approval, 10};
+constexpr std::int32_t kLocalFeature = ids::OrderCodeLocal_Approval - ids::OrderCode_Approval;
+constexpr std::int32_t kFeatureCount = kOrderCodeFeatures.count;
+constexpr std::int32_t orderCodeFeature(std::int32_t n) { return kOrderCodeFeatures.id(n); }
+constexpr std::int32_t localFeature(std::int32_t n) { return kOrderCodeFeatures.id(n, kLocalFeature); }
+constexpr std::int32_t kLevelInputsFeature = kOrderCodeFeatures.instanceOf(ids::OrderCode_Levelinputs);
+constexpr std::int32_t kCustomerSpecificFeature = kOrderCodeFeatures.instanceOf(ids::OrderCode_Customerspecific);
+static_assert(kOrderCodeFeatures.last() == ids::OrderCode_Customerspecific);
+static_assert(localFeature(kCustomerSpecificFeature) == ids::OrderCodeLocal_Customerspecific);
 // The level-inputs option A: five sensors; any other option gives ten.
 constexpr std::int32_t kFiveLevelInputs = 'A';
 
@@ -36,35 +42,25 @@ constexpr std::size_t kOrderCodeBufferSize = 24;
 
 // Block counts and the local copies the offline configuration keeps of them, in copy order.
 struct BlockCount {
-    std::int32_t count;
-    std::int32_t localCopy;
+    std::int32_t count = 0;
+    std::int32_t localCopy = 0;
 };
-constexpr std::array<BlockCount, 7> kBlockCounts = {{
-    {8151, 8152},  // RBActualNumberOfUSBlocks
-    {8154, 8155},  // RBActualNumberOfCOBlocks
-    {8157, 8158},  // RBActualNumberOfLEBlocks
-    {8160, 8161},  // RBActualNumberOfDYBlocks
-    {8163, 8164},  // RBActualNumberOfAIBlocks
-    {8169, 8170},  // RBActualNumberOfBIBlocks
-    {8166, 8167},  // RBActualNumberOfXTBlocks
-}};
-constexpr std::int32_t kLevelBlocks = 8157;   // RBActualNumberOfLEBlocks
-constexpr std::int32_t kSensorBlocks = 8151;  // RBActualNumberOfUSBlocks
+constexpr BlockCount kBlockCounts[] = {
+    {.count = ids::RBActualNumberOfUSBlocks, .localCopy = ids::RBActualNumberOfUSBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfCOBlocks, .localCopy = ids::RBActualNumberOfCOBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfLEBlocks, .localCopy = ids::RBActualNumberOfLEBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfDYBlocks, .localCopy = ids::RBActualNumberOfDYBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfAIBlocks, .localCopy = ids::RBActualNumberOfAIBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfBIBlocks, .localCopy = ids::RBActualNumberOfBIBlocks_LOCAL},
+    {.count = ids::RBActualNumberOfXTBlocks, .localCopy = ids::RBActualNumberOfXTBlocks_LOCAL},
+};
 
 // List selectors: one per level channel (LELSSensorValue_k), one per analog-input block
 // (AILSInputValue_k) and the display block's (DYLSBlockInput_1).
-constexpr std::int32_t levelSensorSelector(std::int32_t k) { return 8403 + 188 * (k - 1); }
-constexpr std::int32_t analogInputSelector(std::int32_t k) { return 7543 + (k - 1); }
-constexpr std::int32_t kAnalogInputBlocks = 20;
-constexpr std::int32_t kDisplaySelector = 8221;
-
-struct Enumerator {
-    std::int32_t value;
-    const char* description;
-};
+constexpr std::int32_t levelSensorSelector(std::int32_t k) { return level::family.id(k, level::LELSSensorValue); }
 
 // The host's connection states; 0 and 1 share a text.
-constexpr std::array<Enumerator, 9> kConnectionStates = {{
+constexpr Enumerator kConnectionStates[] = {
     {0, "Not Connected"},
     {1, "Not Connected"},
     {2, "No Device"},
@@ -74,7 +70,7 @@ constexpr std::array<Enumerator, 9> kConnectionStates = {{
     {20, "Connecting..."},
     {21, "Check Connection..."},
     {100, "Connected"},
-}};
+};
 
 constexpr const char* kOrderCodeMenuLabel = "|en|Configuration|de|Konfiguration|es|configuración"_t;
 
@@ -89,7 +85,7 @@ void physDeviceManId(VariableForm& v) { v.emptyLabel().classes({14}).handling({R
 
 // Reading the device identifier tells the host it is online.
 void physDeviceId(VariableForm& v) {
-    v.emptyLabel().classes({14}).handling({Read}).stringType(16).postReadActions({kPostReadDeviceId});
+    v.emptyLabel().classes({14}).handling({Read}).stringType(16).postReadActions({ids::post_read_phys_device_id});
 }
 
 void physSoftwareRev(VariableForm& v) { v.emptyLabel().classes({14}).handling({Read}).stringType(16); }
@@ -98,7 +94,7 @@ void physSoftwareRev(VariableForm& v) { v.emptyLabel().classes({14}).handling({R
 
 void dtmOnlineState(VariableForm& v) {
     v.label("Online Mode").classes({12}).handling({Read, Write}).enumType(1, 100);
-    for (const Enumerator& state : kConnectionStates) v.enumerator(state.value, state.description);
+    enumerators(v, kConnectionStates);
 }
 
 // Set only by post_read_phys_device_id; no handling of its own.
@@ -109,45 +105,46 @@ void printActivate(VariableForm& v) {
 }
 
 void diagnosisMenu(MenuForm& m) {
-    m.access(Offline).label("|en|Instrument health status|de|Gerätestatus"_t).entries().item(kActualError);
+    m.access(Offline).label("|en|Instrument health status|de|Gerätestatus"_t).entries().item(ids::RBActualError1);
 }
 
 void postReadDeviceIdMethod(MethodForm& m) { m.label("").classFlag(14).access(Online); }
 
 // A refused write does not end the run.
 void markOnline(MethodRun& run) {
-    run.putIntValue(kIsOnline, 1);
+    run.putIntValue(ids::is_Online, 1);
     run.commitValues();
 }
 
 // --- order code ----------------------------------------------------------------------------------
 
 // When the order-code text changes, the host reads the approval feature again.
-CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+CDDObject* orderCodeRefresh(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id,
+                            Place place) {
     Request request(self, context, id, place);
-    constexpr std::array<std::int32_t, 1> kReread = {orderCodeFeature(1)};  // OrderCode_Approval
-    constexpr std::array<std::int32_t, 1> kChanged = {kOrderCodeText};
+    constexpr std::array<std::int32_t, 1> kReread = {ids::OrderCode_Approval};
+    constexpr std::array<std::int32_t, 1> kChanged = {ids::RBOrderCode23};
     fillRefresh(request, item, kReread, kChanged);
     return item;
 }
 
 // Online: the text as the item allows, every feature read only.
 void orderCodeMenu(MenuForm& m) {
-    m.access(Online).label(kOrderCodeMenuLabel).entries().item(kOrderCodeText);
+    m.access(Online).label(kOrderCodeMenuLabel).entries().item(ids::RBOrderCode23);
     for (std::int32_t n = 1; n <= kFeatureCount; ++n) m.item(orderCodeFeature(n), ReadOnly);
 }
 
 // Offline, for editing: the local features as each allows (only the level inputs can be written),
 // then the confirmation.
 void orderCodeMenuOffline(MenuForm& m) {
-    m.access(Offline).label(kOrderCodeMenuLabel).entries().item(kOrderCodeText, ReadOnly);
+    m.access(Offline).label(kOrderCodeMenuLabel).entries().item(ids::RBOrderCode23, ReadOnly);
     for (std::int32_t n = 1; n <= kFeatureCount; ++n) m.item(localFeature(n));
-    m.item(kConfirmOrderCode);
+    m.item(ids::ConfirmOrderCode);
 }
 
 // Offline, for reading.
 void orderCodeMainOffline(MenuForm& m) {
-    m.access(Offline).label(kOrderCodeMenuLabel).entries().item(kOrderCodeText, ReadOnly);
+    m.access(Offline).label(kOrderCodeMenuLabel).entries().item(ids::RBOrderCode23, ReadOnly);
     for (std::int32_t n = 1; n <= kFeatureCount; ++n) m.item(localFeature(n), ReadOnly);
 }
 
@@ -159,11 +156,12 @@ void levelInputsFromOrderCode(MethodRun& run) {
     const bool fiveInputs = run.getIntValue(localFeature(kLevelInputsFeature)) == kFiveLevelInputs;
     const std::int32_t blocks = fiveInputs ? 5 : 10;
     const std::int32_t selector = fiveInputs ? 4 : 5;
-    run.putIntValue(kLevelBlocks, blocks);
-    run.putIntValue(kSensorBlocks, blocks);
+    run.putIntValue(ids::RBActualNumberOfLEBlocks, blocks);
+    run.putIntValue(ids::RBActualNumberOfUSBlocks, blocks);
     for (std::int32_t k = 1; k <= blocks; ++k) run.putIntValue(levelSensorSelector(k), selector);
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k) run.putIntValue(analogInputSelector(k), selector);
-    run.putIntValue(kDisplaySelector, selector);
+    for (std::int32_t k = 1; k <= analog_input::family.count; ++k)
+        run.putIntValue(analog_input::inputSelector(k), selector);
+    run.putIntValue(ids::DYLSBlockInput_1, selector);
     run.copyValue(orderCodeFeature(kLevelInputsFeature), localFeature(kLevelInputsFeature));
     run.commitValues();
 }
@@ -184,7 +182,7 @@ void composeOrderCode(MethodRun& run) {
         buffer[kOrderCodePrefix.size() + static_cast<std::size_t>(n) - 1] =
             static_cast<char>(run.getIntValue(orderCodeFeature(n)) & 0xFF);
     run.setLocalVariables({{"buffer", CDDCommonVariant(buffer.data())}});
-    run.putStringValue(kOrderCodeText, CStrPP(buffer.data()));
+    run.putStringValue(ids::RBOrderCode23, CStrPP(buffer.data()));
     run.commitValues();
     for (const BlockCount& b : kBlockCounts) run.copyValue(b.localCopy, b.count);
     run.commitValues();

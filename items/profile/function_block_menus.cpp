@@ -1,73 +1,69 @@
 // Function block 1's collections and its pages, groups and tabs.
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/profile/function_block_texts.h"
+#include "items/profile/pa_unit_codes.h"
 #include "items/profile/table_forms.h"
+#include "items/texts/block_modes.h"
+#include "items/texts/block_parameters.h"
+#include "items/texts/status_qualities.h"
 
 namespace items::profile {
 namespace {
-
-// Items named by more than one function.
-constexpr std::int32_t kStRev = 11216;              // func1_AI_st_rev
-constexpr std::int32_t kFunc1Short = 11238;         // func1_short
-constexpr std::int32_t kFunc1Blank = 11239;         // func1_blank
-constexpr std::int32_t kPvFtime = 11286;
-constexpr std::int32_t kOutUnit = 11310;
-constexpr std::int32_t kOutUnitText = 11340;
 
 // =============================================================================================
 // Function block 1: collections
 
 constexpr const char* kOutputText = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |sp|Salida";
+constexpr const char* kAlarmSummary =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |sp|Alarma agrupada"_t;
 
 constexpr Member kFunc1Members[] = {
-    {"actual_mode", 11291, kOutputText},
-    {"simulation_enabled", 11339, kOutputText},
-    {"out", 11303, kOutputText},
-    {"simulate_value", 11336, kOutputText},
+    {.name = "actual_mode", .item = ids::func1_AI_actual_mode, .description = kOutputText},
+    {.name = "simulation_enabled", .item = ids::func1_AI_simulation_enabled, .description = kOutputText},
+    {.name = "out", .item = ids::func1_AI_out_value, .description = kOutputText},
+    {.name = "simulate_value", .item = ids::func1_AI_simulate_value, .description = kOutputText},
 };
 constexpr Member kFunc1ShortMembers[] = {
-    {"alarm_sum", 11294,
-     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |sp|Alarma agrupada"_t},
+    {.name = "alarm_sum", .item = ids::func1_AI_current_state_alarm_sum, .description = kAlarmSummary},
 };
 constexpr Member kFunc1BlankMembers[] = {
-    {"actual_mode", 11291,
-     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |sp|Modo actual"},
-    {"simulation_enabled", 11339,
-     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |sp|Simulación"_t},
-    {"out", 11303,
-     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |sp|Valor de salida"},
-    {"lo_lo_alm_state", 11332,
-     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
-     "|it|Stato Valore limite inferiore allarme  |sp|Status Valor límite inferior de la alarma"_t},
-    {"lo_alm_state", 11327,
-     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
-     "|it|Stato Valore limite inferiore avviso  |sp|Status Valor límite inferior de advertencia"_t},
-    {"hi_alm_state", 11322,
-     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
-     "|it|Stato Valore limite superiore avviso  |sp|Status Valor límite superior de advertencia"_t},
-    {"hi_hi_alm_state", 11317,
-     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
-     "|it|Stato Valore limite superiore allarme  |sp|Status Valor límite superior de la alarma"_t},
-    {"lo_lo_alm_value", 11335,
-     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
-     "|it|Valore di uscita inferiore allarme  |sp|Valor de salida inferior de la alarma"_t},
-    {"lo_alm_value", 11330,
-     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
-     "|it|Valore di uscita inferiore avviso  |sp|Valor de salida inferior de advertencia"_t},
-    {"hi_alm_value", 11325,
-     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
-     "|it|Valore di uscita superiore  avviso  |sp|Valor de salida superior de advertencia"_t},
-    {"hi_hi_alm_value", 11320,
-     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
-     "|it|Valore di uscita superiore allarme  |sp|Valor de salida superior de la alarma"_t},
+    {.name = "actual_mode", .item = ids::func1_AI_actual_mode, .description = texts::kActualMode},
+    {.name = "simulation_enabled", .item = ids::func1_AI_simulation_enabled, .description = texts::kSimulation},
+    {.name = "out", .item = ids::func1_AI_out_value, .description = texts::kOutputValue},
+    {.name = "lo_lo_alm_state", .item = ids::func1_AI_lo_lo_alm_state, .description = texts::kStatusLowerLimitAlarm},
+    {.name = "lo_alm_state", .item = ids::func1_AI_lo_alm_state, .description = texts::kStatusLowerLimitWarning},
+    {.name = "hi_alm_state", .item = ids::func1_AI_hi_alm_state, .description = texts::kStatusUpperLimitWarning},
+    {.name = "hi_hi_alm_state", .item = ids::func1_AI_hi_hi_alm_state, .description = texts::kStatusUpperLimitAlarm},
+    {.name = "lo_lo_alm_value",
+     .item = ids::func1_AI_lo_lo_alm_value,
+     .description = "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
+                    "|it|Valore di uscita inferiore allarme  |sp|Valor de salida inferior de la alarma"_t},
+    {.name = "lo_alm_value",
+     .item = ids::func1_AI_lo_alm_value,
+     .description = "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie "
+                    "d'avertissement inférieure  |it|Valore di uscita inferiore avviso  |sp|Valor de salida "
+                    "inferior de advertencia"_t},
+    {.name = "hi_alm_value",
+     .item = ids::func1_AI_hi_alm_value,
+     .description = "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie "
+                    "d'avertissement supérieure  |it|Valore di uscita superiore  avviso  |sp|Valor de salida "
+                    "superior de advertencia"_t},
+    {.name = "hi_hi_alm_value",
+     .item = ids::func1_AI_hi_hi_alm_value,
+     .description = "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
+                    "|it|Valore di uscita superiore allarme  |sp|Valor de salida superior de la alarma"_t},
 };
+
+// The three collections, by row.
+constexpr std::span<const Member> kCollections[] = {kFunc1Members, kFunc1ShortMembers, kFunc1BlankMembers};
+
+void collection(CollectionForm& c) { memberCollection(c, kCollections[c.row()]); }
 
 // =============================================================================================
 // Function block 1: pages, groups and tabs
@@ -78,210 +74,239 @@ constexpr const char* kPvScaleLabel =
 constexpr const char* kOutScaleLabel =
     "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
     "|sp|Escala de salida";
-constexpr const char* kFailSafeLabel =
-    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
-    "|sp|Comportamiento en caso de fallo";
-constexpr const char* kOutputLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|sp|Límites de salida"_t;
 
-using enum AccessPlace;
-
-constexpr Entry kValOutDisplayEntries[] = {{11303}};
-constexpr Entry kBarValOutDisplayEntries[] = {readOnly(11303), readOnly(11309), readOnly(11308)};
-constexpr Entry kPageDiagnosisEntries[] = {{11274}, {11275}, {11276}, {11208}, {11209},
-                                           {11210}, {11211}, {11216}, {11291}, readOnly(11339)};
+constexpr EntryRow kValOutDisplayEntries[] = {{.id = ids::func1_AI_out_value}};
+constexpr EntryRow kBarValOutDisplayEntries[] = {{.id = ids::func1_AI_out_value, .qualifier = ReadOnly},
+                                                 {.id = ids::func1_AI_out_lower_range_value, .qualifier = ReadOnly},
+                                                 {.id = ids::func1_AI_out_upper_range_value, .qualifier = ReadOnly}};
+constexpr EntryRow kPageDiagnosisEntries[] = {
+    {.id = ids::func1_AI_blk_object},      {.id = ids::func1_AI_blk_parent_class},
+    {.id = ids::func1_AI_blk_class},       {.id = ids::func1_AI_blk_dd_reference},
+    {.id = ids::func1_AI_blk_dd_rev},      {.id = ids::func1_AI_blk_profile},
+    {.id = ids::func1_AI_blk_profile_rev}, {.id = ids::func1_AI_st_rev},
+    {.id = ids::func1_AI_actual_mode},     {.id = ids::func1_AI_simulation_enabled, .qualifier = ReadOnly}};
 // Overview, summary, then upper alarm down to lower alarm.
-constexpr Entry kAlarmWindowEntries[] = {{11245}, {11250}, {11246}, {11247}, {11248}, {11249}};
-constexpr Entry kAlarmOverviewEntries[] = {
-    readOnly(11280),
-    readOnly(11281),
-    readOnly(11282),
-    readOnly(11283),
-    member(kFunc1Blank, "hi_hi_alm_state"),
-    member(kFunc1Blank, "hi_alm_state"),
-    member(kFunc1Blank, "lo_alm_state"),
-    member(kFunc1Blank, "lo_lo_alm_state"),
-    member(kFunc1Blank, "hi_hi_alm_value"),
-    member(kFunc1Blank, "hi_alm_value"),
-    member(kFunc1Blank, "lo_alm_value"),
-    member(kFunc1Blank, "lo_lo_alm_value"),
+constexpr EntryRow kAlarmWindowEntries[] = {
+    {.id = ids::Page_alarm_overview_func1},  {.id = ids::Page_alarm_sum_func1},
+    {.id = ids::Page_alarm_hi_hi_alm_func1}, {.id = ids::Page_alarm_hi_alm_func1},
+    {.id = ids::Page_alarm_lo_alm_func1},    {.id = ids::Page_alarm_lo_lo_alm_func1}};
+constexpr EntryRow kAlarmOverviewEntries[] = {
+    {.id = ids::func1_AI_hi_hi_lim, .qualifier = ReadOnly}, {.id = ids::func1_AI_hi_lim, .qualifier = ReadOnly},
+    {.id = ids::func1_AI_lo_lim, .qualifier = ReadOnly},    {.id = ids::func1_AI_lo_lo_lim, .qualifier = ReadOnly},
+    {.id = ids::func1_blank, .member = "hi_hi_alm_state"},  {.id = ids::func1_blank, .member = "hi_alm_state"},
+    {.id = ids::func1_blank, .member = "lo_alm_state"},     {.id = ids::func1_blank, .member = "lo_lo_alm_state"},
+    {.id = ids::func1_blank, .member = "hi_hi_alm_value"},  {.id = ids::func1_blank, .member = "hi_alm_value"},
+    {.id = ids::func1_blank, .member = "lo_alm_value"},     {.id = ids::func1_blank, .member = "lo_lo_alm_value"},
 };
 // Each alarm page: unacknowledged, state, subcode, the limit read-only, value.
-constexpr Entry kAlarmHiHiEntries[] = {{11316}, {11317}, {11319}, readOnly(11280), {11320}};
-constexpr Entry kAlarmHiEntries[] = {{11321}, {11322}, {11324}, readOnly(11281), {11325}};
-constexpr Entry kAlarmLoEntries[] = {{11326}, {11327}, {11329}, readOnly(11282), {11330}};
-constexpr Entry kAlarmLoLoEntries[] = {{11331}, {11332}, {11334}, readOnly(11283), {11335}};
-constexpr Entry kAlarmSumEntries[] = {{11294}, {11295}, {11296}, {11297}};
-constexpr Entry kPageDisplayEntries[] = {{11241}, {11253}, {11254}};
-constexpr Entry kGroupDisplayEntries[] = {{11241}, readOnly(11304), readOnly(11305)};
-constexpr Entry kGroupDisplayOutEntries[] = {
-    {11291}, readOnly(11304), readOnly(11305), member(kFunc1Short, "alarm_sum")};
-constexpr Entry kGroupDisplayInEntries[] = {readOnly(11339)};
-constexpr Entry kSimulationDialogEntries[] = {{11256}, {11258}};
-constexpr Entry kSimulationInputEntries[] = {{11339}, {11257}};
-constexpr Entry kSimulateInputEntries[] = {{11336}, {11337}, {11338}};
-constexpr Entry kSimulationOutputEntries[] = {{11290}, {11291}, {11259}};
-constexpr Entry kSimulateOutputEntries[] = {{11303}, {11304}, {11305}};
+constexpr EntryRow kAlarmHiHiEntries[] = {{.id = ids::func1_AI_hi_hi_alm_unacknowledged},
+                                          {.id = ids::func1_AI_hi_hi_alm_state},
+                                          {.id = ids::func1_AI_hi_hi_alm_subcode},
+                                          {.id = ids::func1_AI_hi_hi_lim, .qualifier = ReadOnly},
+                                          {.id = ids::func1_AI_hi_hi_alm_value}};
+constexpr EntryRow kAlarmHiEntries[] = {{.id = ids::func1_AI_hi_alm_unacknowledged},
+                                        {.id = ids::func1_AI_hi_alm_state},
+                                        {.id = ids::func1_AI_hi_alm_subcode},
+                                        {.id = ids::func1_AI_hi_lim, .qualifier = ReadOnly},
+                                        {.id = ids::func1_AI_hi_alm_value}};
+constexpr EntryRow kAlarmLoEntries[] = {{.id = ids::func1_AI_lo_alm_unacknowledged},
+                                        {.id = ids::func1_AI_lo_alm_state},
+                                        {.id = ids::func1_AI_lo_alm_subcode},
+                                        {.id = ids::func1_AI_lo_lim, .qualifier = ReadOnly},
+                                        {.id = ids::func1_AI_lo_alm_value}};
+constexpr EntryRow kAlarmLoLoEntries[] = {{.id = ids::func1_AI_lo_lo_alm_unacknowledged},
+                                          {.id = ids::func1_AI_lo_lo_alm_state},
+                                          {.id = ids::func1_AI_lo_lo_alm_subcode},
+                                          {.id = ids::func1_AI_lo_lo_lim, .qualifier = ReadOnly},
+                                          {.id = ids::func1_AI_lo_lo_alm_value}};
+constexpr EntryRow kAlarmSumEntries[] = {{.id = ids::func1_AI_current_state_alarm_sum},
+                                         {.id = ids::func1_AI_unacknowledged_state_alarm_sum},
+                                         {.id = ids::func1_AI_unreported_state_alarm_sum},
+                                         {.id = ids::func1_AI_disabled_state_alarm_sum}};
+constexpr EntryRow kPageDisplayEntries[] = {
+    {.id = ids::BarVal_out_display_func1}, {.id = ids::Group_display_func1_out}, {.id = ids::Group_display_func1_in}};
+constexpr EntryRow kGroupDisplayEntries[] = {{.id = ids::BarVal_out_display_func1},
+                                             {.id = ids::func1_AI_out_status_quality, .qualifier = ReadOnly},
+                                             {.id = ids::func1_AI_out_status_limit, .qualifier = ReadOnly}};
+constexpr EntryRow kGroupDisplayOutEntries[] = {{.id = ids::func1_AI_actual_mode},
+                                                {.id = ids::func1_AI_out_status_quality, .qualifier = ReadOnly},
+                                                {.id = ids::func1_AI_out_status_limit, .qualifier = ReadOnly},
+                                                {.id = ids::func1_short, .member = "alarm_sum"}};
+constexpr EntryRow kGroupDisplayInEntries[] = {{.id = ids::func1_AI_simulation_enabled, .qualifier = ReadOnly}};
+constexpr EntryRow kSimulationDialogEntries[] = {{.id = ids::Page_simulation_input_func1},
+                                                 {.id = ids::Page_simulation_output_func1}};
+constexpr EntryRow kSimulationInputEntries[] = {{.id = ids::func1_AI_simulation_enabled},
+                                                {.id = ids::Group_simulate_input_func1}};
+constexpr EntryRow kSimulateInputEntries[] = {{.id = ids::func1_AI_simulate_value},
+                                              {.id = ids::func1_AI_simulate_status_quality},
+                                              {.id = ids::func1_AI_simulate_status_limit}};
+constexpr EntryRow kSimulationOutputEntries[] = {
+    {.id = ids::func1_AI_target_mode}, {.id = ids::func1_AI_actual_mode}, {.id = ids::Group_simulate_output_func1}};
+constexpr EntryRow kSimulateOutputEntries[] = {
+    {.id = ids::func1_AI_out_value}, {.id = ids::func1_AI_out_status_quality}, {.id = ids::func1_AI_out_status_limit}};
 
-constexpr Entry kTabBatchEntries[] = {{11298}, {11299}, {11300}, {11301}};
-constexpr Entry kTabPvRangeEntries[] = {{11307}, {11306}};
-constexpr Entry kTabOutScaleEntries[] = {{11309}, {11308}};
-constexpr Entry kTabFSafeEntries[] = {{11314}, {11315}};
-constexpr Entry kTabMPvRangeEntries[] = {readOnly(11307), readOnly(11306)};
-constexpr Entry kTabMOutScaleEntries[] = {readOnly(11309), readOnly(11308)};
-constexpr Entry kTabMFSafeEntries[] = {readOnly(11314), readOnly(11315)};
+constexpr EntryRow kTabBatchEntries[] = {{.id = ids::func1_AI_batch_id},
+                                         {.id = ids::func1_AI_batch_unit},
+                                         {.id = ids::func1_AI_batch_operation},
+                                         {.id = ids::func1_AI_batch_phase}};
+constexpr EntryRow kTabPvRangeEntries[] = {{.id = ids::func1_AI_pv_lower_range_value},
+                                           {.id = ids::func1_AI_pv_upper_range_value}};
+constexpr EntryRow kTabOutScaleEntries[] = {{.id = ids::func1_AI_out_lower_range_value},
+                                            {.id = ids::func1_AI_out_upper_range_value}};
+constexpr EntryRow kTabFSafeEntries[] = {{.id = ids::func1_AI_FSafeType}, {.id = ids::func1_AI_FSafeValue}};
+constexpr EntryRow kTabMPvRangeEntries[] = {{.id = ids::func1_AI_pv_lower_range_value, .qualifier = ReadOnly},
+                                            {.id = ids::func1_AI_pv_upper_range_value, .qualifier = ReadOnly}};
+constexpr EntryRow kTabMOutScaleEntries[] = {{.id = ids::func1_AI_out_lower_range_value, .qualifier = ReadOnly},
+                                             {.id = ids::func1_AI_out_upper_range_value, .qualifier = ReadOnly}};
+constexpr EntryRow kTabMFSafeEntries[] = {{.id = ids::func1_AI_FSafeType, .qualifier = ReadOnly},
+                                          {.id = ids::func1_AI_FSafeValue, .qualifier = ReadOnly}};
 // Lower alarm up to upper alarm, then the hysteresis.
-constexpr Entry kTabLimitsEntries[] = {{11283}, {11282}, {11281}, {11280}, {11279}};
-constexpr Entry kTabMLimitsEntries[] = {
-    readOnly(11283), readOnly(11282), readOnly(11281), readOnly(11280), readOnly(11279)};
-constexpr Entry kTabInterfaceEntries[] = {{11312}};
+constexpr EntryRow kTabLimitsEntries[] = {{.id = ids::func1_AI_lo_lo_lim},
+                                          {.id = ids::func1_AI_lo_lim},
+                                          {.id = ids::func1_AI_hi_lim},
+                                          {.id = ids::func1_AI_hi_hi_lim},
+                                          {.id = ids::func1_AI_alarm_hys}};
+constexpr EntryRow kTabMLimitsEntries[] = {{.id = ids::func1_AI_lo_lo_lim, .qualifier = ReadOnly},
+                                           {.id = ids::func1_AI_lo_lim, .qualifier = ReadOnly},
+                                           {.id = ids::func1_AI_hi_lim, .qualifier = ReadOnly},
+                                           {.id = ids::func1_AI_hi_hi_lim, .qualifier = ReadOnly},
+                                           {.id = ids::func1_AI_alarm_hys, .qualifier = ReadOnly}};
+constexpr EntryRow kTabInterfaceEntries[] = {{.id = ids::func1_AI_out_decimal_point}};
 
-constexpr MenuRow kValOutDisplay{AfterLabel, Online, kOutputText, kOutputValueHelp, kValOutDisplayEntries};
-constexpr MenuRow kBarValOutDisplay{AfterLabel, Online, kOutputValueLabel, kOutputValueHelp, kBarValOutDisplayEntries};
-constexpr MenuRow kPageDiagnosis{AfterLabel, Online, kOutputText, nullptr, kPageDiagnosisEntries};
-// OnlineWindow_S_alarm_func1 and OnlineWindow_M_alarm_func1 alike.
-constexpr MenuRow kAlarmWindow{AfterLabel, Online, kOutputText, nullptr, kAlarmWindowEntries};
-constexpr MenuRow kAlarmOverview{
-    AfterLabel, Online,
-    "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis"_t,
-    "Column 1: limit, column 2: state, column 3: alarm value  "
-    "|de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert  "
-    "|fr|Colonne 1 : Valeur limite, Colonne 2 : Etat, Colonne 3 : Valeur de l'alarme  "
-    "|it|Colonna 1: Valore limite, colonna 2: stato, colonna 3: valore di allarme  "
-    "|sp|Columna 1: límite, Columna 2: estado, Columna 3: valor alarma"_t,
-    kAlarmOverviewEntries};
-constexpr MenuRow kAlarmHiHi{
-    AfterLabel, Online,
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
-    "|sp|Límite superior de alarma"_t,
-    nullptr, kAlarmHiHiEntries};
-constexpr MenuRow kAlarmHi{
-    AfterLabel, Online,
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-    "|it|Limite di avviso superiore  |sp|Límite superior de advertencia"_t,
-    nullptr, kAlarmHiEntries};
-constexpr MenuRow kAlarmLo{
-    AfterLabel, Online,
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-    "|it|Limite di avviso inferiore  |sp|Límite inferior de advertencia"_t,
-    nullptr, kAlarmLoEntries};
-constexpr MenuRow kAlarmLoLo{
-    AfterLabel, Online,
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
-    "|sp|Límite inferior de alarma"_t,
-    nullptr, kAlarmLoLoEntries};
-constexpr MenuRow kAlarmSum{
-    AfterLabel, Online,
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |sp|Alarma agrupada"_t,
-    nullptr, kAlarmSumEntries};
-constexpr MenuRow kPageDisplay{AfterLabel, Online, kOutputText, nullptr, kPageDisplayEntries};
-constexpr MenuRow kGroupDisplay{AfterLabel, Online, kOutputText, nullptr, kGroupDisplayEntries};
-constexpr MenuRow kGroupDisplayOut{AfterLabel, Online, kOutputText, nullptr, kGroupDisplayOutEntries};
-constexpr MenuRow kGroupDisplayIn{
-    AfterLabel, Online, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |sp|Entrada"_t,
-    nullptr, kGroupDisplayInEntries};
-constexpr MenuRow kSimulationDialog{AfterLabel, Online, kOutputText, nullptr, kSimulationDialogEntries};
-constexpr MenuRow kSimulationInput{
-    AfterLabel, Online,
-    "Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  "
-    "|it|Simulazione (valore di misura)  |sp|Simulación (valor medido)"_t,
-    nullptr, kSimulationInputEntries};
-constexpr MenuRow kSimulateInput{
-    AfterLabel, Online,
-    "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  "
-    "|sp|Valor de simulación"_t,
-    nullptr, kSimulateInputEntries};
-constexpr MenuRow kSimulationOutput{
-    AfterLabel, Online,
-    "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
-    "|sp|Simulación (salida)"_t,
-    nullptr, kSimulationOutputEntries};
-constexpr MenuRow kSimulateOutput{AfterLabel, Online, kOutputValueLabel, nullptr, kSimulateOutputEntries};
+// Pages and groups put their access after the label; the tabs put it first.
+constexpr MenuRow page(const char* label, std::span<const EntryRow> entries, const char* help = nullptr) {
+    return {.access = Online, .label = label, .help = help, .place = AccessPlace::AfterLabel, .entries = entries};
+}
+constexpr MenuRow tab(const char* label, std::span<const EntryRow> entries) {
+    return {.access = Offline, .label = label, .entries = entries};
+}
 
-constexpr MenuRow kTabBatch{
-    First, Offline,
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |sp|Información batch"_t,
-    nullptr, kTabBatchEntries};
-constexpr MenuRow kTabPvRange{First, Offline, kPvScaleLabel, nullptr, kTabPvRangeEntries};
-constexpr MenuRow kTabOutScale{First, Offline, kOutScaleLabel, nullptr, kTabOutScaleEntries};
-constexpr MenuRow kTabFSafe{First, Offline, kFailSafeLabel, nullptr, kTabFSafeEntries};
-constexpr MenuRow kTabMPvRange{First, Offline, kPvScaleLabel, nullptr, kTabMPvRangeEntries};
-constexpr MenuRow kTabMOutScale{First, Offline, kOutScaleLabel, nullptr, kTabMOutScaleEntries};
-constexpr MenuRow kTabMFSafe{First, Offline, kFailSafeLabel, nullptr, kTabMFSafeEntries};
-constexpr MenuRow kTabLimits{First, Offline, kOutputLimitsLabel, nullptr, kTabLimitsEntries};
-constexpr MenuRow kTabMLimits{First, Offline, kOutputLimitsLabel, nullptr, kTabMLimitsEntries};
-constexpr MenuRow kTabInterface{
-    First, Offline,
-    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,
-    nullptr, kTabInterfaceEntries};
+constexpr TableMenu kMenus[] = {
+    {.id = ids::Val_func1_out_display, .menu = page(kOutputText, kValOutDisplayEntries, texts::kOutputValueHelp)},
+    {.id = ids::BarVal_out_display_func1,
+     .menu = page(texts::kOutputValue, kBarValOutDisplayEntries, texts::kOutputValueHelp)},
+    {.id = ids::Page_diagnosis_func1, .menu = page(kOutputText, kPageDiagnosisEntries)},
+    {.id = ids::OnlineWindow_S_alarm_func1, .menu = page(kOutputText, kAlarmWindowEntries)},
+    {.id = ids::OnlineWindow_M_alarm_func1, .menu = page(kOutputText, kAlarmWindowEntries)},
+    {.id = ids::Page_alarm_overview_func1,
+     .menu = page("Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis"_t, kAlarmOverviewEntries,
+                  "Column 1: limit, column 2: state, column 3: alarm value  "
+                  "|de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert  "
+                  "|fr|Colonne 1 : Valeur limite, Colonne 2 : Etat, Colonne 3 : Valeur de l'alarme  "
+                  "|it|Colonna 1: Valore limite, colonna 2: stato, colonna 3: valore di allarme  "
+                  "|sp|Columna 1: límite, Columna 2: estado, Columna 3: valor alarma"_t)},
+    {.id = ids::Page_alarm_hi_hi_alm_func1, .menu = page(texts::kUpperLimitAlarmMenu, kAlarmHiHiEntries)},
+    {.id = ids::Page_alarm_hi_alm_func1, .menu = page(texts::kUpperLimitWarningMenu, kAlarmHiEntries)},
+    {.id = ids::Page_alarm_lo_alm_func1, .menu = page(texts::kLowerLimitWarningMenu, kAlarmLoEntries)},
+    {.id = ids::Page_alarm_lo_lo_alm_func1, .menu = page(texts::kLowerLimitAlarmMenu, kAlarmLoLoEntries)},
+    {.id = ids::Page_alarm_sum_func1, .menu = page(kAlarmSummary, kAlarmSumEntries)},
+    {.id = ids::Page_display_func1, .menu = page(kOutputText, kPageDisplayEntries)},
+    {.id = ids::Group_display_func1, .menu = page(kOutputText, kGroupDisplayEntries)},
+    {.id = ids::Group_display_func1_out, .menu = page(kOutputText, kGroupDisplayOutEntries)},
+    {.id = ids::Group_display_func1_in, .menu = page(kInputText, kGroupDisplayInEntries)},
+    {.id = ids::OnlineDialog_simulation_func1, .menu = page(kOutputText, kSimulationDialogEntries)},
+    {.id = ids::Page_simulation_input_func1,
+     .menu = page("Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  "
+                  "|it|Simulazione (valore di misura)  |sp|Simulación (valor medido)"_t,
+                  kSimulationInputEntries)},
+    {.id = ids::Group_simulate_input_func1, .menu = page(texts::kSimulationValue, kSimulateInputEntries)},
+    {.id = ids::Page_simulation_output_func1,
+     .menu = page("Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
+                  "|sp|Simulación (salida)"_t,
+                  kSimulationOutputEntries)},
+    {.id = ids::Group_simulate_output_func1, .menu = page(texts::kOutputValue, kSimulateOutputEntries)},
+    {.id = ids::Tab_s_func1_batch,
+     .menu = tab("Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
+                 "|sp|Información batch"_t,
+                 kTabBatchEntries)},
+    {.id = ids::Tab_s_func1_pv_range, .menu = tab(kPvScaleLabel, kTabPvRangeEntries)},
+    {.id = ids::Tab_s_func1_outscale, .menu = tab(kOutScaleLabel, kTabOutScaleEntries)},
+    {.id = ids::Tab_s_func1_FSafe, .menu = tab(texts::kFailSafeMode, kTabFSafeEntries)},
+    {.id = ids::Tab_m_func1_pv_range, .menu = tab(kPvScaleLabel, kTabMPvRangeEntries)},
+    {.id = ids::Tab_m_func1_outscale, .menu = tab(kOutScaleLabel, kTabMOutScaleEntries)},
+    {.id = ids::Tab_m_func1_FSafe, .menu = tab(texts::kFailSafeMode, kTabMFSafeEntries)},
+    {.id = ids::Tab_s_func1_limits, .menu = tab(texts::kOutputLimits, kTabLimitsEntries)},
+    {.id = ids::Tab_m_func1_limits, .menu = tab(texts::kOutputLimits, kTabMLimitsEntries)},
+    {.id = ids::Tab_s_func1_interface,
+     .menu = tab("Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+                 "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,
+                 kTabInterfaceEntries)},
+};
+
+void menu(MenuForm& m) { tableMenu(m, kMenus[m.row()].menu); }
+
+constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) {
+    return bindOne(id, asMenu<menu>).withRow(rowOf(std::span<const TableMenu>(kMenus), id));
+}
 
 // Tab_s_func1 and Tab_m_func1: the revision counter, the output unit, its text only while the unit
 // is the one given as text, the filter time, then the sub-tabs. Tab_m_ shows its three parameters
 // read-only.
-constexpr std::int32_t kUnitGivenAsText = 1995;
-
 struct ParameterTab {
-    Qualifier parameters;
-    std::span<const Entry> subTabs;
+    Qualifier parameters = Plain;
+    std::span<const EntryRow> subTabs = {};
 };
 
-template <const ParameterTab& Tab>
-void parameterTab(MenuForm& m) {
-    m.access(Offline).label(kOutputText).entries();
-    m.item(kStRev).item(kOutUnit, Tab.parameters);
-    if (m.value(kOutUnit) == kUnitGivenAsText) m.item(kOutUnitText, Tab.parameters);
-    m.item(kPvFtime, Tab.parameters);
-    for (const Entry& entry : Tab.subTabs) addEntry(m, entry);
-}
+constexpr EntryRow kTabSSubTabs[] = {{.id = ids::Tab_s_func1_batch},    {.id = ids::Tab_s_func1_pv_range},
+                                     {.id = ids::Tab_s_func1_outscale}, {.id = ids::Tab_s_func1_limits},
+                                     {.id = ids::Tab_s_func1_FSafe},    {.id = ids::Tab_s_func1_interface}};
+constexpr EntryRow kTabMSubTabs[] = {{.id = ids::Tab_s_func1_batch},    {.id = ids::Tab_m_func1_pv_range},
+                                     {.id = ids::Tab_m_func1_outscale}, {.id = ids::Tab_m_func1_limits},
+                                     {.id = ids::Tab_m_func1_FSafe},    {.id = ids::Tab_s_func1_interface}};
+constexpr ParameterTab kParameterTabs[] = {
+    {.parameters = Plain, .subTabs = kTabSSubTabs},
+    {.parameters = ReadOnly, .subTabs = kTabMSubTabs},
+};
 
-constexpr Entry kTabSSubTabs[] = {{11262}, {11263}, {11264}, {11269}, {11265}, {11271}};
-constexpr Entry kTabMSubTabs[] = {{11262}, {11266}, {11267}, {11270}, {11268}, {11271}};
-constexpr ParameterTab kTabS{Plain, kTabSSubTabs};
-constexpr ParameterTab kTabM{ReadOnly, kTabMSubTabs};
+void parameterTab(MenuForm& m) {
+    const ParameterTab& tab = kParameterTabs[m.row()];
+    m.access(Offline).label(kOutputText).entries();
+    m.item(ids::func1_AI_st_rev).item(ids::func1_AI_out_unit, tab.parameters);
+    if (m.value(ids::func1_AI_out_unit) == kTextualUnitCode) m.item(ids::func1_AI_out_unit_text, tab.parameters);
+    m.item(ids::func1_AI_pv_ftime, tab.parameters);
+    m.entries(tab.subTabs);
+}
 
 // =============================================================================================
 // Bindings
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(11237, &collectionCalculator<memberCollection<kFunc1Members>>),
-    bindOne<AttributeCalculator>(kFunc1Short, &collectionCalculator<memberCollection<kFunc1ShortMembers>>),
-    bindOne<AttributeCalculator>(kFunc1Blank, &collectionCalculator<memberCollection<kFunc1BlankMembers>>),
+    bindOne(ids::func1, asCollection<collection>).withRow(0),
+    bindOne(ids::func1_short, asCollection<collection>).withRow(1),
+    bindOne(ids::func1_blank, asCollection<collection>).withRow(2),
 
-    // Function block 1: pages, groups and tabs
-    menu<kValOutDisplay>(11240),
-    menu<kBarValOutDisplay>(11241),
-    menu<kPageDiagnosis>(11242),
-    menu<kAlarmWindow>(11243),  // OnlineWindow_S_alarm_func1
-    menu<kAlarmWindow>(11244),  // OnlineWindow_M_alarm_func1
-    menu<kAlarmOverview>(11245),
-    menu<kAlarmHiHi>(11246),
-    menu<kAlarmHi>(11247),
-    menu<kAlarmLo>(11248),
-    menu<kAlarmLoLo>(11249),
-    menu<kAlarmSum>(11250),
-    menu<kPageDisplay>(11251),
-    menu<kGroupDisplay>(11252),
-    menu<kGroupDisplayOut>(11253),
-    menu<kGroupDisplayIn>(11254),
-    menu<kSimulationDialog>(11255),
-    menu<kSimulationInput>(11256),
-    menu<kSimulateInput>(11257),
-    menu<kSimulationOutput>(11258),
-    menu<kSimulateOutput>(11259),
-    bindOne<AttributeCalculator>(11260, &menuCalculator<parameterTab<kTabS>>),  // Tab_s_func1
-    bindOne<AttributeCalculator>(11261, &menuCalculator<parameterTab<kTabM>>),  // Tab_m_func1
-    menu<kTabBatch>(11262),
-    menu<kTabPvRange>(11263),
-    menu<kTabOutScale>(11264),
-    menu<kTabFSafe>(11265),
-    menu<kTabMPvRange>(11266),
-    menu<kTabMOutScale>(11267),
-    menu<kTabMFSafe>(11268),
-    menu<kTabLimits>(11269),
-    menu<kTabMLimits>(11270),
-    menu<kTabInterface>(11271),
+    menuBinding(ids::Val_func1_out_display),
+    menuBinding(ids::BarVal_out_display_func1),
+    menuBinding(ids::Page_diagnosis_func1),
+    menuBinding(ids::OnlineWindow_S_alarm_func1),
+    menuBinding(ids::OnlineWindow_M_alarm_func1),
+    menuBinding(ids::Page_alarm_overview_func1),
+    menuBinding(ids::Page_alarm_hi_hi_alm_func1),
+    menuBinding(ids::Page_alarm_hi_alm_func1),
+    menuBinding(ids::Page_alarm_lo_alm_func1),
+    menuBinding(ids::Page_alarm_lo_lo_alm_func1),
+    menuBinding(ids::Page_alarm_sum_func1),
+    menuBinding(ids::Page_display_func1),
+    menuBinding(ids::Group_display_func1),
+    menuBinding(ids::Group_display_func1_out),
+    menuBinding(ids::Group_display_func1_in),
+    menuBinding(ids::OnlineDialog_simulation_func1),
+    menuBinding(ids::Page_simulation_input_func1),
+    menuBinding(ids::Group_simulate_input_func1),
+    menuBinding(ids::Page_simulation_output_func1),
+    menuBinding(ids::Group_simulate_output_func1),
+    bindOne(ids::Tab_s_func1, asMenu<parameterTab>).withRow(0),
+    bindOne(ids::Tab_m_func1, asMenu<parameterTab>).withRow(1),
+    menuBinding(ids::Tab_s_func1_batch),
+    menuBinding(ids::Tab_s_func1_pv_range),
+    menuBinding(ids::Tab_s_func1_outscale),
+    menuBinding(ids::Tab_s_func1_FSafe),
+    menuBinding(ids::Tab_m_func1_pv_range),
+    menuBinding(ids::Tab_m_func1_outscale),
+    menuBinding(ids::Tab_m_func1_FSafe),
+    menuBinding(ids::Tab_s_func1_limits),
+    menuBinding(ids::Tab_m_func1_limits),
+    menuBinding(ids::Tab_s_func1_interface),
 });
 
 }  // namespace

@@ -3,18 +3,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <span>
 
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/profile/table_forms.h"
+#include "items/texts/menu_labels.h"
 
 namespace items::profile {
 namespace {
 
-// Items named by more than one function.
-constexpr std::int32_t kMeasuredValues = 11167;     // MV, the collection of the 30 measured values
+namespace level = families::level_channel;
+namespace sensor = families::sensor_channel;
 
 // =============================================================================================
 // The measured values of the ten channels: sensor temperature, level and sensor distance
@@ -37,42 +39,56 @@ struct BuiltText {
     constexpr const char* c_str() const { return chars.data(); }
 };
 
-constexpr std::int32_t kChannels = 10;
-constexpr std::int32_t kChannelStride = 188;
+constexpr std::int32_t kChannels = level::family.count;
 
-// One measured value of every channel: its item of channel k is firstId + 188(k - 1), named
-// itemName with k; in MV it is the member memberName with k.
+// One measured value of every channel: the member at `offset` of each instance of `family`, named
+// itemName with the channel number; in MV it is the member memberName with the number.
 struct ChannelValue {
-    const char* itemName;
-    std::int32_t firstId;
-    const char* memberName;
-    const char* english;  // the description's two parts, each followed by k
-    const char* german;
+    const char* itemName = "";
+    Family family{};
+    std::int32_t offset = 0;
+    const char* memberName = "";
+    const char* english = "";  // the description's two halves, each followed by the number
+    const char* german = "";
 };
 
-constexpr ChannelValue kTemperature{
-    "USSensorTemperature_DegC_", 8260, "TE_", "|en|act temperature ", "|de|Akt. Temperatur "};
-constexpr ChannelValue kLevel{"LEVolumeValue_", 8391, "LE_", "|en|level ", "|de|Füllstand "_t};
-constexpr ChannelValue kDistance{"USSensorValue_mm_", 8253, "DI_", "|en|act. distance ", "|de|akt. Distanz "};
+constexpr ChannelValue kTemperature{.itemName = "USSensorTemperature_DegC_",
+                                    .family = sensor::family,
+                                    .offset = sensor::USSensorTemperature_DegC,
+                                    .memberName = "TE_",
+                                    .english = "|en|act temperature ",
+                                    .german = "|de|Akt. Temperatur "};
+constexpr ChannelValue kLevel{.itemName = "LEVolumeValue_",
+                              .family = level::family,
+                              .offset = level::LEVolumeValue,
+                              .memberName = "LE_",
+                              .english = "|en|level ",
+                              .german = "|de|Füllstand "_t};
+constexpr ChannelValue kDistance{.itemName = "USSensorValue_mm_",
+                                 .family = sensor::family,
+                                 .offset = sensor::USSensorValue_mm,
+                                 .memberName = "DI_",
+                                 .english = "|en|act. distance ",
+                                 .german = "|de|akt. Distanz "};
 
 struct ChannelItem {
-    std::int32_t id;
+    std::int32_t id = 0;
     BuiltText<32> name;
     BuiltText<8> member;
     BuiltText<48> description;
 };
 
-// The ten channels of each family, one family after the other.
-constexpr std::array<ChannelItem, 3 * kChannels> channelItems(std::array<ChannelValue, 3> families) {
+// The ten channels of each value, one value after the other.
+constexpr std::array<ChannelItem, 3 * kChannels> channelItems(std::array<ChannelValue, 3> values) {
     std::array<ChannelItem, 3 * kChannels> items{};
     std::size_t at = 0;
-    for (const ChannelValue& family : families) {
+    for (const ChannelValue& value : values) {
         for (std::int32_t k = 1; k <= kChannels; ++k) {
             ChannelItem& item = items[at++];
-            item.id = family.firstId + kChannelStride * (k - 1);
-            item.name.add(family.itemName).add(k);
-            item.member.add(family.memberName).add(k);
-            item.description.add(family.english).add(k).add(family.german).add(k);
+            item.id = value.family.id(k, value.offset);
+            item.name.add(value.itemName).add(k);
+            item.member.add(value.memberName).add(k);
+            item.description.add(value.english).add(k).add(value.german).add(k);
         }
     }
     return items;
@@ -85,16 +101,19 @@ constexpr std::size_t kFirstLevel = kChannels;  // MV's members "LE_1" to "LE_10
 constexpr auto kMeasuredMembers = [] {
     std::array<Member, kMeasured.size()> members{};
     for (std::size_t i = 0; i < members.size(); ++i)
-        members[i] = {kMeasured[i].member.c_str(), kMeasured[i].id, kMeasured[i].description.c_str()};
+        members[i] = {.name = kMeasured[i].member.c_str(),
+                      .item = kMeasured[i].id,
+                      .description = kMeasured[i].description.c_str()};
     return members;
 }();
 
-// The level members "LE_1" to "LE_n" of MV as menu entries.
+void measuredValues(CollectionForm& c) { memberCollection(c, kMeasuredMembers); }
+
+// The level members "LE_1" to "LE_n" of MV as menu entries, from entry `at` of `entries` on.
 template <std::size_t N>
-constexpr std::array<Entry, N> levelMembers() {
-    std::array<Entry, N> entries{};
-    for (std::size_t i = 0; i < N; ++i) entries[i] = member(kMeasuredValues, kMeasured[kFirstLevel + i].member.c_str());
-    return entries;
+constexpr void addLevelMembers(std::array<EntryRow, N>& entries, std::size_t at, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        entries[at + i] = {.id = ids::MV, .member = kMeasured[kFirstLevel + i].member.c_str()};
 }
 
 // =============================================================================================
@@ -116,8 +135,6 @@ constexpr auto kMappedParameterRecords = [] {
     return records;
 }();
 
-constexpr std::int32_t kFirstMappedParameter = 11176;  // PS_TAB_0_MappedParamID_00
-
 void psIsOnline(VariableForm& v) {
     v.emptyLabel().classes({12}).handling({Read}).enumType(1, 1).enumerator(0, "Offline").enumerator(1, "Online");
     v.defaultValue(1);
@@ -129,90 +146,118 @@ void psModule(VariableForm& v) {
 void psControl(VariableForm& v) { v.label("Config").handling({Read}).classes({12}).signedType(1, false); }
 void psStatus(VariableForm& v) { v.emptyLabel().classes({12}).handling({Read, Write}).signedType(1, false); }
 
-// PS_TAB_0_MaxNbrOfElements (30), PS_TAB_1_MaxNbrOfElements (2).
-template <std::int32_t Count>
+// PS_TAB_0_MaxNbrOfElements and PS_TAB_1_MaxNbrOfElements: the number of each tab's positions.
+constexpr std::int32_t kMaxNumberOfElements[] = {30, 2};
+
 void maxNumberOfElements(VariableForm& v) {
-    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(Count);
+    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(kMaxNumberOfElements[v.row()]);
 }
 
 void mappedParameterTab0(VariableForm& v) {
-    const auto& record = kMappedParameterRecords[static_cast<std::size_t>(v.id() - kFirstMappedParameter)];
+    const auto& record = kMappedParameterRecords[static_cast<std::size_t>(v.instance() - 1)];
     v.emptyLabel().classes({12}).handling({Read, Write}).stringType(200).defaultValue(record.c_str());
 }
 void mappedParameterTab1(VariableForm& v) {
     v.emptyLabel().classes({12}).handling({Read, Write}).stringType(200).defaultValue("");
 }
 
-constexpr Entry kPsMainEntries[] = {{11158}, {11163}, {11169}};
-constexpr Entry kPsConfigEntries[] = {{11159}, {11160}, {11161}, {11162}};
-constexpr Entry kPsObserveEntries[] = {{11164}, {11165}, {11166}, {11168}};
-constexpr Entry kPsRoot0Entries[] = {{10237}};  // matrix_parameters
+constexpr EntryRow kPsMainEntries[] = {
+    {.id = ids::PS_ConfigMenu}, {.id = ids::PS_TAB_ObserveParameters}, {.id = ids::PS_TAB_ProminentParameters}};
+constexpr EntryRow kPsConfigEntries[] = {
+    {.id = ids::PS_IsOnline}, {.id = ids::PS_Module}, {.id = ids::PS_Control}, {.id = ids::PS_Status}};
+constexpr EntryRow kPsObserveEntries[] = {{.id = ids::PS_TAB_0_MaxNbrOfElements},
+                                          {.id = ids::PS_TAB_0_RootMenu},
+                                          {.id = ids::PS_TAB_0_DefaultMenu},
+                                          {.id = ids::PS_TAB_0_DynamicParameterInterfaceMenu}};
+constexpr EntryRow kPsRoot0Entries[] = {{.id = ids::matrix_parameters}};
 constexpr auto kPsDefault0Entries = [] {
-    std::array<Entry, kPositions.size()> entries{};
-    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = {kPositions[i].id};
+    std::array<EntryRow, kPositions.size()> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = {.id = kPositions[i].id};
     return entries;
 }();
 constexpr auto kPsDynamic0Entries = [] {
-    std::array<Entry, kPositions.size()> entries{};
+    std::array<EntryRow, kPositions.size()> entries{};
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = {kFirstMappedParameter + static_cast<std::int32_t>(i)};
+        entries[i] = {.id = ids::PS_TAB_0_MappedParamID_00 + static_cast<std::int32_t>(i)};
     return entries;
 }();
-constexpr Entry kPsProminentEntries[] = {{11170}, {11171}, {11174}, {11175}};
-constexpr Entry kPsRoot1Entries[] = {{11172}};  // Measuredvalues_MENU
-constexpr Entry kPsDynamic1Entries[] = {{11206}, {11207}};
-constexpr auto kMeasuredValuesEntries = levelMembers<kChannels>();
+constexpr EntryRow kPsProminentEntries[] = {{.id = ids::PS_TAB_1_MaxNbrOfElements},
+                                            {.id = ids::PS_TAB_1_RootMenu},
+                                            {.id = ids::PS_TAB_1_DefaultMenu},
+                                            {.id = ids::PS_TAB_1_DynamicParameterInterfaceMenu}};
+constexpr EntryRow kPsRoot1Entries[] = {{.id = ids::Measuredvalues_MENU}};
+constexpr EntryRow kPsDynamic1Entries[] = {{.id = ids::PS_TAB_1_MappedParamID_00},
+                                           {.id = ids::PS_TAB_1_MappedParamID_01}};
+constexpr auto kMeasuredValuesEntries = [] {
+    std::array<EntryRow, kChannels> entries{};
+    addLevelMembers(entries, 0, kChannels);
+    return entries;
+}();
 constexpr auto kPsHeaderEntries = [] {
-    std::array<Entry, kChannels + 2> entries{};
-    entries.front() = readOnly(8190);  // RBDeviceTag23
-    const auto levels = levelMembers<kChannels>();
-    for (std::size_t i = 0; i < levels.size(); ++i) entries[i + 1] = levels[i];
-    entries.back() = readOnly(8078);  // RBDeviceName
+    std::array<EntryRow, kChannels + 2> entries{};
+    entries.front() = {.id = ids::RBDeviceTag23, .qualifier = ReadOnly};
+    addLevelMembers(entries, 1, kChannels);
+    entries.back() = {.id = ids::RBDeviceName, .qualifier = ReadOnly};
     return entries;
 }();
-constexpr auto kPsDefault1Entries = levelMembers<2>();
+constexpr auto kPsDefault1Entries = [] {
+    std::array<EntryRow, 2> entries{};
+    addLevelMembers(entries, 0, entries.size());
+    return entries;
+}();
 
-using enum AccessPlace;
-constexpr MenuRow kPsMainMenu{First, Offline, "unused", nullptr, kPsMainEntries};
-constexpr MenuRow kPsConfigMenu{First, Online, "unused", nullptr, kPsConfigEntries};
-constexpr MenuRow kPsObserveParameters{First, Online, "Observe", nullptr, kPsObserveEntries};
-constexpr MenuRow kPsRootMenu0{First, Online, "null", nullptr, kPsRoot0Entries};
-constexpr MenuRow kPsDefaultMenu0{First, Online, "null", nullptr, kPsDefault0Entries};
-constexpr MenuRow kPsDynamicMenu0{First, Online, "null", nullptr, kPsDynamic0Entries};
-constexpr MenuRow kPsProminentParameters{First, Online, "Prominent parameter", nullptr, kPsProminentEntries};
-constexpr MenuRow kPsRootMenu1{First, Online, "root menu", nullptr, kPsRoot1Entries};
-constexpr MenuRow kMeasuredValuesMenu{
-    First, Online, "|en|act. meas. value|de|Akt. Messwert|fr|Valeur mes actu.|it|val.misur.attuale", nullptr,
-    kMeasuredValuesEntries};
-constexpr MenuRow kPsHeaderMenu1{First, Online, "measured values", nullptr, kPsHeaderEntries};
-constexpr MenuRow kPsDefaultMenu1{First, Online, "default menu", nullptr, kPsDefault1Entries};
-constexpr MenuRow kPsDynamicMenu1{First, Online, "null", nullptr, kPsDynamic1Entries};
+constexpr TableMenu kMenus[] = {
+    {.id = ids::PS_MainMenu, .menu = {.access = Offline, .label = "unused", .entries = kPsMainEntries}},
+    {.id = ids::PS_ConfigMenu, .menu = {.access = Online, .label = "unused", .entries = kPsConfigEntries}},
+    {.id = ids::PS_TAB_ObserveParameters, .menu = {.access = Online, .label = "Observe", .entries = kPsObserveEntries}},
+    {.id = ids::PS_TAB_0_RootMenu, .menu = {.access = Online, .label = "null", .entries = kPsRoot0Entries}},
+    {.id = ids::PS_TAB_0_DefaultMenu, .menu = {.access = Online, .label = "null", .entries = kPsDefault0Entries}},
+    {.id = ids::PS_TAB_0_DynamicParameterInterfaceMenu,
+     .menu = {.access = Online, .label = "null", .entries = kPsDynamic0Entries}},
+    {.id = ids::PS_TAB_ProminentParameters,
+     .menu = {.access = Online, .label = "Prominent parameter", .entries = kPsProminentEntries}},
+    {.id = ids::PS_TAB_1_RootMenu, .menu = {.access = Online, .label = "root menu", .entries = kPsRoot1Entries}},
+    {.id = ids::Measuredvalues_MENU,
+     .menu = {.access = Online, .label = texts::kActualMeasuredValueMenu, .entries = kMeasuredValuesEntries}},
+    {.id = ids::PS_TAB_1_Header_Menu,
+     .menu = {.access = Online, .label = "measured values", .entries = kPsHeaderEntries}},
+    {.id = ids::PS_TAB_1_DefaultMenu,
+     .menu = {.access = Online, .label = "default menu", .entries = kPsDefault1Entries}},
+    {.id = ids::PS_TAB_1_DynamicParameterInterfaceMenu,
+     .menu = {.access = Online, .label = "null", .entries = kPsDynamic1Entries}},
+};
+
+void menu(MenuForm& m) { tableMenu(m, kMenus[m.row()].menu); }
+
+constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) {
+    return bindOne(id, asMenu<menu>).withRow(rowOf(std::span<const TableMenu>(kMenus), id));
+}
 
 // =============================================================================================
 // Bindings
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    menu<kPsMainMenu>(11157),
-    menu<kPsConfigMenu>(11158),
-    variable<psIsOnline>(11159),
-    variable<psModule>(11160),
-    variable<psControl>(11161),
-    variable<psStatus>(11162),
-    menu<kPsObserveParameters>(11163),
-    variable<maxNumberOfElements<30>>(11164),
-    menu<kPsRootMenu0>(11165),
-    menu<kPsDefaultMenu0>(11166),
-    bindOne<AttributeCalculator>(kMeasuredValues, &collectionCalculator<memberCollection<kMeasuredMembers>>),
-    menu<kPsDynamicMenu0>(11168),
-    menu<kPsProminentParameters>(11169),
-    variable<maxNumberOfElements<2>>(11170),
-    menu<kPsRootMenu1>(11171),
-    menu<kMeasuredValuesMenu>(11172),
-    menu<kPsHeaderMenu1>(11173),
-    menu<kPsDefaultMenu1>(11174),
-    menu<kPsDynamicMenu1>(11175),
-    bindEvery<AttributeCalculator>(kFirstMappedParameter, 11205, 1, &variableCalculator<mappedParameterTab0>),
-    bindEvery<AttributeCalculator>(11206, 11207, 1, &variableCalculator<mappedParameterTab1>),
+    menuBinding(ids::PS_MainMenu),
+    menuBinding(ids::PS_ConfigMenu),
+    bindOne(ids::PS_IsOnline, asVariable<psIsOnline>),
+    bindOne(ids::PS_Module, asVariable<psModule>),
+    bindOne(ids::PS_Control, asVariable<psControl>),
+    bindOne(ids::PS_Status, asVariable<psStatus>),
+    menuBinding(ids::PS_TAB_ObserveParameters),
+    bindOne(ids::PS_TAB_0_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(0),
+    menuBinding(ids::PS_TAB_0_RootMenu),
+    menuBinding(ids::PS_TAB_0_DefaultMenu),
+    bindOne(ids::MV, asCollection<measuredValues>),
+    menuBinding(ids::PS_TAB_0_DynamicParameterInterfaceMenu),
+    menuBinding(ids::PS_TAB_ProminentParameters),
+    bindOne(ids::PS_TAB_1_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(1),
+    menuBinding(ids::PS_TAB_1_RootMenu),
+    menuBinding(ids::Measuredvalues_MENU),
+    menuBinding(ids::PS_TAB_1_Header_Menu),
+    menuBinding(ids::PS_TAB_1_DefaultMenu),
+    menuBinding(ids::PS_TAB_1_DynamicParameterInterfaceMenu),
+    bindEvery(ids::PS_TAB_0_MappedParamID_00, ids::PS_TAB_0_MappedParamID_29, 1, asVariable<mappedParameterTab0>),
+    bindEvery(ids::PS_TAB_1_MappedParamID_00, ids::PS_TAB_1_MappedParamID_01, 1, asVariable<mappedParameterTab1>),
 });
 
 }  // namespace
