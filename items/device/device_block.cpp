@@ -2,27 +2,30 @@
 // and the display, synchronisation and sensor block standard parameters.
 //
 // Two groups with two forms:
-// - IDs 7358-7520: constant variables that all set their steps in one order (no label: the empty
-//   text before the classes; a label: after the classes; then help, handling, unit, type, own
-//   formats, range, enumerators, text default). Each is a row of `Shape`, filled by one function;
-//   templates and block instances share their row. The four copy selections add an enumerator
-//   list chosen by the current value of their list selector.
-// - IDs 8078-8096 and 8117-8193: variables whose step order is their own (label first or handling
-//   first), written as short functions; the electronics cards and the block counts are families.
+// - RBOrderCode .. RefDistanceFound_mm_10: constant variables that all set their steps in one
+//   order (no label: the empty text before the classes; a label: after the classes; then help,
+//   handling, unit, type, own formats, range, enumerators, text default). Each is a row of
+//   `kShapes`, filled by one function; templates and block instances share their row. The four copy
+//   selections add an enumerator list chosen by the current value of their list selector.
+// - RBDeviceName .. RBActualNumberOfHOBlocks: variables whose step order is their own (label first
+//   or handling first), written as short functions; the electronics cards and the block counts are
+//   families.
 #include <array>
 #include <span>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "items/areas.h"
 #include "items/device/locking_code.h"
+#include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/texts/choices.h"
+#include "items/texts/input_sources.h"
+#include "items/texts/units.h"
 
 namespace items::device {
 namespace {
-
-// RBStatusLocking, the device's locking status: 4 is "service unlock", 5 "debug unlocked".
-using locking::kStatusLocking;
 
 // ------------------------------------------------------------------------------------------------
 // Texts shared by several items.
@@ -35,14 +38,9 @@ constexpr const char* kOrderCodeLabel =
     "|en|order code|de|Gerätebezeich.|es|codigo pedido|it|codice d'ordine|nl|bestelcode|fr|Code de commande"_t;
 
 // ================================================================================================
-// IDs 7358-7520: constant variables in one step order.
+// Constant variables in one step order.
 
 enum TypeCode : std::int32_t { Float = 0, Unsigned = 3, Enumerated = 4, Text = 7 };
-
-struct Enumerator {
-    std::int32_t value;
-    const char* description;
-};
 
 // One variable's attributes. Steps left unset are left out.
 struct Shape {
@@ -91,13 +89,8 @@ void fill(VariableForm& v, const Shape& s) {
     if (s.displayFormat != nullptr) v.displayFormat(s.displayFormat).editFormat(s.editFormat);
     if (s.hasRange) v.minimum(bound(s, s.minimum)).maximum(bound(s, s.maximum));
     if (s.hasDefault) v.defaultValue(s.enumDefault);
-    for (const Enumerator& e : s.enumerators) v.enumerator(e.value, e.description);
+    enumerators(v, s.enumerators);
     if (s.textDefault != nullptr) v.defaultValue(s.textDefault);
-}
-
-template <const Shape& S>
-void constant(VariableForm& v) {
-    fill(v, S);
 }
 
 // --- Identity, key locking and software versions ------------------------------------------------
@@ -105,7 +98,10 @@ void constant(VariableForm& v) {
 constexpr Shape kOrderCode{.label = "order code|de|Gerätebezeich."_t, .writable = true, .type = Text, .size = 24};
 constexpr Shape kDeviceTag{.label = "device marking|de|Gerätebezeichn."_t, .writable = true, .type = Text, .size = 32};
 
-constexpr auto kKeyLockingStates = std::to_array<Enumerator>({{0, "key unlocked"}, {1, "key locked"}});
+constexpr auto kKeyLockingStates = std::to_array<Enumerator>({
+    {.value = 0, .description = "key unlocked"},
+    {.value = 1, .description = "key locked"},
+});
 constexpr Shape kKeyLockingStatus{.type = Enumerated, .size = 1, .maxEnumIndex = 1, .enumerators = kKeyLockingStates};
 
 // Read-only numbers without range, by size; class 9 marks the two read-only identity values.
@@ -130,13 +126,19 @@ constexpr Shape kHartText{.writable = true, .type = Text, .size = 3};
 constexpr Shape kProfileRevisionText{
     .label = "|en|profile version|de|Profile Version", .type = Text, .size = 32, .textDefault = "3.0"};
 
-constexpr auto kDownloadModes =
-    std::to_array<Enumerator>({{0, "parameter only"}, {1, "param+cust.map"}, {2, "mapping only"}});
+constexpr auto kDownloadModes = std::to_array<Enumerator>({
+    {.value = 0, .description = "parameter only"},
+    {.value = 1, .description = "param+cust.map"},
+    {.value = 2, .description = "mapping only"},
+});
 constexpr Shape kDownloadMode{
     .label = "", .writable = true, .type = Enumerated, .size = 1, .maxEnumIndex = 2, .enumerators = kDownloadModes};
 
 // Its default comes before its enumerators, so its maximum enumeration index is 0.
-constexpr auto kIdentNumberKinds = std::to_array<Enumerator>({{0, "profile"}, {1, "manufacturer"}});
+constexpr auto kIdentNumberKinds = std::to_array<Enumerator>({
+    {.value = 0, .description = "profile"},
+    {.value = 1, .description = "manufacturer"},
+});
 constexpr Shape kIdentNumberSelector{
     .label = "|en|ident number|de|Ident Number|es|numero ident.|fr|Numero ident.|it|Numero ident.",
     .writable = true,
@@ -190,73 +192,98 @@ constexpr Shape kReferenceDistanceFoundTemplate = resultTemplate(kReferenceDista
 
 // --- Copy selections ------------------------------------------------------------------------------
 
-constexpr auto kStartValues = std::to_array<Enumerator>({{0, "no|de|nein"}, {1, "yes|de|ja"}});
+constexpr auto kStartValues = std::to_array<Enumerator>({
+    {.value = 0, .description = "no|de|nein"},
+    {.value = 1, .description = "yes|de|ja"},
+});
 constexpr Shape kStartCopy{
     .label = "", .writable = true, .type = Enumerated, .size = 1, .maxEnumIndex = 1, .enumerators = kStartValues};
 
-constexpr auto kLevelListSizes =
-    std::to_array<Enumerator>({{0, "copy level l 0"}, {1, "copy level l 1"}, {2, "copy level l 2"}});
-constexpr auto kSensorListSizes =
-    std::to_array<Enumerator>({{0, "copy senso l 0"}, {1, "copy senso l 1"}, {2, "copy senso l 2"}});
+constexpr auto kLevelListSizes = std::to_array<Enumerator>({
+    {.value = 0, .description = "copy level l 0"},
+    {.value = 1, .description = "copy level l 1"},
+    {.value = 2, .description = "copy level l 2"},
+});
+constexpr auto kSensorListSizes = std::to_array<Enumerator>({
+    {.value = 0, .description = "copy senso l 0"},
+    {.value = 1, .description = "copy senso l 1"},
+    {.value = 2, .description = "copy senso l 2"},
+});
 constexpr Shape kLevelListSelector{
     .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 2, .enumerators = kLevelListSizes};
 constexpr Shape kSensorListSelector{
     .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 2, .enumerators = kSensorListSizes};
 
-// The channels a copy source or destination offers: channel j is the code first + j - 1.
-struct ChannelList {
-    std::int32_t selector;  // RBLSCopyLevel or RBLSCopySensor
-    std::int32_t firstCode;
-    std::array<const char*, 10> descriptions;
+// A copy source or destination: the channels it offers, channel j being the code firstCode + j - 1;
+// the last channel's code is the maximum enumeration index. The selector's current value chooses
+// the list: 0 all ten channels, 1 the first two, 2 the first five, any other value (or none) no
+// channel at all.
+struct CopyChannel {
+    Shape shape;
+    std::int32_t selector = 0;  // RBLSCopyLevel or RBLSCopySensor
+    std::int32_t firstCode = 0;
+    std::array<const char*, 10> descriptions{};
 };
 
-constexpr ChannelList kLevelChannels{7393,
-                                     30200,
-                                     {
-                                         "|en|level 1|de|Füllstand 1|es|nivel 1|it|livello 1|nl|niveau 1|fr|Niveau 1"_t,
-                                         "|en|level 2|de|Füllstand 2|es|nivel 2|it|livello 2|nl|niveau 2|fr|Niveau 2"_t,
-                                         "|en|level 3|de|Füllstand 3|es|nivel 3|it|livello 3|nl|niveau 3|fr|Niveau 3"_t,
-                                         "|en|level 4|de|Füllstand 4|es|nivel 4|it|livello 4|nl|niveau 4|fr|Niveau 4"_t,
-                                         "|en|level 5|de|Füllstand 5|es|nivel 5|it|livello 5|nl|niveau 5|fr|Niveau 5"_t,
-                                         "|en|level 6|de|Füllstand 6|es|nivel 6|it|livello 6|nl|niveau 6|fr|Niveau 6"_t,
-                                         "|en|level 7|de|Füllstand 7|es|nivel 7|it|livello 7|nl|niveau 7|fr|Niveau 7"_t,
-                                         "|en|level 8|de|Füllstand 8|es|nivel 8|it|livello 8|nl|niveau 8|fr|Niveau 8"_t,
-                                         "|en|level 9|de|Füllstand 9|es|nivel 9|it|livello 9|nl|niveau 9|fr|Niveau 9"_t,
-                                         "|en|level 10|de|Füllstand 10|es|nivel 10|it|livello 10|nl|niveau 10|fr|Niveau 10"_t,
-                                     }};
-constexpr ChannelList kSensorChannels{7394,
-                                      30210,
-                                      {"sensor 1", "sensor 2", "sensor 3", "sensor 4", "sensor 5", "sensor 6",
-                                       "sensor 7", "sensor 8", "sensor 9", "sensor 10"}};
+constexpr auto kCopyChannels = std::to_array<CopyChannel>({
+    {.shape = {.label = "", .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 30209},
+     .selector = ids::RBLSCopyLevel,
+     .firstCode = 30200,
+     .descriptions = {texts::kLevel1, texts::kLevel2, texts::kLevel3, texts::kLevel4, texts::kLevel5, texts::kLevel6,
+                      texts::kLevel7, texts::kLevel8, texts::kLevel9, texts::kLevel10}},
+    {.shape = {.label = "", .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 30219},
+     .selector = ids::RBLSCopySensor,
+     .firstCode = 30210,
+     .descriptions = {"sensor 1", "sensor 2", "sensor 3", "sensor 4", "sensor 5", "sensor 6", "sensor 7", "sensor 8",
+                      "sensor 9", "sensor 10"}},
+});
+constexpr std::int32_t kLevelCopyRow = 0;
+constexpr std::int32_t kSensorCopyRow = 1;
 
-// A copy source or destination: the last channel's code is the maximum enumeration index; the
-// selector's current value chooses the list: 0 all ten channels, 1 the first two, 2 the first
-// five, any other value (or none) no channel at all.
-constexpr Shape kLevelCopyChannel{.label = "", .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 30209};
-constexpr Shape kSensorCopyChannel{.label = "", .writable = true, .type = Enumerated, .size = 2, .maxEnumIndex = 30219};
-
-template <const Shape& S, const ChannelList& L>
 void copyChannel(VariableForm& v) {
-    fill(v, S);
-    const CDDCommonVariant& selected = v.value(L.selector);
+    const CopyChannel& copy = kCopyChannels[v.row()];
+    fill(v, copy.shape);
+    const CDDCommonVariant& selected = v.value(copy.selector);
     const std::int32_t channels = selected == 0 ? 10 : selected == 1 ? 2 : selected == 2 ? 5 : 0;
-    for (std::int32_t j = 0; j < channels; ++j) v.enumerator(L.firstCode + j, L.descriptions[static_cast<std::size_t>(j)]);
+    for (std::int32_t j = 0; j < channels; ++j)
+        v.enumerator(copy.firstCode + j, copy.descriptions[static_cast<std::size_t>(j)]);
 }
 
+// --- The table of shapes ----------------------------------------------------------------------------
+
+// Every shape a constant variable binds: a binding names its shape's row in this table.
+constexpr auto kShapes = std::to_array<const Shape*>({
+    &kOrderCode, &kDeviceTag, &kKeyLockingStatus, &kByteValue, &kWordValue, &kLongValue, &kByteValueClass9,
+    &kWordValueClass9, &kVersionNumber, &kWritableVersionText, &kVersionText, &kEmptyLabelVersionText, &kBusAddress,
+    &kWritableByte, &kWritableWord, &kHartUniversalRevision, &kHartText, &kProfileRevisionText, &kDownloadMode,
+    &kIdentNumberSelector, &kBlockText, &kResetBlock, &kSimulationStatus, &kReferenceAmplitude,
+    &kRelativeReferenceAmplitude, &kReferenceDistanceFound, &kReferenceAmplitudeTemplate,
+    &kRelativeReferenceAmplitudeTemplate, &kReferenceDistanceFoundTemplate, &kStartCopy, &kLevelListSelector,
+    &kSensorListSelector,
+});
+
+// The row of `shape` in kShapes; a shape missing from the table fails the build.
+constexpr std::int32_t shapeRow(const Shape& shape) {
+    for (std::size_t row = 0; row < kShapes.size(); ++row)
+        if (kShapes[row] == &shape) return static_cast<std::int32_t>(row);
+    throw "a bound shape is missing from kShapes";
+}
+
+void constantVariable(VariableForm& v) { fill(v, *kShapes[v.row()]); }
+
 // ================================================================================================
-// IDs 8078-8096 and 8117-8193: variables with their own step order.
+// Variables with their own step order.
 
 // The locking states in which some identification values may be written.
-bool debugUnlocked(VariableForm& v) { return locking::state(v.value(kStatusLocking)) == 5; }
+bool debugUnlocked(VariableForm& v) { return locking::state(v.value(ids::RBStatusLocking)) == 5; }
 bool serviceOrDebugUnlocked(VariableForm& v) {
-    return locking::state(v.value(kStatusLocking)) == 5 || locking::state(v.value(kStatusLocking)) == 4;
+    return locking::state(v.value(ids::RBStatusLocking)) == 5 || locking::state(v.value(ids::RBStatusLocking)) == 4;
 }
 
 // Readable always, writable (write granted first) while `open` holds.
-template <bool (*Open)(VariableForm&)>
-void handlingWhenUnlocked(VariableForm& v) {
+void handlingWhenUnlocked(VariableForm& v, bool (*open)(VariableForm&)) {
     v.resetHandling();
-    if (Open(v))
+    if (open(v))
         v.allow({Write, Read});
     else
         v.allow({Read});
@@ -264,16 +291,11 @@ void handlingWhenUnlocked(VariableForm& v) {
 
 // --- Device name, versions, units and decimals ---------------------------------------------------
 
-constexpr std::int32_t kSyncFamilyToHeader = 10209;     // m_syncFamilyToHeader
-constexpr std::int32_t kPostEditDistanceUnit = 10214;   // post_edit_RBDistanceUnit16
-constexpr std::int32_t kPostEditLockingCode = 10215;    // post_edit_RBLockingCode
-constexpr std::int32_t kPostEditResetCode999 = 10140;   // post_edit_RBResetCode_999
-
 constexpr const char* kDeviceNameLabel = "|en|device name";
 
 void deviceName(VariableForm& v) {
     v.label(kDeviceNameLabel).classes({11});
-    handlingWhenUnlocked<debugUnlocked>(v);
+    handlingWhenUnlocked(v, &debugUnlocked);
     v.stringType(16).defaultValue("ECHOVANT S TLX40");
 }
 
@@ -281,8 +303,11 @@ void deviceFamily(VariableForm& v) {
     v.label("|en|device family|de|Geräte Familie|es|familia instrum.|it|famiglia strum.|nl|instrumentfamily"
             "|fr|Fam. d'appareils"_t)
         .classes({11});
-    handlingWhenUnlocked<serviceOrDebugUnlocked>(v);
-    v.stringType(16).defaultValue("TLX40").postEditActions({kSyncFamilyToHeader}).postReadActions({kSyncFamilyToHeader});
+    handlingWhenUnlocked(v, &serviceOrDebugUnlocked);
+    v.stringType(16)
+        .defaultValue("TLX40")
+        .postEditActions({ids::m_syncFamilyToHeader})
+        .postReadActions({ids::m_syncFamilyToHeader});
 }
 
 void deviceNameLocal(VariableForm& v) {
@@ -292,7 +317,7 @@ void deviceNameLocal(VariableForm& v) {
 void serialNumber(VariableForm& v) {
     v.label("|en|serial no.|de|Serien-Nr.|es|nº de serie|it|numero di serie|nl|serienummer|fr|N° de série"_t)
         .classes({11});
-    handlingWhenUnlocked<serviceOrDebugUnlocked>(v);
+    handlingWhenUnlocked(v, &serviceOrDebugUnlocked);
     v.stringType(16).defaultValue("----------------");
 }
 
@@ -309,23 +334,20 @@ void productionDate(VariableForm& v) {
     v.label("|en|date of product.|de|Herstelldatum|es|fecha fabricac.|it|data produzione|nl|productiedatum"
             "|fr|date fabrication"_t)
         .classes({11});
-    handlingWhenUnlocked<debugUnlocked>(v);
+    handlingWhenUnlocked(v, &debugUnlocked);
     v.stringType(10);
 }
 
 void deviceRevision(VariableForm& v) {
     v.label("|en|dev. rev.").classes({11});
-    handlingWhenUnlocked<debugUnlocked>(v);
+    handlingWhenUnlocked(v, &debugUnlocked);
     v.unsignedType(2, true).displayFormat("5u").editFormat("5u").minimum(0).maximum(65535);
 }
 
 void distanceUnit(VariableForm& v) {
     v.handling({Read, Write})
-        .label("|en|distance unit|de|Längeneinheit|es|unidades de dist|it|Unità distanza|nl|lengte-eenheid"
-               "|fr|Unité longueur"_t)
-        .help("|en|unit for calculation\u00A0of distance|de|Einheit zur Berech-\u00A0nung der Distanz"
-              "|es|unidad de cálculo\u00A0de distancia|it|unità di calcolo \u00A0della distanza"
-              "|nl|eenheid voor\u00A0afstandsberekening|fr|Unité pour calcul\u00A0de distance"_t)
+        .label(texts::kDistanceUnit)
+        .help(texts::kDistanceUnitHelp)
         .classes({11})
         .enumType(2, 0)
         .defaultValue(1010)
@@ -333,84 +355,80 @@ void distanceUnit(VariableForm& v) {
         .enumerator(1018, "ft")
         .enumerator(1013, "mm")
         .enumerator(1019, "inch")
-        .postEditActions({kPostEditDistanceUnit});
+        .postEditActions({ids::post_edit_RBDistanceUnit16});
 }
 
 void temperatureUnit(VariableForm& v) {
     v.handling({Read, Write})
-        .label("|en|temperature unit|de|Temperatureinh.|es|unidad temper.|it|unità temp.|nl|temp. eenheid"
-               "|fr|Unité de Temp."_t)
-        .help("|en|unit of temperature\u00A0measuring|de|Einheit zur Bestim-\u00A0mung der Temperatur"
-              "|es|unidad de temper\u00A0medida|it|unità di misura\u00A0temperatura|nl|temperatuur-\u00A0eenheid"
-              "|fr|Unité de la mesure\u00A0de température"_t)
+        .label(texts::kTemperatureUnit)
+        .help(texts::kTemperatureUnitHelp)
         .classes({11})
         .enumType(2, 0)
         .defaultValue(1001)
-        .enumerator(1001, "|en|°C|de|°C|es|°C|it|°C|nl|°C|fr|°C"_t)
-        .enumerator(1002, "|en|°F|de|°F|es|°F|it|°F|nl|°F|fr|°F"_t);
+        .enumerator(1001, texts::kDegreesCelsius)
+        .enumerator(1002, texts::kDegreesFahrenheit);
 }
+
+constexpr auto kDecimals = std::to_array<Enumerator>({
+    {.value = 0, .description = "x"},
+    {.value = 1, .description = "x.x"},
+    {.value = 2, .description = "x.xx"},
+    {.value = 3, .description = "x.xxx"},
+});
 
 void decimals(VariableForm& v) {
     v.handling({Read, Write})
         .label("|en|no.of decimals|de|Nachkommast.|es|Nº de decimales|it|decimali|nl|aantal decim.|fr|Décimales"_t)
         .classes({11})
         .enumType(1, 0)
-        .defaultValue(2)
-        .enumerator(0, "x")
-        .enumerator(1, "x.x")
-        .enumerator(2, "x.xx")
-        .enumerator(3, "x.xxx");
+        .defaultValue(2);
+    enumerators(v, kDecimals);
 }
 
 // --- Locking status, locking code, reset codes and counters ---------------------------------------
 
 // The device's locking states, value 0 first; the module itself sets only 2, 3 and 4.
-constexpr auto kLockingStates = std::to_array<const char*>({
-    "|en|switch locked|de|HW verriegelt|es|int, bloqueo|it|blocco HW|nl|schak.vergren.|fr|Verrouill. HW",
-    "|en|key locked|de|Tasten verrieg|es|tecla bloqueo|it|tasti bloccati|nl|toetsvergrend.|fr|Verrou.touches",
-    "|en|code locked|de|Code verrieg.|es|codigo bloqueo|it|cod. bloccato|nl|code vergrend.|fr|Code vérrouil."_t,
-    "|en|unlocked|de|entriegelt|es|desbloqueado|it|sbloccato|nl|niet vergrend.|fr|déverrouillé"_t,
-    "|en|service unlock|de|Service offen|es|desbl.servicio|it|sblocc.service|nl|Service open|fr|service dever.",
-    "|en|debug unlocked|de|debug offen|es|depur desbloq.|it|sblocc.debug|nl|debug open|fr|debug dever.",
-    "|en|WHG locked|de|WHG verriegelt|es|WHG bloqueado|it|WHG-bloccato|nl|WHG vergrend.|fr|WHG verrouillé"_t,
-    "|en|SIL locked|de|SIL verriegelt|es|SIL bloqueado|it|SIL-bloccato|nl|SIL vergrend.|fr|SIL verrouillé"_t,
-    "|en|PM temp locked|de|PM temp. verr.|es|PM Temp. Bloq.|it|PM-bloc.tempor|nl|PM mstr vergr.|fr|PM temp. verr.",
-    "|en|PM perm locked|de|PM perm. verr.|es|PM Perm. Bloq.|it|PM-bloc.perman|nl|PM perm.vergr.|fr|PM perm. verr.",
-    "|en|SM temp locked|de|SM temp. verr.|es|SM Temp. Bloq.|it|SM-bloc.tempor|nl|SM temp.vergr.|fr|SM temp. verr.",
-    "|en|SM perm locked|de|SM perm. verr.|es|SM Perm. Bloq.|it|SM-bloc.perman|nl|SM perm.vergr.|fr|SM perm. verr.",
-    "|en|upload active|de|upload aktiv|es|carga activa|it|upload attivo|nl|upload actief|fr|upload actif",
-    "|en|downl. Active|de|download aktiv|es|descar. activa|it|download att.|nl|downl. actief|fr|download actif",
-    "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr.",
+constexpr auto kLockingStates = std::to_array<Enumerator>({
+    {.value = 0, .description = "|en|switch locked|de|HW verriegelt|es|int, bloqueo|it|blocco HW|nl|schak.vergren.|fr|Verrouill. HW"},
+    {.value = 1, .description = "|en|key locked|de|Tasten verrieg|es|tecla bloqueo|it|tasti bloccati|nl|toetsvergrend.|fr|Verrou.touches"},
+    {.value = 2, .description = "|en|code locked|de|Code verrieg.|es|codigo bloqueo|it|cod. bloccato|nl|code vergrend.|fr|Code vérrouil."_t},
+    {.value = 3, .description = "|en|unlocked|de|entriegelt|es|desbloqueado|it|sbloccato|nl|niet vergrend.|fr|déverrouillé"_t},
+    {.value = 4, .description = "|en|service unlock|de|Service offen|es|desbl.servicio|it|sblocc.service|nl|Service open|fr|service dever."},
+    {.value = 5, .description = "|en|debug unlocked|de|debug offen|es|depur desbloq.|it|sblocc.debug|nl|debug open|fr|debug dever."},
+    {.value = 6, .description = "|en|WHG locked|de|WHG verriegelt|es|WHG bloqueado|it|WHG-bloccato|nl|WHG vergrend.|fr|WHG verrouillé"_t},
+    {.value = 7, .description = "|en|SIL locked|de|SIL verriegelt|es|SIL bloqueado|it|SIL-bloccato|nl|SIL vergrend.|fr|SIL verrouillé"_t},
+    {.value = 8, .description = "|en|PM temp locked|de|PM temp. verr.|es|PM Temp. Bloq.|it|PM-bloc.tempor|nl|PM mstr vergr.|fr|PM temp. verr."},
+    {.value = 9, .description = "|en|PM perm locked|de|PM perm. verr.|es|PM Perm. Bloq.|it|PM-bloc.perman|nl|PM perm.vergr.|fr|PM perm. verr."},
+    {.value = 10, .description = "|en|SM temp locked|de|SM temp. verr.|es|SM Temp. Bloq.|it|SM-bloc.tempor|nl|SM temp.vergr.|fr|SM temp. verr."},
+    {.value = 11, .description = "|en|SM perm locked|de|SM perm. verr.|es|SM Perm. Bloq.|it|SM-bloc.perman|nl|SM perm.vergr.|fr|SM perm. verr."},
+    {.value = 12, .description = "|en|upload active|de|upload aktiv|es|carga activa|it|upload attivo|nl|upload actief|fr|upload actif"},
+    {.value = 13, .description = "|en|downl. Active|de|download aktiv|es|descar. activa|it|download att.|nl|downl. actief|fr|download actif"},
+    {.value = 14, .description = "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr."},
 });
+static_assert(kLockingStates.front().value == locking::kFirstState && kLockingStates.back().value == locking::kLastState);
 
 void statusLocking(VariableForm& v) {
-    v.label("|en|status|de|Status|es|Estado|it|Status|nl|status|fr|Statut")
-        .classes({9})
-        .handling({Read})
-        .enumType(1, 0)
-        .defaultValue(3);
-    for (std::size_t value = 0; value < kLockingStates.size(); ++value)
-        v.enumerator(static_cast<std::int32_t>(value), kLockingStates[value]);
+    v.label(texts::kStatusLabel).classes({9}).handling({Read}).enumType(1, 0).defaultValue(3);
+    enumerators(v, kLockingStates);
 }
-
 
 // The reset code as the device holds it (class 11) or as the module's own entry field (class 12),
 // which is reset to 0 and passes its value on after an edit.
-template <std::int32_t Class>
-void resetCode(VariableForm& v) {
+void resetCodeSteps(VariableForm& v, std::int32_t itemClass) {
     v.handling({Read, Write})
         .label(kResetLabel)
         .help(kResetHelp)
-        .classes({Class})
+        .classes({itemClass})
         .unsignedType(2, true)
         .displayFormat("5u")
         .editFormat("5u")
         .minimum(0)
         .maximum(65535);
 }
+void resetCode(VariableForm& v) { resetCodeSteps(v, 11); }
 void resetCodeEntry(VariableForm& v) {
-    resetCode<12>(v);
-    v.defaultValue(0).postEditActions({kPostEditResetCode999});
+    resetCodeSteps(v, 12);
+    v.defaultValue(0).postEditActions({ids::post_edit_RBResetCode_999});
 }
 
 void operationHours(VariableForm& v) {
@@ -434,65 +452,64 @@ void clearErrorList(VariableForm& v) {
         .enumerator(1, "|en|erase");
 }
 
-// A read-only revision number of two bytes shown with five digits.
-template <const char* const& Label>
+// A read-only revision number of two bytes shown with five digits; the row is its label.
+constexpr auto kRevisionNumberLabels = std::to_array<const char*>({
+    "|en|build number",
+    "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t,
+});
+constexpr std::int32_t kBuildNumberRow = 0;
+constexpr std::int32_t kDdVersionRow = 1;
+
 void revisionNumber(VariableForm& v) {
-    v.label(Label).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
+    v.label(kRevisionNumberLabels[v.row()]).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
 }
-constexpr const char* kBuildNumberLabel = "|en|build number";
-constexpr const char* kDdVersionLabel = "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie"
-                                        "|fr|version DD"_t;
 
 // --- Electronics cards 1-8 ---------------------------------------------------------------------------
 
-// Card k's name, serial number, hardware version and hardware revision: IDs 8117 + 4(k - 1) on.
-constexpr std::int32_t kFirstCard = 8117;
-constexpr std::int32_t kCards = 8;
-constexpr std::int32_t kCardStride = 4;
-constexpr std::int32_t kLastCard = kFirstCard + kCardStride * (kCards - 1);
-
-constexpr std::int32_t cardOf(std::int32_t id) { return (id - kFirstCard) / kCardStride + 1; }
+// Card k's name, serial number, hardware version and hardware revision, one card after the other.
+constexpr Family kCards{ids::RBCard1Name, ids::RBCard2Name - ids::RBCard1Name, 8};
+constexpr std::int32_t kCardName = 0;
+constexpr std::int32_t kCardSerialNo = ids::RBCard1SerialNo - kCards.first;
+constexpr std::int32_t kCardHardwareVersion = ids::RBCard1HardwareVersion - kCards.first;
+constexpr std::int32_t kCardHardwareRevision = ids::RBCard1HardwareRevision - kCards.first;
+static_assert(kCards.last(kCardHardwareRevision) == ids::RBCard8HardwareRevision);
 
 // "|en|card" + the card's digit + the member's suffix, for cards 1-8.
-template <std::size_t N>
-constexpr auto cardLabels(const char (&suffix)[N]) {
-    constexpr char head[] = "|en|card";
-    std::array<std::array<char, sizeof head + N>, kCards> labels{};
-    for (std::int32_t card = 1; card <= kCards; ++card) {
-        auto& label = labels[static_cast<std::size_t>(card - 1)];
-        std::size_t at = 0;
-        for (std::size_t i = 0; head[i] != '\0'; ++i) label[at++] = head[i];
-        label[at++] = static_cast<char>('0' + card);
-        for (std::size_t i = 0; suffix[i] != '\0'; ++i) label[at++] = suffix[i];
-    }
-    return labels;
+constexpr auto kCardNameLabels = text::numbered<kCards.count, 24>("|en|card# name");
+constexpr auto kCardSerialLabels = text::numbered<kCards.count, 24>("|en|card# serial no");
+constexpr auto kCardHardwareVersionLabels = text::numbered<kCards.count, 24>("|en|card# hwversion");
+constexpr auto kCardHardwareRevisionLabels = text::numbered<kCards.count, 24>("|en|card# hwrev");
+
+const char* cardLabel(const auto& labels, const VariableForm& v) {
+    return labels[static_cast<std::size_t>(v.instance() - 1)].c_str();
 }
-
-constexpr auto kCardNameLabels = cardLabels(" name");
-constexpr auto kCardSerialLabels = cardLabels(" serial no");
-constexpr auto kCardHardwareVersionLabels = cardLabels(" hwversion");
-constexpr auto kCardHardwareRevisionLabels = cardLabels(" hwrev");
-
-const char* cardLabel(const auto& labels, std::int32_t id) { return labels[static_cast<std::size_t>(cardOf(id) - 1)].data(); }
 
 void cardName(VariableForm& v) {
-    v.label(cardLabel(kCardNameLabels, v.id())).classes({11}).handling({Read}).stringType(23);
+    v.label(cardLabel(kCardNameLabels, v)).classes({11}).handling({Read}).stringType(23);
 }
 void cardSerialNumber(VariableForm& v) {
-    v.label(cardLabel(kCardSerialLabels, v.id())).classes({11}).handling({Read}).stringType(16);
+    v.label(cardLabel(kCardSerialLabels, v)).classes({11}).handling({Read}).stringType(16);
 }
 void cardHardware(VariableForm& v, const char* label) {
     v.label(label).classes({11}).handling({Read}).unsignedType(1, false).displayFormat("3u");
 }
-void cardHardwareVersion(VariableForm& v) { cardHardware(v, cardLabel(kCardHardwareVersionLabels, v.id())); }
-void cardHardwareRevision(VariableForm& v) { cardHardware(v, cardLabel(kCardHardwareRevisionLabels, v.id())); }
+void cardHardwareVersion(VariableForm& v) { cardHardware(v, cardLabel(kCardHardwareVersionLabels, v)); }
+void cardHardwareRevision(VariableForm& v) { cardHardware(v, cardLabel(kCardHardwareRevisionLabels, v)); }
 
 // --- Start-up flags and block counts -----------------------------------------------------------------
 
-// A read-only byte without label, shown with three digits.
-template <std::int32_t Default>
+// A read-only byte without label, shown with three digits; the row is its default.
+constexpr auto kStartUpByteDefaults = std::to_array<std::int32_t>({255, 1});
+constexpr std::int32_t kStartUpFlagsRow = 0;
+constexpr std::int32_t kHoBlocksRow = 1;
+
 void startUpByte(VariableForm& v) {
-    v.emptyLabel().classes({11}).handling({Read}).unsignedType(1, false).defaultValue(Default).displayFormat("3u");
+    v.emptyLabel()
+        .classes({11})
+        .handling({Read})
+        .unsignedType(1, false)
+        .defaultValue(kStartUpByteDefaults[v.row()])
+        .displayFormat("3u");
 }
 
 void syncGsmModem(VariableForm& v) {
@@ -504,46 +521,55 @@ void syncGsmModem(VariableForm& v) {
         .enumerator(1, "|en|on");
 }
 
-// Each block kind has three variables from 8151 + 3(row): the count the device reports, the
-// module's local twin (class 12, writable) and the diagnostic twin a separate command reads.
-constexpr std::int32_t kFirstCount = 8151;
-constexpr std::int32_t kCountStride = 3;
-constexpr std::int32_t kLocalOffset = 1;
-constexpr std::int32_t kDiagnosticOffset = 2;
+// Each block kind has three variables: the count the device reports, the module's local twin
+// (class 12, writable) and the diagnostic twin a separate command reads.
+constexpr Family kBlockCounts{ids::RBActualNumberOfUSBlocks, ids::RBActualNumberOfCOBlocks - ids::RBActualNumberOfUSBlocks, 12};
+constexpr std::int32_t kCount = 0;
+constexpr std::int32_t kLocalCount = ids::RBActualNumberOfUSBlocks_LOCAL - kBlockCounts.first;
+constexpr std::int32_t kDiagnosticCount = ids::RBActualNumberOfUSBlocks_DIAGNOSTIC - kBlockCounts.first;
+static_assert(kBlockCounts.last(kDiagnosticCount) == ids::RBActualNumberOfAXBlocks_DIAGNOSTIC);
 constexpr std::int32_t kNoAction = 0;
 
 struct BlockKind {
-    const char* label;
-    std::int32_t countClass;  // of the count and the diagnostic twin
-    std::int32_t countDefault;
-    std::int32_t localDefault;
-    std::int32_t diagnosticDefault;
-    std::int32_t countPostRead;       // post_read_RBActualNumberOf<XX>Blocks
-    std::int32_t localPostEdit;       // post_edit_RBActualNumberOf<XX>Blocks_LOCAL, or none
-    std::int32_t diagnosticPostRead;  // the count's post-read method, or none
-    bool threeDigits;                 // own display format "3u"
+    const char* label = "";
+    std::int32_t countClass = 11;  // of the count and the diagnostic twin
+    std::int32_t countDefault = 0;
+    std::int32_t localDefault = 0;
+    std::int32_t diagnosticDefault = 0;
+    std::int32_t countPostRead = kNoAction;       // post_read_RBActualNumberOf<XX>Blocks
+    std::int32_t localPostEdit = kNoAction;       // post_edit_RBActualNumberOf<XX>Blocks_LOCAL, or none
+    std::int32_t diagnosticPostRead = kNoAction;  // the count's post-read method, or none
+    bool threeDigits = true;                      // own display format "3u"
 };
 
-// label, class, defaults (count / local / diagnostic), actions, "3u"
+// In ID order, US first.
 constexpr auto kBlockKinds = std::to_array<BlockKind>({
-    {"Number of US blocks", 11, 10, 10, 1, 10173, 10185, kNoAction, true},  // 8151
-    {"Number of CO blocks", 11, 0, 0, 1, 10172, 10184, kNoAction, true},    // 8154
-    {"Number of LE blocks", 11, 10, 10, 1, 10175, 10187, kNoAction, true},  // 8157
-    {"Number of DY blocks", 11, 1, 1, 1, 10176, kNoAction, kNoAction, true},  // 8160
-    {"Number of AI blocks", 14, 20, 20, 20, 10171, 10183, kNoAction, false},  // 8163: class 14, "%u" stays
-    {"Number of XT blocks", 11, 0, 0, 0, 10178, kNoAction, 10178, true},      // 8166
-    {"Number of BI blocks", 11, 0, 0, 0, 10177, kNoAction, 10177, true},      // 8169
-    {"Number of SY blocks", 11, 1, 1, 1, 10174, 10186, kNoAction, true},      // 8172
-    {"Number of SV blocks", 11, 0, 0, 0, 10179, kNoAction, kNoAction, true},  // 8175
-    {"Number of AV blocks", 11, 0, 0, 0, 10180, kNoAction, kNoAction, true},  // 8178
-    {"Number of SX blocks", 11, 0, 0, 0, 10181, kNoAction, kNoAction, true},  // 8181
-    {"Number of AX blocks", 11, 0, 0, 0, 10182, kNoAction, kNoAction, true},  // 8184
+    {.label = "Number of US blocks", .countDefault = 10, .localDefault = 10, .diagnosticDefault = 1,
+     .countPostRead = ids::post_read_RBActualNumberOfUSBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfUSBlocks_LOCAL},
+    {.label = "Number of CO blocks", .diagnosticDefault = 1,
+     .countPostRead = ids::post_read_RBActualNumberOfCOBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfCOBlocks_LOCAL},
+    {.label = "Number of LE blocks", .countDefault = 10, .localDefault = 10, .diagnosticDefault = 1,
+     .countPostRead = ids::post_read_RBActualNumberOfLEBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfLEBlocks_LOCAL},
+    {.label = "Number of DY blocks", .countDefault = 1, .localDefault = 1, .diagnosticDefault = 1,
+     .countPostRead = ids::post_read_RBActualNumberOfDYBlocks},
+    // Class 14, and the generic "%u" stays.
+    {.label = "Number of AI blocks", .countClass = 14, .countDefault = 20, .localDefault = 20, .diagnosticDefault = 20,
+     .countPostRead = ids::post_read_RBActualNumberOfAIBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfAIBlocks_LOCAL,
+     .threeDigits = false},
+    {.label = "Number of XT blocks",
+     .countPostRead = ids::post_read_RBActualNumberOfXTBlocks, .diagnosticPostRead = ids::post_read_RBActualNumberOfXTBlocks},
+    {.label = "Number of BI blocks",
+     .countPostRead = ids::post_read_RBActualNumberOfBIBlocks, .diagnosticPostRead = ids::post_read_RBActualNumberOfBIBlocks},
+    {.label = "Number of SY blocks", .countDefault = 1, .localDefault = 1, .diagnosticDefault = 1,
+     .countPostRead = ids::post_read_RBActualNumberOfSYBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfSYBlocks_LOCAL},
+    {.label = "Number of SV blocks", .countPostRead = ids::post_read_RBActualNumberOfSVBlocks},
+    {.label = "Number of AV blocks", .countPostRead = ids::post_read_RBActualNumberOfAVBlocks},
+    {.label = "Number of SX blocks", .countPostRead = ids::post_read_RBActualNumberOfSXBlocks},
+    {.label = "Number of AX blocks", .countPostRead = ids::post_read_RBActualNumberOfAXBlocks},
 });
-constexpr std::int32_t kLastCount = kFirstCount + kCountStride * static_cast<std::int32_t>(kBlockKinds.size() - 1);
+static_assert(kBlockKinds.size() == static_cast<std::size_t>(kBlockCounts.count));
 
-const BlockKind& blockKindOf(std::int32_t id) {
-    return kBlockKinds[static_cast<std::size_t>((id - kFirstCount) / kCountStride)];
-}
+const BlockKind& blockKindOf(const VariableForm& v) { return kBlockKinds[static_cast<std::size_t>(v.instance() - 1)]; }
 
 void blockCountType(VariableForm& v, const BlockKind& kind, std::int32_t defaultValue) {
     v.unsignedType(1, false).defaultValue(defaultValue);
@@ -551,21 +577,21 @@ void blockCountType(VariableForm& v, const BlockKind& kind, std::int32_t default
 }
 
 void blockCount(VariableForm& v) {
-    const BlockKind& kind = blockKindOf(v.id());
+    const BlockKind& kind = blockKindOf(v);
     v.label(kind.label).classes({kind.countClass}).handling({Read});
     blockCountType(v, kind, kind.countDefault);
     v.postReadActions({kind.countPostRead});
 }
 
 void localBlockCount(VariableForm& v) {
-    const BlockKind& kind = blockKindOf(v.id());
+    const BlockKind& kind = blockKindOf(v);
     v.label(kind.label).classes({12}).handling({Read, Write});
     blockCountType(v, kind, kind.localDefault);
     if (kind.localPostEdit != kNoAction) v.postEditActions({kind.localPostEdit});
 }
 
 void diagnosticBlockCount(VariableForm& v) {
-    const BlockKind& kind = blockKindOf(v.id());
+    const BlockKind& kind = blockKindOf(v);
     v.label(kind.label).classes({kind.countClass}).handling({Read});
     blockCountType(v, kind, kind.diagnosticDefault);
     if (kind.diagnosticPostRead != kNoAction) v.postReadActions({kind.diagnosticPostRead});
@@ -587,159 +613,151 @@ void deviceTag23(VariableForm& v) {
 }
 
 // The order code as the device holds it (class 11) and the module's own copy (class 12).
-template <std::int32_t Class, const char* const& Default>
+struct OrderCode23 {
+    std::int32_t itemClass = 11;
+    const char* defaultValue = "";
+};
+constexpr auto kOrderCodes23 = std::to_array<OrderCode23>({
+    {.itemClass = 11, .defaultValue = "TLX40-Q47BDD62B"},
+    {.itemClass = 12, .defaultValue = "TLX40-*****A***"},
+});
+constexpr std::int32_t kDeviceOrderCodeRow = 0;
+constexpr std::int32_t kLocalOrderCodeRow = 1;
+
 void orderCode23(VariableForm& v) {
-    v.label(kOrderCodeLabel).classes({Class});
-    handlingWhenUnlocked<serviceOrDebugUnlocked>(v);
-    v.stringType(23).defaultValue(Default);
+    const OrderCode23& code = kOrderCodes23[v.row()];
+    v.label(kOrderCodeLabel).classes({code.itemClass});
+    handlingWhenUnlocked(v, &serviceOrDebugUnlocked);
+    v.stringType(23).defaultValue(code.defaultValue);
 }
-constexpr const char* kDeviceOrderCode = "TLX40-Q47BDD62B";
-constexpr const char* kLocalOrderCode = "TLX40-*****A***";
 
 // ================================================================================================
 // Bindings.
 
-template <VariableSteps Steps>
-constexpr Binding<AttributeCalculator> one(std::int32_t id) {
-    return bindOne<AttributeCalculator>(id, &variableCalculator<Steps>);
+// A constant variable: the IDs first..last, filled from `shape`'s row.
+constexpr Binding<AttributeCalculator> constants(std::int32_t first, std::int32_t last, const Shape& shape) {
+    return bindEvery(first, last, 1, asVariable<constantVariable>).withRow(shapeRow(shape));
 }
-template <VariableSteps Steps>
-constexpr Binding<AttributeCalculator> every(std::int32_t first, std::int32_t last, std::int32_t step = 1) {
-    return bindEvery<AttributeCalculator>(first, last, step, &variableCalculator<Steps>);
-}
-// A display or synchronisation block parameter: the template and its instance _1 next to it.
-template <const Shape& S>
-constexpr Binding<AttributeCalculator> templateAndInstance(std::int32_t templateId) {
-    return every<constant<S>>(templateId, templateId + 1);
-}
-// A sensor block parameter: the template, then the instances of sensor blocks 1-10.
-constexpr std::int32_t kSensorBlocks = 10;
-template <const Shape& S>
-constexpr Binding<AttributeCalculator> sensorBlockInstances(std::int32_t templateId) {
-    return every<constant<S>>(templateId + 1, templateId + kSensorBlocks);
-}
+constexpr Binding<AttributeCalculator> constant(std::int32_t id, const Shape& shape) { return constants(id, id, shape); }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Identity, key locking and software versions.
-    one<constant<kOrderCode>>(7358),                                  // RBOrderCode
-    one<constant<kDeviceTag>>(7359),                                  // RBDeviceTag
-    one<constant<kKeyLockingStatus>>(7360),                           // RBKeyLockingStatus
-    one<constant<kWordValue>>(7361),                                  // RBGlobalStRev
-    every<constant<kVersionNumber>>(7368, 7369),                      // RBMajorSWVersion, RBMinorSWVersion
-    one<constant<kWritableVersionText>>(7370),                        // RBAddSWVersion
-    one<constant<kEmptyLabelVersionText>>(7371),                      // RBuCSWVersion
-    every<constant<kByteValue>>(7372, 7374),                          // RBuCMain/Major/MinorSWVersion
-    one<constant<kVersionText>>(7375),                                // RBuCAddSWVersion
-    one<constant<kEmptyLabelVersionText>>(7376),                      // RBDSPSWVersion
-    every<constant<kWordValue>>(7377, 7379),                          // RBDSPMain/Major/MinorSWVersion
-    one<constant<kVersionText>>(7380),                                // RBDSPAddSWVersion
-    one<constant<kEmptyLabelVersionText>>(7381),                      // RBDisplaySWVersion
-    every<constant<kByteValue>>(7382, 7384),                          // RBDisplayMain/Major/MinorSWVersion
-    one<constant<kVersionText>>(7385),                                // RBDisplayAddSWVersion
+    constant(ids::RBOrderCode, kOrderCode),
+    constant(ids::RBDeviceTag, kDeviceTag),
+    constant(ids::RBKeyLockingStatus, kKeyLockingStatus),
+    constant(ids::RBGlobalStRev, kWordValue),
+    constants(ids::RBMajorSWVersion, ids::RBMinorSWVersion, kVersionNumber),
+    constant(ids::RBAddSWVersion, kWritableVersionText),
+    constant(ids::RBuCSWVersion, kEmptyLabelVersionText),
+    constants(ids::RBuCMainSWVersion, ids::RBuCMinorSWVersion, kByteValue),
+    constant(ids::RBuCAddSWVersion, kVersionText),
+    constant(ids::RBDSPSWVersion, kEmptyLabelVersionText),
+    constants(ids::RBDSPMainSWVersion, ids::RBDSPMinorSWVersion, kWordValue),
+    constant(ids::RBDSPAddSWVersion, kVersionText),
+    constant(ids::RBDisplaySWVersion, kEmptyLabelVersionText),
+    constants(ids::RBDisplayMainSWVersion, ids::RBDisplayMinorSWVersion, kByteValue),
+    constant(ids::RBDisplayAddSWVersion, kVersionText),
     // Copy selections.
-    every<copyChannel<kLevelCopyChannel, kLevelChannels>>(7362, 7363),     // RBCopyLevelSrc, RBCopyLevelDest
-    one<constant<kStartCopy>>(7364),                                       // RBStartCopyLevel
-    every<copyChannel<kSensorCopyChannel, kSensorChannels>>(7365, 7366),   // RBCopySensorSrc, RBCopySensorDest
-    one<constant<kStartCopy>>(7367),                                       // RBStartCopySensor
-    one<constant<kLevelListSelector>>(7393),                               // RBLSCopyLevel
-    one<constant<kSensorListSelector>>(7394),                              // RBLSCopySensor
+    bindEvery(ids::RBCopyLevelSrc, ids::RBCopyLevelDest, 1, asVariable<copyChannel>).withRow(kLevelCopyRow),
+    constant(ids::RBStartCopyLevel, kStartCopy),
+    bindEvery(ids::RBCopySensorSrc, ids::RBCopySensorDest, 1, asVariable<copyChannel>).withRow(kSensorCopyRow),
+    constant(ids::RBStartCopySensor, kStartCopy),
+    constant(ids::RBLSCopyLevel, kLevelListSelector),
+    constant(ids::RBLSCopySensor, kSensorListSelector),
     // Counters, block maxima, VA values, HART and bus identity.
-    every<constant<kLongValue>>(7386, 7387),                          // RBOpHoursCounter_sec, RBUpTime_sec
-    every<constant<kWritableByte>>(7388, 7392),                       // RBMaxNumberOf{US,SY,LE,DY,AI}Blocks
-    every<constant<kWritableWord>>(7395, 7396),                       // RBVAOpModeLevel, RBVARTCNotAvailable
-    one<constant<kByteValue>>(7397),                                  // RBChannel
-    one<constant<kWordValue>>(7398),                                  // RBNrNVQueueEntry
-    one<constant<kWritableByte>>(7399),                               // RBHARTDeviceType
-    one<constant<kHartUniversalRevision>>(7400),                      // RBHARTUniversalRevision
-    one<constant<kWritableByte>>(7401),                               // RBHARTFlags
-    every<constant<kHartText>>(7402, 7403),                           // RBHARTDeviceID, RBHARTTranducerSerialNum
-    one<constant<kWritableByte>>(7404),                               // RBHARTPrivLableDistribut
-    one<constant<kHartText>>(7405),                                   // RBHARTFinalAssemblyNumber
-    one<constant<kWritableByte>>(7406),                               // RBHARTManufacturerIDCode
-    one<constant<kDownloadMode>>(7407),                               // RBDownloadMode
-    one<constant<kBusAddress>>(7408),                                 // RBDeviceBusAddress
-    one<constant<kProfileRevisionText>>(7409),                        // RBPAProfileRevision
-    one<constant<kWordValueClass9>>(7410),                            // RBIdentNumber
-    one<constant<kIdentNumberSelector>>(7411),                        // RBIdentNumberSelector
-    // Display block (template, instance 1).
-    templateAndInstance<kBlockText>(7412),                            // DYBlockTag
-    templateAndInstance<kWordValue>(7414),                            // DYProfile
-    templateAndInstance<kWordValue>(7416),                            // DYProfileRevision
-    templateAndInstance<kWordValue>(7418),                            // DYStRev
-    templateAndInstance<kBlockText>(7420),                            // DYTagDesc
-    templateAndInstance<kByteValueClass9>(7422),                      // DYKeyboardState
-    templateAndInstance<kResetBlock>(7424),                           // DYResetBlock
-    // Synchronisation block (template, instance 1).
-    templateAndInstance<kBlockText>(7426),                            // SYBlockTag
-    templateAndInstance<kWordValue>(7428),                            // SYProfile
-    templateAndInstance<kWordValue>(7430),                            // SYProfileRevision
-    templateAndInstance<kWordValue>(7432),                            // SYStRev
-    templateAndInstance<kBlockText>(7434),                            // SYTagDesc
-    templateAndInstance<kWritableByte>(7436),                         // SYTarget
-    templateAndInstance<kByteValue>(7438),                            // SYActual
-    templateAndInstance<kResetBlock>(7440),                           // SYResetBlock
-    templateAndInstance<kByteValue>(7442),                            // SYChannel
-    // Sensor blocks (template, instances 1-10).
-    one<constant<kBlockText>>(7444),                                  // USBlockTag
-    sensorBlockInstances<kBlockText>(7444),
-    one<constant<kWordValue>>(7455),                                  // USProfile
-    sensorBlockInstances<kWordValue>(7455),
-    one<constant<kWordValue>>(7466),                                  // USProfileRevision
-    sensorBlockInstances<kWordValue>(7466),
-    one<constant<kSimulationStatus>>(7477),                           // USSimDistanceStatus
-    sensorBlockInstances<kSimulationStatus>(7477),
-    one<constant<kReferenceAmplitudeTemplate>>(7488),                 // RefDistanceAmplitude_dB
-    sensorBlockInstances<kReferenceAmplitude>(7488),
-    one<constant<kRelativeReferenceAmplitudeTemplate>>(7499),         // RefDistanceRelAmplitude_dB
-    sensorBlockInstances<kRelativeReferenceAmplitude>(7499),
-    one<constant<kReferenceDistanceFoundTemplate>>(7510),             // RefDistanceFound_mm
-    sensorBlockInstances<kReferenceDistanceFound>(7510),
+    constants(ids::RBOpHoursCounter_sec, ids::RBUpTime_sec, kLongValue),
+    constants(ids::RBMaxNumberOfUSBlocks, ids::RBMaxNumberOfAIBlocks, kWritableByte),
+    constants(ids::RBVAOpModeLevel, ids::RBVARTCNotAvailable, kWritableWord),
+    constant(ids::RBChannel, kByteValue),
+    constant(ids::RBNrNVQueueEntry, kWordValue),
+    constant(ids::RBHARTDeviceType, kWritableByte),
+    constant(ids::RBHARTUniversalRevision, kHartUniversalRevision),
+    constant(ids::RBHARTFlags, kWritableByte),
+    constants(ids::RBHARTDeviceID, ids::RBHARTTranducerSerialNum, kHartText),
+    constant(ids::RBHARTPrivLableDistribut, kWritableByte),
+    constant(ids::RBHARTFinalAssemblyNumber, kHartText),
+    constant(ids::RBHARTManufacturerIDCode, kWritableByte),
+    constant(ids::RBDownloadMode, kDownloadMode),
+    constant(ids::RBDeviceBusAddress, kBusAddress),
+    constant(ids::RBPAProfileRevision, kProfileRevisionText),
+    constant(ids::RBIdentNumber, kWordValueClass9),
+    constant(ids::RBIdentNumberSelector, kIdentNumberSelector),
+    // Display block: the template and its instance _1.
+    constants(ids::DYBlockTag, ids::DYBlockTag_1, kBlockText),
+    constants(ids::DYProfile, ids::DYProfile_1, kWordValue),
+    constants(ids::DYProfileRevision, ids::DYProfileRevision_1, kWordValue),
+    constants(ids::DYStRev, ids::DYStRev_1, kWordValue),
+    constants(ids::DYTagDesc, ids::DYTagDesc_1, kBlockText),
+    constants(ids::DYKeyboardState, ids::DYKeyboardState_1, kByteValueClass9),
+    constants(ids::DYResetBlock, ids::DYResetBlock_1, kResetBlock),
+    // Synchronisation block: the template and its instance _1.
+    constants(ids::SYBlockTag, ids::SYBlockTag_1, kBlockText),
+    constants(ids::SYProfile, ids::SYProfile_1, kWordValue),
+    constants(ids::SYProfileRevision, ids::SYProfileRevision_1, kWordValue),
+    constants(ids::SYStRev, ids::SYStRev_1, kWordValue),
+    constants(ids::SYTagDesc, ids::SYTagDesc_1, kBlockText),
+    constants(ids::SYTarget, ids::SYTarget_1, kWritableByte),
+    constants(ids::SYActual, ids::SYActual_1, kByteValue),
+    constants(ids::SYResetBlock, ids::SYResetBlock_1, kResetBlock),
+    constants(ids::SYChannel, ids::SYChannel_1, kByteValue),
+    // Sensor blocks: the template, then the instances of sensor blocks 1-10.
+    constants(ids::USBlockTag, ids::USBlockTag_10, kBlockText),
+    constants(ids::USProfile, ids::USProfile_10, kWordValue),
+    constants(ids::USProfileRevision, ids::USProfileRevision_10, kWordValue),
+    constants(ids::USSimDistanceStatus, ids::USSimDistanceStatus_10, kSimulationStatus),
+    constant(ids::RefDistanceAmplitude_dB, kReferenceAmplitudeTemplate),
+    constants(ids::RefDistanceAmplitude_dB_1, ids::RefDistanceAmplitude_dB_10, kReferenceAmplitude),
+    constant(ids::RefDistanceRelAmplitude_dB, kRelativeReferenceAmplitudeTemplate),
+    constants(ids::RefDistanceRelAmplitude_dB_1, ids::RefDistanceRelAmplitude_dB_10, kRelativeReferenceAmplitude),
+    constant(ids::RefDistanceFound_mm, kReferenceDistanceFoundTemplate),
+    constants(ids::RefDistanceFound_mm_1, ids::RefDistanceFound_mm_10, kReferenceDistanceFound),
 
     // Device name, versions, units and decimals.
-    one<deviceName>(8078),                                            // RBDeviceName
-    one<deviceFamily>(8079),                                          // RBDeviceFamily
-    one<deviceNameLocal>(8080),                                       // RBDeviceName_LOCAL
-    one<serialNumber>(8081),                                          // RBSerienNr
-    one<softwareVersion>(8082),                                       // RBSWVersion
-    one<productionDate>(8083),                                        // RBProductionData
-    one<deviceRevision>(8084),                                        // RBDeviceRevision
-    one<distanceUnit>(8085),                                          // RBDistanceUnit16
-    one<temperatureUnit>(8086),                                       // RBTemperatureUnit16
-    one<decimals>(8087),                                              // RBNrOfDecimalsUpTo3
+    bindOne(ids::RBDeviceName, asVariable<deviceName>),
+    bindOne(ids::RBDeviceFamily, asVariable<deviceFamily>),
+    bindOne(ids::RBDeviceName_LOCAL, asVariable<deviceNameLocal>),
+    bindOne(ids::RBSerienNr, asVariable<serialNumber>),
+    bindOne(ids::RBSWVersion, asVariable<softwareVersion>),
+    bindOne(ids::RBProductionData, asVariable<productionDate>),
+    bindOne(ids::RBDeviceRevision, asVariable<deviceRevision>),
+    bindOne(ids::RBDistanceUnit16, asVariable<distanceUnit>),
+    bindOne(ids::RBTemperatureUnit16, asVariable<temperatureUnit>),
+    bindOne(ids::RBNrOfDecimalsUpTo3, asVariable<decimals>),
     // Locking status, locking code, reset codes and counters.
-    one<statusLocking>(8088),                                         // RBStatusLocking
-    one<lockingCodeVariable>(8089),                                           // RBLockingCode
-    one<resetCode<11>>(8090),                                         // RBResetCode
-    one<resetCodeEntry>(8091),                                        // RBResetCode_999
-    one<operationHours>(8092),                                        // RBOpHourCounter_h
-    one<upTime>(8093),                                                // RBUpTimeStr
-    one<clearErrorList>(8094),                                        // RBClearErrorList
-    one<revisionNumber<kBuildNumberLabel>>(8095),                     // RBBuildNumber
-    one<revisionNumber<kDdVersionLabel>>(8096),                       // RBDD_REV
+    bindOne(ids::RBStatusLocking, asVariable<statusLocking>),
+    bindOne(ids::RBLockingCode, asVariable<lockingCodeVariable>),
+    bindOne(ids::RBResetCode, asVariable<resetCode>),
+    bindOne(ids::RBResetCode_999, asVariable<resetCodeEntry>),
+    bindOne(ids::RBOpHourCounter_h, asVariable<operationHours>),
+    bindOne(ids::RBUpTimeStr, asVariable<upTime>),
+    bindOne(ids::RBClearErrorList, asVariable<clearErrorList>),
+    bindOne(ids::RBBuildNumber, asVariable<revisionNumber>).withRow(kBuildNumberRow),
+    bindOne(ids::RBDD_REV, asVariable<revisionNumber>).withRow(kDdVersionRow),
     // Electronics cards 1-8.
-    every<cardName>(kFirstCard, kLastCard, kCardStride),              // RBCard<k>Name
-    every<cardSerialNumber>(kFirstCard + 1, kLastCard + 1, kCardStride),      // RBCard<k>SerialNo
-    every<cardHardwareVersion>(kFirstCard + 2, kLastCard + 2, kCardStride),   // RBCard<k>HardwareVersion
-    every<cardHardwareRevision>(kFirstCard + 3, kLastCard + 3, kCardStride),  // RBCard<k>HardwareRevision
+    bindFamily(kCards, kCardName, asVariable<cardName>),
+    bindFamily(kCards, kCardSerialNo, asVariable<cardSerialNumber>),
+    bindFamily(kCards, kCardHardwareVersion, asVariable<cardHardwareVersion>),
+    bindFamily(kCards, kCardHardwareRevision, asVariable<cardHardwareRevision>),
     // Start-up flags and block counts.
-    one<startUpByte<255>>(8149),                                      // RBDeviceStartUpFlags
-    one<syncGsmModem>(8150),                                          // RBSyncGSMModem
-    every<blockCount>(kFirstCount, kLastCount, kCountStride),         // RBActualNumberOf<XX>Blocks
-    every<localBlockCount>(kFirstCount + kLocalOffset, kLastCount + kLocalOffset, kCountStride),
-    every<diagnosticBlockCount>(kFirstCount + kDiagnosticOffset, kLastCount + kDiagnosticOffset, kCountStride),
-    one<startUpByte<1>>(8193),                                        // RBActualNumberOfHOBlocks
+    bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsRow),
+    bindOne(ids::RBSyncGSMModem, asVariable<syncGsmModem>),
+    bindFamily(kBlockCounts, kCount, asVariable<blockCount>),
+    bindFamily(kBlockCounts, kLocalCount, asVariable<localBlockCount>),
+    bindFamily(kBlockCounts, kDiagnosticCount, asVariable<diagnosticBlockCount>),
+    bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksRow),
     // Device flags, device tag and order code.
-    every<deviceFlag>(8187, 8189),                                    // RBVAStandard, RBVAService, RBVARTCAvailable
-    one<deviceTag23>(8190),                                           // RBDeviceTag23
-    one<orderCode23<11, kDeviceOrderCode>>(8191),                     // RBOrderCode23
-    one<orderCode23<12, kLocalOrderCode>>(8192),                      // RBOrderCode23_LOCAL
+    bindEvery(ids::RBVAStandard, ids::RBVARTCAvailable, 1, asVariable<deviceFlag>),
+    bindOne(ids::RBDeviceTag23, asVariable<deviceTag23>),
+    bindOne(ids::RBOrderCode23, asVariable<orderCode23>).withRow(kDeviceOrderCodeRow),
+    bindOne(ids::RBOrderCode23_LOCAL, asVariable<orderCode23>).withRow(kLocalOrderCodeRow),
 });
 
 }  // namespace
 
 const AreaBindings kDeviceBlock{kCalculators, {}, {}};
 
-// RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes.
+// RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes. Its
+// range is the one the module's settings hold for the codes that stand for its values.
 void lockingCodeVariable(VariableForm& v) {
     v.handling({Read, Write})
         .label("|en|code|de|Code|es|código|it|codice|nl|code|fr|Code"_t)
@@ -748,9 +766,9 @@ void lockingCodeVariable(VariableForm& v) {
         .defaultValue(settings::deviceUnlockCode())
         .displayFormat("5u")
         .editFormat("5u")
-        .minimum(0)
-        .maximum(65535)
-        .postEditActions({kPostEditLockingCode});
+        .minimum(settings::kLockingCodeMinimum)
+        .maximum(settings::kLockingCodeMaximum)
+        .postEditActions({ids::post_edit_RBLockingCode});
 }
 
 }  // namespace items::device
