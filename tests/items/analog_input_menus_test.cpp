@@ -383,7 +383,7 @@ TEST_F(AnalogInputCheckMethodTest, TheMessageIsTheFiveLanguageText) {
     setLimits(1, 100.0f, 0.0f, 150.0f);
     run(1, false);
     const std::string expected =
-        "runtime: displayMessage(\"" + std::string(texts::kHysteresisCorrected) + "\", 0)";
+        "runtime: displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)";
     const auto& calls = host.log().calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << ::testing::PrintToString(calls);
 }

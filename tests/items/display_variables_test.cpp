@@ -218,8 +218,8 @@ TEST_F(DisplayVariablesTest, SourceStepOrder) {
     const std::vector<std::string> tail = traces::entriesFrom(lines, expected.size());
     // three enumerators, then the post-write action avoid_W103, then availability
     ASSERT_GE(tail.size(), 3u);
-    EXPECT_EQ(tail.end()[-3], "CDDDefinitionList::Add(def(10213,\"avoid_W103\",4),-1,-1)");
-    EXPECT_EQ(tail.end()[-2].rfind("CDDVariable::setPostWriteActions", 0), 0u) << tail.end()[-2];
+    EXPECT_EQ(traces::fromEnd(tail, 3), "CDDDefinitionList::Add(def(10213,\"avoid_W103\",4),-1,-1)");
+    EXPECT_EQ(traces::fromEnd(tail, 2).rfind("CDDVariable::setPostWriteActions", 0), 0u) << traces::fromEnd(tail, 2);
     EXPECT_EQ(tail.back(), "CDDObject::putAttributesAvailable(true)");
     EXPECT_EQ(std::count(tail.begin(), tail.end(), "CDDEnumerator::putHelp(\"\")"), 3);
 }

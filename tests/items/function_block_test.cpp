@@ -618,7 +618,7 @@ TEST_F(ParameterSelectionCheckTest, HandsItsLocalsAndTheMessageToTheRuntime) {
                           "CVBCollection::Add(\"hyst\",float:-1)", "CVBCollection::Add(\"hyst_new\",float:5)",
                           "CVBCollection::Add(\"fDiff\",float:100)", "CVBCollection::Add(\"var_id\",intref:11279)"}));
     const std::string message =
-        "runtime: displayMessage(\"" + std::string(texts::kHysteresisCorrected) + "\", 0)";
+        "runtime: displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)";
     const auto& all = host.log().calls();
     EXPECT_NE(std::find(all.begin(), all.end(), message), all.end()) << ::testing::PrintToString(all);
 }
@@ -652,7 +652,7 @@ TEST_F(ParameterSelectionCheckTest, FailuresAbortTheRunUnlessAskedToContinue) {
 
         setLimits(100.0f, 0.0f, 150.0f);
         EXPECT_EQ(check(11277, true, calls), 3) << c.operation << c.nth;
-        EXPECT_EQ(calls[calls.size() - 3], "runtime: commitValues()");
+        EXPECT_EQ(traces::fromEnd(calls, 3), "runtime: commitValues()");
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "runtime: abortOnError(0)"), 0);
         EXPECT_EQ(hysteresis(), 5.0f);
     }

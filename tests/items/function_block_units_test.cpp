@@ -377,7 +377,7 @@ TEST_F(FunctionBlockTest, LevelInputsSetBlockCountsAndSelectors) {
         const auto calls = runtimeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("putIntValue", 0) == 0; }),
                   c.blocks == 5 ? 28 : 33);
-        EXPECT_EQ(calls[calls.size() - 4], "copyValue(OrderCode_Levelinputs, OrderCodeLocal_Levelinputs)");
+        EXPECT_EQ(traces::fromEnd(calls, 4), "copyValue(OrderCode_Levelinputs, OrderCodeLocal_Levelinputs)");
     }
 }
 

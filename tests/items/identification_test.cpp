@@ -115,9 +115,10 @@ TEST_F(IdentificationTest, EnumeratorTextsNameTheVersionsPreviousFirst) {
 TEST_F(IdentificationTest, StepOrdersThatDifferFromItemToItem) {
     // The physical value ends with its read handling; its partner with its default and no handling call.
     const std::vector<std::string> physical = trace(1);
-    EXPECT_EQ(physical.end()[-2], "CDDVariable::putHandling(1,true)");
+    EXPECT_EQ(traces::fromEnd(physical, 2), "CDDVariable::putHandling(1,true)");
     const std::vector<std::string> partner = trace(3);
-    EXPECT_EQ(partner.end()[-2], "CDDType::putDefaultValue(int:" + std::to_string(maker::kManufacturerNumber) + ")");
+    EXPECT_EQ(traces::fromEnd(partner, 2),
+              "CDDType::putDefaultValue(int:" + std::to_string(maker::kManufacturerNumber) + ")");
     EXPECT_EQ(occurrences(partner, "CDDVariable::putHandling"), 0);
 
     // DeviceNameLocal sets its handling before its type, its default before its enumerator.
@@ -133,8 +134,8 @@ TEST_F(IdentificationTest, StepOrdersThatDifferFromItemToItem) {
     // The float filler puts no size and a double default after its range count.
     const std::vector<std::string> float4 = trace(19);
     EXPECT_EQ(occurrences(float4, "CDDType::putSize"), 0);
-    EXPECT_EQ(float4.end()[-3], "CDDType::putMaxRangeNo(-1)");
-    EXPECT_EQ(float4.end()[-2], "CDDType::putDefaultValue(double:0)");
+    EXPECT_EQ(traces::fromEnd(float4, 3), "CDDType::putMaxRangeNo(-1)");
+    EXPECT_EQ(traces::fromEnd(float4, 2), "CDDType::putDefaultValue(double:0)");
 }
 
 TEST_F(IdentificationTest, MethDummySetsClassLabelAccessThenItsValidity) {

@@ -97,14 +97,14 @@ TEST_F(IdentityTest, SingleVariables) {
     EXPECT_EQ(std::count_if(available.begin(), available.end(),
                             [](const std::string& l) { return l.find("Handling") != std::string::npos; }),
               0);
-    EXPECT_EQ(available.end()[-3], "CDDType::putMaxRangeNo(-1)");
-    EXPECT_EQ(available.end()[-2], "CDDType::putDefaultValue(int:0)");
+    EXPECT_EQ(traces::fromEnd(available, 3), "CDDType::putMaxRangeNo(-1)");
+    EXPECT_EQ(traces::fromEnd(available, 2), "CDDType::putDefaultValue(int:0)");
     // isOnlineLocal has no default; its handling comes last.
     const Calls online = trace(10116);
     EXPECT_EQ(std::count_if(online.begin(), online.end(),
                             [](const std::string& l) { return l.rfind("CDDType::putDefaultValue", 0) == 0; }),
               0);
-    EXPECT_EQ(online.end()[-2], "CDDVariable::putHandling(0,true)");
+    EXPECT_EQ(traces::fromEnd(online, 2), "CDDVariable::putHandling(0,true)");
     const auto& prefix = calculate<CDDVariable>(10119);
     EXPECT_EQ(prefix.getTypeInfo()->getSize(), 6);
     EXPECT_STREQ(prefix.getTypeInfo()->getDefaultValue()->getString().c_str(), "TLX40-");
@@ -394,7 +394,7 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
         EXPECT_EQ(count("copyValue(OrderCode_"), 7u);
         EXPECT_EQ(count("commitValues()"), 3u);
         EXPECT_EQ(body().back(), "commitValues()");
-        EXPECT_EQ(body().end()[-2], "copyValue(RBActualNumberOfXTBlocks_LOCAL, RBActualNumberOfXTBlocks)");
+        EXPECT_EQ(traces::fromEnd(body(), 2), "copyValue(RBActualNumberOfXTBlocks_LOCAL, RBActualNumberOfXTBlocks)");
     }
 }
 

@@ -95,8 +95,8 @@ TEST_F(MethodRunTest, AnAbortedRunReturnsTheRuntimeResultAfterSetAbortStatus) {
     const auto& calls = host.log().calls();
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(result, -2);
-    EXPECT_EQ(calls[calls.size() - 3], "runtime: setAbortStatus(-2)");
-    EXPECT_EQ(calls[calls.size() - 2], "runtime: getMethodResult()");
+    EXPECT_EQ(traces::fromEnd(calls, 3), "runtime: setAbortStatus(-2)");
+    EXPECT_EQ(traces::fromEnd(calls, 2), "runtime: getMethodResult()");
     EXPECT_EQ(calls.back(), "runtime: deleted");
 }
 

@@ -241,7 +241,8 @@ TEST_F(RelationsTest, ChannelSetsInTheirOrder) {
     // USRecordMapToDo_3_LOCAL.
     const Ids status = ids(refreshRelation(11138).getChanged());
     ASSERT_EQ(status.size(), 22u);
-    EXPECT_TRUE(std::is_sorted(status.begin(), status.begin() + 19));
+    const Ids inOrder = traces::firstOf(status, 19);
+    EXPECT_TRUE(std::is_sorted(inOrder.begin(), inOrder.end()));
     EXPECT_EQ(traces::lastOf(status, 3), (Ids{8634, 8737, 8624}));
     // DYLSBlockInput_1_refresh: the sources of inputs 1 to 10.
     EXPECT_EQ(ids(refreshRelation(11112).getReread()),

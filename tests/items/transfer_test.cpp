@@ -126,8 +126,8 @@ TEST_F(TransferTest, TransferFlagsAreNoYesEnumerationsDifferingOnlyInTheLabel) {
     EXPECT_EQ(upload, download);
     // Type and enumerators come before the classes, the handling last.
     EXPECT_EQ(download[2], "CDDVariable::setTypeInfo(CDDType(4))");
-    EXPECT_EQ(download.end()[-3], "CDDVariable::putHandling(1,true)");
-    EXPECT_EQ(download.end()[-2], "CDDVariable::putHandling(0,true)");
+    EXPECT_EQ(traces::fromEnd(download, 3), "CDDVariable::putHandling(1,true)");
+    EXPECT_EQ(traces::fromEnd(download, 2), "CDDVariable::putHandling(0,true)");
 }
 
 TEST_F(TransferTest, MethAbortIsAnOfflineCancelMethod) {
@@ -217,7 +217,7 @@ TEST_F(TransferTest, ListsHoldDistinctVariablesAndTheDownloadIsPartOfTheUpload) 
     EXPECT_TRUE(uploadSet.count("LEERMinCalibration_1"));
     EXPECT_FALSE(downloadSet.count("LEERMinCalibration_1"));
     EXPECT_TRUE(downloadSet.count("LEERMaxCalibration_1"));
-    EXPECT_TRUE(std::equal(download.end() - 640, download.end(), upload.end() - 640));
+    EXPECT_EQ(traces::lastOf(download, 640), traces::lastOf(upload, 640));
 }
 
 TEST_F(TransferTest, ListPositions) {

@@ -1,7 +1,7 @@
 // Texts the module hands the host that tests of more than one area check, written once.
 #pragma once
 
-namespace texts {
+namespace expected_texts {
 
 // The message the alarm-hysteresis checks show when they correct an invalid hysteresis
 // (Windows-1252 bytes).
@@ -13,4 +13,4 @@ inline constexpr const char* kHysteresisCorrected =
     "impostata al 5 % dei valori limite.  |sp|La hist\xE9resis de la alarma no es v\xE1lida, por lo que se "
     "ajustar\xE1 al 5% de los l\xEDmites de la alarma.";
 
-}  // namespace texts
+}  // namespace expected_texts

@@ -133,6 +133,13 @@ std::vector<T> entriesFrom(const std::vector<T>& all, std::size_t first, std::si
     return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+// The entry `n` places from the end of `all` (1 is the last), or a default-made one where there
+// are fewer entries.
+template <class T>
+T fromEnd(const std::vector<T>& all, std::size_t n) {
+    return n >= 1 && n <= all.size() ? all[all.size() - n] : T{};
+}
+
 // The entries of `all` before the first that equals `line` (all of them where none does).
 template <class T>
 std::vector<T> before(const std::vector<T>& all, const T& line) {
