@@ -6,6 +6,7 @@
 // the reference host's name look-up and the tests all read them from here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -36,8 +37,9 @@ inline constexpr std::int32_t kFirstId = 1;
 inline constexpr std::int32_t kLastId = 11412;
 inline constexpr std::int32_t kTableSize = kLastId + 1;  // every per-item table is indexed by ID
 
-// Row id of the table holds the item of that ID; row 0 names no item (ID 0, empty name).
-extern const Entry kItems[kTableSize];
+// Row id of the table holds the item of that ID; row 0 names no item (ID 0, empty name). The table
+// is built at compile time from the declarations in definitions/catalogue_table.cpp.
+extern const std::array<Entry, kTableSize> kItems;
 
 inline constexpr bool isItemId(std::int32_t id) { return id >= kFirstId && id <= kLastId; }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -67,6 +68,24 @@ TEST(CatalogueTable, RowIsItsIdAndEveryIdOccursOnce) {
     EXPECT_TRUE(catalogue::isItemId(1));
     EXPECT_TRUE(catalogue::isItemId(11412));
     EXPECT_FALSE(catalogue::isItemId(11413));
+}
+
+// The table the declarations expand to is, row for row, the table as it stood when every row was
+// written out: the text "id kind name type 0xmask" of all rows (row 0 included), one line each, has
+// the length, line count and 64-bit FNV-1a hash of that table's text.
+TEST(CatalogueTable, ExpandedTableIsTheTableWrittenOutRowByRow) {
+    std::string text;
+    for (const Entry& e : kItems) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%d %d %s %d 0x%x\n", e.id, static_cast<int>(e.kind), e.name, e.type,
+                      e.classMask);
+        text += line;
+    }
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3u;
+    EXPECT_EQ(text.size(), 436666u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11413);
+    EXPECT_EQ(hash, 0x1fb17e96048394c3u);
 }
 
 TEST(CatalogueTable, NamesAreUniqueIdentifiersAndOnlyOnePairDiffersByCaseAlone) {
