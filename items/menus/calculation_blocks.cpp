@@ -3,10 +3,15 @@
 #include <array>
 
 #include "definitions/families/analog_input_block.h"
+#include "definitions/families/calculation_block.h"
+#include "definitions/families/display_input.h"
 #include "definitions/item_ids.h"
 
 namespace items::menus {
 namespace {
+
+namespace calculation_block = families::calculation_block;
+namespace display_input = families::display_input;
 
 // A calculation block: the input-source code that names it and its input enables, input j's at
 // enables.id(j).
@@ -15,44 +20,15 @@ struct CalculationBlock {
     Family enables{};
 };
 
-// The summing and averaging blocks SV/AV 1-3 (five inputs) and SX/AX 1-5 (ten inputs): the first
-// input's enable of every block, block after block, and the enables of one block's inputs.
-constexpr Family kSVBlocks{ids::SVInput1Enable_1, ids::SVInput1Enable_2 - ids::SVInput1Enable_1, 3};
-constexpr Family kAVBlocks{ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3};
-constexpr Family kSXBlocks{ids::SXInput1Enable_1, ids::SXInput1Enable_2 - ids::SXInput1Enable_1, 5};
-constexpr Family kAXBlocks{ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5};
-constexpr std::int32_t kFiveInputStride = ids::SVInput2Enable_1 - ids::SVInput1Enable_1;
-constexpr std::int32_t kTenInputStride = ids::SXInput2Enable_1 - ids::SXInput1Enable_1;
-
-// A kind of block: its blocks, the input-source code of its block 1 (the codes of its blocks lie
-// codeStep apart) and its inputs' enables, `inputStride` apart.
-struct BlockKind {
-    Family blocks;
-    std::int32_t firstCode;
-    std::int32_t codeStep;
-    std::int32_t inputStride;
-    std::int32_t inputs;
-};
-constexpr std::array<BlockKind, 4> kBlockKinds = {{
-    {.blocks = kSVBlocks, .firstCode = 10895, .codeStep = 100, .inputStride = kFiveInputStride, .inputs = 5},
-    {.blocks = kAVBlocks, .firstCode = 11195, .codeStep = 100, .inputStride = kFiveInputStride, .inputs = 5},
-    {.blocks = kSXBlocks, .firstCode = 11545, .codeStep = 150, .inputStride = kTenInputStride, .inputs = 10},
-    {.blocks = kAXBlocks, .firstCode = 12295, .codeStep = 150, .inputStride = kTenInputStride, .inputs = 10},
-}};
-
 // SV_1-3, AV_1-3, SX_1-5, AX_1-5, in the order the selections compare them.
 constexpr std::array<CalculationBlock, 16> calculationBlocks() {
     std::array<CalculationBlock, 16> blocks{};
     std::size_t i = 0;
-    for (const BlockKind& kind : kBlockKinds)
-        for (std::int32_t n = 1; n <= kind.blocks.count; ++n)
-            blocks[i++] = {.code = kind.firstCode + kind.codeStep * (n - 1),
-                           .enables = {kind.blocks.id(n), kind.inputStride, kind.inputs}};
+    for (const calculation_block::Kind& kind : calculation_block::kKinds)
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) blocks[i++] = {.code = kind.code(n), .enables = kind.enables(n)};
     return blocks;
 }
 constexpr auto kCalculationBlocks = calculationBlocks();
-static_assert(kCalculationBlocks[2].enables.last() == ids::SVInput5Enable_3);
-static_assert(kCalculationBlocks[15].enables.last() == ids::AXInput10Enable_5);
 
 void addEnables(MenuForm& m, const CalculationBlock& block, Qualifier qualifier) {
     for (std::int32_t j = 1; j <= block.enables.count; ++j) m.item(block.enables.id(j), qualifier);
@@ -63,10 +39,8 @@ constexpr std::int32_t kOneValueWithBargraph = 30230;
 constexpr std::int32_t kThreeTimesTwoValues = 30233;
 constexpr std::int32_t kFiveTimesTwoValues = 30234;
 
-// Displayed values 1-10: the source of value n (DYInputnSource_1), its customised text right after.
-constexpr Family kDisplayInputs{ids::DYInput1Source_1, ids::DYInput2Source_1 - ids::DYInput1Source_1, 10};
-constexpr std::int32_t kDisplayText = ids::DYInput1Text_1 - ids::DYInput1Source_1;
-constexpr std::int32_t displaySource(std::int32_t n) { return kDisplayInputs.id(n); }
+// The source of displayed value n (DYInputnSource_1).
+constexpr std::int32_t displaySource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
 
 // True at the first of displayed values first..last that shows `code` (asked in order).
 bool someSourceShows(MenuForm& m, std::int32_t first, std::int32_t last, std::int32_t code) {
@@ -102,10 +76,6 @@ void displayedBlockEnables(MenuForm& m, const CalculationBlock& block, Qualifier
         addEnables(m, block, qualifier);
 }
 
-// The analog-input blocks' output values and statuses, block k's at id(k).
-constexpr Family kOutValues{ids::AIOutValue_AIOut_1, ids::AIOutValue_AIOut_2 - ids::AIOutValue_AIOut_1, 20};
-constexpr Family kOutStatuses{ids::AIOutStatus_AIOut_1, ids::AIOutStatus_AIOut_2 - ids::AIOutStatus_AIOut_1, 20};
-
 constexpr auto kAnalogInputBlockLabels =
     text::numbered<families::analog_input_block::family.count>("|en|analog input #|de|Analog Eingang #");
 
@@ -117,8 +87,8 @@ const char* analogInputBlockLabel(std::int32_t k) {
 
 void displaySettingsEntries(MenuForm& m, Qualifier qualifier) {
     m.items({ids::DYDisplayModeWithBargraph_1, ids::DYChangeTime_1}, qualifier);
-    for (std::int32_t n = 1; n <= kDisplayInputs.count; ++n)
-        m.items({displaySource(n), kDisplayInputs.id(n, kDisplayText)}, qualifier);
+    for (std::int32_t n = 1; n <= display_input::family.count; ++n)
+        m.items({displaySource(n), display_input::family.id(n, display_input::text)}, qualifier);
     m.items({ids::DYBackToHome_1, ids::DYFormatDisplayDecInch_1, ids::RBNrOfDecimalsUpTo3, ids::DYSeparationCharacter_1,
              ids::DYLabelText_1},
             qualifier);
@@ -126,8 +96,9 @@ void displaySettingsEntries(MenuForm& m, Qualifier qualifier) {
 }
 
 void analogInputBlockEntries(MenuForm& m, std::int32_t k, Qualifier qualifier) {
-    const std::int32_t inputSource = families::analog_input_block::inputSource(k);
-    m.items({inputSource, kOutValues.id(k), kOutStatuses.id(k)}, qualifier);
+    namespace analog_input = families::analog_input_block;
+    const std::int32_t inputSource = analog_input::inputSource(k);
+    m.items({inputSource, analog_input::outValueShown(k), analog_input::outStatusShown(k)}, qualifier);
     const CDDCommonVariant source = m.value(inputSource);
     for (const CalculationBlock& block : kCalculationBlocks) {
         if (!(source == block.code)) continue;
