@@ -3,8 +3,8 @@
 // Every offline menu puts access 1 (offline), its label, a new item list, then its entries.
 // Menus with a lock test decide it once, after the new list and before the first entry, from the
 // locking code (writable only while it holds one of the two codes: LockRule::LockingCode). The
-// level channels' menus are written once for both trees (level_channel_menus.h), the sensor's
-// service pages too (service_pages.h).
+// level channels' menus are written once for both trees (level_channel_menus.h), and so are the
+// menus both trees show alike (tree_menus.h).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,7 +19,7 @@
 #include "items/menus/calculation_blocks.h"
 #include "items/menus/level_channel_menus.h"
 #include "items/menus/menu_tables.h"
-#include "items/menus/service_pages.h"
+#include "items/menus/tree_menus.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -33,20 +33,6 @@ using enum AccessPlace;
 bool offlineLocked(MenuForm& m) { return lockedBy(m, LockRule::LockingCode); }
 // The qualifier of a guarded list: read-only while locked, else `writable`.
 constexpr Qualifier chosen(bool locked, Qualifier writable) { return locked ? ReadOnly : writable; }
-
-// Appends the menus of channels 1-5 (family.id(k, offset)), then those of channels 6-10 only
-// while `blockCount` equals 10 (equality, not more than five).
-void channelMenus(MenuForm& m, const Family& family, std::int32_t offset, std::int32_t blockCount) {
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(family.id(k, offset));
-    if (m.value(blockCount) == 10)
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(family.id(k, offset));
-}
-
-// The numbered label of channel k.
-template <std::size_t N>
-const char* numberedLabel(const std::array<text::ComposedText<N>, 10>& labels, std::int32_t k) {
-    return labels[static_cast<std::size_t>(k - 1)].c_str();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Menus of fixed entries
@@ -103,12 +89,6 @@ constexpr EntryRow kDeviceInformationEntries[] = {{.id = ids::RBDeviceFamily}, {
                                                   {.id = ids::RBSWVersion}};
 constexpr EntryRow kServiceEntries[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
                                         {.id = ids::grpCommon_MENU_OFFLINE}, {.id = ids::grpHWRecognition_MENU_OFFLINE}};
-// Its values are read-only offline.
-constexpr EntryRow kCommonServiceEntries[] = {
-    {.id = ids::SYSynchronisationDelay_ms_1, .qualifier = ReadOnly}, {.id = ids::SYSynchronisationAlarm_1, .qualifier = ReadOnly},
-    {.id = ids::SYSyncAlarmDelay_ms_1, .qualifier = ReadOnly},       {.id = ids::RBClearErrorList, .qualifier = ReadOnly},
-    {.id = ids::RBBuildNumber, .qualifier = ReadOnly},               {.id = ids::RBSyncGSMModem, .qualifier = ReadOnly},
-    {.id = ids::RBUpTimeStr, .qualifier = ReadOnly}};
 constexpr EntryRow kDiagnosisEntries[] = {
     {.id = ids::RBOpHourCounter_h}, {.id = ids::grpSIActDist_MENU_OFFLINE}, {.id = ids::grpSIActMeas_MENU_OFFLINE},
     {.id = ids::grpSIApplication_MENU_OFFLINE}, {.id = ids::grpSIEchoQuality_MENU_OFFLINE}};
@@ -155,8 +135,10 @@ constexpr auto kTableMenus = std::to_array<TableMenu>({
      .menu = {.access = Offline, .label = texts::kDeviceInformationMenu, .entries = kDeviceInformationEntries},
      .lock = LockRule::LockingCode},
     {.id = ids::grpService_MENU_OFFLINE, .menu = {.access = Offline, .label = "|en|service", .entries = kServiceEntries}},
+    // Its values are read-only offline.
     {.id = ids::grpCommon_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = "|en|common", .entries = kCommonServiceEntries}},
+     .menu = {.access = Offline, .label = "|en|common", .entries = kCommonServiceEntries},
+     .lock = LockRule::Always},
     {.id = ids::grpSIDiagnose_MENU_OFFLINE,
      .menu = {.access = Offline, .label = texts::kDiagnosticsMenu, .entries = kDiagnosisEntries}},
     {.id = ids::grpSIError_MENU_OFFLINE,
@@ -184,47 +166,6 @@ void matrixParametersOffline(MenuForm& m) {
         m.item(ids::grpService_MENU_OFFLINE);
 }
 
-// Menus 1-5 are always listed; 6-10 only while the device has exactly ten level blocks.
-void qsLevel(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kLevelMenu});
-    channelMenus(m, level::offlineMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Safety settings: four submenus, each listing its group's variables of all ten channels, channel
-// after channel (the entries name channel 1's; sensor and level channels share the stride),
-// read-only while the offline lock condition holds.
-
-struct SafetyGroup {
-    const char* label = nullptr;
-    std::span<const EntryRow> perChannel = {};
-    std::span<const EntryRow> unit = {};  // hidden, after all channels; empty: none
-};
-
-constexpr EntryRow kEchoLossOutput[] = {
-    {.id = ids::LESelectErrorHandling_1}, {.id = ids::LEValueErrorRamp_1}, {.id = ids::LEValueErrorConstant_1}};
-constexpr EntryRow kEchoLossDelay[] = {{.id = ids::USOnNoEchoDelayTime_s_1}};
-constexpr EntryRow kSafetyDistance[] = {{.id = ids::USSafetyDistance_mm_1}, {.id = ids::USInSafetyDistance_1}};
-constexpr EntryRow kDistanceUnit[] = {{.id = ids::USDistanceUnit16_1, .qualifier = Hidden}};
-constexpr EntryRow kTemperatureSafety[] = {
-    {.id = ids::USOnHighMeasuredTemp_1}, {.id = ids::MaxValidSensorTemp_DegC_1}, {.id = ids::USOutputOnTempSensDefect_1}};
-
-// grpSafSetOutEchoLoss_MENU_OFFLINE .. grpSafSetTempera_MENU_OFFLINE, in the order of their IDs.
-constexpr std::array<SafetyGroup, 4> kSafetyGroups = {{
-    {.label = texts::kOutputEchoLossMenu, .perChannel = kEchoLossOutput},
-    {.label = texts::kDelayEchoLossMenu, .perChannel = kEchoLossDelay},
-    {.label = texts::kSafetyDistanceMenu, .perChannel = kSafetyDistance, .unit = kDistanceUnit},
-    {.label = texts::kTemperatureMenu, .perChannel = kTemperatureSafety},
-}};
-
-void safetyGroup(MenuForm& m) {
-    const SafetyGroup& group = kSafetyGroups[static_cast<std::size_t>(m.instance() - 1)];
-    m.head({.access = Offline, .label = group.label});
-    const bool locked = offlineLocked(m);
-    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level::family, k);
-    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level::family, k);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Analog input: all twenty block menus, whatever the number of analog-input blocks; a block menu
 // lists its block's entries under the offline lock condition. Labels come before access.
@@ -241,179 +182,6 @@ void analogInputBlock(MenuForm& m) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sensor management: channel k's settings, selection before operation, under the lock condition.
-
-constexpr auto kSensorManagementLabels = text::numbered<10>("|en|SNR sensor   #  |de|SNR sensor   #");
-constexpr EntryRow kSensorManagementEntries[] = {
-    {.id = ids::USSensorDetectionMode_1}, {.id = ids::USOperationMode_1}, {.id = ids::USIdentifiedSensorType_1},
-    {.id = ids::USPriorityLevel_1}, {.id = ids::USDetectionWindow_1}};
-
-// The channel menus, one per sensor channel, consecutive.
-constexpr Family kSensorManagementMenus{sensor::managementMenuOffline(1), 1, 10};
-
-void sensorManagement(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kSensorManagementMenu});
-    channelMenus(m, kSensorManagementMenus, 0, ids::RBActualNumberOfUSBlocks);
-}
-
-void sensorManagementChannel(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = numberedLabel(kSensorManagementLabels, k)});
-    m.lockedEntries(kSensorManagementEntries, offlineLocked(m), sensor::family, k);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Min/max menus: the root lists the level and temperature menus of channels 1-5, and of 6-10 only
-// while the respective block count is 10; each channel menu lists its extremes under the lock
-// condition, then its unit, hidden.
-
-constexpr Family kMinMaxLevelMenus{ids::grpSiMinMaxLevel1_MENU_OFFLINE,
-                                   ids::grpSiMinMaxLevel2_MENU_OFFLINE - ids::grpSiMinMaxLevel1_MENU_OFFLINE, 10};
-constexpr Family kMinMaxTemperatureMenus{
-    ids::grpSiMinMaxTemperature1_MENU_OFFLINE,
-    ids::grpSiMinMaxTemperature2_MENU_OFFLINE - ids::grpSiMinMaxTemperature1_MENU_OFFLINE, 10};
-constexpr auto kMinMaxLevelLabels = text::numbered<10>(texts::kLevelNumberedMenu);
-constexpr auto kMinMaxTemperatureLabels = text::numbered<10>("|en|temperature sen   #  |de|Temperatur Sen.   #");
-
-constexpr EntryRow kMinMaxLevelEntries[] = {{.id = ids::LEMaxMeasuredVolume_1},
-                                            {.id = ids::LEMinMeasuredVolume_1},
-                                            {.id = ids::LEOutputValueUnit16_1, .qualifier = Hidden, .whileLocked = Hidden}};
-// Maximum, minimum, then the present temperature.
-constexpr EntryRow kMinMaxTemperatureEntries[] = {
-    {.id = ids::USMaxMeasuredTemp_DegC_1},
-    {.id = ids::USMinMeasuredTemp_DegC_1},
-    {.id = ids::USSensorTemperature_DegC_1},
-    {.id = ids::USTemperatureUnit16_1, .qualifier = Hidden, .whileLocked = Hidden}};
-
-void minMaxValues(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kMinMaxValuesMenu});
-    channelMenus(m, kMinMaxLevelMenus, 0, ids::RBActualNumberOfLEBlocks);
-    channelMenus(m, kMinMaxTemperatureMenus, 0, ids::RBActualNumberOfUSBlocks);
-}
-
-void minMaxLevel(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = numberedLabel(kMinMaxLevelLabels, k)});
-    m.lockedEntries(kMinMaxLevelEntries, offlineLocked(m), level::family, k);
-}
-
-void minMaxTemperature(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = numberedLabel(kMinMaxTemperatureLabels, k)});
-    m.lockedEntries(kMinMaxTemperatureEntries, offlineLocked(m), sensor::family, k);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Measured-value diagnosis: members of the measured-value collection MV, read-only, then units.
-
-constexpr auto kDistanceMembers = text::numbered<10, 8>("DI_#");
-constexpr auto kLevelMembers = text::numbered<10, 8>("LE_#");
-
-template <std::size_t N>
-void measuredValueMembers(MenuForm& m, const std::array<text::ComposedText<N>, 10>& names) {
-    for (const auto& name : names) m.collectionMember(ids::MV, name.c_str(), ReadOnly);
-}
-
-void actualDistance(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kActualDistanceMenu});
-    measuredValueMembers(m, kDistanceMembers);
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USDistanceUnit16), Hidden);
-}
-
-// Only the output units of level channels 6-10 follow the values.
-void actualMeasuredValue(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kActualMeasuredValueMenu});
-    measuredValueMembers(m, kLevelMembers);
-    for (std::int32_t k = 6; k <= 10; ++k) m.item(level::family.id(k, level::LEOutputValueUnit16), Hidden);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Service: the sensor branch (per sensor channel a sensor menu and its twelve service pages right
-// after it), the level service pages and the hardware menu; their values are read-only offline.
-
-constexpr auto kSensorRootLabels = text::numbered<10>("|en|US sensor   #");
-constexpr auto kLevelServiceLabels = text::numbered<10>("|en|level(LVL)   #");
-constexpr Family kLevelServiceMenus{ids::grpLevel1_MENU_OFFLINE, ids::grpLevel2_MENU_OFFLINE - ids::grpLevel1_MENU_OFFLINE, 10};
-
-void sensorBranch(MenuForm& m) {
-    m.head({.access = Offline, .label = "|en|input"});
-    channelMenus(m, sensor::offlineMenus, sensor::page::sensor, ids::RBActualNumberOfUSBlocks);
-}
-
-// The twelve service pages of the channel, whatever the number of sensor channels.
-void sensorPage(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = numberedLabel(kSensorRootLabels, k)});
-    for (std::int32_t page = sensor::page::info; page <= sensor::page::debug; ++page)
-        m.item(sensor::offlineMenus.id(k, page));
-}
-
-// The pages lie at offsets 1 to 12 after their sensor menu, in the order of kServicePages.
-static_assert(sensor::page::info == 1 && sensor::page::envelopeCrv == 2 && sensor::page::weightCurve == 3 &&
-              sensor::page::temperature == 4 && sensor::page::sonicSpeed == 5 && sensor::page::distance == 6 &&
-              sensor::page::firstEchoSel == 7 && sensor::page::recordMapping == 8 && sensor::page::algorithm == 9 &&
-              sensor::page::detectionWindow == 10 && sensor::page::systemParameter == 11 && sensor::page::debug == 12);
-
-// A service page is read-only offline whatever the locking code; its units hidden.
-void servicePage(MenuForm& m) {
-    using namespace service_pages;
-    const ServicePage& page = kServicePages[m.row()];
-    m.head({.access = Offline, .label = page.label});
-    for (const PageEntry& entry : page.entries)
-        m.item(itemOf(entry, m.instance()), entry.role == PageRole::Unit ? Hidden : ReadOnly);
-}
-
-void levelService(MenuForm& m) {
-    m.head({.access = Offline, .label = "|en|level (LVL)"});
-    channelMenus(m, kLevelServiceMenus, 0, ids::RBActualNumberOfLEBlocks);
-}
-
-// Filling and draining speed limits, then the noise filling ramp.
-constexpr EntryRow kLevelServiceEntries[] = {{.id = ids::LEPosSpeedLimit_1, .qualifier = ReadOnly},
-                                             {.id = ids::LENegSpeedLimit_1, .qualifier = ReadOnly},
-                                             {.id = ids::LEValueNoiseFillingRamp_1, .qualifier = ReadOnly}};
-
-void levelServiceChannel(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = numberedLabel(kLevelServiceLabels, k)});
-    m.entries(kLevelServiceEntries, level::family, k);
-}
-
-// Name, serial number, hardware version and revision of the eight cards, in the order of their IDs.
-void hardwareRecognition(MenuForm& m) {
-    m.head({.access = Offline, .label = "|en|hardware"});
-    for (std::int32_t id = ids::RBCard1Name; id <= ids::RBCard8HardwareRevision; ++id) m.item(id);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Diagnosis and error-list menus: fixed lists, no qualification.
-
-// Sensor channel variable `offset` of all ten channels, whatever the number of sensor blocks.
-void allChannels(MenuForm& m, std::int32_t offset) {
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, offset));
-}
-
-void applicationParameters(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kApplicationParameterMenu});
-    allChannels(m, sensor::USAWPStatus);
-}
-
-void echoQuality(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kEchoQualitySensorMenu});
-    allChannels(m, sensor::USSSignalToNoiseRatio_dB);
-}
-
-void actualErrors(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kActualErrorMenu});
-    for (std::int32_t id = ids::RBActualError1; id <= ids::RBActualError10; ++id) m.item(id);
-}
-
-void lastErrors(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kLastErrorMenu});
-    for (std::int32_t id = ids::RBLastError1; id <= ids::RBLastError10; ++id) m.item(id);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Display settings: the display block's settings, then the input enables of every calculation
 // block that a display value considered in the current mode shows; all under the lock condition.
 
@@ -425,47 +193,50 @@ void displaySettings(MenuForm& m) {
 // ---------------------------------------------------------------------------------------------
 // Bindings
 
+// The ten instances of the service page at offset `page` after the sensor menu.
+constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
+    return bindFamily(sensor::offlineMenus, page, asMenu<servicePageMenu>)
+        .withRow(servicePageRow(OfflineTree, page - sensor::page::info));
+}
+
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::matrix_parameters_offline, asMenu<matrixParametersOffline>),
-    bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<qsLevel>),
+    bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(OfflineTree),
     bindFamily(level::offlineMenus, level::menu::level, asMenu<levelChannelMenu>).withRow(OfflineLevelMenus),
     bindFamily(level::offlineMenus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(OfflineLevelMenus),
     bindFamily(level::offlineMenus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>)
         .withRow(OfflineLevelMenus),
     bindFamily(level::offlineMenus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OfflineLevelMenus),
-    bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroup>),
+    bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(OfflineTree),
     bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputOffline>),
     bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,
               asMenu<analogInputBlock>),
-    bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagement>),
-    bindFamily(kSensorManagementMenus, 0, asMenu<sensorManagementChannel>),
-    bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValues>),
-    bindFamily(kMinMaxLevelMenus, 0, asMenu<minMaxLevel>),
-    bindFamily(kMinMaxTemperatureMenus, 0, asMenu<minMaxTemperature>),
-    bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistance>),
-    bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValue>),
-    bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranch>),
-    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorPage>),
-    bindFamily(sensor::offlineMenus, sensor::page::info, asMenu<servicePage>).withRow(0),
-    bindFamily(sensor::offlineMenus, sensor::page::envelopeCrv, asMenu<servicePage>).withRow(1),
-    bindFamily(sensor::offlineMenus, sensor::page::weightCurve, asMenu<servicePage>).withRow(2),
-    bindFamily(sensor::offlineMenus, sensor::page::temperature, asMenu<servicePage>).withRow(3),
-    bindFamily(sensor::offlineMenus, sensor::page::sonicSpeed, asMenu<servicePage>).withRow(4),
-    bindFamily(sensor::offlineMenus, sensor::page::distance, asMenu<servicePage>).withRow(5),
-    bindFamily(sensor::offlineMenus, sensor::page::firstEchoSel, asMenu<servicePage>).withRow(6),
-    bindFamily(sensor::offlineMenus, sensor::page::recordMapping, asMenu<servicePage>).withRow(7),
-    bindFamily(sensor::offlineMenus, sensor::page::algorithm, asMenu<servicePage>).withRow(8),
-    bindFamily(sensor::offlineMenus, sensor::page::detectionWindow, asMenu<servicePage>).withRow(9),
-    bindFamily(sensor::offlineMenus, sensor::page::systemParameter, asMenu<servicePage>).withRow(10),
-    bindFamily(sensor::offlineMenus, sensor::page::debug, asMenu<servicePage>).withRow(11),
+    bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(OfflineTree),
+    bindEvery(sensor::managementMenuOffline(1), sensor::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
+        .withRow(OfflineTree),
+    bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValuesMenu>).withRow(OfflineTree),
+    bindEvery(ids::grpSiMinMaxLevel1_MENU_OFFLINE, ids::grpSiMinMaxLevel10_MENU_OFFLINE, 1, asMenu<minMaxLevelMenu>)
+        .withRow(OfflineTree),
+    bindEvery(ids::grpSiMinMaxTemperature1_MENU_OFFLINE, ids::grpSiMinMaxTemperature10_MENU_OFFLINE, 1,
+              asMenu<minMaxTemperatureMenu>)
+        .withRow(OfflineTree),
+    bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(OfflineTree),
+    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OfflineTree),
+    servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
+    servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed), servicePages(sensor::page::distance),
+    servicePages(sensor::page::firstEchoSel), servicePages(sensor::page::recordMapping),
+    servicePages(sensor::page::algorithm), servicePages(sensor::page::detectionWindow),
+    servicePages(sensor::page::systemParameter), servicePages(sensor::page::debug),
     bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettings>),
-    bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelService>),
-    bindFamily(kLevelServiceMenus, 0, asMenu<levelServiceChannel>),
-    bindOne(ids::grpHWRecognition_MENU_OFFLINE, asMenu<hardwareRecognition>),
-    bindOne(ids::grpSIApplication_MENU_OFFLINE, asMenu<applicationParameters>),
-    bindOne(ids::grpSIEchoQuality_MENU_OFFLINE, asMenu<echoQuality>),
-    bindOne(ids::grpSIActError_MENU_OFFLINE, asMenu<actualErrors>),
-    bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrors>),
+    bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(OfflineTree),
+    bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(OfflineTree),
+    bindOne(ids::grpHWRecognition_MENU_OFFLINE, asMenu<hardwareRecognitionMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSIApplication_MENU_OFFLINE, asMenu<applicationParametersMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSIEchoQuality_MENU_OFFLINE, asMenu<echoQualityMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSIActError_MENU_OFFLINE, asMenu<actualErrorsMenu>).withRow(OfflineTree),
+    bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrorsMenu>).withRow(OfflineTree),
 });
 
 constexpr auto kAllCalculators = withTableMenus<offlineTableMenu>(kCalculators, kTableMenus);

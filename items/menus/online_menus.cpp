@@ -18,6 +18,7 @@
 #include "items/forms/locking_status.h"
 #include "items/menus/level_channel_menus.h"
 #include "items/menus/menu_tables.h"
+#include "items/menus/tree_menus.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -137,13 +138,6 @@ void matrixParameters(MenuForm& m) {  // matrix_parameters
         m.item(ids::grpService_MENU);
 }
 
-void quickSetupLevelMenu(MenuForm& m) {  // grpQSLevel_MENU
-    m.head({.access = Online, .label = texts::kLevelMenu});
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(level::menus.id(k, level::menu::level));
-    if (m.value(ids::RBActualNumberOfLEBlocks) == 10)
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(level::menus.id(k, level::menu::level));
-}
-
 // The members TE_1 .. TE_10 of the measured-value collection MV.
 constexpr auto kTemperatures = text::numbered<10, 8>("TE_#");
 
@@ -158,45 +152,6 @@ void trendMenu(MenuForm& m) {  // DTM_trend_menu
     for (std::int32_t k = 1; k <= 5; ++k) m.item(sensor::family.id(k, sensor::USSensorValue_mm));
     if (moreThanFiveSensorBlocks(m))
         for (std::int32_t k = 6; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USSensorValue_mm));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Safety settings
-//
-// Each group menu lists, channel by channel (1 to 10), the same one or three variables of the
-// channel, read-only while the device is locked; a unit, where there is one, follows hidden for
-// every channel. The entries name channel 1's variables (sensor and level channels share the stride).
-
-struct SafetyGroup {
-    const char* label = nullptr;
-    std::span<const EntryRow> perChannel = {};
-    std::span<const EntryRow> unit = {};  // empty: none
-};
-
-constexpr EntryRow kEchoLossOutput[] = {
-    {.id = ids::LESelectErrorHandling_1}, {.id = ids::LEValueErrorRamp_1}, {.id = ids::LEValueErrorConstant_1}};
-constexpr EntryRow kOutputUnit[] = {{.id = ids::LEOutputValueUnit16_1, .qualifier = Hidden}};
-constexpr EntryRow kEchoLossDelay[] = {{.id = ids::USOnNoEchoDelayTime_s_1}};
-constexpr EntryRow kSafetyDistance[] = {
-    {.id = ids::USSafetyDistance_mm_1}, {.id = ids::USInSafetyDistance_1}, {.id = ids::USAcknSafetyDistanceAlarm_1}};
-constexpr EntryRow kDistanceUnit[] = {{.id = ids::USDistanceUnit16_1, .qualifier = Hidden}};
-constexpr EntryRow kTemperatureSafety[] = {
-    {.id = ids::USOnHighMeasuredTemp_1}, {.id = ids::MaxValidSensorTemp_DegC_1}, {.id = ids::USOutputOnTempSensDefect_1}};
-
-// grpSafSetOutEchoLoss_MENU .. grpSafSetTempera_MENU, in the order of their IDs.
-constexpr std::array<SafetyGroup, 4> kSafetyGroups = {{
-    {.label = texts::kOutputEchoLossMenu, .perChannel = kEchoLossOutput, .unit = kOutputUnit},
-    {.label = texts::kDelayEchoLossMenu, .perChannel = kEchoLossDelay},
-    {.label = texts::kSafetyDistanceMenu, .perChannel = kSafetyDistance, .unit = kDistanceUnit},
-    {.label = texts::kTemperatureMenu, .perChannel = kTemperatureSafety},
-}};
-
-void safetyGroupMenu(MenuForm& m) {
-    const SafetyGroup& group = kSafetyGroups[static_cast<std::size_t>(m.instance() - 1)];
-    m.head({.access = Online, .label = group.label});
-    const bool locked = m.locked();
-    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level::family, k);
-    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level::family, k);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,13 +174,13 @@ constexpr auto kCalculators = withTableMenus<onlineTableMenu>(
                   asMenu<levelSimulationMenu>)
             .withRow(SimulationContext),
         bindOne(ids::matrix_parameters, asMenu<matrixParameters>),
-        bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>),
+        bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(OnlineTree),
         bindFamily(level::menus, level::menu::level, asMenu<levelChannelMenu>).withRow(OnlineLevelMenus),
         bindFamily(level::menus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(OnlineLevelMenus),
         bindFamily(level::menus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>)
             .withRow(OnlineLevelMenus),
         bindFamily(level::menus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OnlineLevelMenus),
-        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>),
+        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(OnlineTree),
         bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>),
     }),
     kTableMenus);

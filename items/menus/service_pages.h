@@ -183,4 +183,10 @@ inline constexpr std::array<ServicePage, 12> kServicePages = {{
     {.label = "|en|debug", .entries = kDebugPage},
 }};
 
+// The pages lie at offsets 1 to 12 after their sensor menu, in the order of kServicePages.
+namespace page = families::sensor_channel::page;
+static_assert(page::info == 1 && page::envelopeCrv == 2 && page::weightCurve == 3 && page::temperature == 4 &&
+              page::sonicSpeed == 5 && page::distance == 6 && page::firstEchoSel == 7 && page::recordMapping == 8 &&
+              page::algorithm == 9 && page::detectionWindow == 10 && page::systemParameter == 11 && page::debug == 12);
+
 }  // namespace items::menus::service_pages
