@@ -18,6 +18,10 @@
 #include "items/forms/form_bindings.h"
 #include "items/level/unit_codes.h"
 #include "items/sensor/channel_forms.h"
+#include "items/sensor/channel_variable_texts.h"
+#include "items/texts/choices.h"
+#include "items/texts/menu_labels.h"
+#include "items/texts/units.h"
 
 namespace items::level {
 namespace {
@@ -73,16 +77,14 @@ constexpr auto kSensorUnits = std::to_array<Enumerator>({
     {1997, ""},         {kCustomerSpecificUnit, kCustomerSpecificText},
 });
 
-constexpr auto kDistanceUnits = std::to_array<Enumerator>({{1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}});
-
 constexpr auto kLevelUnits =
     std::to_array<Enumerator>({{1010, "m"}, {1013, "mm"}, {1018, "ft"}, {1019, "inch"}, {1342, "%"}});
 
 constexpr auto kLinearisationModes = std::to_array<Enumerator>({
     {0, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
     {1, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
-    {20, "|en|horizontal cyl|de|zyl.liegend|es|cilind. horiz.|it|cilind. orizz.|nl|horizont. cyl.|fr|Cyl. horizont."},
-    {3, "|en|sphere|de|Kugeltank|es|esfera|it|sfera|nl|sferisch|fr|Sphérique"_t},
+    {20, texts::kHorizontalCyl},
+    {3, texts::kSphere},
     {4, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
     {5, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
     {6, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
@@ -90,11 +92,11 @@ constexpr auto kLinearisationModes = std::to_array<Enumerator>({
 });
 
 constexpr auto kEditModes = std::to_array<Enumerator>({
-    {0, "|en|read|de|lesen|es|leer|it|leggi|nl|lezen|fr|Lire"},
-    {240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle"},
-    {241, "|en|semi-automatic|de|halbautomat.|es|semiautomatico|it|semi-auto.|nl|half-automat.|fr|Semi-automat."},
+    {0, texts::kRead},
+    {240, texts::kManual},
+    {241, texts::kSemiAutomatic},
 });
-constexpr Enumerator kDeleteMode{3, "|en|delete|de|Löschen|es|borrar|it|cancella|nl|wissen|fr|Effacer"_t};
+constexpr Enumerator kDeleteMode{3, texts::kDelete};
 
 constexpr auto kTableStates = std::to_array<Enumerator>({
     {0, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
@@ -109,19 +111,19 @@ constexpr auto kClearChoices = std::to_array<Enumerator>({
 });
 
 constexpr auto kUllageModes = std::to_array<Enumerator>({
-    {30001, "|en|level|de|Füllstand|es|nivel|it|livello|nl|niveau|fr|Niveau"_t},
+    {30001, texts::kLevel},
     {30000, "|en|ullage|de|Leerraum|es|espacio vacio|it|ullage|nl|lege gedeelte|fr|Vol. manquant"},
 });
 
 constexpr auto kErrorHandlings = std::to_array<Enumerator>({
-    {0, "|en|hold|de|Halten|es|Mantener|it|Ultimo valore|nl|hold|fr|Maintien"},
+    {0, texts::kHold},
     {1, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
     {2, kCustomerSpecificText},  // the customer-specific error value
-    {3, "|en|alarm|de|Alarm|es|alarma|it|allarme|nl|Alarm|fr|Alarme"},
+    {3, texts::kAlarm},
 });
 
 constexpr auto kLimiterModes = std::to_array<Enumerator>({
-    {0, "|en|off|de|aus|es|desconectado|it|disattivato|nl|uit|fr|Inactif"},
+    {0, texts::kOff},
     {1, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
     {2, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
     {3, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
@@ -134,7 +136,7 @@ constexpr auto kSimulationModes = std::to_array<Enumerator>({
 });
 
 // Labels that carry the channel number: three blanks before it, two after it in the English text.
-constexpr NumberedLabel kErrorHandlingLabels = text::numbered<kChannels>("|en|level   #  |de|Füllstand   #"_t);
+constexpr NumberedLabel kErrorHandlingLabels = text::numbered<kChannels>(texts::kLevelNumberedMenu);
 constexpr NumberedLabel kErrorConstantLabels =
     text::numbered<kChannels>("|en|value level   #  |de|Wert Füllstand   #"_t);
 constexpr NumberedLabel kErrorRampLabels = text::numbered<kChannels>("|en|ramp level   #  |de|Rampe FST   #");
@@ -292,13 +294,12 @@ struct DecimalsValue {
     const char* label = nullptr;
     double defaultValue = 0.0;
 };
+constexpr const char* kLevelLabel = "|en|level|de|Füllstand"_t;
 constexpr auto kDecimalsValues = std::to_array<DecimalsValue>({
-    {.offset = lc::LELevelValue, .label = "|en|level|de|Füllstand"_t, .defaultValue = 100.0},
-    {.offset = lc::LEVolumeValue, .label = "|en|level|de|Füllstand"_t, .defaultValue = 99999.0},
-    {.offset = lc::LEMaxMeasuredVolume,
-     .label = "|en|max. value|de|Max. Wert|es|valor máximo|it|valore max|nl|max.waarde|fr|Valeur max."_t},
-    {.offset = lc::LEMinMeasuredVolume,
-     .label = "|en|min. value|de|Min. Wert|es|valor mínimo|it|valore min|nl|min.waarde|fr|Valeur min."_t},
+    {.offset = lc::LELevelValue, .label = kLevelLabel, .defaultValue = 100.0},
+    {.offset = lc::LEVolumeValue, .label = kLevelLabel, .defaultValue = 99999.0},
+    {.offset = lc::LEMaxMeasuredVolume, .label = texts::kMaxValue},
+    {.offset = lc::LEMinMeasuredVolume, .label = texts::kMinValue},
 });
 
 void decimalsValue(VariableForm& v) {
@@ -367,25 +368,18 @@ void calibrationLimit(VariableForm& v) {
     v.displayFormat("11.3f");
 }
 
-constexpr const char* kDistanceUnitLabel =
-    "|en|distance unit|de|Längeneinheit|es|unidades de dist|it|Unità distanza|nl|lengte-eenheid|fr|Unité longueur"_t;
-constexpr const char* kDistanceUnitHelp =
-    "|en|unit for calculation\u00A0of distance|de|Einheit zur Berech-\u00A0nung der Distanz"
-    "|es|unidad de cálculo\u00A0de distancia|it|unità di calcolo \u00A0della distanza"
-    "|nl|eenheid voor\u00A0afstandsberekening|fr|Unité pour calcul\u00A0de distance"_t;
-
 // The enumerated members without logic of their own.
 // clang-format off
 constexpr auto kEnums = std::to_array<channels::EnumMember>({
-    {.offset = lc::LESensorUnit16, .access = channels::Access::Reading, .label = kDistanceUnitLabel,
-     .help = kDistanceUnitHelp, .size = 2, .maxEnumIndex = 1997, .enumerators = kSensorUnits},
+    {.offset = lc::LESensorUnit16, .access = channels::Access::Reading, .label = texts::kDistanceUnit,
+     .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = 1997, .enumerators = kSensorUnits},
     {.offset = lc::LELevelUnit16,
      .label = "|en|unit level|de|Einh. Füllstand|es|unidad nivel|it|unità livello|nl|niveau eenheid|fr|Unité niveau"_t,
      .size = 2, .defaultValue = 1342, .enumerators = kLevelUnits},
     {.offset = lc::LELinearisation, .label = "|en|type|de|Form|es|tipo|it|tipo|nl|vorm|fr|Forme", .size = 1,
      .defaultValue = 0, .enumerators = kLinearisationModes},
-    {.offset = lc::LEDistanceUnit16, .label = kDistanceUnitLabel, .help = kDistanceUnitHelp, .size = 2,
-     .maxEnumIndex = 1019, .enumerators = kDistanceUnits},
+    {.offset = lc::LEDistanceUnit16, .label = texts::kDistanceUnit, .help = texts::kDistanceUnitHelp, .size = 2,
+     .maxEnumIndex = 1019, .enumerators = sensor::texts::kDistanceUnits},
     {.offset = lc::LEStatusTable,
      .label = "|en|status table|de|Status Tabelle|es|tabla estado|it|stato tabella|nl|status tabel|fr|Etat tableau",
      .size = 1, .defaultValue = 1, .enumerators = kTableStates},
@@ -421,8 +415,7 @@ void selectSensorInput(VariableForm& v) {
         for (std::int32_t s = 0; s < static_cast<std::int32_t>(kInputLists.size()); ++s) {
             if (!(selector == s)) continue;
             const InputList& list = kInputLists[static_cast<std::size_t>(s)];
-            v.enumerator(kNoSensor,
-                         "|en|no sensor|de|kein Sensor|es|sin sensor|it|no sensore|nl|geen sensor|fr|pas de capteur");
+            v.enumerator(kNoSensor, texts::kNoSensor);
             for (std::int32_t n = 1; n <= list.sensors; ++n)
                 v.enumerator(sensorCode(n), kSensorTexts[static_cast<std::size_t>(n - 1)].c_str());
             if (list.withDebug)
@@ -482,21 +475,14 @@ void customerUnit(VariableForm& v) {
     } else {
         v.allow({Read});
     }
-    v.label(
-         "|en|customer unit|de|Kundeneinheit|es|unidad. usuario|it|Unità di misura|nl|klanteenheid|fr|Unité utilisat."_t)
-        .classes({11})
-        .enumType(2, 0)
-        .defaultValue(1342);
+    v.label(texts::kCustomerUnit).classes({11}).enumType(2, 0).defaultValue(1342);
     quantityUnits(v);
     v.enumerator(kCustomerSpecificUnit, kCustomerSpecificText);
     v.postReadActions({setCustomerUnitLocal(v)}).postEditActions({setCustomerUnitLocal(v)});
 }
 
 void linUnitText(VariableForm& v) {
-    v.handling({Read, Write})
-        .label("|en|customized text|de|Freitext|es|texto cliente|it|testo libero|nl|vrije text|fr|Texte libre")
-        .classes({11})
-        .stringType(5);
+    v.handling({Read, Write}).label(texts::kCustomizedText).classes({11}).stringType(5);
 }
 
 // The entry mode; "delete" only while the host is online.
@@ -553,11 +539,7 @@ void inputVolume(VariableForm& v) {
 // The output unit: the quantity units, the customer-specific unit described by the channel's unit
 // text as it is now (read on every request, whatever the block count).
 void outputUnit(VariableForm& v) {
-    v.handling({Read, Write})
-        .label(
-            "|en|customer unit|de|Kundeneinheit|es|unidad. usuario|it|Unità di misura|nl|klanteenheid|fr|Unité utilisat."_t)
-        .classes({11})
-        .enumType(2, 1997);
+    v.handling({Read, Write}).label(texts::kCustomerUnit).classes({11}).enumType(2, 1997);
     quantityUnits(v);
     v.enumeratorShowing(kCustomerSpecificUnit, member(v, lc::LELinUnitText));
 }

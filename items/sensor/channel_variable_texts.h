@@ -8,8 +8,30 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/text.h"
 #include "items/sensor/channel_forms.h"
+#include "items/texts/choices.h"
+#include "items/texts/units.h"
 
 namespace items::sensor::texts {
+
+// Texts that other areas show too.
+using items::texts::kAlarm;
+using items::texts::kDegreesCelsius;
+using items::texts::kDegreesFahrenheit;
+using items::texts::kDistanceUnit;
+using items::texts::kDistanceUnitHelp;
+using items::texts::kHold;
+using items::texts::kHorizontalCyl;
+using items::texts::kManual;
+using items::texts::kMaxValue;
+using items::texts::kMinValue;
+using items::texts::kNo;
+using items::texts::kNoSensor;
+using items::texts::kOff;
+using items::texts::kSphere;
+using items::texts::kStatusLabel;
+using items::texts::kTemperatureUnit;
+using items::texts::kTemperatureUnitHelp;
+using items::texts::kYes;
 
 // The nine labels that carry the channel number: "|en|<English>   k  |de|<German>   k".
 using NumberedLabel = channels::NumberedLabel;
@@ -27,10 +49,6 @@ inline constexpr NumberedLabel kEchoQuality = text::numbered<10, 64>("|en|echo q
 inline constexpr const char* kMapRangeHelp =
     "|en|input of\u00A0mapping range|de|Eingabe des\u00A0Ausbl.bereiches|es|introducir\u00A0rango mapeado"
     "|it|dato distanza\u00A0fino a mappa|nl|invoer van het\u00A0uitwaard. bereik|fr|entrée plage\u00A0de suppression"_t;
-inline constexpr const char* kDistanceUnitHelp =
-    "|en|unit for calculation\u00A0of distance|de|Einheit zur Berech-\u00A0nung der Distanz"
-    "|es|unidad de cálculo\u00A0de distancia|it|unità di calcolo \u00A0della distanza"
-    "|nl|eenheid voor\u00A0afstandsberekening|fr|Unité pour calcul\u00A0de distance"_t;
 inline constexpr const char* kSafetyDistanceHelp =
     "|en|from blocking\u00A0distance|de|ab Blockdistanz|es|desde la distancia\u00A0de bloqueo"
     "|it|dalla distanza\u00A0di blocco|nl|tot blok afstand|fr|A partir de la\u00A0distance de blocage"_t;
@@ -38,21 +56,12 @@ inline constexpr const char* kNoEchoDelayHelp =
     "|en|in case of echo loss\u00A0max. 4000 sec.|de|Zeit bei Echoverlust\u00A0max. 4000 sec."
     "|es|en caso de pérd. eco\u00A0máx. 4000 segundos|it|se manca eco\u00A0max. 4000 sec."
     "|nl|i.g.v. echoverlies\u00A0max. 4000 s.|fr|si perte écho\u00A0max. 4000 sec."_t;
-inline constexpr const char* kTemperatureUnitHelp =
-    "|en|unit of temperature\u00A0measuring|de|Einheit zur Bestim-\u00A0mung der Temperatur"
-    "|es|unidad de temper\u00A0medida|it|unità di misura\u00A0temperatura|nl|temperatuur-\u00A0eenheid"
-    "|fr|Unité de la mesure\u00A0de température"_t;
 
 // Common enumerator texts.
-inline constexpr const char* kNo = "|en|no|de|nein|es|no|it|no|nl|nee|fr|non";
-inline constexpr const char* kYes = "|en|yes|de|ja|es|si|it|si|nl|ja|fr|oui";
 inline constexpr const char* kOn = "|en|on|de|an|es|conectado|it|attivato|nl|aan|fr|Actif";
-inline constexpr const char* kOff = "|en|off|de|aus|es|desconectado|it|disattivato|nl|uit|fr|Inactif";
-inline constexpr const char* kAlarm = "|en|alarm|de|Alarm|es|alarma|it|allarme|nl|Alarm|fr|Alarme";
 inline constexpr const char* kWarning = "|en|warning|de|Warnung|es|aviso|it|avviso|nl|Waarschuwing|fr|Avertissement";
 inline constexpr const char* kAutomatic =
     "|en|automatic|de|automatisch|es|automatico|it|automatico|nl|automatisch|fr|Automatique";
-inline constexpr const char* kNoSensor = "|en|no sensor|de|kein Sensor|es|sin sensor|it|no sensore|nl|geen sensor|fr|pas de capteur";
 inline constexpr const char* kNotRecognised =
     "|en|no sens. recog|de|Sens.unbekannt|es|no rec. sensor|it|no ric.sensore|nl|Sens. onbekend|fr|capt. inconnu";
 inline constexpr const char* kServiceSensor = "service sensor";
@@ -83,17 +92,17 @@ inline constexpr auto kStoredSensorTypes = sensorTypes<2>("|en|automatic", {{{17
 
 inline constexpr auto kOperationModes = std::to_array<Enumerator>({
     {0, kOn},
-    {1, "|en|hold|de|Halten|es|Mantener|it|Ultimo valore|nl|hold|fr|Maintien"},
+    {1, kHold},
     {2, kOff},
 });
 
 inline constexpr auto kTankShapes = std::to_array<Enumerator>({
     {0, "|en|dome ceiling|de|Klöpperdeckel|es|techo bóveda|it|tetto bombato|nl|dome plafond|fr|Toit bombé"_t},
-    {20, "|en|horizontal cyl|de|zyl.liegend|es|cilind. horiz.|it|cilind. orizz.|nl|horizont. cyl.|fr|Cyl. horizont."},
+    {20, kHorizontalCyl},
     {2, "|en|bypass|de|Bypass|es|bypass|it|bypass|nl|by-pass|fr|Bypass"},
     {3, "|en|stilling well|de|Schwallrohr|es|tubo tranquil.|it|tubo di calma|nl|duikpyp|fr|Tube de mesure"},
     {4, "|en|flat ceiling|de|Flachdeckel|es|techo plano|it|tetto piatto|nl|vlak plafond|fr|Toit plat"},
-    {5, "|en|sphere|de|Kugeltank|es|esfera|it|sfera|nl|sferisch|fr|Sphérique"_t},
+    {5, kSphere},
     {6, "|en|no ceiling|de|offene Behält.|es|nivel abierto|it|livello aperto|nl|open niveau|fr|Ouvert"_t},
 });
 
@@ -127,7 +136,7 @@ inline constexpr auto kDistanceChecks = std::to_array<Enumerator>({
     {1, "|en|dist.too small|de|Dist. zu klein|es|dist. muy pequ|it|dist.trop.picc|nl|afst. te klein|fr|Dis.trop petit"},
     {2, "|en|dist. too big|de|Dist. zu gross|es|dist.muy grand|it|dist.trop.gran|nl|afst. te groot|fr|Dis.trop grand"},
     {3, "|en|dist. unknown|de|Dist.unbekannt|es|dist.desconoc.|it|dist. sconosc.|nl|afst.niet  bek|fr|Dist. inconnue"},
-    {240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle"},
+    {240, kManual},
 });
 
 inline constexpr auto kNoYes = std::to_array<Enumerator>({{0, kNo}, {1, kYes}});
@@ -148,8 +157,8 @@ inline constexpr auto kDistanceUnits = std::to_array<Enumerator>({{1010, "m"}, {
 inline constexpr auto kServiceDistanceUnits = std::to_array<Enumerator>({{1013, "mm"}, {1019, "inch"}});
 inline constexpr auto kServiceSpeedUnits = std::to_array<Enumerator>({{1062, "mm/s"}, {1066, "in/s"}});
 inline constexpr auto kTemperatureUnits = std::to_array<Enumerator>({
-    {1001, "|en|°C|de|°C|es|°C|it|°C|nl|°C|fr|°C"_t},
-    {1002, "|en|°F|de|°F|es|°F|it|°F|nl|°F|fr|°F"_t},
+    {1001, kDegreesCelsius},
+    {1002, kDegreesFahrenheit},
 });
 
 inline constexpr auto kSafetyReactions = std::to_array<Enumerator>({
