@@ -20,10 +20,8 @@ protected:
 };
 
 std::vector<std::string> names(const CDDVariableDefinitionSet* set) {
-    std::vector<std::string> result;
     if (set == nullptr) return {"<unset>"};
-    for (const CDDDefinition& d : *set) result.push_back(d.getName().c_str());
-    return result;
+    return definitionNames(*set);
 }
 
 // Each relation is named after the one variable its changed set holds, except the channel-1

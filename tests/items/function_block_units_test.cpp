@@ -48,11 +48,6 @@ protected:
             if (*e.getValue() == value) return e;
         throw std::out_of_range("no enumerator");
     }
-    static std::vector<std::string> names(const CDDDefinitionList& list) {
-        std::vector<std::string> out;
-        for (const auto& entry : list) out.push_back(entry.getName().c_str());
-        return out;
-    }
     static std::ptrdiff_t at(const std::vector<std::string>& lines, const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                lines.begin();
@@ -221,7 +216,7 @@ TEST_F(FunctionBlockTest, SimulatedLimitFollowsTheSimulatedQuality) {
         EXPECT_EQ(limit.getTypeInfo()->getMaxEnumIndex(), 3);
         EXPECT_FALSE(limit.getTypeInfo()->getDefaultValue().has_value());
         EXPECT_EQ(valueReads(), c.reads);
-        EXPECT_EQ(names(*limit.getPostEditActions()),
+        EXPECT_EQ(definitionNames(*limit.getPostEditActions()),
                   (std::vector<std::string>{"method_set_status_limit_1_offline", "method_set_status_limit_1"}));
     }
 }
@@ -300,7 +295,7 @@ TEST_F(FunctionBlockTest, IdentificationAndStateVariablesSetTheirStepsInTheirOwn
         const auto lines = trace(id);
         EXPECT_EQ(at(lines, "CDDVariable::putHandling"), static_cast<std::ptrdiff_t>(lines.size())) << id;
     }
-    EXPECT_EQ(names(*calculate<CDDVariable>(11396).getPostReadActions()),
+    EXPECT_EQ(definitionNames(*calculate<CDDVariable>(11396).getPostReadActions()),
               (std::vector<std::string>{"post_read_phys_device_id"}));
     const auto& state = calculate<CDDVariable>(11408);
     EXPECT_EQ(enumeratorValues(*state.getTypeInfo()), (std::vector<std::int32_t>{0, 1, 2, 3, 10, 11, 20, 21, 100}));

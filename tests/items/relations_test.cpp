@@ -19,10 +19,8 @@ namespace {
 using Ids = std::vector<std::int32_t>;
 
 Ids ids(const CDDVariableDefinitionSet* set) {
-    Ids result;
     if (set == nullptr) return {-1};
-    for (const CDDDefinition& d : *set) result.push_back(d.getID());
-    return result;
+    return definitionIds(*set);
 }
 
 std::string insert(std::int32_t id) {

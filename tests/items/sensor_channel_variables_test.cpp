@@ -36,10 +36,7 @@ protected:
         return found->second.getDouble();
     }
     std::vector<std::int32_t> actions(const CDDDefinitionList* list) const {
-        std::vector<std::int32_t> ids;
-        if (list != nullptr)
-            for (const CDDDefinition& entry : *list) ids.push_back(entry.getID());
-        return ids;
+        return list == nullptr ? std::vector<std::int32_t>{} : definitionIds(*list);
     }
 };
 

@@ -36,6 +36,22 @@ inline std::vector<std::int32_t> entryIds(const CDDMenu& menu) {
     return ids;
 }
 
+// The IDs of the definitions in `definitions` (a list or a set), in order.
+template <class Definitions>
+std::vector<std::int32_t> definitionIds(const Definitions& definitions) {
+    std::vector<std::int32_t> ids;
+    for (const CDDDefinition& d : definitions) ids.push_back(d.getID());
+    return ids;
+}
+
+// The names of the definitions in `definitions` (a list or a set), in order.
+template <class Definitions>
+std::vector<std::string> definitionNames(const Definitions& definitions) {
+    std::vector<std::string> names;
+    for (const CDDDefinition& d : definitions) names.push_back(d.getName().c_str());
+    return names;
+}
+
 // The value and the description of each of `type`'s enumerators, in the order they were added
 // ("<unset>" for a description that was not set).
 inline std::vector<std::pair<std::int32_t, std::string>> enumeratorRows(const CDDType& type) {
