@@ -1,217 +1,227 @@
-// Validity of the variables of sensor and level channel instances 1-10 (IDs 8236-10115).
+// Validity of the variables of sensor and level channels 1-10.
 //
-// Channel instance k is a run of 188 variables at 8236 + 188(k - 1) + offset: offsets 0-125 are
-// sensor channel k, 126-187 level channel k (its last two, 186 and 187, are sensor values again).
-// Every instance has the same conditions at the same offsets; they read the two device-wide block
-// counts and a few selectors of the instance's own run. Two things follow the instance number:
-//   - the block guard: a channel of instances 1-5 exists with more than 0 blocks of its kind, one
-//     of instances 6-10 with more than 5;
-//   - the "at least k" rows, which need at least k blocks.
+// Channel k is a run of 188 variables: sensor channel k's 126 members, then level channel k's 62
+// (its last two, ZeroPointFromLE_FS_mm_k and USUnfilterdSensorValue_mm_k, are sensor values). Every
+// channel has the same conditions for the same members; they read the two device-wide block counts
+// and a few selectors of the channel's own run. Two things follow the channel number:
+//   - the block guard: the family's blockThreshold(k);
+//   - the "at least k" members, which need at least k blocks.
 //
-// The common rule: sensor offsets need the sensor-block guard, level offsets 126-167 the
-// level-block guard, and offsets 168-185 (the LEVA variables and the two AR table variables) are
-// valid at all times, so they have no function. The exceptions are listed offset by offset below.
-// Every comparison asks the host again for its value, in the order written; && and || stop as
-// soon as the answer is known.
+// The common rule: sensor members need the sensor-block guard, level members the level-block guard,
+// and the LEVA variables and the two AR table variables are valid at all times, so they have no
+// function. The exceptions are listed member by member below. Every comparison asks the host again
+// for its value, in the order written; && and || stop as soon as the answer is known.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/level/unit_codes.h"
 
 namespace validity {
 namespace {
 
-constexpr std::int32_t kSensorBlockCount = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kLevelBlockCount = 8157;   // RBActualNumberOfLEBlocks
+namespace sensor = families::sensor_channel;
+namespace level = families::level_channel;
 
-constexpr std::int32_t kFirstChannelVariable = 8236;  // USOperationMode_1
-constexpr std::int32_t kChannelStride = 188;
-constexpr std::int32_t kChannels = 10;
+using Codes = std::span<const std::int32_t>;
 
-// Offsets in a channel instance's run.
-namespace offset {
-constexpr std::int32_t sensorDetectionMode = 1;       // USSensorDetectionMode_k: 0 "automatic"
-constexpr std::int32_t simDistanceMode = 14;          // USSimDistanceMode_k: 1 "sim. distance"
-constexpr std::int32_t inSafetyDistance = 20;         // USInSafetyDistance_k: 2 "self holding"
-constexpr std::int32_t sensorDetectManualStart = 40;  // USSensorDetectManualStart_k: 1 "start"
-constexpr std::int32_t extTempFunction = 111;         // USVAExtTempFunction_k
-constexpr std::int32_t linearisation = 135;           // LELinearisation_k
-constexpr std::int32_t customerUnit = 136;            // LECustomerUnit16_k
-constexpr std::int32_t errorHandling = 148;           // LESelectErrorHandling_k
-constexpr std::int32_t simulationMode = 152;          // LESelectSimulationMode_k
-constexpr std::int32_t limiterMode = 161;             // LESelectLimiterMode_k
-constexpr std::int32_t firstLevel = 126;              // LESelectSensorInput_k
-constexpr std::int32_t firstAlwaysValid = 168;        // LEVAStandard_k
-constexpr std::int32_t lastAlwaysValid = 185;         // LEARTableYValues_k
-}  // namespace offset
+constexpr std::int32_t kSensorBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
+
+// Sensor channel k's members fill the run up to level channel k's first member.
+constexpr std::int32_t kSensorMembers = level::family.first - sensor::family.first;
+constexpr std::int32_t kLevelMembers = level::USUnfilterdSensorValue_mm + 1;
+static_assert(kSensorMembers == sensor::USDetectionWindow + 1);
+static_assert(kSensorMembers + kLevelMembers == sensor::family.stride && level::family.stride == sensor::family.stride);
 
 // Values of the selectors tested below.
-constexpr std::int32_t kNoLinearisation = 0;       // LELinearisation_k "none"
-constexpr std::int32_t kTableLinearisation = 7;    // LELinearisation_k "table"
-constexpr std::int32_t kCustomerSpecUnit = 1995;   // LECustomerUnit16_k: the customer-specific unit
+constexpr std::int32_t kAutomaticDetection = 0;  // USSensorDetectionMode_k "automatic"
+constexpr std::int32_t kStartDetection = 1;      // USSensorDetectManualStart_k "start"
+constexpr std::int32_t kNoLinearisation = 0;     // LELinearisation_k "none"
+constexpr std::int32_t kTableLinearisation = 7;  // LELinearisation_k "table"
 
-// The channel instance a variable belongs to, from its ID.
-struct Channel {
-    std::int32_t number;  // k, 1-10
+constexpr std::array<std::int32_t, 1> kSimulatedDistance = {1};                      // USSimDistanceMode_k
+constexpr std::array<std::int32_t, 1> kSelfHolding = {2};                            // USInSafetyDistance_k
+constexpr std::array<std::int32_t, 2> kCylinderOrSphere = {20, 3};                   // LELinearisation_k
+constexpr std::array<std::int32_t, 3> kBottoms = {4, 5, 6};                          // LELinearisation_k
+constexpr std::array<std::int32_t, 1> kTable = {kTableLinearisation};                // LELinearisation_k
+constexpr std::array<std::int32_t, 1> kNone = {kNoLinearisation};                    // LELinearisation_k
+constexpr std::array<std::int32_t, 2> kNoneOrTable = {kNoLinearisation, kTableLinearisation};
+constexpr std::array<std::int32_t, 1> kCustomerValue = {2};                          // LESelectErrorHandling_k
+constexpr std::array<std::int32_t, 1> kRamp = {1};                                   // LESelectErrorHandling_k "ramp %/min"
+constexpr std::array<std::int32_t, 1> kSimulatedLevel = {1};                         // LESelectSimulationMode_k
+constexpr std::array<std::int32_t, 1> kSimulatedVolume = {2};                        // LESelectSimulationMode_k
+constexpr std::array<std::int32_t, 2> kHighLimits = {2, 3};                          // LESelectLimiterMode_k: high, low/high
+constexpr std::array<std::int32_t, 2> kLowLimits = {1, 3};                           // LESelectLimiterMode_k: low, low/high
 
-    explicit constexpr Channel(std::int32_t id) : number((id - kFirstChannelVariable) / kChannelStride + 1) {}
-    // The ID of the variable at `at` in this instance.
-    constexpr std::int32_t variable(std::int32_t at) const { return kFirstChannelVariable + kChannelStride * (number - 1) + at; }
-    // The device has this channel's block of a kind when it has more blocks of that kind than this.
-    constexpr std::int32_t guard() const { return number <= 5 ? 0 : 5; }
+// The guard of channel k for a block count: the rule of the family the count belongs to.
+constexpr std::int32_t blockThreshold(std::int32_t blocks, std::int32_t k) {
+    return blocks == kLevelBlocks ? level::blockThreshold(k) : sensor::blockThreshold(k);
+}
+
+// --- the common rules --------------------------------------------------------------------------
+
+bool sensorGuard(Request& r) { return r.value(kSensorBlocks) > sensor::blockThreshold(r.instance()); }
+bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level::blockThreshold(r.instance()); }
+
+// --- the exceptions: one row per member whose condition is not its family's common rule ----------
+
+struct Condition {
+    const Family* family = &sensor::family;
+    std::int32_t member = 0;                   // offset in the family
+    FormFunction<ValidityFunction> test{};     // the shape below that reads this row
+    std::int32_t blocks = kSensorBlocks;       // the block count the guard reads
+    std::int32_t selector = 0;                 // offset of the selector in the same family
+    Codes values{};                            // the selector's values the shape compares with
 };
 
-static_assert(Channel(8236).number == 1 && Channel(8236).guard() == 0);
-static_assert(Channel(9175).number == 5 && Channel(9175).guard() == 0);
-static_assert(Channel(9176).number == 6 && Channel(9176).guard() == 5 && Channel(9176).variable(111) == 9287);
-static_assert(Channel(10115).number == 10 && Channel(10115).variable(offset::limiterMode) == 10089);
+const Condition& conditionOf(Request& r);
 
-// --- shapes --------------------------------------------------------------------------------
-
-// The block guard alone: the channel's block of that kind exists.
-template <std::int32_t Count>
-bool blockGuard(Request& r) {
-    return r.value(Count) > Channel(r.id()).guard();
+// The block guard alone, for the row's block count.
+bool guard(Request& r) {
+    const Condition& row = conditionOf(r);
+    return r.value(row.blocks) > blockThreshold(row.blocks, r.instance());
 }
 
-// At least k blocks of that kind, k the instance number.
-template <std::int32_t Count>
-bool atLeastInstance(Request& r) {
-    return r.value(Count) >= Channel(r.id()).number;
-}
+// At least k blocks of the row's kind, k the channel number.
+bool atLeastInstance(Request& r) { return r.value(conditionOf(r).blocks) >= r.instance(); }
 
 // The block guard, then the channel's selector equals one of the values, tried in order (the
 // selector is read anew for each).
-template <std::int32_t Count, std::int32_t Selector, std::int32_t... Values>
 bool guardThenSelectorIn(Request& r) {
-    const Channel ch(r.id());
-    return r.value(Count) > ch.guard() && ((r.value(ch.variable(Selector)) == Values) || ...);
+    const Condition& row = conditionOf(r);
+    const std::int32_t k = r.instance();
+    const std::int32_t selector = row.family->id(k, row.selector);
+    return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
+           std::ranges::any_of(row.values, [&](std::int32_t v) { return r.value(selector) == v; });
 }
 
-// The level-block guard, then the channel is linearised (any type but "none").
-bool guardThenLinearised(Request& r) {
-    const Channel ch(r.id());
-    return r.value(kLevelBlockCount) > ch.guard() && r.value(ch.variable(offset::linearisation)) != kNoLinearisation;
+// The block guard, then the channel's selector differs from each of the values, tried in order (the
+// selector is read anew for each).
+bool guardThenSelectorNotIn(Request& r) {
+    const Condition& row = conditionOf(r);
+    const std::int32_t k = r.instance();
+    const std::int32_t selector = row.family->id(k, row.selector);
+    return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
+           std::ranges::all_of(row.values, [&](std::int32_t v) { return r.value(selector) != v; });
 }
-
-// --- the single conditions -----------------------------------------------------------------
 
 // USIdentifiedSensorType_k and its _SERVICE twin: the sensor selection is "automatic" or the
 // manual recognition is started.
 bool identifiedSensorType(Request& r) {
-    const Channel ch(r.id());
-    return r.value(kSensorBlockCount) > ch.guard() &&
-           (r.value(ch.variable(offset::sensorDetectionMode)) == 0 || r.value(ch.variable(offset::sensorDetectManualStart)) == 1);
+    const std::int32_t k = r.instance();
+    return r.value(kSensorBlocks) > sensor::blockThreshold(k) &&
+           (r.value(sensor::family.id(k, sensor::USSensorDetectionMode)) == kAutomaticDetection ||
+            r.value(sensor::family.id(k, sensor::USSensorDetectManualStart)) == kStartDetection);
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
 bool externalTemperature(Request& r) {
-    const Channel ch(r.id());
-    return r.value(ch.variable(offset::extTempFunction)) > 0 && r.value(kSensorBlockCount) > ch.guard();
+    const std::int32_t k = r.instance();
+    return r.value(sensor::family.id(k, sensor::USVAExtTempFunction)) > 0 && r.value(kSensorBlocks) > sensor::blockThreshold(k);
 }
 
 // LELinUnitText_k: a linearisation is chosen and the customer unit is the customer-specific one.
 bool linearisationUnitText(Request& r) {
-    const Channel ch(r.id());
-    return r.value(kLevelBlockCount) > ch.guard() && r.value(ch.variable(offset::linearisation)) != kNoLinearisation &&
-           r.value(ch.variable(offset::customerUnit)) == kCustomerSpecUnit;
+    const std::int32_t k = r.instance();
+    return r.value(kLevelBlocks) > level::blockThreshold(k) &&
+           r.value(level::family.id(k, level::LELinearisation)) != kNoLinearisation &&
+           r.value(level::family.id(k, level::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
-// LELinMaxVolume_k: every linearisation type but "none" and "table" (the type read twice).
-bool linearisationMaxVolume(Request& r) {
-    const Channel ch(r.id());
-    return r.value(kLevelBlockCount) > ch.guard() && r.value(ch.variable(offset::linearisation)) != kNoLinearisation &&
-           r.value(ch.variable(offset::linearisation)) != kTableLinearisation;
-}
+constexpr auto kGuard = asValidity<guard>;
+constexpr auto kAtLeast = asValidity<atLeastInstance>;
+constexpr auto kSelectorIn = asValidity<guardThenSelectorIn>;
+constexpr auto kSelectorNotIn = asValidity<guardThenSelectorNotIn>;
 
-// --- offsets and their conditions ----------------------------------------------------------
-
-struct Exception {
-    std::int32_t at;  // offset in the instance's run
-    ValidityFunction function;
-};
-
-constexpr ValidityFunction kSensorGuard = &validityFunction<blockGuard<kSensorBlockCount>>;
-constexpr ValidityFunction kLevelGuard = &validityFunction<blockGuard<kLevelBlockCount>>;
-
-template <std::int32_t Count, std::int32_t Selector, std::int32_t... Values>
-constexpr ValidityFunction kSelectorIn = &validityFunction<guardThenSelectorIn<Count, Selector, Values...>>;
-
-// Offsets whose condition is not the common rule of their range.
-constexpr Exception kExceptions[] = {
+constexpr auto kConditions = std::to_array<Condition>({
     // sensor channel
-    {2, &validityFunction<identifiedSensorType>},                                       // USIdentifiedSensorType_k
-    {3, &validityFunction<identifiedSensorType>},                                       // USIdentifiedSensorType_k_SERVICE
-    {15, kSelectorIn<kSensorBlockCount, offset::simDistanceMode, 1>},                   // USSimDistanceValue_mm_k
-    {16, &validityFunction<atLeastInstance<kSensorBlockCount>>},                        // USDistanceUnit16_k
-    {21, kSelectorIn<kSensorBlockCount, offset::inSafetyDistance, 2>},                  // USAcknSafetyDistanceAlarm_k
-    {26, &validityFunction<externalTemperature>},                                       // USExternalTempValue_DegC_k
-    {101, &validityFunction<atLeastInstance<kSensorBlockCount>>},                       // MaxEmpty_mm_k
-    {111, &validityFunction<atLeastInstance<kSensorBlockCount>>},                       // USVAExtTempFunction_k
-    {119, &validityFunction<atLeastInstance<kLevelBlockCount>>},                        // USDistUnitPerSecService16_k (level blocks)
+    {.member = sensor::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
+    {.member = sensor::USIdentifiedSensorType_SERVICE, .test = asValidity<identifiedSensorType>},
+    {.member = sensor::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor::USSimDistanceMode, .values = kSimulatedDistance},
+    {.member = sensor::USDistanceUnit16, .test = kAtLeast},
+    {.member = sensor::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor::USInSafetyDistance, .values = kSelfHolding},
+    {.member = sensor::USExternalTempValue_DegC, .test = asValidity<externalTemperature>},
+    {.member = sensor::MaxEmpty_mm, .test = kAtLeast},
+    {.member = sensor::USVAExtTempFunction, .test = kAtLeast},
+    {.member = sensor::USDistUnitPerSecService16, .test = kAtLeast, .blocks = kLevelBlocks},
     // level channel
-    {126, kSensorGuard},                                                                // LESelectSensorInput_k (sensor blocks)
-    {137, &validityFunction<linearisationUnitText>},                                    // LELinUnitText_k
-    {138, &validityFunction<guardThenLinearised>},                                      // LEDistanceUnit16_k
-    {139, kSelectorIn<kLevelBlockCount, offset::linearisation, 20, 3>},                 // LELinTankDiameter_k: cylinder, sphere
-    {140, kSelectorIn<kLevelBlockCount, offset::linearisation, 4, 5, 6>},               // LELinIntermediateLength_k: the bottoms
-    {141, &validityFunction<linearisationMaxVolume>},                                   // LELinMaxVolume_k
-    {142, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEEdit_k
-    {143, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEStatusTable_k
-    {144, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LETabNumber_k
-    {145, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEInputLevelManual_k
-    {146, kSelectorIn<kLevelBlockCount, offset::linearisation, kTableLinearisation>},   // LEInputVolume_k
-    {149, kSelectorIn<kLevelBlockCount, offset::errorHandling, 2>},                     // LEValueErrorConstant_k: the customer-specific value
-    {150, kSelectorIn<kLevelBlockCount, offset::errorHandling, 1>},                     // LEValueErrorRamp_k: "ramp %/min"
-    {153, kSelectorIn<kLevelBlockCount, offset::simulationMode, 1>},                    // LESimulationValueLevel_k: "sim. level"
-    {154, kSelectorIn<kLevelBlockCount, offset::simulationMode, 2>},                    // LESimulationValueVolume_k: "sim. volume"
-    {162, kSelectorIn<kLevelBlockCount, offset::limiterMode, 2, 3>},                    // LEUpperLimiterValue_k: high, low/high
-    {163, kSelectorIn<kLevelBlockCount, offset::limiterMode, 1, 3>},                    // LELowerLimiterValue_k: low, low/high
-    {165, &validityFunction<atLeastInstance<kLevelBlockCount>>},                        // LEERMinCalibration_k
-    {166, &validityFunction<atLeastInstance<kLevelBlockCount>>},                        // LEERMaxCalibration_k
-    // 186 ZeroPointFromLE_FS_mm_k and 187 USUnfilterdSensorValue_mm_k: the sensor guard, the common rule
-};
+    {.family = &level::family, .member = level::LESelectSensorInput, .test = kGuard},
+    {.family = &level::family, .member = level::LELinUnitText, .test = asValidity<linearisationUnitText>},
+    {.family = &level::family, .member = level::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kNone},
+    {.family = &level::family, .member = level::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kCylinderOrSphere},
+    {.family = &level::family, .member = level::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kBottoms},
+    {.family = &level::family, .member = level::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kNoneOrTable},
+    {.family = &level::family, .member = level::LEEdit, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kTable},
+    {.family = &level::family, .member = level::LEStatusTable, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kTable},
+    {.family = &level::family, .member = level::LETabNumber, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kTable},
+    {.family = &level::family, .member = level::LEInputLevelManual, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kTable},
+    {.family = &level::family, .member = level::LEInputVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LELinearisation, .values = kTable},
+    {.family = &level::family, .member = level::LEValueErrorConstant, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectErrorHandling, .values = kCustomerValue},
+    {.family = &level::family, .member = level::LEValueErrorRamp, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectErrorHandling, .values = kRamp},
+    {.family = &level::family, .member = level::LESimulationValueLevel, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectSimulationMode, .values = kSimulatedLevel},
+    {.family = &level::family, .member = level::LESimulationValueVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectSimulationMode, .values = kSimulatedVolume},
+    {.family = &level::family, .member = level::LEUpperLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectLimiterMode, .values = kHighLimits},
+    {.family = &level::family, .member = level::LELowerLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level::LESelectLimiterMode, .values = kLowLimits},
+    {.family = &level::family, .member = level::LEERMinCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.family = &level::family, .member = level::LEERMaxCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    // the level channel's two sensor values
+    {.family = &level::family, .member = level::ZeroPointFromLE_FS_mm, .test = kGuard},
+    {.family = &level::family, .member = level::USUnfilterdSensorValue_mm, .test = kGuard},
+});
 
-// The LEVA and AR table variables are valid at all times; every other offset has a condition.
-constexpr bool hasCondition(std::int32_t at) { return at < offset::firstAlwaysValid || at > offset::lastAlwaysValid; }
+const Condition& conditionOf(Request& r) { return kConditions[r.row()]; }
 
-// The common rule of an offset with a condition: the sensor-block guard for sensor variables, the
-// level-block guard for level variables.
-constexpr ValidityFunction commonRule(std::int32_t at) {
-    if (at >= offset::firstLevel && at < offset::firstAlwaysValid) return kLevelGuard;
-    return kSensorGuard;
+// The LEVA variables and the AR table variables are valid at all times; every other member has a
+// condition.
+constexpr bool levelMemberHasCondition(std::int32_t member) {
+    return member < level::LEVAStandard || member > level::LEARTableYValues;
 }
 
-constexpr ValidityFunction conditionAt(std::int32_t at) {
-    for (const Exception& e : kExceptions)
-        if (e.at == at) return e.function;
-    return commonRule(at);
+static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
+    return c.family == &sensor::family ? c.member < kSensorMembers : levelMemberHasCondition(c.member) && c.member < kLevelMembers;
+}), "a condition row names a member outside its family or one that is valid at all times");
+
+// The binding of one member for all ten channels: its row, or its family's common rule.
+constexpr Binding<ValidityFunction> bindingOf(const Family& family, std::int32_t member, FormFunction<ValidityFunction> rule) {
+    for (std::size_t row = 0; row < kConditions.size(); ++row)
+        if (kConditions[row].family == &family && kConditions[row].member == member)
+            return bindFamily(family, member, kConditions[row].test).withRow(static_cast<std::int32_t>(row));
+    return bindFamily(family, member, rule);
 }
 
-static_assert([] {
-    for (const Exception& e : kExceptions)
-        if (!hasCondition(e.at)) return false;
-    return true;
-}(), "an exception row names an offset that is valid at all times");
+constexpr std::size_t kAlwaysValid = level::LEARTableYValues - level::LEVAStandard + 1;
 
-constexpr std::size_t kOffsetsWithCondition = [] {
-    std::size_t n = 0;
-    for (std::int32_t at = 0; at < kChannelStride; ++at) n += hasCondition(at) ? 1 : 0;
-    return n;
-}();
-static_assert(kOffsetsWithCondition == kChannelStride - (offset::lastAlwaysValid - offset::firstAlwaysValid + 1));
-
-// One binding per offset with a condition, covering that offset in all ten instances.
+// One binding per member with a condition, covering that member in all ten channels.
 constexpr auto kValidity = [] {
-    std::array<Binding<ValidityFunction>, kOffsetsWithCondition> bindings{};
+    std::array<Binding<ValidityFunction>, kSensorMembers + kLevelMembers - kAlwaysValid> bindings{};
     std::size_t n = 0;
-    for (std::int32_t at = 0; at < kChannelStride; ++at)
-        if (hasCondition(at))
-            bindings[n++] = bindEvery<ValidityFunction>(kFirstChannelVariable + at,
-                                                        kFirstChannelVariable + kChannelStride * (kChannels - 1) + at,
-                                                        kChannelStride, conditionAt(at));
+    for (std::int32_t member = 0; member < kSensorMembers; ++member)
+        bindings[n++] = bindingOf(sensor::family, member, asValidity<sensorGuard>);
+    for (std::int32_t member = 0; member < kLevelMembers; ++member)
+        if (levelMemberHasCondition(member)) bindings[n++] = bindingOf(level::family, member, asValidity<levelGuard>);
     return bindings;
 }();
 

@@ -1,9 +1,10 @@
-// Validity of device-block items (IDs 7358-7604). Every variable of the range is valid at all
+// Validity of device-block items. Every variable of the range is valid at all
 // times (the frame answers true for items without a function of their own) except the
 // simulation-status variables, unlocked by the service access code, and the numbered
 // reference-distance variables, which exist only for the level blocks the device has.
 #include <array>
 
+#include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
@@ -11,37 +12,19 @@
 namespace validity {
 namespace {
 
-constexpr std::int32_t kLockingCode = 8089;           // RBLockingCode
-constexpr std::int32_t kLevelBlockCount = 8157;       // RBActualNumberOfLEBlocks
+// USSimDistanceStatus and USSimDistanceStatus_1 .. _10: valid while the device's locking code holds
+// the service access code. The instance never enters the test.
+bool simulationStatus(Request& r) { return r.value(ids::RBLockingCode) == settings::serviceAccessCode(); }
 
-// USSimDistanceStatus (7477) and USSimDistanceStatus_1 .. _10 (7478-7487): valid while the
-// device's locking code holds the service access code. The instance never enters the test.
-bool simulationStatus(Request& r) { return r.value(kLockingCode) == settings::serviceAccessCode(); }
-
-// The three reference-distance families: the unsuffixed item at the base (always valid) and
-// members k = 1 .. 10 at base + k.
-constexpr std::int32_t kAmplitude = 7488;          // RefDistanceAmplitude_dB
-constexpr std::int32_t kRelativeAmplitude = 7499;  // RefDistanceRelAmplitude_dB
-constexpr std::int32_t kDistanceFound = 7510;      // RefDistanceFound_mm
-constexpr std::int32_t kLevelChannels = 10;
-
-// Member k of a reference-distance family: valid while the device has at least k level blocks.
-template <std::int32_t Base>
-bool referenceDistance(Request& r) {
-    const std::int32_t k = r.id() - Base;
-    return r.value(kLevelBlockCount) >= k;
-}
-
-template <std::int32_t Base>
-constexpr Binding<ValidityFunction> referenceDistanceMembers() {
-    return bindEvery<ValidityFunction>(Base + 1, Base + kLevelChannels, 1, &validityFunction<referenceDistance<Base>>);
-}
+// The three reference-distance families: the unsuffixed item (always valid) and members k = 1 .. 10
+// right after it. Member k is valid while the device has at least k level blocks.
+bool referenceDistance(Request& r) { return r.value(ids::RBActualNumberOfLEBlocks) >= r.instance(); }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindEvery<ValidityFunction>(7477, 7487, 1, &validityFunction<simulationStatus>),
-    referenceDistanceMembers<kAmplitude>(),
-    referenceDistanceMembers<kRelativeAmplitude>(),
-    referenceDistanceMembers<kDistanceFound>(),
+    bindEvery(ids::USSimDistanceStatus, ids::USSimDistanceStatus_10, 1, asValidity<simulationStatus>),
+    bindEvery(ids::RefDistanceAmplitude_dB_1, ids::RefDistanceAmplitude_dB_10, 1, asValidity<referenceDistance>),
+    bindEvery(ids::RefDistanceRelAmplitude_dB_1, ids::RefDistanceRelAmplitude_dB_10, 1, asValidity<referenceDistance>),
+    bindEvery(ids::RefDistanceFound_mm_1, ids::RefDistanceFound_mm_10, 1, asValidity<referenceDistance>),
 });
 
 }  // namespace

@@ -1,17 +1,18 @@
-// Validity of device information and display items (IDs 8078-8235). Every variable of the range
+// Validity of device information and display items. Every variable of the range
 // is valid at all times (the frame answers true for items without a function of their own)
 // except the display block's change time and its ten inputs, which depend on the display mode,
 // and its three list selectors, which need a display block.
 #include <array>
 
+#include "definitions/families/display_input.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace validity {
 namespace {
 
-constexpr std::int32_t kDisplayBlockCount = 8160;  // RBActualNumberOfDYBlocks
-constexpr std::int32_t kDisplayMode = 8198;        // DYDisplayModeWithBargraph_1
+namespace display_input = families::display_input;
 
 // The enumerators of DYDisplayModeWithBargraph_1.
 constexpr std::int32_t kOneValueWithBargraph = 30230;   // "1x value+bargr"
@@ -20,11 +21,13 @@ constexpr std::int32_t kAlternating3x2Values = 30233;   // "alter. 3x2 val"
 constexpr std::int32_t kAlternating5x2Values = 30234;   // "alter.5x2 val."
 constexpr std::int32_t kBargraphProfile = 30235;        // "bargr. profil" (the default)
 
-// DYLSBlockInput_1, DYLSDisplayMode_1, DYLSLanguages_1: only while the device has a display block.
-bool displayListSelector(Request& r) { return r.value(kDisplayBlockCount) > 0; }
+constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
 
-// The display inputs N = 1 .. 10: source DYInput<N>Source_1 at 8199 + 2N, text DYInput<N>Text_1 at
-// 8200 + 2N; source and text share their test. Each comparison reads the mode anew.
+// DYLSBlockInput_1, DYLSDisplayMode_1, DYLSLanguages_1: only while the device has a display block.
+bool displayListSelector(Request& r) { return r.value(ids::RBActualNumberOfDYBlocks) > 0; }
+
+// The display inputs N = 1 .. 10: source DYInput<N>Source_1 and text DYInput<N>Text_1 share their
+// test. Each comparison reads the mode anew.
 
 // Input 1: shown in every mode but the bargraph profile.
 bool displayInput1(Request& r) { return r.value(kDisplayMode) != kBargraphProfile; }
@@ -51,15 +54,21 @@ bool displayChangeTime(Request& r) {
            r.value(kDisplayMode) == kAlternating3x2Values;
 }
 
+// The source and text variables of display inputs `first` to `last`.
+constexpr Binding<ValidityFunction> inputs(std::int32_t first, std::int32_t last, FormFunction<ValidityFunction> test) {
+    return bindEvery(display_input::family.id(first, display_input::source), display_input::family.id(last, display_input::text),
+                     1, test);
+}
+
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindOne<ValidityFunction>(8199, &validityFunction<displayChangeTime>),          // DYChangeTime_1
-    bindEvery<ValidityFunction>(8201, 8202, 1, &validityFunction<displayInput1>),   // input 1
-    bindEvery<ValidityFunction>(8203, 8204, 1, &validityFunction<displayInput2>),   // input 2
-    bindEvery<ValidityFunction>(8205, 8212, 1, &validityFunction<displayInputs3To6>),
-    bindEvery<ValidityFunction>(8213, 8220, 1, &validityFunction<displayInputs7To10>),
-    bindOne<ValidityFunction>(8221, &validityFunction<displayListSelector>),        // DYLSBlockInput_1
-    bindOne<ValidityFunction>(8222, &validityFunction<displayListSelector>),        // DYLSDisplayMode_1
-    bindOne<ValidityFunction>(8231, &validityFunction<displayListSelector>),        // DYLSLanguages_1
+    bindOne(ids::DYChangeTime_1, asValidity<displayChangeTime>),
+    inputs(1, 1, asValidity<displayInput1>),
+    inputs(2, 2, asValidity<displayInput2>),
+    inputs(3, 6, asValidity<displayInputs3To6>),
+    inputs(7, 10, asValidity<displayInputs7To10>),
+    bindOne(ids::DYLSBlockInput_1, asValidity<displayListSelector>),
+    bindOne(ids::DYLSDisplayMode_1, asValidity<displayListSelector>),
+    bindOne(ids::DYLSLanguages_1, asValidity<displayListSelector>),
 });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Validity of the basic-setup, display and analog-input helper variables (IDs 7797-8077).
+// Validity of the basic-setup, display and analog-input helper variables.
 //
 // Each helper stands for one configuration of the device, and its validity says whether the
 // device is in that configuration now. Every condition asks the host for each value it compares
@@ -16,16 +16,26 @@
 #include <cstdint>
 #include <span>
 
+#include "definitions/families/analog_input_block.h"
+#include "definitions/families/calculation_block.h"
+#include "definitions/families/display_input.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace validity {
 namespace {
 
+namespace level_channel = families::level_channel;
+namespace analog_input_block = families::analog_input_block;
+namespace calculation_block = families::calculation_block;
+namespace display_input = families::display_input;
+
 using Codes = std::span<const std::int32_t>;
 
-constexpr std::int32_t kSensorBlocks = 8151;  // RBActualNumberOfUSBlocks
-constexpr std::int32_t kLevelBlocks = 8157;   // RBActualNumberOfLEBlocks
+constexpr std::int32_t kSensorBlocks = ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
 
 // The value a missing answer of the host reads as: it compares unequal to every constant.
 const CDDCommonVariant kNoValue;
@@ -43,19 +53,15 @@ bool readsOneOf(Request& r, std::int32_t id, Codes cases) {
 // =============================================================================================
 // Level channels
 
-// Level channel k (1-10): its variables lie 188 IDs apart; channels 6-10 exist only with more than
-// five blocks of a kind, channels 1-5 with more than none.
+// Level channel k (1-10) and the variables of it that the helpers read.
 struct LevelChannel {
     std::int32_t k;
 
-    std::int32_t blockThreshold() const { return k <= 5 ? 0 : 5; }
-    std::int32_t selectedInput() const { return 8362 + 188 * (k - 1); }  // LESelectSensorInput_k
-    std::int32_t linearisation() const { return 8371 + 188 * (k - 1); }  // LELinearisation_k
-    std::int32_t tableEdit() const { return 8378 + 188 * (k - 1); }      // LEEdit_k
+    constexpr std::int32_t blockThreshold() const { return level_channel::blockThreshold(k); }
+    constexpr std::int32_t selectedInput() const { return level_channel::family.id(k, level_channel::LESelectSensorInput); }
+    constexpr std::int32_t linearisation() const { return level_channel::family.id(k, level_channel::LELinearisation); }
+    constexpr std::int32_t tableEdit() const { return level_channel::family.id(k, level_channel::LEEdit); }
 };
-
-// The channel of a helper in a family of `stride` members per channel starting at `first`.
-LevelChannel channelOf(std::int32_t id, std::int32_t first, std::int32_t stride) { return {(id - first) / stride + 1}; }
 
 constexpr std::int32_t kNoSensor = 0;  // the selected-input code "no sensor"
 
@@ -71,18 +77,11 @@ bool channelAndSensorBlocksHaveSensor(Request& r, const LevelChannel& ch) {
            r.value(ch.selectedInput()) != kNoSensor;
 }
 
-// --- pardLevelkNoSensor (7856 + k) -----------------------------------------------------------
+// --- pardLevelkNoSensor ----------------------------------------------------------------------
 
-constexpr std::int32_t kFirstNoSensor = 7857;
-constexpr std::int32_t kLastNoSensor = 7866;
+bool sensorSelected(Request& r) { return levelChannelHasSensor(r, {r.instance()}); }
 
-bool sensorSelected(Request& r) { return levelChannelHasSensor(r, {r.id() - kFirstNoSensor + 1}); }
-
-// --- parDVPBasicSetup6_m_Ik (7797 + 6(k-1) + (m-1)): the linearisation ---------------------------
-
-constexpr std::int32_t kFirstSetup6 = 7797;
-constexpr std::int32_t kLastSetup6 = 7856;
-constexpr std::int32_t kSetup6Stride = 6;
+// --- parDVPBasicSetup6_m_Ik: the linearisation ----------------------------------------------------
 
 // Linearisation types (LELinearisation_k) and table edit modes (LEEdit_k).
 constexpr std::array<std::int32_t, 1> kLinear = {1};
@@ -96,36 +95,29 @@ constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {3, 241};
 // Member m: the linearisation type is one of `types` (a select) and, for a table, the table's
 // edit mode one of `editModes` (a second select).
 struct LinearisationSetup {
-    Codes types;
-    Codes editModes;  // empty: not read
+    Codes types{};
+    Codes editModes{};  // empty: not read
 };
 
-constexpr std::array<LinearisationSetup, 7> kLinearisationSetups = {{
-    {},                                // (members count from 1)
-    {kLinear, {}},                     // parDVPBasicSetup6_1_Ik
-    {kTable, kReadOrManual},           // parDVPBasicSetup6_2_Ik
-    {kTable, kDeleteOrSemiAutomatic},  // parDVPBasicSetup6_3_Ik
-    {kCylinderOrSphere, {}},           // parDVPBasicSetup6_4_Ik
-    {kPyramidOrCone, {}},              // parDVPBasicSetup6_5_Ik
-    {kAngledBottom, {}},               // parDVPBasicSetup6_6_Ik
-}};
+// Row m - 1 stands for member m (parDVPBasicSetup6_m_Ik).
+constexpr auto kLinearisationSetups = std::to_array<LinearisationSetup>({
+    {.types = kLinear},
+    {.types = kTable, .editModes = kReadOrManual},
+    {.types = kTable, .editModes = kDeleteOrSemiAutomatic},
+    {.types = kCylinderOrSphere},
+    {.types = kPyramidOrCone},
+    {.types = kAngledBottom},
+});
 
-template <std::size_t M>
 bool linearisationSetup(Request& r) {
-    const LinearisationSetup& setup = kLinearisationSetups[M];
-    const LevelChannel ch = channelOf(r.id(), kFirstSetup6, kSetup6Stride);
+    const LinearisationSetup& setup = kLinearisationSetups[r.row()];
+    const LevelChannel ch{r.instance()};
     if (!levelChannelHasSensor(r, ch)) return false;
     if (!isOneOf(r.value(ch.linearisation()), setup.types)) return false;
     return setup.editModes.empty() || isOneOf(r.value(ch.tableEdit()), setup.editModes);
 }
 
-// --- parDVPBasicSetup3_m_Ik (7867 + 9(k-1) + (m-1)): tank, medium and process ------------------
-
-constexpr std::int32_t kFirstSetup3 = 7867;
-constexpr std::int32_t kLastSetup3 = 7956;
-constexpr std::int32_t kSetup3Stride = 9;
-
-constexpr std::int32_t kInstanceArray = 7645;  // variable_array_DynamicInstanz_L
+// --- parDVPBasicSetup3_m_Ik: tank, medium and process ----------------------------------------------
 
 // Members of a sensor input list.
 constexpr const char* kTankShape = "POS26";        // USTankShapeWithOpenLevel_n
@@ -142,7 +134,7 @@ const CDDCommonVariant& selectedListMember(Request& r, const LevelChannel& ch, c
     const Context context = r.context();
     const CDDCommonVariant& selected = r.value(ch.selectedInput());
     if (selected.isEmpty()) return kNoValue;
-    CDDObject* element = keeper.keep(self.model()->getArrayElement(context, self.definition(kInstanceArray), selected.getLong()));
+    CDDObject* element = keeper.keep(self.model()->getArrayElement(context, self.definition(ids::variable_array_DynamicInstanz_L), selected.getLong()));
     if (element == nullptr) return kNoValue;
     CDDObject* referred = keeper.keep(self.model()->dereference(context, element));
     if (referred == nullptr || referred->getDefinition() == nullptr) return kNoValue;
@@ -175,24 +167,24 @@ enum class Conveyor { NotRead, Off, On };
 // the process condition (solids only), the tank shape when it is asked last. Each tank-shape test
 // reads the member once.
 struct TankSetup {
-    Codes shapeFirst;  // empty: not tested first
-    Medium medium;
-    Conveyor conveyor;
-    Codes shapeLast;  // empty: not tested last
+    Codes shapeFirst{};  // empty: not tested first
+    Medium medium = Medium::NotSolid;
+    Conveyor conveyor = Conveyor::NotRead;
+    Codes shapeLast{};  // empty: not tested last
 };
 
-constexpr std::array<TankSetup, 10> kTankSetups = {{
-    {},                                                                // (members count from 1)
-    {kDomeCeiling, Medium::NotSolid, Conveyor::NotRead, {}},           // parDVPBasicSetup3_1_Ik
-    {{}, Medium::NotSolid, Conveyor::NotRead, kHorizontalCylinderOrSphere},  // parDVPBasicSetup3_2_Ik
-    {{}, Medium::NotSolid, Conveyor::NotRead, kBypassOrStillingWell},  // parDVPBasicSetup3_3_Ik
-    {kFlatCeiling, Medium::NotSolid, Conveyor::NotRead, {}},           // parDVPBasicSetup3_4_Ik
-    {kNoCeiling, Medium::NotSolid, Conveyor::NotRead, {}},             // parDVPBasicSetup3_5_Ik
-    {{}, Medium::Solid, Conveyor::Off, kClosedVessels},                // parDVPBasicSetup3_6_Ik
-    {{}, Medium::Solid, Conveyor::On, {}},                             // parDVPBasicSetup3_7_Ik
-    {kNoCeiling, Medium::Solid, Conveyor::Off, {}},                    // parDVPBasicSetup3_8_Ik
-    {kDomeCeiling, Medium::Solid, Conveyor::Off, {}},                  // parDVPBasicSetup3_9_Ik
-}};
+// Row m - 1 stands for member m (parDVPBasicSetup3_m_Ik).
+constexpr auto kTankSetups = std::to_array<TankSetup>({
+    {.shapeFirst = kDomeCeiling},
+    {.shapeLast = kHorizontalCylinderOrSphere},
+    {.shapeLast = kBypassOrStillingWell},
+    {.shapeFirst = kFlatCeiling},
+    {.shapeFirst = kNoCeiling},
+    {.medium = Medium::Solid, .conveyor = Conveyor::Off, .shapeLast = kClosedVessels},
+    {.medium = Medium::Solid, .conveyor = Conveyor::On},
+    {.shapeFirst = kNoCeiling, .medium = Medium::Solid, .conveyor = Conveyor::Off},
+    {.shapeFirst = kDomeCeiling, .medium = Medium::Solid, .conveyor = Conveyor::Off},
+});
 
 bool mediumIs(Request& r, const LevelChannel& ch, Medium medium) {
     if (medium == Medium::Solid)
@@ -215,10 +207,9 @@ bool tankShapeIs(Request& r, const LevelChannel& ch, Codes shapes) {
     return shapes.empty() || isOneOf(selectedListMember(r, ch, kTankShape), shapes);
 }
 
-template <std::size_t M>
 bool tankSetup(Request& r) {
-    const TankSetup& setup = kTankSetups[M];
-    const LevelChannel ch = channelOf(r.id(), kFirstSetup3, kSetup3Stride);
+    const TankSetup& setup = kTankSetups[r.row()];
+    const LevelChannel ch{r.instance()};
     return channelAndSensorBlocksHaveSensor(r, ch) && tankShapeIs(r, ch, setup.shapeFirst) &&
            mediumIs(r, ch, setup.medium) && conveyorIs(r, ch, setup.conveyor) && tankShapeIs(r, ch, setup.shapeLast);
 }
@@ -226,40 +217,26 @@ bool tankSetup(Request& r) {
 // =============================================================================================
 // Calculation blocks as input sources
 
-// Input-source codes of the summing and averaging blocks, in block order.
-constexpr std::array<std::int32_t, 3> kSumsOfFive = {10895, 10995, 11095};      // SV 1-3
-constexpr std::array<std::int32_t, 3> kAveragesOfFive = {11195, 11295, 11395};  // AV 1-3
-constexpr std::array<std::int32_t, 5> kSumsOfTen = {11545, 11695, 11845, 11995, 12145};      // SX 1-5
-constexpr std::array<std::int32_t, 5> kAveragesOfTen = {12295, 12445, 12595, 12745, 12895};  // AX 1-5
+// Alternatives joined by "or": variable `id` names one of the blocks of `kind`, compared in block
+// order and read anew for each comparison.
+bool readsBlockOf(Request& r, std::int32_t id, const calculation_block::Kind& kind) {
+    for (std::int32_t n = 1; n <= kind.blocks.count; ++n)
+        if (r.value(id) == kind.code(n)) return true;
+    return false;
+}
 
-// --- pardAnalogInput_Ik_m (7957 + 5(k-1) + (m-1)) ----------------------------------------------
+// --- pardAnalogInput_Ik_m ----------------------------------------------------------------------
 // Member 1 is always valid (no function); members 2-5 while AIInputSource_k names a block of
-// their group, whatever list its selector offers now.
+// their kind (SV, AV, SX, AX: row m - 2 of kKinds), whatever list its selector offers now.
 
-constexpr std::int32_t kFirstAnalogInput = 7957;
-constexpr std::int32_t kLastAnalogInput = 8056;
-constexpr std::int32_t kAnalogInputStride = 5;
-
-constexpr std::int32_t analogInputSource(std::int32_t k) { return 7521 + k; }  // AIInputSource_k
-
-constexpr std::array<Codes, 6> kAnalogInputGroups = {{
-    {}, {},           // (members count from 1; member 1 has no condition)
-    kSumsOfFive,      // pardAnalogInput_Ik_2
-    kAveragesOfFive,  // pardAnalogInput_Ik_3
-    kSumsOfTen,       // pardAnalogInput_Ik_4
-    kAveragesOfTen,   // pardAnalogInput_Ik_5
-}};
-
-template <std::size_t M>
-bool analogInputFromGroup(Request& r) {
-    const std::int32_t k = (r.id() - kFirstAnalogInput) / kAnalogInputStride + 1;
-    return readsOneOf(r, analogInputSource(k), kAnalogInputGroups[M]);
+bool analogInputFromKind(Request& r) {
+    return readsBlockOf(r, analog_input_block::inputSource(r.instance()), calculation_block::kKinds[r.row()]);
 }
 
 // --- pardDisplaySettings2 and 4-19 --------------------------------------------------------------
 
-constexpr std::int32_t kDisplayMode = 8198;  // DYDisplayModeWithBargraph_1
-constexpr std::int32_t displayInputSource(std::int32_t n) { return 8199 + 2 * n; }  // DYInput<n>Source_1
+constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
+constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
 
 // Display modes.
 constexpr std::int32_t kOneValue = 30230;          // "1x value+bargr": input 1 counts
@@ -270,20 +247,19 @@ constexpr std::array<std::int32_t, 3> kWideModes = {30232, 30233, 30234};
 constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {30233, 30234, 30232};
 constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {30234, 30232};
 
-constexpr std::int32_t kWideDisplayHelper = 8059;  // pardDisplaySettings2
-
 bool wideDisplayMode(Request& r) { return isOneOf(r.value(kDisplayMode), kWideModes); }
 
-// pardDisplaySettingsN (8056 + N, N 4-19) stands for one calculation block: the ten-input sums,
-// the five-input sums, the ten-input averages, the five-input averages.
-constexpr std::int32_t kFirstBlockHelper = 8060;
-constexpr std::int32_t kLastBlockHelper = 8075;
+// pardDisplaySettings4-19 each stand for one calculation block, in the order of these kinds: the
+// ten-input sums, the five-input sums, the ten-input averages, the five-input averages.
+constexpr std::array<calculation_block::Kind, 4> kDisplayedKinds = {
+    calculation_block::kSumsOfTen, calculation_block::kSumsOfFive, calculation_block::kAveragesOfTen,
+    calculation_block::kAveragesOfFive};
 
 constexpr auto kDisplayedBlocks = [] {
-    std::array<std::int32_t, 16> codes{};
-    auto out = codes.begin();
-    for (const Codes group : {Codes(kSumsOfTen), Codes(kSumsOfFive), Codes(kAveragesOfTen), Codes(kAveragesOfFive)})
-        out = std::ranges::copy(group, out).out;
+    std::array<std::int32_t, ids::pardDisplaySettings19 - ids::pardDisplaySettings4 + 1> codes{};
+    std::size_t i = 0;
+    for (const calculation_block::Kind& kind : kDisplayedKinds)
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) codes[i++] = kind.code(n);
     return codes;
 }();
 
@@ -297,7 +273,7 @@ bool inputShows(Request& r, std::int32_t first, std::int32_t last, std::int32_t 
 // The block is the source of a display input that counts in the current display mode. Each
 // gate reads the mode again, and an input that does not count is not read.
 bool displayShowsBlock(Request& r) {
-    const std::int32_t block = kDisplayedBlocks[static_cast<std::size_t>(r.id() - kFirstBlockHelper)];
+    const std::int32_t block = kDisplayedBlocks[static_cast<std::size_t>(r.instance() - 1)];
     const bool showsValues = r.value(kDisplayMode) != kBargraphProfile;
     if (!showsValues) return false;
     if (inputShows(r, 1, 1, block)) return true;
@@ -312,46 +288,53 @@ bool displayShowsBlock(Request& r) {
 
 // --- Block counts --------------------------------------------------------------------------------
 
-template <std::int32_t Count, std::int32_t Number>
-bool countIs(Request& r) {
-    return r.value(Count) == Number;
-}
+// A helper that stands for a number of blocks of a kind: exactly that number, or at least it.
+struct BlockCount {
+    std::int32_t helper = 0;
+    std::int32_t blocks = kSensorBlocks;  // the block count read
+    std::int32_t number = 0;
+    bool atLeast = false;
+};
 
-template <std::int32_t Count, std::int32_t Number>
-bool countAtLeast(Request& r) {
-    return r.value(Count) >= Number;
+constexpr auto kBlockCounts = std::to_array<BlockCount>({
+    {.helper = ids::par_Block_LE_I10, .blocks = kLevelBlocks, .number = 10},
+    {.helper = ids::par_Block_US_I10, .number = 10},
+    {.helper = ids::pardSensManageSens1_I5, .number = 5, .atLeast = true},
+    {.helper = ids::pardSensManageSens1_I10, .number = 10, .atLeast = true},
+});
+
+bool blockCount(Request& r) {
+    const BlockCount& row = kBlockCounts[r.row()];
+    return row.atLeast ? r.value(row.blocks) >= row.number : r.value(row.blocks) == row.number;
 }
 
 // =============================================================================================
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindEvery<ValidityFunction>(kFirstSetup6 + 0, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<1>>),
-    bindEvery<ValidityFunction>(kFirstSetup6 + 1, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<2>>),
-    bindEvery<ValidityFunction>(kFirstSetup6 + 2, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<3>>),
-    bindEvery<ValidityFunction>(kFirstSetup6 + 3, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<4>>),
-    bindEvery<ValidityFunction>(kFirstSetup6 + 4, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<5>>),
-    bindEvery<ValidityFunction>(kFirstSetup6 + 5, kLastSetup6, kSetup6Stride, &validityFunction<linearisationSetup<6>>),
-    bindEvery<ValidityFunction>(kFirstNoSensor, kLastNoSensor, 1, &validityFunction<sensorSelected>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 0, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<1>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 1, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<2>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 2, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<3>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 3, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<4>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 4, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<5>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 5, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<6>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 6, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<7>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 7, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<8>>),
-    bindEvery<ValidityFunction>(kFirstSetup3 + 8, kLastSetup3, kSetup3Stride, &validityFunction<tankSetup<9>>),
-    bindEvery<ValidityFunction>(kFirstAnalogInput + 1, kLastAnalogInput, kAnalogInputStride, &validityFunction<analogInputFromGroup<2>>),
-    bindEvery<ValidityFunction>(kFirstAnalogInput + 2, kLastAnalogInput, kAnalogInputStride, &validityFunction<analogInputFromGroup<3>>),
-    bindEvery<ValidityFunction>(kFirstAnalogInput + 3, kLastAnalogInput, kAnalogInputStride, &validityFunction<analogInputFromGroup<4>>),
-    bindEvery<ValidityFunction>(kFirstAnalogInput + 4, kLastAnalogInput, kAnalogInputStride, &validityFunction<analogInputFromGroup<5>>),
-    bindOne<ValidityFunction>(8057, &validityFunction<countIs<kLevelBlocks, 10>>),         // par_Block_LE_I10
-    bindOne<ValidityFunction>(8058, &validityFunction<countIs<kSensorBlocks, 10>>),        // par_Block_US_I10
-    bindOne<ValidityFunction>(kWideDisplayHelper, &validityFunction<wideDisplayMode>),      // pardDisplaySettings2
-    bindEvery<ValidityFunction>(kFirstBlockHelper, kLastBlockHelper, 1, &validityFunction<displayShowsBlock>),
-    bindOne<ValidityFunction>(8076, &validityFunction<countAtLeast<kSensorBlocks, 5>>),    // pardSensManageSens1_I5
-    bindOne<ValidityFunction>(8077, &validityFunction<countAtLeast<kSensorBlocks, 10>>),   // pardSensManageSens1_I10
-});
+constexpr std::int32_t kLinearisationMembers = static_cast<std::int32_t>(kLinearisationSetups.size());
+constexpr std::int32_t kTankMembers = static_cast<std::int32_t>(kTankSetups.size());
+constexpr std::int32_t kAnalogInputKinds = static_cast<std::int32_t>(calculation_block::kKinds.size());
+static_assert(level_channel::linearisationSetupHelpers.stride == kLinearisationMembers);
+static_assert(level_channel::basicSetupHelpers.stride == kTankMembers);
+static_assert(analog_input_block::validityHelpers.stride == 1 + kAnalogInputKinds);
+
+constexpr auto kValidity = [] {
+    std::array<Binding<ValidityFunction>,
+               kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()> bindings{};
+    std::size_t n = 0;
+    for (std::int32_t row = 0; row < kLinearisationMembers; ++row)
+        bindings[n++] = bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>).withRow(row);
+    bindings[n++] = bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1,
+                              asValidity<sensorSelected>);
+    for (std::int32_t row = 0; row < kTankMembers; ++row)
+        bindings[n++] = bindFamily(level_channel::basicSetupHelpers, row, asValidity<tankSetup>).withRow(row);
+    for (std::int32_t row = 0; row < kAnalogInputKinds; ++row)  // members 2-5 at offsets 1-4
+        bindings[n++] = bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>).withRow(row);
+    bindings[n++] = bindOne(ids::pardDisplaySettings2, asValidity<wideDisplayMode>);
+    bindings[n++] = bindEvery(ids::pardDisplaySettings4, ids::pardDisplaySettings19, 1, asValidity<displayShowsBlock>);
+    for (std::size_t row = 0; row < kBlockCounts.size(); ++row)
+        bindings[n++] = bindOne(kBlockCounts[row].helper, asValidity<blockCount>).withRow(static_cast<std::int32_t>(row));
+    return bindings;
+}();
 
 }  // namespace
 

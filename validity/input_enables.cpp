@@ -5,31 +5,36 @@
 // (SX, AX) a device with exactly ten; for any other count neither kind is valid. Neither the
 // enable's channel, nor its block, nor summing against averaging enters the answer.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
+#include "definitions/families/calculation_block.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace validity {
 namespace {
 
-// RBActualNumberOfLEBlocks: the number of level channel blocks the device has.
-constexpr std::int32_t kLevelBlockCount = 8157;
+namespace calculation_block = families::calculation_block;
+using calculation_block::kKinds;
 
-// Valid only while the device has exactly `Count` level blocks.
-template <int Count>
-bool levelBlockCountIs(Request& r) {
-    return r.value(kLevelBlockCount) == Count;
-}
+// Valid only while the device has exactly as many level blocks (RBActualNumberOfLEBlocks) as the
+// block of the binding's row (a kind of kKinds) has inputs.
+bool levelBlockCountIsInputs(Request& r) { return r.value(ids::RBActualNumberOfLEBlocks) == kKinds[r.row()].inputs; }
 
-// One row per kind of block. The enable of input N of block k lies at
-//   SV, AV: first + 6(N-1) + 2(k-1), N 1-5, k 1-3 (the two kinds interleaved, 30 IDs);
-//   SX, AX: first + 10(N-1) + 2(k-1), N 1-10, k 1-5 (the two kinds interleaved, 100 IDs).
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindEvery<ValidityFunction>(7667, 7695, 2, &validityFunction<levelBlockCountIs<5>>),   // SVInput<N>Enable_<k>
-    bindEvery<ValidityFunction>(7668, 7696, 2, &validityFunction<levelBlockCountIs<5>>),   // AVInput<N>Enable_<k>
-    bindEvery<ValidityFunction>(7697, 7795, 2, &validityFunction<levelBlockCountIs<10>>),  // SXInput<N>Enable_<k>
-    bindEvery<ValidityFunction>(7698, 7796, 2, &validityFunction<levelBlockCountIs<10>>),  // AXInput<N>Enable_<k>
-});
+// Every enable of the blocks of one kind: the two kinds of a size interleave, so the enables of one
+// kind lie a block stride apart from input 1 of block 1 to the last input of the last block.
+constexpr auto kValidity = [] {
+    std::array<Binding<ValidityFunction>, kKinds.size()> bindings{};
+    for (std::size_t row = 0; row < kKinds.size(); ++row) {
+        const calculation_block::Kind& kind = kKinds[row];
+        bindings[row] = bindEvery(kind.enable(1, 1), kind.enable(kind.blocks.count, kind.inputs), kind.blocks.stride,
+                                  asValidity<levelBlockCountIsInputs>)
+                            .withRow(static_cast<std::int32_t>(row));
+    }
+    return bindings;
+}();
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Validity of the transfer, parameter-selection and function-block items (IDs 10771-11412).
+// Validity of the transfer, parameter-selection and function-block items.
 //
 // The download and upload menus with their actions and flags, the parameter-selection items, the
 // function block's and physical block's parameters and the last online-state items are valid at
@@ -7,26 +7,24 @@
 // once an order code is available.
 #include <array>
 
+#include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
 namespace validity {
 namespace {
 
-// func1_AI_FSafeType: 0 uses the fail-safe default value as output, 1 and 2 do not.
-constexpr std::int32_t kFunctionBlockFailSafeType = 11314;
-// OrderCodeLocal_Available: 0 until ConfirmOrderCode or the read from the device sets it to 1.
-constexpr std::int32_t kOrderCodeAvailable = 10118;
+// func1_AI_FSafeValue: valid only while the fail-safe mode func1_AI_FSafeType is 0 (0 uses the
+// fail-safe default value as output, 1 and 2 do not).
+bool failSafeValueInUse(Request& r) { return r.value(ids::func1_AI_FSafeType) == 0; }
 
-// func1_AI_FSafeValue: valid only while the fail-safe mode is 0.
-bool failSafeValueInUse(Request& r) { return r.value(kFunctionBlockFailSafeType) == 0; }
-
-// OrderCode_MAIN_OFFLINE: valid once an order code is available (the flag is not 0).
-bool orderCodeAvailable(Request& r) { return r.value(kOrderCodeAvailable) != 0; }
+// OrderCode_MAIN_OFFLINE: valid once an order code is available (OrderCodeLocal_Available is 0 until
+// ConfirmOrderCode or the read from the device sets it to 1).
+bool orderCodeAvailable(Request& r) { return r.value(ids::OrderCodeLocal_Available) != 0; }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindOne<ValidityFunction>(11315, &validityFunction<failSafeValueInUse>),  // func1_AI_FSafeValue
-    bindOne<ValidityFunction>(11406, &validityFunction<orderCodeAvailable>),  // OrderCode_MAIN_OFFLINE
+    bindOne(ids::func1_AI_FSafeValue, asValidity<failSafeValueInUse>),
+    bindOne(ids::OrderCode_MAIN_OFFLINE, asValidity<orderCodeAvailable>),
 });
 
 }  // namespace
