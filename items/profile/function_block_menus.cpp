@@ -233,11 +233,7 @@ constexpr TableMenu kMenus[] = {
                  kTabInterfaceEntries)},
 };
 
-void menu(MenuForm& m) { tableMenu(m, kMenus[m.row()].menu); }
-
-constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) {
-    return bindOne(id, asMenu<menu>).withRow(rowOf(std::span<const TableMenu>(kMenus), id));
-}
+constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) { return tableMenuBinding<kMenus>(id); }
 
 // Tab_s_func1 and Tab_m_func1: the revision counter, the output unit, its text only while the unit
 // is the one given as text, the filter time, then the sub-tabs. Tab_m_ shows its three parameters

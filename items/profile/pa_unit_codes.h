@@ -11,9 +11,9 @@
 namespace items::profile {
 
 struct ProfileUnitCode {
-    std::int32_t code;
-    const char* description;  // the unit symbol (a few rows carry a multi-language text)
-    const char* help;         // multi-language help, possibly empty
+    std::int32_t code = 0;
+    const char* description = "";  // the unit symbol (a few rows carry a multi-language text)
+    const char* help = "";         // multi-language help, possibly empty
 };
 
 // The "textual unit definition": the unit is not in the code list and its text is the current

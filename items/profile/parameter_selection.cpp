@@ -7,6 +7,7 @@
 #include "definitions/families/level_channel.h"
 #include "definitions/families/sensor_channel.h"
 #include "definitions/item_ids.h"
+#include "frame/composed_text.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/profile/table_forms.h"
@@ -20,24 +21,6 @@ namespace sensor = families::sensor_channel;
 
 // =============================================================================================
 // The measured values of the ten channels: sensor temperature, level and sensor distance
-
-// A short text put together at compile time from pieces and numbers.
-template <std::size_t N>
-struct BuiltText {
-    std::array<char, N> chars{};
-    std::size_t length = 0;
-
-    constexpr BuiltText& add(const char* piece) {
-        for (; *piece != '\0'; ++piece) chars[length++] = *piece;
-        return *this;
-    }
-    constexpr BuiltText& add(std::int32_t number) {
-        if (number >= 10) add(number / 10);
-        chars[length++] = static_cast<char>('0' + number % 10);
-        return *this;
-    }
-    constexpr const char* c_str() const { return chars.data(); }
-};
 
 constexpr std::int32_t kChannels = level::family.count;
 
@@ -73,9 +56,9 @@ constexpr ChannelValue kDistance{.itemName = "USSensorValue_mm_",
 
 struct ChannelItem {
     std::int32_t id = 0;
-    BuiltText<32> name;
-    BuiltText<8> member;
-    BuiltText<48> description;
+    text::ComposedText<32> name;
+    text::ComposedText<8> member;
+    text::ComposedText<48> description;
 };
 
 // The ten channels of each value, one value after the other.
@@ -86,9 +69,9 @@ constexpr std::array<ChannelItem, 3 * kChannels> channelItems(std::array<Channel
         for (std::int32_t k = 1; k <= kChannels; ++k) {
             ChannelItem& item = items[at++];
             item.id = value.family.id(k, value.offset);
-            item.name.add(value.itemName).add(k);
-            item.member.add(value.memberName).add(k);
-            item.description.add(value.english).add(k).add(value.german).add(k);
+            item.name.append(value.itemName).appendNumber(k);
+            item.member.append(value.memberName).appendNumber(k);
+            item.description.append(value.english).appendNumber(k).append(value.german).appendNumber(k);
         }
     }
     return items;
@@ -127,10 +110,10 @@ constexpr auto kPositions = channelItems({kLevel, kTemperature, kDistance});
 // The default of PS_TAB_0_MappedParamID_nn: module, default menu, the item at position nn, two
 // blanks with nn, "online", joined by "|".
 constexpr auto kMappedParameterRecords = [] {
-    std::array<BuiltText<96>, kPositions.size()> records{};
+    std::array<text::ComposedText<96>, kPositions.size()> records{};
     for (std::size_t nn = 0; nn < records.size(); ++nn) {
-        records[nn].add(kModuleName).add("|PS_TAB_0_DefaultMenu|").add(kPositions[nn].name.c_str()).add("|  ");
-        records[nn].add(static_cast<std::int32_t>(nn)).add("|online");
+        records[nn].append(kModuleName).append("|PS_TAB_0_DefaultMenu|").append(kPositions[nn].name.c_str());
+        records[nn].append("|  ").appendNumber(static_cast<std::int32_t>(nn)).append("|online");
     }
     return records;
 }();
@@ -227,11 +210,7 @@ constexpr TableMenu kMenus[] = {
      .menu = {.access = Online, .label = "null", .entries = kPsDynamic1Entries}},
 };
 
-void menu(MenuForm& m) { tableMenu(m, kMenus[m.row()].menu); }
-
-constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) {
-    return bindOne(id, asMenu<menu>).withRow(rowOf(std::span<const TableMenu>(kMenus), id));
-}
+constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) { return tableMenuBinding<kMenus>(id); }
 
 // =============================================================================================
 // Bindings

@@ -37,4 +37,14 @@ constexpr std::int32_t rowOf(std::span<const Row> table, std::int32_t id) {
     std::abort();
 }
 
+// The menu of row m.row() of an area's menu table, and the binding of item `id` to its row.
+template <const auto& Menus>
+void tableMenuAt(MenuForm& m) {
+    tableMenu(m, Menus[m.row()].menu);
+}
+template <const auto& Menus>
+constexpr Binding<AttributeCalculator> tableMenuBinding(std::int32_t id) {
+    return bindOne(id, asMenu<tableMenuAt<Menus>>).withRow(rowOf(std::span<const TableMenu>(Menus), id));
+}
+
 }  // namespace items::profile
