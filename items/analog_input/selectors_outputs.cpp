@@ -6,38 +6,36 @@
 // output value and status byte; the pair without a block number has the same attributes. All
 // answers are constant: the host is asked nothing and no current value is read.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "definitions/families/analog_input_block.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/texts/choices.h"
 
 namespace items::analog_input {
 namespace {
 
-// --- List selectors (IDs 7542-7562) -----------------------------------------------------------
+namespace ai = families::analog_input_block;
 
-constexpr std::int32_t kPlainSelector = 7542;      // AILSInputValue
-constexpr std::int32_t kFirstBlockSelector = 7543;  // AILSInputValue_1
-constexpr std::int32_t kLastBlockSelector = 7562;   // AILSInputValue_20
+// --- List selectors AILSInputValue and AILSInputValue_1 .. _20 ---------------------------------
 
-// The fourteen selector values, the same in every selector.
-constexpr std::array<const char*, 14> kSelectorValues = {
-    "disp hart l 0", "disp hart l 1", "disp hart l 2",  "disp hart l 3",  "disp hart l 4",
-    "disp hart l 5", "disp hart l 6", "disp hart l 7",  "disp hart l 8",  "disp hart l 9",
-    "disp hart l 10", "disp hart l 11", "disp hart l 12", "disp hart l 13",
-};
+// The fourteen selector values "disp hart l 0" .. "disp hart l 13", the same in every selector.
+constexpr std::int32_t kSelectorValues = 14;
+constexpr auto kSelectorTexts = text::numbered<kSelectorValues, 16>("disp hart l #", 0);
 
 // The steps before the type: the label once, class 14, read and write handling.
 VariableForm& selectorHead(VariableForm& v) { return v.emptyLabel().classes({14}).handling({Read, Write}); }
 
 void selectorValues(VariableForm& v) {
-    for (std::int32_t value = 0; value < static_cast<std::int32_t>(kSelectorValues.size()); ++value)
-        v.enumerator(value, kSelectorValues[value]);
+    for (std::int32_t value = 0; value < kSelectorValues; ++value)
+        v.enumerator(value, kSelectorTexts[static_cast<std::size_t>(value)].c_str());
 }
 
 // AILSInputValue: its highest value as the highest enumerator index, and no default.
 void plainListSelector(VariableForm& v) {
-    selectorHead(v).enumType(2, 13);
+    selectorHead(v).enumType(2, kSelectorValues - 1);
     selectorValues(v);
 }
 
@@ -47,14 +45,7 @@ void blockListSelector(VariableForm& v) {
     selectorValues(v);
 }
 
-// --- Output value and status (IDs 7563-7604) --------------------------------------------------
-
-constexpr std::int32_t kPlainOutValue = 7563;       // AIOutValue_AIOut
-constexpr std::int32_t kPlainOutStatus = 7564;      // AIOutStatus_AIOut
-constexpr std::int32_t kFirstBlockOutValue = 7565;  // AIOutValue_AIOut_1
-constexpr std::int32_t kLastBlockOutValue = 7584;   // AIOutValue_AIOut_20
-constexpr std::int32_t kFirstBlockOutStatus = 7585;  // AIOutStatus_AIOut_1
-constexpr std::int32_t kLastBlockOutStatus = 7604;   // AIOutStatus_AIOut_20
+// --- Output value and status AIOutValue_AIOut, AIOutStatus_AIOut and those of blocks 1-20 -------
 
 // The output value: a read-only float with a double default and double bounds.
 void outputValue(VariableForm& v) {
@@ -64,17 +55,19 @@ void outputValue(VariableForm& v) {
 
 // The output status: a read-only byte from 0 to 255, with no default.
 void outputStatus(VariableForm& v) {
-    v.classes({9, 14}).label("|en|status|de|Status|es|Estado|it|Status|nl|status|fr|Statut").handling({Read});
+    v.classes({9, 14}).label(texts::kStatusLabel).handling({Read});
     v.unsignedType(1, true).range(0, 255);
 }
 
+constexpr std::int32_t kBlocks = ai::family.count;
+
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(kPlainSelector, &variableCalculator<plainListSelector>),
-    bindEvery<AttributeCalculator>(kFirstBlockSelector, kLastBlockSelector, 1, &variableCalculator<blockListSelector>),
-    bindOne<AttributeCalculator>(kPlainOutValue, &variableCalculator<outputValue>),
-    bindOne<AttributeCalculator>(kPlainOutStatus, &variableCalculator<outputStatus>),
-    bindEvery<AttributeCalculator>(kFirstBlockOutValue, kLastBlockOutValue, 1, &variableCalculator<outputValue>),
-    bindEvery<AttributeCalculator>(kFirstBlockOutStatus, kLastBlockOutStatus, 1, &variableCalculator<outputStatus>),
+    bindOne(ids::AILSInputValue, asVariable<plainListSelector>),
+    bindEvery(ai::inputSelector(1), ai::inputSelector(kBlocks), 1, asVariable<blockListSelector>),
+    bindOne(ids::AIOutValue_AIOut, asVariable<outputValue>),
+    bindOne(ids::AIOutStatus_AIOut, asVariable<outputStatus>),
+    bindEvery(ai::outValueShown(1), ai::outValueShown(kBlocks), 1, asVariable<outputValue>),
+    bindEvery(ai::outStatusShown(1), ai::outStatusShown(kBlocks), 1, asVariable<outputStatus>),
 });
 
 }  // namespace
