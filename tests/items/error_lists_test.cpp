@@ -26,8 +26,8 @@ class ErrorListsTest : public BuiltModuleTest {
 protected:
     // The description of code `value` as the module hands it to the host.
     std::string descriptionOf(std::int32_t value) {
-        for (const CDDEnumerator& e : *calculate<CDDVariable>(kActualError1).getTypeInfo()->getEnumeratorSet())
-            if (*e.getValue() == value) return text(e.getDescription());
+        const CDDEnumerator* const found = enumeratorOf(*calculate<CDDVariable>(kActualError1).getTypeInfo(), value);
+        if (found != nullptr) return text(found->getDescription());
         ADD_FAILURE() << "no code " << value;
         return {};
     }

@@ -44,9 +44,9 @@ std::int32_t analogInputSelector(std::int32_t k) { return 7543 + (k - 1); }
 class FunctionBlockTest : public BuiltModuleTest {
 protected:
     static const CDDEnumerator& enumerator(const CDDType& type, std::int32_t value) {
-        for (const CDDEnumerator& e : *type.getEnumeratorSet())
-            if (*e.getValue() == value) return e;
-        throw std::out_of_range("no enumerator");
+        const CDDEnumerator* const found = enumeratorOf(type, value);
+        if (found == nullptr) throw std::out_of_range("no enumerator");
+        return *found;
     }
     static std::ptrdiff_t at(const std::vector<std::string>& lines, const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -

@@ -52,6 +52,13 @@ std::vector<std::string> definitionNames(const Definitions& definitions) {
     return names;
 }
 
+// The first of `type`'s enumerators with value `value`, or null where none has it.
+inline const CDDEnumerator* enumeratorOf(const CDDType& type, std::int32_t value) {
+    for (const CDDEnumerator& e : *type.getEnumeratorSet())
+        if (*e.getValue() == value) return &e;
+    return nullptr;
+}
+
 // The value and the description of each of `type`'s enumerators, in the order they were added
 // ("<unset>" for a description that was not set).
 inline std::vector<std::pair<std::int32_t, std::string>> enumeratorRows(const CDDType& type) {
