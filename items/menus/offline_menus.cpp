@@ -16,10 +16,10 @@
 #include "frame/settings.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "items/menus/calculation_blocks.h"
 #include "items/menus/level_channel_menus.h"
 #include "items/menus/menu_tables.h"
 #include "items/menus/tree_menus.h"
+#include "items/menus/twin_menus.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -30,10 +30,6 @@ namespace sensor = families::sensor_channel;
 namespace analog_input = families::analog_input_block;
 using enum AccessPlace;
 
-bool offlineLocked(MenuForm& m) { return lockedBy(m, LockRule::LockingCode); }
-// The qualifier of a guarded list: read-only while locked, else `writable`.
-constexpr Qualifier chosen(bool locked, Qualifier writable) { return locked ? ReadOnly : writable; }
-
 // ---------------------------------------------------------------------------------------------
 // Menus of fixed entries
 
@@ -42,107 +38,18 @@ constexpr EntryRow kRootEntries[] = {{.id = ids::matrix_parameters_offline},
                                      {.id = ids::device_data_offline},
                                      {.id = ids::_LWRGSD_channel_module_setup},
                                      {.id = ids::OrderCode_MAIN_OFFLINE}};
-// The module-local block counts, not the device's.
-constexpr EntryRow kHardwareConfigurationEntries[] = {
-    {.id = ids::RBActualNumberOfUSBlocks_LOCAL}, {.id = ids::RBActualNumberOfSYBlocks_LOCAL},
-    {.id = ids::RBActualNumberOfLEBlocks_LOCAL}, {.id = ids::RBActualNumberOfDYBlocks_LOCAL},
-    {.id = ids::RBActualNumberOfAIBlocks_LOCAL}};
-constexpr EntryRow kDeviceDataEntries[] = {
-    {.id = ids::RBDeviceName}, {.id = ids::RBDeviceRevision}, {.id = ids::RBDeviceTag23}, {.id = ids::RBSWVersion}};
-constexpr EntryRow kQuickSetupFirstEntries[] = {
-    {.id = ids::DYLanguage_1}, {.id = ids::RBDistanceUnit16}, {.id = ids::RBTemperatureUnit16}};
-// The order code and the serial number stay read-only in the writable case too.
-constexpr EntryRow kDeviceInfoEntries[] = {{.id = ids::RBDeviceFamily},
-                                           {.id = ids::RBDeviceName},
-                                           {.id = ids::RBOrderCode23, .qualifier = ReadOnly},
-                                           {.id = ids::RBSerienNr, .qualifier = ReadOnly},
-                                           {.id = ids::RBSWVersion},
-                                           {.id = ids::RBDeviceTag23}};
-constexpr EntryRow kSafetySettingsEntries[] = {
-    {.id = ids::grpSafSetOutEchoLoss_MENU_OFFLINE}, {.id = ids::grpSafSetDelEchoLoss_MENU_OFFLINE},
-    {.id = ids::grpSafSetSafDist_MENU_OFFLINE}, {.id = ids::grpSafSetTempera_MENU_OFFLINE}};
-constexpr EntryRow kOutputCalculationEntries[] = {{.id = ids::grpAnalogInput_MENU_OFFLINE},
-                                                  {.id = ids::grpProfibusDP_MENU_OFFLINE}};
-constexpr EntryRow kProfibusEntries[] = {
-    {.id = ids::RBPAProfileRevision}, {.id = ids::RBDeviceBusAddress}, {.id = ids::RBIdentNumberSelector}};
-constexpr EntryRow kDevicePropertiesEntries[] = {
-    {.id = ids::grpOperatingParam_MENU_OFFLINE}, {.id = ids::grpDeviceMarking_MENU_OFFLINE},
-    {.id = ids::grpLanguage_MENU_OFFLINE}, {.id = ids::grpPasswordReset_MENU_OFFLINE}};
-// The two units under the lock, then the status callbacks of linearisation tables 00-04, hidden.
-constexpr EntryRow kOperatingParameterEntries[] = {
-    {.id = ids::RBDistanceUnit16},
-    {.id = ids::RBTemperatureUnit16},
-    {.id = ids::StatusCallback_00, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_01, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_02, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_03, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_04, .qualifier = Hidden, .whileLocked = Hidden}};
-constexpr EntryRow kDeviceMarkingEntries[] = {{.id = ids::RBDeviceTag23}};
-constexpr EntryRow kLanguageEntries[] = {{.id = ids::DYLanguage_1}};
 // Offline the password/reset menu has no reset code and no lock test.
 constexpr EntryRow kPasswordResetEntries[] = {{.id = ids::RBLockingCode}, {.id = ids::RBStatusLocking}};
-constexpr EntryRow kSystemInformationEntries[] = {
-    {.id = ids::grpDeviceInformation_MENU_OFFLINE}, {.id = ids::grpMinMaxValue_MENU_OFFLINE},
-    {.id = ids::grpSIDiagnose_MENU_OFFLINE}, {.id = ids::grpSIError_MENU_OFFLINE}};
-constexpr EntryRow kDeviceInformationEntries[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
-                                                  {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
-                                                  {.id = ids::RBSWVersion}};
-constexpr EntryRow kServiceEntries[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
-                                        {.id = ids::grpCommon_MENU_OFFLINE}, {.id = ids::grpHWRecognition_MENU_OFFLINE}};
-constexpr EntryRow kDiagnosisEntries[] = {
-    {.id = ids::RBOpHourCounter_h}, {.id = ids::grpSIActDist_MENU_OFFLINE}, {.id = ids::grpSIActMeas_MENU_OFFLINE},
-    {.id = ids::grpSIApplication_MENU_OFFLINE}, {.id = ids::grpSIEchoQuality_MENU_OFFLINE}};
-constexpr EntryRow kErrorListEntries[] = {{.id = ids::grpSIActError_MENU_OFFLINE}, {.id = ids::grpSILastError_MENU_OFFLINE}};
 
 constexpr auto kTableMenus = std::to_array<TableMenu>({
     // No label text, and the access after the empty label.
     {.id = ids::menu_Print_Offline, .menu = {.access = Offline, .place = AfterLabel, .entries = kPrintEntries}},
     {.id = ids::DTM_offline_root_menu, .menu = {.access = Offline, .label = "|en|Offline", .entries = kRootEntries}},
-    {.id = ids::hardware_configuration_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kHardwareConfigurationMenu, .entries = kHardwareConfigurationEntries}},
-    {.id = ids::device_data_offline,
-     .menu = {.access = Offline, .label = "|en|Device data", .entries = kDeviceDataEntries},
-     .lock = LockRule::LockingCode},
     {.id = ids::grpQSFirst_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kInitialSetupMenu, .entries = kQuickSetupFirstEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpDeviceInfo_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kDeviceInformationMenu, .entries = kDeviceInfoEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpSafetySettings_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kSafetySettingsMenu, .entries = kSafetySettingsEntries}},
-    {.id = ids::grpOutputCalculateDP_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kOutputCalculationMenu, .place = AfterLabel, .entries = kOutputCalculationEntries}},
-    {.id = ids::grpProfibusDP_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = "Profibus DP|de|Profibus DP", .place = AfterLabel, .entries = kProfibusEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpDeviceProperties_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kDevicePropertiesMenu, .entries = kDevicePropertiesEntries}},
-    {.id = ids::grpOperatingParam_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kOperatingParameterMenu, .entries = kOperatingParameterEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpDeviceMarking_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kTagMarkingMenu, .entries = kDeviceMarkingEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpLanguage_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kLanguageMenu, .entries = kLanguageEntries},
+     .menu = {.access = Offline, .label = texts::kInitialSetupMenu, .entries = twins::kQuickSetupFirst},
      .lock = LockRule::LockingCode},
     {.id = ids::grpPasswordReset_MENU_OFFLINE,
      .menu = {.access = Offline, .label = texts::kPasswordResetMenu, .entries = kPasswordResetEntries}},
-    {.id = ids::grpSystemInformation_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kSystemInformationMenu, .entries = kSystemInformationEntries}},
-    {.id = ids::grpDeviceInformation_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kDeviceInformationMenu, .entries = kDeviceInformationEntries},
-     .lock = LockRule::LockingCode},
-    {.id = ids::grpService_MENU_OFFLINE, .menu = {.access = Offline, .label = "|en|service", .entries = kServiceEntries}},
-    // Its values are read-only offline.
-    {.id = ids::grpCommon_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = "|en|common", .entries = kCommonServiceEntries},
-     .lock = LockRule::Always},
-    {.id = ids::grpSIDiagnose_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kDiagnosticsMenu, .entries = kDiagnosisEntries}},
-    {.id = ids::grpSIError_MENU_OFFLINE,
-     .menu = {.access = Offline, .label = texts::kErrorListMenu, .entries = kErrorListEntries}},
 });
 
 void offlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
@@ -167,30 +74,6 @@ void matrixParametersOffline(MenuForm& m) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Analog input: all twenty block menus, whatever the number of analog-input blocks; a block menu
-// lists its block's entries under the offline lock condition. Labels come before access.
-
-void analogInputOffline(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kAnalogInputMenu, .place = AfterLabel});
-    for (std::int32_t k = 1; k <= analog_input::family.count; ++k) m.item(analog_input::inputMenuOffline(k));
-}
-
-void analogInputBlock(MenuForm& m) {
-    const std::int32_t k = m.instance();
-    m.head({.access = Offline, .label = analogInputBlockLabel(k), .place = AfterLabel});
-    analogInputBlockEntries(m, k, chosen(offlineLocked(m), Plain));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Display settings: the display block's settings, then the input enables of every calculation
-// block that a display value considered in the current mode shows; all under the lock condition.
-
-void displaySettings(MenuForm& m) {
-    m.head({.access = Offline, .label = texts::kDisplayMenu});
-    displaySettingsEntries(m, chosen(offlineLocked(m), Plain));
-}
-
-// ---------------------------------------------------------------------------------------------
 // Bindings
 
 // The ten instances of the service page at offset `page` after the sensor menu.
@@ -208,9 +91,10 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
         .withRow(OfflineLevelMenus),
     bindFamily(level::offlineMenus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OfflineLevelMenus),
     bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(OfflineTree),
-    bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputOffline>),
+    bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(OfflineTree),
     bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,
-              asMenu<analogInputBlock>),
+              asMenu<analogInputBlockMenu>)
+        .withRow(OfflineTree),
     bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(OfflineTree),
     bindEvery(sensor::managementMenuOffline(1), sensor::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
         .withRow(OfflineTree),
@@ -229,7 +113,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     servicePages(sensor::page::firstEchoSel), servicePages(sensor::page::recordMapping),
     servicePages(sensor::page::algorithm), servicePages(sensor::page::detectionWindow),
     servicePages(sensor::page::systemParameter), servicePages(sensor::page::debug),
-    bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettings>),
+    bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(OfflineTree),
     bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(OfflineTree),
     bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(OfflineTree),
     bindOne(ids::grpHWRecognition_MENU_OFFLINE, asMenu<hardwareRecognitionMenu>).withRow(OfflineTree),
@@ -239,7 +123,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrorsMenu>).withRow(OfflineTree),
 });
 
-constexpr auto kAllCalculators = withTableMenus<offlineTableMenu>(kCalculators, kTableMenus);
+constexpr auto kAllCalculators = withTwinMenus(withTableMenus<offlineTableMenu>(kCalculators, kTableMenus), OfflineTree);
 
 }  // namespace
 

@@ -4,26 +4,20 @@
 // then the input enables of every calculation block that a displayed value used by the current
 // display mode shows: each such block's enables once, blocks in a fixed order. Every item takes
 // the request's one qualifier: read-only while the device is locked (RBStatusLocking below 3 or
-// above 5), none otherwise. Every comparison asks the host for the current value anew.
+// above 5), none otherwise. Every comparison asks the host for the current value anew. The menu is
+// written once for both trees (tree_menus.h).
 #include <array>
-#include <cstdint>
 
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "items/menus/calculation_blocks.h"
+#include "items/menus/tree_menus.h"
 
 namespace items::menus {
 namespace {
 
-// grpDisplaySettings_MENU: the lock condition is decided once, after the new item list.
-void displaySettingsMenu(MenuForm& m) {
-    m.access(Online).label("|en|display|de|Anzeige|fr|display|it|display").entries();
-    displaySettingsEntries(m, m.locked() ? ReadOnly : Plain);
-}
-
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>),
+    bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>).withRow(OnlineTree),
 });
 
 }  // namespace

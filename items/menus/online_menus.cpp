@@ -19,6 +19,7 @@
 #include "items/menus/level_channel_menus.h"
 #include "items/menus/menu_tables.h"
 #include "items/menus/tree_menus.h"
+#include "items/menus/twin_menus.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -47,21 +48,6 @@ constexpr EntryRow kDiagnosisEntries[] = {
     {.id = ids::MenuDiagnosticsAlarm}};
 constexpr EntryRow kOnlineRootEntries[] = {{.id = ids::matrix_parameters}};
 constexpr EntryRow kPrintEntries[] = {{.id = ids::matrix_parameters}, {.id = ids::MenuProfile}};
-constexpr EntryRow kDeviceDataEntries[] = {
-    {.id = ids::RBDeviceName}, {.id = ids::RBDeviceRevision}, {.id = ids::RBDeviceTag23}, {.id = ids::RBSWVersion}};
-constexpr EntryRow kHardwareConfigurationEntries[] = {
-    {.id = ids::RBActualNumberOfUSBlocks}, {.id = ids::RBActualNumberOfSYBlocks}, {.id = ids::RBActualNumberOfLEBlocks},
-    {.id = ids::RBActualNumberOfDYBlocks}, {.id = ids::RBActualNumberOfAIBlocks}};
-constexpr EntryRow kQuickSetupFirstEntries[] = {
-    {.id = ids::DYLanguage_1}, {.id = ids::RBDistanceUnit16}, {.id = ids::RBTemperatureUnit16}};
-constexpr EntryRow kDeviceInfoEntries[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
-                                           {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
-                                           {.id = ids::RBSWVersion},    {.id = ids::RBDeviceTag23}};
-constexpr EntryRow kSafetySettingsEntries[] = {{.id = ids::grpSafSetOutEchoLoss_MENU},
-                                               {.id = ids::grpSafSetDelEchoLoss_MENU},
-                                               {.id = ids::grpSafSetSafDist_MENU},
-                                               {.id = ids::grpSafSetTempera_MENU}};
-constexpr EntryRow kOutputCalculationEntries[] = {{.id = ids::grpAnalogInput_MENU}, {.id = ids::grpProfibusDP_MENU}};
 
 constexpr auto kTableMenus = std::to_array<TableMenu>({
     {.id = ids::menu_Header, .menu = {.access = Online, .label = "Header", .entries = kHeaderEntries}},
@@ -81,22 +67,10 @@ constexpr auto kTableMenus = std::to_array<TableMenu>({
      .menu = {.access = Online,
               .label = "Online  |de|Online  |fr|Exploitation  |it|Online  |es|Online",
               .entries = kOnlineRootEntries}},
+    {.id = ids::grpQSFirst_MENU,
+     .menu = {.access = Online, .label = texts::kInitialSetupMenu, .entries = twins::kQuickSetupFirst}},
     // The empty label only.
     {.id = ids::menu_Print_Online, .menu = {.access = Online, .place = AfterLabel, .entries = kPrintEntries}},
-    {.id = ids::device_data,
-     .menu = {.access = Online, .label = "|en|Device data", .entries = kDeviceDataEntries},
-     .lock = LockRule::Device},
-    {.id = ids::hardware_configuration,
-     .menu = {.access = Online, .label = texts::kHardwareConfigurationMenu, .entries = kHardwareConfigurationEntries}},
-    {.id = ids::grpQSFirst_MENU,
-     .menu = {.access = Online, .label = texts::kInitialSetupMenu, .entries = kQuickSetupFirstEntries}},
-    {.id = ids::grpDeviceInfo_MENU,
-     .menu = {.access = Online, .label = texts::kDeviceInformationMenu, .entries = kDeviceInfoEntries},
-     .lock = LockRule::Device},
-    {.id = ids::grpSafetySettings_MENU,
-     .menu = {.access = Online, .label = texts::kSafetySettingsMenu, .entries = kSafetySettingsEntries}},
-    {.id = ids::grpOutputCalculateDP_MENU,
-     .menu = {.access = Online, .label = texts::kOutputCalculationMenu, .place = AfterLabel, .entries = kOutputCalculationEntries}},
 });
 
 void onlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
@@ -127,9 +101,12 @@ void simulationMenu(MenuForm& m) {  // DTM_Simulation_menu
         m.item(analog_input::family.id(n, analog_input::menuSimulation));  // Menu_AI_nn_simulation
 }
 
+// The initial-setup group is listed unless the start-up flags read 255 (all eight set).
+constexpr std::int32_t kAllStartUpFlags = 255;
+
 void matrixParameters(MenuForm& m) {  // matrix_parameters
     m.head({.access = Online, .label = texts::kMatrixGroupSelectionMenu});
-    if (m.value(ids::RBDeviceStartUpFlags) != 255) m.item(ids::grpQSFirst_MENU);
+    if (m.value(ids::RBDeviceStartUpFlags) != kAllStartUpFlags) m.item(ids::grpQSFirst_MENU);
     m.items({ids::grpDeviceInfo_MENU, ids::grpQSLevel_MENU, ids::grpSafetySettings_MENU, ids::grpOutputCalculateDP_MENU,
              ids::grpDisplaySettings_MENU, ids::grpSensorManagement_MENU, ids::grpDeviceProperties_MENU,
              ids::grpSystemInformation_MENU});
@@ -155,24 +132,14 @@ void trendMenu(MenuForm& m) {  // DTM_trend_menu
 }
 
 // ---------------------------------------------------------------------------------------------
-// The analog-input group: the label before the access.
-
-void analogInputGroupMenu(MenuForm& m) {  // grpAnalogInput_MENU
-    m.head({.access = Online, .label = texts::kAnalogInputMenu, .place = AfterLabel});
-    for (std::int32_t k = 1; k <= analog_input::family.count; ++k) m.item(analog_input::inputMenu(k));
-}
-
-// ---------------------------------------------------------------------------------------------
 // Bindings
 
-constexpr auto kCalculators = withTableMenus<onlineTableMenu>(
+constexpr auto kCalculators = withTwinMenus(withTableMenus<onlineTableMenu>(
     std::to_array<Binding<AttributeCalculator>>({
         bindOne(ids::DTM_observe_menu, asMenu<observeMenu>),
         bindOne(ids::DTM_trend_menu, asMenu<trendMenu>),
         bindOne(ids::DTM_Simulation_menu, asMenu<simulationMenu>),
-        bindEvery(kSimulationContextMenus.id(1), kSimulationContextMenus.last(), kSimulationContextMenus.stride,
-                  asMenu<levelSimulationMenu>)
-            .withRow(SimulationContext),
+        bindFamily(kSimulationContextMenus, 0, asMenu<levelSimulationMenu>).withRow(SimulationContext),
         bindOne(ids::matrix_parameters, asMenu<matrixParameters>),
         bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(OnlineTree),
         bindFamily(level::menus, level::menu::level, asMenu<levelChannelMenu>).withRow(OnlineLevelMenus),
@@ -181,9 +148,9 @@ constexpr auto kCalculators = withTableMenus<onlineTableMenu>(
             .withRow(OnlineLevelMenus),
         bindFamily(level::menus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OnlineLevelMenus),
         bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(OnlineTree),
-        bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>),
+        bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>).withRow(OnlineTree),
     }),
-    kTableMenus);
+    kTableMenus), OnlineTree);
 
 }  // namespace
 

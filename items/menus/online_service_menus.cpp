@@ -4,7 +4,7 @@
 // entries; the frame's menuCalculator marks it available. A lock block is decided once, by
 // Request::locked(), before its first entry: its entries are read-only while the device is
 // locked and plain otherwise. Unit variables that follow a lock block are always hidden. The menus
-// that the offline tree shows alike are written once for both (tree_menus.h).
+// that the offline tree shows alike are written once for both (tree_menus.h, twin_menus.h).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,6 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
-#include "items/menus/menu_tables.h"
 #include "items/menus/tree_menus.h"
 #include "items/texts/menu_labels.h"
 
@@ -22,72 +21,6 @@ namespace items::menus {
 namespace {
 
 namespace sensor = families::sensor_channel;
-
-// ---------------------------------------------------------------------------------------------
-// Menus of fixed entries
-
-constexpr EntryRow kDevicePropertiesEntries[] = {{.id = ids::grpOperatingParam_MENU},
-                                                 {.id = ids::grpDeviceMarking_MENU},
-                                                 {.id = ids::grpLanguage_MENU},
-                                                 {.id = ids::grpPasswordReset_MENU}};
-// The two device units under the lock, then the status callbacks of linearisation tables 00-04,
-// hidden whatever the lock.
-constexpr EntryRow kOperatingParameterEntries[] = {
-    {.id = ids::RBDistanceUnit16},
-    {.id = ids::RBTemperatureUnit16},
-    {.id = ids::StatusCallback_00, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_01, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_02, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_03, .qualifier = Hidden, .whileLocked = Hidden},
-    {.id = ids::StatusCallback_04, .qualifier = Hidden, .whileLocked = Hidden}};
-constexpr EntryRow kDeviceMarkingEntries[] = {{.id = ids::RBDeviceTag23}};
-constexpr EntryRow kLanguageEntries[] = {{.id = ids::DYLanguage_1}};
-constexpr EntryRow kSystemInformationEntries[] = {{.id = ids::grpDeviceInformation_MENU},
-                                                  {.id = ids::grpMinMaxValue_MENU},
-                                                  {.id = ids::grpSIDiagnose_MENU},
-                                                  {.id = ids::grpSIError_MENU}};
-// The family before the name.
-constexpr EntryRow kDeviceInformationEntries[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
-                                                  {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
-                                                  {.id = ids::RBSWVersion}};
-constexpr EntryRow kDiagnosisEntries[] = {{.id = ids::RBOpHourCounter_h},
-                                          {.id = ids::grpSIActDist_MENU},
-                                          {.id = ids::grpSIActMeas_MENU},
-                                          {.id = ids::grpSIApplication_MENU},
-                                          {.id = ids::grpSIEchoQuality_MENU}};
-constexpr EntryRow kErrorListEntries[] = {{.id = ids::grpSIActError_MENU}, {.id = ids::grpSILastError_MENU}};
-constexpr EntryRow kServiceEntries[] = {{.id = ids::grpSensor_MENU},
-                                        {.id = ids::grpLevel_MENU},
-                                        {.id = ids::grpCommon_MENU},
-                                        {.id = ids::grpHWRecognition_MENU}};
-
-constexpr auto kTableMenus = std::to_array<TableMenu>({
-    {.id = ids::grpDeviceProperties_MENU,
-     .menu = {.access = Online, .label = texts::kDevicePropertiesMenu, .entries = kDevicePropertiesEntries}},
-    {.id = ids::grpOperatingParam_MENU,
-     .menu = {.access = Online, .label = texts::kOperatingParameterMenu, .entries = kOperatingParameterEntries},
-     .lock = LockRule::Device},
-    {.id = ids::grpDeviceMarking_MENU,
-     .menu = {.access = Online, .label = texts::kTagMarkingMenu, .entries = kDeviceMarkingEntries},
-     .lock = LockRule::Device},
-    {.id = ids::grpLanguage_MENU,
-     .menu = {.access = Online, .label = texts::kLanguageMenu, .entries = kLanguageEntries},
-     .lock = LockRule::Device},
-    {.id = ids::grpSystemInformation_MENU,
-     .menu = {.access = Online, .label = texts::kSystemInformationMenu, .entries = kSystemInformationEntries}},
-    {.id = ids::grpDeviceInformation_MENU,
-     .menu = {.access = Online, .label = texts::kDeviceInformationMenu, .entries = kDeviceInformationEntries},
-     .lock = LockRule::Device},
-    {.id = ids::grpSIDiagnose_MENU,
-     .menu = {.access = Online, .label = texts::kDiagnosticsMenu, .entries = kDiagnosisEntries}},
-    {.id = ids::grpSIError_MENU, .menu = {.access = Online, .label = texts::kErrorListMenu, .entries = kErrorListEntries}},
-    {.id = ids::grpService_MENU, .menu = {.access = Online, .label = "|en|service", .entries = kServiceEntries}},
-    {.id = ids::grpCommon_MENU,
-     .menu = {.access = Online, .label = "|en|common", .entries = kCommonServiceEntries},
-     .lock = LockRule::Device},
-});
-
-void onlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
 
 // The reset code under the lock; the locking code read-only while the device is locked by its
 // switch (status 0) and while the status names no state; the locking status itself always writable.
@@ -108,35 +41,33 @@ constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
         .withRow(servicePageRow(OnlineTree, page - sensor::page::info));
 }
 
-constexpr auto kCalculators = withTableMenus<onlineTableMenu>(
-    std::to_array<Binding<AttributeCalculator>>({
-        bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(OnlineTree),
-        bindEvery(sensor::managementMenu(1), sensor::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
-            .withRow(OnlineTree),
-        bindOne(ids::grpPasswordReset_MENU, asMenu<passwordReset>),
-        bindOne(ids::grpMinMaxValue_MENU, asMenu<minMaxValuesMenu>).withRow(OnlineTree),
-        bindEvery(ids::grpSiMinMaxLevel1_MENU, ids::grpSiMinMaxLevel10_MENU, 1, asMenu<minMaxLevelMenu>).withRow(OnlineTree),
-        bindEvery(ids::grpSiMinMaxTemperature1_MENU, ids::grpSiMinMaxTemperature10_MENU, 1, asMenu<minMaxTemperatureMenu>)
-            .withRow(OnlineTree),
-        bindOne(ids::grpSIActDist_MENU, asMenu<actualDistanceMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSIActMeas_MENU, asMenu<actualMeasuredValueMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSIApplication_MENU, asMenu<applicationParametersMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSIEchoQuality_MENU, asMenu<echoQualityMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(OnlineTree),
-        bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(OnlineTree),
-        bindFamily(sensor::menus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OnlineTree),
-        servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
-        servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed),
-        servicePages(sensor::page::distance), servicePages(sensor::page::firstEchoSel),
-        servicePages(sensor::page::recordMapping), servicePages(sensor::page::algorithm),
-        servicePages(sensor::page::detectionWindow), servicePages(sensor::page::systemParameter),
-        servicePages(sensor::page::debug),
-        bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(OnlineTree),
-        bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(OnlineTree),
-        bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(OnlineTree),
-    }),
-    kTableMenus);
+constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+    bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(OnlineTree),
+    bindEvery(sensor::managementMenu(1), sensor::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
+        .withRow(OnlineTree),
+    bindOne(ids::grpPasswordReset_MENU, asMenu<passwordReset>),
+    bindOne(ids::grpMinMaxValue_MENU, asMenu<minMaxValuesMenu>).withRow(OnlineTree),
+    bindEvery(ids::grpSiMinMaxLevel1_MENU, ids::grpSiMinMaxLevel10_MENU, 1, asMenu<minMaxLevelMenu>).withRow(OnlineTree),
+    bindEvery(ids::grpSiMinMaxTemperature1_MENU, ids::grpSiMinMaxTemperature10_MENU, 1, asMenu<minMaxTemperatureMenu>)
+        .withRow(OnlineTree),
+    bindOne(ids::grpSIActDist_MENU, asMenu<actualDistanceMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSIActMeas_MENU, asMenu<actualMeasuredValueMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSIApplication_MENU, asMenu<applicationParametersMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSIEchoQuality_MENU, asMenu<echoQualityMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(OnlineTree),
+    bindFamily(sensor::menus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OnlineTree),
+    servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
+    servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed),
+    servicePages(sensor::page::distance), servicePages(sensor::page::firstEchoSel),
+    servicePages(sensor::page::recordMapping), servicePages(sensor::page::algorithm),
+    servicePages(sensor::page::detectionWindow), servicePages(sensor::page::systemParameter),
+    servicePages(sensor::page::debug),
+    bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(OnlineTree),
+    bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(OnlineTree),
+    bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(OnlineTree),
+});
 
 }  // namespace
 

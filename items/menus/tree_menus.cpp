@@ -4,9 +4,12 @@
 #include <optional>
 #include <span>
 
+#include "definitions/families/analog_input_block.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/sensor_channel.h"
+#include "items/menus/calculation_blocks.h"
 #include "items/menus/service_pages.h"
+#include "items/menus/twin_menus.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -14,9 +17,10 @@ namespace {
 
 namespace level = families::level_channel;
 namespace sensor = families::sensor_channel;
+namespace analog_input = families::analog_input_block;
 
 // The channel menus of a tree, channel k's at id(k).
-constexpr Family consecutive(std::int32_t first) { return {first, 1, 10}; }
+constexpr Family consecutive(std::int32_t first, std::int32_t count = 10) { return {first, 1, count}; }
 
 constexpr EntryRow kMinMaxLevelEntries[] = {{.id = ids::LEMaxMeasuredVolume_1},
                                             {.id = ids::LEMinMeasuredVolume_1},
@@ -77,6 +81,7 @@ struct TreeMenus {
     Family minMaxTemperatureMenus{};
     Family sensorManagementMenus{};
     Family levelServiceMenus{};
+    Family analogInputMenus{};
     const Family* levelMenus = nullptr;   // a level channel's four menus
     const Family* sensorMenus = nullptr;  // a sensor's menu and its twelve pages
     // The offline min/max menus list no reset.
@@ -92,6 +97,7 @@ constexpr std::array<TreeMenus, 2> kTrees = {{
      .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
      .sensorManagementMenus = consecutive(sensor::managementMenu(1)),
      .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
+     .analogInputMenus = consecutive(analog_input::inputMenu(1), analog_input::family.count),
      .levelMenus = &level::menus,
      .sensorMenus = &sensor::menus},
     {.access = Offline,
@@ -101,6 +107,7 @@ constexpr std::array<TreeMenus, 2> kTrees = {{
      .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
      .sensorManagementMenus = consecutive(sensor::managementMenuOffline(1)),
      .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
+     .analogInputMenus = consecutive(analog_input::inputMenuOffline(1), analog_input::family.count),
      .levelMenus = &level::offlineMenus,
      .sensorMenus = &sensor::offlineMenus,
      .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
@@ -111,6 +118,8 @@ constexpr std::array<TreeMenus, 2> kTrees = {{
 static_assert(kTrees[OnlineTree].minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU);
 static_assert(kTrees[OnlineTree].minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU);
 static_assert(kTrees[OnlineTree].levelServiceMenus.last() == ids::grpLevel10_MENU);
+static_assert(kTrees[OnlineTree].analogInputMenus.last() == ids::grpAnalogInput_I20_MENU);
+static_assert(kTrees[OfflineTree].analogInputMenus.last() == ids::grpAnalogInput_I20_MENU_OFFLINE);
 static_assert(kTrees[OfflineTree].minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kTrees[OfflineTree].minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kTrees[OfflineTree].levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
@@ -155,9 +164,39 @@ void allChannels(MenuForm& m, std::int32_t offset) {
 
 }  // namespace
 
+void twinMenu(MenuForm& m) {
+    const auto tree = static_cast<std::size_t>(m.row() % 2);
+    const TwinMenu& twin = twins::kTwinMenus[m.row() / 2];
+    const TreeMenus& rules = kTrees[tree];
+    m.head({.access = rules.access, .label = twin.label, .place = twin.place});
+    const LockRule lock = twin.lock == TwinLock::Settings  ? rules.lock
+                          : twin.lock == TwinLock::Service ? rules.serviceLock
+                                                           : LockRule::Never;
+    m.lockedEntries(twin.entries[tree], lockedBy(m, lock));
+}
+
 void quickSetupLevelMenu(MenuForm& m) {
     head(m, texts::kLevelMenu);
     channelMenus(m, *treeOf(m).levelMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
+}
+
+void analogInputGroupMenu(MenuForm& m) {
+    const TreeMenus& tree = treeOf(m);
+    m.head({.access = tree.access, .label = texts::kAnalogInputMenu, .place = AccessPlace::AfterLabel});
+    for (std::int32_t k = 1; k <= tree.analogInputMenus.count; ++k) m.item(tree.analogInputMenus.id(k));
+}
+
+// The block's input source is read once for the selection of the calculation block.
+void analogInputBlockMenu(MenuForm& m) {
+    const std::int32_t k = m.instance();
+    m.head({.access = treeOf(m).access, .label = analogInputBlockLabel(k), .place = AccessPlace::AfterLabel});
+    analogInputBlockEntries(m, k, lockedBy(m, treeOf(m).lock) ? ReadOnly : Plain);
+}
+
+// The lock is decided once, after the new item list.
+void displaySettingsMenu(MenuForm& m) {
+    head(m, texts::kDisplayMenu);
+    displaySettingsEntries(m, lockedBy(m, treeOf(m).lock) ? ReadOnly : Plain);
 }
 
 void safetyGroupMenu(MenuForm& m) {

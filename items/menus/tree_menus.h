@@ -1,5 +1,6 @@
-// Menus that the online and the offline tree show alike: the level quick setup, the safety groups, the min/max, sensor-management,
-// measured-value diagnosis, error and service menus. What differs between the trees is a row of
+// Menus that the online and the offline tree show alike: the level quick setup, the safety groups,
+// the analog-input and display menus, the min/max, sensor-management, measured-value diagnosis,
+// error and service menus, and the twins of twin_menus.h. What differs between the trees is a row of
 // kTrees (the access, the lock rule, the tree's menu families and the entries only one tree
 // lists); each tree binds the functions below with `.withRow(tree)`. A service page's row names
 // the tree and the page: servicePageRow(tree, page).
@@ -7,7 +8,6 @@
 
 #include <cstdint>
 
-#include "definitions/item_ids.h"
 #include "items/forms/menu_form.h"
 #include "items/menus/menu_tables.h"
 
@@ -22,6 +22,12 @@ constexpr std::int32_t servicePageRow(Tree tree, std::int32_t page) { return 12 
 // grpQSLevel_MENU: the level menus of channels 1-5, and of 6-10 only while the device has exactly
 // ten level blocks.
 void quickSetupLevelMenu(MenuForm& m);
+// The analog-input group (the twenty block menus, whatever the number of blocks) and block k's
+// menu: its entries under the lock; the labels before the access.
+void analogInputGroupMenu(MenuForm& m);
+void analogInputBlockMenu(MenuForm& m);
+// The display settings and the calculation blocks' enables (calculation_blocks.h) under the lock.
+void displaySettingsMenu(MenuForm& m);
 // grpSafSetOutEchoLoss_MENU .. grpSafSetTempera_MENU (bound in that order): each group's
 // variables of channels 1 to 10 under the lock, then its unit, hidden, where it has one.
 void safetyGroupMenu(MenuForm& m);
@@ -54,11 +60,5 @@ void servicePageMenu(MenuForm& m);
 void levelBranchMenu(MenuForm& m);
 void levelServiceMenu(MenuForm& m);
 void hardwareRecognitionMenu(MenuForm& m);
-
-// The common service menu's entries: synchronisation, error list, build, modem and up-time.
-inline constexpr EntryRow kCommonServiceEntries[] = {
-    {.id = ids::SYSynchronisationDelay_ms_1}, {.id = ids::SYSynchronisationAlarm_1}, {.id = ids::SYSyncAlarmDelay_ms_1},
-    {.id = ids::RBClearErrorList},            {.id = ids::RBBuildNumber},            {.id = ids::RBSyncGSMModem},
-    {.id = ids::RBUpTimeStr}};
 
 }  // namespace items::menus
