@@ -55,27 +55,18 @@ void quantityUnits(VariableForm& v) {
 // --- enumerator lists ---------------------------------------------------------------------------
 
 // Units of the sensor distance, in the order offered.
+// clang-format off
 constexpr auto kSensorUnits = std::to_array<Enumerator>({
-    {1010, "m"},        {1013, "mm"},
-    {1018, "ft"},       {1019, "inch"},
-    {1211, "mA"},       {1342, "%"},
-    {1038, "l"},        {1041, "hl"},
-    {1034, "m3"},       {1035, "dm3"},
-    {1036, "cm3"},      {1043, "ft3"},
-    {1048, "usgal"},    {1049, "i gal"},
-    {1088, "kg"},       {1092, "t"},
-    {1094, "lb"},       {1095, "ton"},
-    {1138, "mbar"},     {1137, "bar"},
-    {1149, "mm H2O"},   {1152, "Ft H2O"},
-    {1146, "In H2O"},   {1130, "Pa"},
-    {1136, "hPa"},      {1133, "kPa"},
-    {1132, "M PA"},     {1141, "psi"},
-    {1157, "mm Hg"},    {1155, "In Hg"},
-    {1139, "torr"},     {1144, "g/cm²"_t},
-    {1145, "kg/cm²"_t}, {1140, "atm"},
-    {1249, "pF"},       {1248, "nF"},
-    {1997, ""},         {kCustomerSpecificUnit, kCustomerSpecificText},
+    {1010, "m"},      {1013, "mm"},      {1018, "ft"},     {1019, "inch"},   {1211, "mA"},     {1342, "%"},
+    {1038, "l"},      {1041, "hl"},      {1034, "m3"},     {1035, "dm3"},    {1036, "cm3"},    {1043, "ft3"},
+    {1048, "usgal"},  {1049, "i gal"},   {1088, "kg"},     {1092, "t"},      {1094, "lb"},     {1095, "ton"},
+    {1138, "mbar"},   {1137, "bar"},     {1149, "mm H2O"}, {1152, "Ft H2O"}, {1146, "In H2O"}, {1130, "Pa"},
+    {1136, "hPa"},    {1133, "kPa"},     {1132, "M PA"},   {1141, "psi"},    {1157, "mm Hg"},  {1155, "In Hg"},
+    {1139, "torr"},   {1144, "g/cm²"_t}, {1145, "kg/cm²"_t}, {1140, "atm"},  {1249, "pF"},     {1248, "nF"},
+    {1997, ""},
+    {kCustomerSpecificUnit, kCustomerSpecificText},
 });
+// clang-format on
 
 constexpr auto kLevelUnits =
     std::to_array<Enumerator>({{1010, "m"}, {1013, "mm"}, {1018, "ft"}, {1019, "inch"}, {1342, "%"}});
