@@ -17,84 +17,115 @@ namespace {
 using text::ComposedText;
 
 struct Message {
-    const char* english;
-    const char* german;
+    const char* english = "";
+    const char* german = "";
 };
 
 // Messages that several groups share.
 constexpr const char* kChecksumError = "checksum error general reset & new calibr.required ";
-constexpr Message kElectronicsDefect{"electronics defect   ", "Elektronik defekt   "};
-constexpr Message kChecksumResetRequired{kChecksumError, "Prüfsummenfehler Totalreset & Neu- abgl. erfordert "_t};
-constexpr Message kInitialising{"initialising - please wait  ", "Initialisierung - bitte warten  "};
-constexpr Message kSensorDefect{"sensor # defect check connection  ", "Sensor # defekt Prüfe Verbindung  "_t};
-constexpr Message kUnitsDifferent{"Unit for calculat. different check units ",
-                                  "Einh. Berechnung  unterschiedlich Einh. überprüfen "_t};
+constexpr Message kElectronicsDefect{.english = "electronics defect   ", .german = "Elektronik defekt   "};
+constexpr Message kChecksumResetRequired{.english = kChecksumError,
+                                         .german = "Prüfsummenfehler Totalreset & Neu- abgl. erfordert "_t};
+constexpr Message kInitialising{.english = "initialising - please wait  ", .german = "Initialisierung - bitte warten  "};
+constexpr Message kSensorDefect{.english = "sensor # defect check connection  ",
+                                .german = "Sensor # defekt Prüfe Verbindung  "_t};
+constexpr Message kUnitsDifferent{.english = "Unit for calculat. different check units ",
+                                  .german = "Einh. Berechnung  unterschiedlich Einh. überprüfen "_t};
 
 struct Group {
-    char letter;
-    std::int32_t first;  // value of the group's first entry
-    Message message;
+    char letter = 'A';
+    std::int32_t first = 0;  // value of the group's first entry
     std::int32_t count = 1;  // entries at steps of 1000
     std::int32_t shown = 0;  // value written in the first entry's code, where it is not `first`
+    Message message{};
 };
 
 constexpr Group kGroups[] = {
-    {'A', 111, kElectronicsDefect},
-    {'A', 112, kElectronicsDefect},
-    {'A', 113, kElectronicsDefect},
-    {'A', 100, {"software version not compatible with hardware ", "Softwareversion passt nicht zur  Hardware "}},
-    {'A', 117, {"hardware after change not identified ", "Hardware nach Tausch nicht erkannt "}},
-    {'A', 182, {"wrong component detected  ", "Falsche  Kartenreihenfolge  "}},
-    {'A', 183, {"not supported  hardware  ", "Hardware nicht unterstützt  "_t}},
-    {'A', 114, kElectronicsDefect},
-    {'A', 101, kChecksumResetRequired},
-    {'W', 103, kInitialising},
-    {'W', 153, kInitialising},
-    {'A', 1122, {"Current output 1 not calibrated  ", "Stromausgang 1 nicht abgeglichen  "}},
-    {'A', 171, kElectronicsDefect},
-    {'A', 110, {kChecksumError, "Prüfsummenfehler Totalreset & Neu- abgl. nötig "_t}},
-    {'A', 160, kChecksumResetRequired},
-    {'A', 155, kElectronicsDefect},
-    {'A', 164, kElectronicsDefect},
-    {'A', 125, kElectronicsDefect},
-    {'A', 1231, kSensorDefect, 10},
-    {'A', 1232, kSensorDefect, 10},
-    {'A', 115, kElectronicsDefect},
-    {'A', 1502, {"sensor # not recognised manual setting ", "Sensor # nicht erkannt manuelle Einstellung "}, 10},
-    {'E', 1281, {"temperature readings sensor # defect check connection ",
-                 "Temperaturmessung Sensor # defekt Prüfe Verbindung "_t}, 10},
-    {'W', 1521, {"New sensor # recognized  ", "Neuer Sensor # erkannt  "}, 10},
-    {'A', 511, {"no factory cali- bration ch1  ", "kein Werksab- gleich Kanal1  "}},
-    {'A', 106, {"downloading please wait  ", "Download läuft bitte warten  "_t}},
-    {'A', 116, {"download error repeat download  ", "Downloadfehler Download wiederholen  "}},
-    {'A', 180, {"synchronistaion  failure check connection ", "Synchronisations- fehler Prüfe Verbindung "_t}},
-    {'E', 1250, {"External temperature # defect check connection ", "Externe Temperatur # defekt Prüfe Verbindung "_t}, 2},
-    {'E', 1641, {"no usable echo sensor # check calibr. ", "kein verwertbares Echo Sensor # Abgleich prüfen "_t}, 10},
-    {'E', 1661, {"sensor# temperature too high  ", "Temperatur Sensor # zu hoch  "}, 10},
-    {'A', 1604, {"calibration level # failure check calibr. ", "Abgleich Füllstand# fehlerhaft Bitte überprüfen "_t}, 10},
-    {'A', 1671, {"linearisat. failure level #  ", "Linearisierung fehlerhaft Füllstand #  "_t}, 10},
-    {'A', 1684, {"current 1 turn down fault check calibr. ", "Strom 1 Turn-down Fehler Abgleich prüfen "_t}},
-    {'E', 1651, {"level in safety distance sensor # risk overspill ",
-                 "Füllstand im Sicherheitsabstand Sensor # Überfüllgefahr "_t}, 10},
+    {.letter = 'A', .first = 111, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 112, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 113, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 100, .message = {.english = "software version not compatible with hardware ",
+                                              .german = "Softwareversion passt nicht zur  Hardware "}},
+    {.letter = 'A', .first = 117, .message = {.english = "hardware after change not identified ",
+                                              .german = "Hardware nach Tausch nicht erkannt "}},
+    {.letter = 'A', .first = 182, .message = {.english = "wrong component detected  ",
+                                              .german = "Falsche  Kartenreihenfolge  "}},
+    {.letter = 'A', .first = 183, .message = {.english = "not supported  hardware  ",
+                                              .german = "Hardware nicht unterstützt  "_t}},
+    {.letter = 'A', .first = 114, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 101, .message = kChecksumResetRequired},
+    {.letter = 'W', .first = 103, .message = kInitialising},
+    {.letter = 'W', .first = 153, .message = kInitialising},
+    {.letter = 'A', .first = 1122, .message = {.english = "Current output 1 not calibrated  ",
+                                               .german = "Stromausgang 1 nicht abgeglichen  "}},
+    {.letter = 'A', .first = 171, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 110, .message = {.english = kChecksumError,
+                                              .german = "Prüfsummenfehler Totalreset & Neu- abgl. nötig "_t}},
+    {.letter = 'A', .first = 160, .message = kChecksumResetRequired},
+    {.letter = 'A', .first = 155, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 164, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 125, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 1231, .count = 10, .message = kSensorDefect},
+    {.letter = 'A', .first = 1232, .count = 10, .message = kSensorDefect},
+    {.letter = 'A', .first = 115, .message = kElectronicsDefect},
+    {.letter = 'A', .first = 1502, .count = 10, .message = {.english = "sensor # not recognised manual setting ",
+                                                            .german = "Sensor # nicht erkannt manuelle Einstellung "}},
+    {.letter = 'E', .first = 1281, .count = 10, .message = {.english = "temperature readings sensor # defect check connection ",
+                                                            .german = "Temperaturmessung Sensor # defekt Prüfe Verbindung "_t}},
+    {.letter = 'W', .first = 1521, .count = 10, .message = {.english = "New sensor # recognized  ",
+                                                            .german = "Neuer Sensor # erkannt  "}},
+    {.letter = 'A', .first = 511, .message = {.english = "no factory cali- bration ch1  ",
+                                              .german = "kein Werksab- gleich Kanal1  "}},
+    {.letter = 'A', .first = 106, .message = {.english = "downloading please wait  ",
+                                              .german = "Download läuft bitte warten  "_t}},
+    {.letter = 'A', .first = 116, .message = {.english = "download error repeat download  ",
+                                              .german = "Downloadfehler Download wiederholen  "}},
+    {.letter = 'A', .first = 180, .message = {.english = "synchronistaion  failure check connection ",
+                                              .german = "Synchronisations- fehler Prüfe Verbindung "_t}},
+    {.letter = 'E', .first = 1250, .count = 2, .message = {.english = "External temperature # defect check connection ",
+                                                           .german = "Externe Temperatur # defekt Prüfe Verbindung "_t}},
+    {.letter = 'E', .first = 1641, .count = 10, .message = {.english = "no usable echo sensor # check calibr. ",
+                                                            .german = "kein verwertbares Echo Sensor # Abgleich prüfen "_t}},
+    {.letter = 'E', .first = 1661, .count = 10, .message = {.english = "sensor# temperature too high  ",
+                                                            .german = "Temperatur Sensor # zu hoch  "}},
+    {.letter = 'A', .first = 1604, .count = 10, .message = {.english = "calibration level # failure check calibr. ",
+                                                            .german = "Abgleich Füllstand# fehlerhaft Bitte überprüfen "_t}},
+    {.letter = 'A', .first = 1671, .count = 10, .message = {.english = "linearisat. failure level #  ",
+                                                            .german = "Linearisierung fehlerhaft Füllstand #  "_t}},
+    {.letter = 'A', .first = 1684, .message = {.english = "current 1 turn down fault check calibr. ",
+                                               .german = "Strom 1 Turn-down Fehler Abgleich prüfen "_t}},
+    {.letter = 'E', .first = 1651, .count = 10, .message = {.english = "level in safety distance sensor # risk overspill ",
+                                                            .german = "Füllstand im Sicherheitsabstand Sensor # Überfüllgefahr "_t}},
     // The device shows the codes x828, x829 and x830 with the description of x831, code included.
-    {'A', 1828, kUnitsDifferent, 3, 1831},
-    {'A', 1829, kUnitsDifferent, 3, 1831},
-    {'A', 1830, kUnitsDifferent, 5, 1831},
-    {'A', 1831, kUnitsDifferent, 5},
-    {'W', 1501, {"no sensor # selected  ", "kein Sensor # ausgewählt  "_t}, 10},
-    {'W', 1808, {"sensor # switched off  ", "Sensor # ausgeschaltet  "}, 10},
-    {'W', 1682, {"current 1 out of range  ", "Strom 1 ausserhalb des Bereichs  "}},
-    {'W', 1512, {"recording of mapping please wait  ", "Ausblendung wird aufgenommen bitte warten  "}, 10},
-    {'W', 1611, {"less than 2 linea- risation points for level # ", "Linearisierungspkt. Füllstand # Anzahl <2  "_t}, 10},
-    {'W', 1601, {"linearisation curve steps incorrec level # ", "Linearisierungskurve Stufen fehlerhaft Füllstand # "_t}, 10},
-    {'W', 1691, {"noise filling detected sensor # ", "Befüllgeräusch erkannt Sensor # "_t}, 10},
-    {'W', 1810, {"Current D/A adjustment active ", "Stromnachabgleich D/A aktiv  "}},
-    {'W', 1801, {"simulation level  # on  ", "Simul. Füllstand # eingeschaltet  "_t}, 10},
-    {'W', 1802, {"simulation sensor # on  ", "Simul. Sensor # eingeschaltet  "}, 10},
-    {'W', 1805, {"simulation current1 on  ", "Simulation Strom 1 eingeschaltet  "}},
+    {.letter = 'A', .first = 1828, .count = 3, .shown = 1831, .message = kUnitsDifferent},
+    {.letter = 'A', .first = 1829, .count = 3, .shown = 1831, .message = kUnitsDifferent},
+    {.letter = 'A', .first = 1830, .count = 5, .shown = 1831, .message = kUnitsDifferent},
+    {.letter = 'A', .first = 1831, .count = 5, .message = kUnitsDifferent},
+    {.letter = 'W', .first = 1501, .count = 10, .message = {.english = "no sensor # selected  ",
+                                                            .german = "kein Sensor # ausgewählt  "_t}},
+    {.letter = 'W', .first = 1808, .count = 10, .message = {.english = "sensor # switched off  ",
+                                                            .german = "Sensor # ausgeschaltet  "}},
+    {.letter = 'W', .first = 1682, .message = {.english = "current 1 out of range  ",
+                                               .german = "Strom 1 ausserhalb des Bereichs  "}},
+    {.letter = 'W', .first = 1512, .count = 10, .message = {.english = "recording of mapping please wait  ",
+                                                            .german = "Ausblendung wird aufgenommen bitte warten  "}},
+    {.letter = 'W', .first = 1611, .count = 10, .message = {.english = "less than 2 linea- risation points for level # ",
+                                                            .german = "Linearisierungspkt. Füllstand # Anzahl <2  "_t}},
+    {.letter = 'W', .first = 1601, .count = 10, .message = {.english = "linearisation curve steps incorrec level # ",
+                                                            .german = "Linearisierungskurve Stufen fehlerhaft Füllstand # "_t}},
+    {.letter = 'W', .first = 1691, .count = 10, .message = {.english = "noise filling detected sensor # ",
+                                                            .german = "Befüllgeräusch erkannt Sensor # "_t}},
+    {.letter = 'W', .first = 1810, .message = {.english = "Current D/A adjustment active ",
+                                               .german = "Stromnachabgleich D/A aktiv  "}},
+    {.letter = 'W', .first = 1801, .count = 10, .message = {.english = "simulation level  # on  ",
+                                                            .german = "Simul. Füllstand # eingeschaltet  "_t}},
+    {.letter = 'W', .first = 1802, .count = 10, .message = {.english = "simulation sensor # on  ",
+                                                            .german = "Simul. Sensor # eingeschaltet  "}},
+    {.letter = 'W', .first = 1805, .message = {.english = "simulation current1 on  ",
+                                               .german = "Simulation Strom 1 eingeschaltet  "}},
 };
 
-// The last entry: no code, no German part.
+// The last entry: no code, no German section.
 constexpr std::int32_t kSystemOkValue = 0;
 constexpr const char* kSystemOk = "|en| SYSTEM OK ";
 

@@ -35,7 +35,7 @@ constexpr auto kLabels = [] {
         labels[static_cast<std::size_t>(k - 1)].append(kCurrentErrorLabel, k);
         labels[static_cast<std::size_t>(kMembers + k - 1)].append(kLastErrorLabel, k);
     }
-    // RBActualError10 has no blank before the number in its Italian part either.
+    // RBActualError10 has no blank before the number in its Italian section either.
     labels[kMembers - 1] = Label{}.append(
         "|en|actual error 10|de|Akt. Fehler 10|es|error actual 10|it|errore atttivo10|nl|actuele fout 10|fr|Erreur actu.10");
     return labels;

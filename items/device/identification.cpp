@@ -11,24 +11,16 @@
 namespace items::device {
 namespace {
 
-// Description of an ident-number enumerator: the device version and the number in hex.
-template <std::int32_t Ident>
-constexpr auto identText(const char (&version)[10]) {
-    // "Echovant S / TLX 40 / DP / V0x.01.xx (0xHHHH)"
-    std::array<char, 48> text{};
-    constexpr char head[] = "Echovant S / TLX 40 / DP / ";
-    constexpr char digits[] = "0123456789ABCDEF";
-    std::size_t at = 0;
-    for (std::size_t i = 0; head[i] != '\0'; ++i) text[at++] = head[i];
-    for (std::size_t i = 0; version[i] != '\0'; ++i) text[at++] = version[i];
-    for (const char c : {' ', '(', '0', 'x'}) text[at++] = c;
-    for (int shift = 12; shift >= 0; shift -= 4) text[at++] = digits[(Ident >> shift) & 0xF];
-    text[at++] = ')';
-    return text;
+// The text of an ident-number enumerator: the device version and the number in hex,
+// "Echovant S / TLX 40 / DP / V0x.01.xx (0xHHHH)".
+constexpr auto identText(std::int32_t ident, const char* version) {
+    text::ComposedText<48> composed;
+    composed.append("Echovant S / TLX 40 / DP / ").append(version).append(" (0x").appendNumber(ident, 4, 16).append(')');
+    return composed;
 }
 
-constexpr auto kPreviousVersionText = identText<maker::kIdentNumberV0101>("V01.01.xx");
-constexpr auto kCurrentVersionText = identText<maker::kIdentNumberV0201>("V02.01.xx");
+constexpr auto kPreviousVersionText = identText(maker::kIdentNumberV0101, "V01.01.xx");
+constexpr auto kCurrentVersionText = identText(maker::kIdentNumberV0201, "V02.01.xx");
 
 // Physical-block values, read by the block's commands.
 void physDeviceManId(VariableForm& v) { v.emptyLabel().classes({14}).signedType(2, false).handling({Read}); }
@@ -47,8 +39,8 @@ void identNumber(VariableForm& v) {
     v.emptyLabel()
         .classes({12})
         .enumType(2, maker::kIdentNumberV0101)
-        .enumerator(maker::kIdentNumberV0101, kPreviousVersionText.data())
-        .enumerator(maker::kIdentNumberV0201, kCurrentVersionText.data());
+        .enumerator(maker::kIdentNumberV0101, kPreviousVersionText.c_str())
+        .enumerator(maker::kIdentNumberV0201, kCurrentVersionText.c_str());
 }
 
 // Generator fillers of the profile header record, 1, 2 and 4 bytes: the size is the row.

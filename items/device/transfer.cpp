@@ -167,43 +167,46 @@ constexpr const char kNoOrderCode[] =
 
 // The block kinds whose count the device and the module's configuration must agree on, in the
 // order they are compared: the diagnostic read command bringing the device's count, the count it
-// brings, the module's own count and the message when they differ.
+// brings, the module's own count and the kind's name in the message when they differ.
 struct BlockKind {
     std::int32_t read = 0;
     std::int32_t deviceCount = 0;
     std::int32_t moduleCount = 0;
-    const char* message = "";
+    const char* name = "";
 };
-const BlockKind kBlockKinds[] = {
+constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.read = ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC,
      .deviceCount = ids::RBActualNumberOfUSBlocks_DIAGNOSTIC,
      .moduleCount = ids::RBActualNumberOfUSBlocks_LOCAL,
-     .message =
-         "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of US "
-         "blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM Hardware Konfiguration "
-         "(Number of US blocks)"_t},
+     .name = "US"},
     {.read = ids::read_RBActualNumberOfLEBlocks_DIAGNOSTIC,
      .deviceCount = ids::RBActualNumberOfLEBlocks_DIAGNOSTIC,
      .moduleCount = ids::RBActualNumberOfLEBlocks_LOCAL,
-     .message =
-         "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of LE "
-         "blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM Hardware Konfiguration "
-         "(Number of LE blocks)"_t},
+     .name = "LE"},
     {.read = ids::read_RBActualNumberOfDYBlocks_DIAGNOSTIC,
      .deviceCount = ids::RBActualNumberOfDYBlocks_DIAGNOSTIC,
      .moduleCount = ids::RBActualNumberOfDYBlocks_LOCAL,
-     .message =
-         "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of DY "
-         "blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM Hardware Konfiguration "
-         "(Number of DY blocks)"_t},
+     .name = "DY"},
     {.read = ids::read_RBActualNumberOfAIBlocks_DIAGNOSTIC,
      .deviceCount = ids::RBActualNumberOfAIBlocks_DIAGNOSTIC,
      .moduleCount = ids::RBActualNumberOfAIBlocks_LOCAL,
-     .message =
-         "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of AI "
-         "blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM Hardware Konfiguration "
-         "(Number of AI blocks)"_t},
-};
+     .name = "AI"},
+});
+
+// The message of each kind, the kind's name in both languages, built at compile time.
+constexpr auto kMismatchMessages = [] {
+    std::array<text::ComposedText<256>, kBlockKinds.size()> messages{};
+    for (std::size_t i = 0; i < kBlockKinds.size(); ++i)
+        messages[i]
+            .append("Download aborted, the connected device does not match to the current DTM hardware configuration "
+                    "(Number of ")
+            .append(kBlockKinds[i].name)
+            .append(" blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM "
+                    "Hardware Konfiguration (Number of "_t)
+            .append(kBlockKinds[i].name)
+            .append(" blocks)");
+    return messages;
+}();
 
 // The preparation's locals, handed to the runtime before a message; a local not assigned yet
 // is 0.
@@ -252,11 +255,12 @@ void preWriteBody(MethodRun& run) {
     // A status that names no state (outside 0..14) is refused as write protection.
     if (!locking::state(locals.statusLocking)) refuseDownload(run, locals, kWriteProtected);
     if (locals.orderCodeAvailable == 0) refuseDownload(run, locals, kNoOrderCode);
-    for (const BlockKind& kind : kBlockKinds) {
+    for (std::size_t i = 0; i < kBlockKinds.size(); ++i) {
+        const BlockKind& kind = kBlockKinds[i];
         run.sendReadCommand(kind.read);
         locals.source = run.getIntValue(kind.deviceCount);
         locals.target = run.getIntValue(kind.moduleCount);
-        if (locals.source != locals.target) refuseDownload(run, locals, kind.message);
+        if (locals.source != locals.target) refuseDownload(run, locals, kMismatchMessages[i].c_str());
     }
 
     locals.localAbort = run.getIntValue(ids::local_abort);
