@@ -1,9 +1,8 @@
 // Unit-relation dependency sets: the last phase of the build.
 //
-// For every variable of the device description the host's model learns which unit relations it
-// has to calculate again when that variable's value changes: one putDependentUnits call per
-// variable, empty sets included, in the fixed registration order of the device description
-// (neither ID nor name order). Only the customer-unit variables of the ten level channels have a
+// For every variable of the module the host's model learns which unit relations it has to
+// calculate again when that variable's value changes: one putDependentUnits call per variable,
+// empty sets included, in the module's fixed registration order (neither ID nor name order). Only the customer-unit variables of the ten level channels have a
 // member: their own customer-unit relation.
 #pragma once
 
@@ -13,7 +12,7 @@
 
 namespace dependencies {
 
-// Every variable of the device description is registered once.
+// Every variable of the module is registered once.
 inline constexpr std::int32_t kRegisteredVariableCount = 4354;
 
 // Registers the dependency set of every variable with the host's model, in registration order.

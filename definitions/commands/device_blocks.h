@@ -1,6 +1,5 @@
 // Commands of the device block (slots 0 and 1), the display block (slot 41) and the synchronisation
-// block (slot 42), IDs 3321-3617, and the device block's diagnostic copies of the locking code and
-// the block counts, IDs 10772-10779.
+// block (slot 42), and the device block's diagnostic copies of the locking code and the block counts.
 //
 // Every command transfers one variable at one slot and index. A read command `read_X` may be
 // followed, at the next ID, by its write twin `write_X` with the same address and variable.
@@ -10,160 +9,202 @@
 #include <iterator>
 
 #include "definitions/command_table.h"
+#include "definitions/families/display_input.h"
+#include "definitions/item_ids.h"
 
 namespace commands {
 namespace device_blocks {
 
-enum class Access : bool { ReadOnly = false, ReadWrite = true };
-inline constexpr Access RO = Access::ReadOnly;
-inline constexpr Access RW = Access::ReadWrite;
+namespace display_input = families::display_input;
 
 // One parameter, or a run of `count` parameters whose variable and index both step by 1 and whose
 // commands follow one another (read ID steps by 2 when every member has a write twin, else by 1).
 struct Parameter {
-    std::int32_t readId;
-    std::int32_t variable;
-    std::int32_t slot;
-    std::int32_t index;
-    Access access;
+    std::int32_t read = 0;  // the (first) read command
+    std::int32_t variable = 0;
+    std::int32_t slot = 0;
+    std::int32_t index = 0;
+    bool writable = false;  // every read has a write twin at the next ID
     std::int32_t count = 1;
 };
 
-constexpr void addParameter(Builder& b, std::int32_t readId, std::int32_t variable, Address address,
-                            Access access) {
-    if (access == RW)
+constexpr void addParameter(Builder& b, std::int32_t readId, std::int32_t variable, Address address, bool writable) {
+    if (writable)
         b.readWrite(readId, address, {{variable}});
     else
         b.read(readId, address, {{variable}});
 }
 
 constexpr void addParameters(Builder& b, const Parameter& p) {
-    const std::int32_t idStep = p.access == RW ? 2 : 1;
+    const std::int32_t idStep = p.writable ? 2 : 1;
     for (std::int32_t i = 0; i < p.count; ++i)
-        addParameter(b, p.readId + idStep * i, p.variable + i, slot(p.slot, p.index + i), p.access);
+        addParameter(b, p.read + idStep * i, p.variable + i, slot(p.slot, p.index + i), p.writable);
 }
 
-// read ID, variable, slot, index, access, run length
 inline constexpr Parameter kDeviceParameters[] = {
     // identity, units, locking, counters (slot 0)
-    {3321, 8078, 0, 90, RW, 2},   // RBDeviceName, RBDeviceFamily
-    {3325, 7358, 0, 92, RW},      // RBOrderCode
-    {3327, 8081, 0, 93, RW},      // RBSerienNr
-    {3329, 8082, 0, 94, RO},      // RBSWVersion
-    {3330, 8083, 0, 96, RW, 2},   // RBProductionData, RBDeviceRevision
-    {3334, 7359, 0, 98, RW},      // RBDeviceTag
-    {3336, 8085, 0, 99, RW, 3},   // distance unit, temperature unit, number of decimals
-    {3342, 8088, 0, 104, RO},     // RBStatusLocking
-    {3343, 8089, 0, 34, RW},      // RBLockingCode
-    {3345, 7360, 0, 105, RO},     // RBKeyLockingStatus
-    {3346, 8090, 0, 35, RW},      // RBResetCode
-    {3348, 8092, 0, 106, RO, 2},  // RBOpHourCounter_h, RBUpTimeStr
-    {3350, 8094, 0, 108, RW},     // RBClearErrorList
-    {3352, 8095, 0, 109, RO, 2},  // RBBuildNumber, RBDD_REV
-    {3354, 8097, 0, 111, RO, 10}, // RBActualError1..10
-    {3364, 8107, 0, 121, RO, 10}, // RBLastError1..10
-    {3374, 7361, 0, 131, RO},     // RBGlobalStRev
-    {3375, 7362, 0, 242, RW, 6},  // level copy source, destination, start; sensor copy likewise
+    // RBDeviceName, RBDeviceFamily
+    {.read = ids::read_RBDeviceName, .variable = ids::RBDeviceName,
+     .slot = 0, .index = 90, .writable = true, .count = 2},
+    {.read = ids::read_RBOrderCode, .variable = ids::RBOrderCode, .slot = 0, .index = 92, .writable = true},
+    {.read = ids::read_RBSerienNr, .variable = ids::RBSerienNr, .slot = 0, .index = 93, .writable = true},
+    {.read = ids::read_RBSWVersion, .variable = ids::RBSWVersion, .slot = 0, .index = 94},
+    // RBProductionData, RBDeviceRevision
+    {.read = ids::read_RBProductionData, .variable = ids::RBProductionData,
+     .slot = 0, .index = 96, .writable = true, .count = 2},
+    {.read = ids::read_RBDeviceTag, .variable = ids::RBDeviceTag, .slot = 0, .index = 98, .writable = true},
+    // distance unit, temperature unit, number of decimals
+    {.read = ids::read_RBDistanceUnit16, .variable = ids::RBDistanceUnit16,
+     .slot = 0, .index = 99, .writable = true, .count = 3},
+    {.read = ids::read_RBStatusLocking, .variable = ids::RBStatusLocking, .slot = 0, .index = 104},
+    {.read = ids::read_RBLockingCode, .variable = ids::RBLockingCode, .slot = 0, .index = 34, .writable = true},
+    {.read = ids::read_RBKeyLockingStatus, .variable = ids::RBKeyLockingStatus, .slot = 0, .index = 105},
+    {.read = ids::read_RBResetCode, .variable = ids::RBResetCode, .slot = 0, .index = 35, .writable = true},
+    // RBOpHourCounter_h, RBUpTimeStr
+    {.read = ids::read_RBOpHourCounter_h, .variable = ids::RBOpHourCounter_h, .slot = 0, .index = 106, .count = 2},
+    {.read = ids::read_RBClearErrorList, .variable = ids::RBClearErrorList, .slot = 0, .index = 108, .writable = true},
+    // RBBuildNumber, RBDD_REV
+    {.read = ids::read_RBBuildNumber, .variable = ids::RBBuildNumber, .slot = 0, .index = 109, .count = 2},
+    // RBActualError1..10
+    {.read = ids::read_RBActualError1, .variable = ids::RBActualError1, .slot = 0, .index = 111, .count = 10},
+    // RBLastError1..10
+    {.read = ids::read_RBLastError1, .variable = ids::RBLastError1, .slot = 0, .index = 121, .count = 10},
+    {.read = ids::read_RBGlobalStRev, .variable = ids::RBGlobalStRev, .slot = 0, .index = 131},
+    // level copy source, destination, start; sensor copy likewise
+    {.read = ids::read_RBCopyLevelSrc, .variable = ids::RBCopyLevelSrc,
+     .slot = 0, .index = 242, .writable = true, .count = 6},
     // software versions (slot 1)
-    {3387, 7368, 1, 72, RW, 3},   // RBMajorSWVersion, RBMinorSWVersion, RBAddSWVersion
-    {3393, 7371, 1, 75, RO, 15},  // uC, DSP and display versions, five each
+    // RBMajorSWVersion, RBMinorSWVersion, RBAddSWVersion
+    {.read = ids::read_RBMajorSWVersion, .variable = ids::RBMajorSWVersion,
+     .slot = 1, .index = 72, .writable = true, .count = 3},
+    // uC, DSP and display versions, five each
+    {.read = ids::read_RBuCSWVersion, .variable = ids::RBuCSWVersion, .slot = 1, .index = 75, .count = 15},
     // cards, counters, start-up flags (slot 0)
-    {3408, 8117, 0, 169, RO, 32}, // cards 1-8: name, serial number, hardware version, hardware revision
-    {3440, 7386, 0, 201, RO, 2},  // RBOpHoursCounter_sec, RBUpTime_sec
-    {3442, 8149, 0, 208, RW},     // RBDeviceStartUpFlags
-    {3444, 8150, 0, 212, RW},     // RBSyncGSMModem
+    // cards 1-8: name, serial number, hardware version, hardware revision
+    {.read = ids::read_RBCard1Name, .variable = ids::RBCard1Name, .slot = 0, .index = 169, .count = 32},
+    // RBOpHoursCounter_sec, RBUpTime_sec
+    {.read = ids::read_RBOpHoursCounter_sec, .variable = ids::RBOpHoursCounter_sec,
+     .slot = 0, .index = 201, .count = 2},
+    {.read = ids::read_RBDeviceStartUpFlags, .variable = ids::RBDeviceStartUpFlags,
+     .slot = 0, .index = 208, .writable = true},
+    {.read = ids::read_RBSyncGSMModem, .variable = ids::RBSyncGSMModem, .slot = 0, .index = 212, .writable = true},
     // selectors, VA values, HART and bus identity (block counts: see below)
-    {3461, 7393, 0, 215, RW, 3},  // RBLSCopyLevel, RBLSCopySensor, RBVAOpModeLevel
-    {3467, 8187, 0, 226, RW, 2},  // RBVAStandard, RBVAService
-    {3471, 7396, 0, 228, RW},     // RBVARTCNotAvailable
-    {3473, 8189, 0, 229, RW},     // RBVARTCAvailable
-    {3475, 7397, 0, 240, RO, 2},  // RBChannel, RBNrNVQueueEntry
-    {3477, 7399, 1, 91, RW, 8},   // HART identity
-    {3493, 7407, 0, 206, RW},     // RBDownloadMode
-    {3502, 8190, 0, 237, RW, 2},  // RBDeviceTag23, RBOrderCode23
-    {3506, 7408, 0, 59, RO},      // RBDeviceBusAddress
-    {3507, 7409, 0, 64, RO},      // RBPAProfileRevision
-    {3508, 7410, 0, 66, RO},      // RBIdentNumber
-    {3509, 7411, 0, 40, RW},      // RBIdentNumberSelector
+    // RBLSCopyLevel, RBLSCopySensor, RBVAOpModeLevel
+    {.read = ids::read_RBLSCopyLevel, .variable = ids::RBLSCopyLevel,
+     .slot = 0, .index = 215, .writable = true, .count = 3},
+    // RBVAStandard, RBVAService
+    {.read = ids::read_RBVAStandard, .variable = ids::RBVAStandard,
+     .slot = 0, .index = 226, .writable = true, .count = 2},
+    {.read = ids::read_RBVARTCNotAvailable, .variable = ids::RBVARTCNotAvailable,
+     .slot = 0, .index = 228, .writable = true},
+    {.read = ids::read_RBVARTCAvailable, .variable = ids::RBVARTCAvailable, .slot = 0, .index = 229, .writable = true},
+    // RBChannel, RBNrNVQueueEntry
+    {.read = ids::read_RBChannel, .variable = ids::RBChannel, .slot = 0, .index = 240, .count = 2},
+    // HART identity
+    {.read = ids::read_RBHARTDeviceType, .variable = ids::RBHARTDeviceType,
+     .slot = 1, .index = 91, .writable = true, .count = 8},
+    {.read = ids::read_RBDownloadMode, .variable = ids::RBDownloadMode, .slot = 0, .index = 206, .writable = true},
+    // RBDeviceTag23, RBOrderCode23
+    {.read = ids::read_RBDeviceTag23, .variable = ids::RBDeviceTag23,
+     .slot = 0, .index = 237, .writable = true, .count = 2},
+    {.read = ids::read_RBDeviceBusAddress, .variable = ids::RBDeviceBusAddress, .slot = 0, .index = 59},
+    {.read = ids::read_RBPAProfileRevision, .variable = ids::RBPAProfileRevision, .slot = 0, .index = 64},
+    {.read = ids::read_RBIdentNumber, .variable = ids::RBIdentNumber, .slot = 0, .index = 66},
+    {.read = ids::read_RBIdentNumberSelector, .variable = ids::RBIdentNumberSelector,
+     .slot = 0, .index = 40, .writable = true},
     // display block 1 (slot 41), after its header
-    {3518, 8194, 41, 29, RW, 6},  // language, back to home, format, separation character, display mode, change time
-    {3530, 7423, 41, 35, RO},     // DYKeyboardState_1
-    {3531, 7425, 41, 36, RW},     // DYResetBlock_1
-    {3533, 8200, 41, 38, RW},     // DYLabelText_1
-    {3575, 8221, 41, 129, RW, 11}, // list selectors and VA values
+    // language, back to home, format, separation character, display mode, change time
+    {.read = ids::read_DYLanguage_1, .variable = ids::DYLanguage_1,
+     .slot = 41, .index = 29, .writable = true, .count = 6},
+    {.read = ids::read_DYKeyboardState_1, .variable = ids::DYKeyboardState_1, .slot = 41, .index = 35},
+    {.read = ids::read_DYResetBlock_1, .variable = ids::DYResetBlock_1, .slot = 41, .index = 36, .writable = true},
+    {.read = ids::read_DYLabelText_1, .variable = ids::DYLabelText_1, .slot = 41, .index = 38, .writable = true},
+    // list selectors and VA values
+    {.read = ids::read_DYLSBlockInput_1, .variable = ids::DYLSBlockInput_1,
+     .slot = 41, .index = 129, .writable = true, .count = 11},
     // synchronisation block 1 (slot 42), after its header
-    {3604, 7437, 42, 25, RW},     // SYTarget_1
-    {3606, 7439, 42, 26, RO},     // SYActual_1
-    {3607, 8232, 42, 29, RW, 3},  // synchronisation delay, alarm, alarm delay
-    {3613, 7441, 42, 32, RW},     // SYResetBlock_1
-    {3615, 7443, 42, 33, RO},     // SYChannel_1
-    {3616, 8235, 42, 34, RW},     // SYVAService_1
+    {.read = ids::read_SYTarget_1, .variable = ids::SYTarget_1, .slot = 42, .index = 25, .writable = true},
+    {.read = ids::read_SYActual_1, .variable = ids::SYActual_1, .slot = 42, .index = 26},
+    // synchronisation delay, alarm, alarm delay
+    {.read = ids::read_SYSynchronisationDelay_ms_1, .variable = ids::SYSynchronisationDelay_ms_1,
+     .slot = 42, .index = 29, .writable = true, .count = 3},
+    {.read = ids::read_SYResetBlock_1, .variable = ids::SYResetBlock_1, .slot = 42, .index = 32, .writable = true},
+    {.read = ids::read_SYChannel_1, .variable = ids::SYChannel_1, .slot = 42, .index = 33},
+    {.read = ids::read_SYVAService_1, .variable = ids::SYVAService_1, .slot = 42, .index = 34, .writable = true},
     // diagnostic copy of the locking code, at RBLockingCode's address
-    {10772, 10771, 0, 34, RW},    // RBLockingCode_DIAGNOSTIC
+    {.read = ids::read_RBLockingCode_DIAGNOSTIC, .variable = ids::RBLockingCode_DIAGNOSTIC,
+     .slot = 0, .index = 34, .writable = true},
 };
 
 // Block header of the display and synchronisation blocks: standard parameters whose instance
-// variables are the odd IDs after their templates (variable steps by 2).
+// variables are the odd IDs after their templates (variable steps by 2). The rows name display
+// block 1's; the synchronisation block's lie at the same offsets from its block tag.
 struct HeaderMember {
-    std::int32_t readOffset;
-    std::int32_t variableOffset;
-    std::int32_t index;
-    Access access;
+    std::int32_t read = 0;
+    std::int32_t variable = 0;
+    std::int32_t index = 0;
+    bool writable = false;
 };
-// read offset, variable offset, index, access
 inline constexpr HeaderMember kHeaderMembers[] = {
-    {0, 0, 11, RW},  // block tag
-    {2, 2, 15, RO},  // profile
-    {3, 4, 16, RO},  // profile revision
-    {4, 6, 1, RO},   // static revision
-    {5, 8, 2, RW},   // tag description
+    {.read = ids::read_DYBlockTag_1, .variable = ids::DYBlockTag_1, .index = 11, .writable = true},
+    {.read = ids::read_DYProfile_1, .variable = ids::DYProfile_1, .index = 15},
+    {.read = ids::read_DYProfileRevision_1, .variable = ids::DYProfileRevision_1, .index = 16},
+    {.read = ids::read_DYStRev_1, .variable = ids::DYStRev_1, .index = 1},
+    {.read = ids::read_DYTagDesc_1, .variable = ids::DYTagDesc_1, .index = 2, .writable = true},
 };
 struct BlockHeader {
-    std::int32_t firstReadId;
-    std::int32_t firstVariable;  // the block tag's `_1` variable
-    std::int32_t slot;
+    std::int32_t blockTagRead = 0;  // the block tag's read command
+    std::int32_t blockTag = 0;      // the block tag's `_1` variable
+    std::int32_t slot = 0;
 };
 inline constexpr BlockHeader kBlockHeaders[] = {
-    {3511, 7413, 41},  // display block 1
-    {3597, 7427, 42},  // synchronisation block 1
+    {.blockTagRead = ids::read_DYBlockTag_1, .blockTag = ids::DYBlockTag_1, .slot = 41},
+    {.blockTagRead = ids::read_SYBlockTag_1, .blockTag = ids::SYBlockTag_1, .slot = 42},
 };
 
 // Display inputs n = 1..10 of display block 1 (slot 41): value source and customised text, read and
-// written. Per input: read ID + 4, variable + 2, index + 8.
+// written (the display-input family and its commands). Per input: index + 8.
 struct DisplayInputMember {
-    std::int32_t readOffset;
-    std::int32_t variableOffset;
-    std::int32_t indexOffset;
+    std::int32_t read = 0;      // offset in the input's commands
+    std::int32_t variable = 0;  // offset in the input's variables
+    std::int32_t indexOffset = 0;
 };
-inline constexpr std::int32_t kDisplayInputs = 10;
-inline constexpr std::int32_t kDisplayInputFirstRead = 3535;
-inline constexpr std::int32_t kDisplayInputFirstVariable = 8201;  // DYInput1Source_1
 inline constexpr std::int32_t kDisplayInputFirstIndex = 39;
-// read offset, variable offset, index offset
 inline constexpr DisplayInputMember kDisplayInputMembers[] = {
-    {0, 0, 0},  // value source
-    {2, 1, 7},  // customised text
+    {.read = display_input::readSource, .variable = display_input::source},
+    {.read = display_input::readText, .variable = display_input::text, .indexOffset = 7},
 };
 
-// Block counts of the device block. Each block kind has three variables from 8151 on, in this order
-// of kinds: the actual count, its _LOCAL and its _DIAGNOSTIC copy.
+// Block counts of the device block. Each block kind has three variables from
+// RBActualNumberOfUSBlocks on, in this order of kinds: the actual count, its _LOCAL and its
+// _DIAGNOSTIC copy.
 enum BlockKind : std::int32_t { US, CO, LE, DY, AI, XT, BI, SY, SV, AV, SX, AX, kBlockKinds };
-constexpr std::int32_t actualCountVariable(BlockKind kind) { return 8151 + 3 * kind; }
-constexpr std::int32_t diagnosticCountVariable(BlockKind kind) { return actualCountVariable(kind) + 2; }
+inline constexpr std::int32_t kCountStride = ids::RBActualNumberOfCOBlocks - ids::RBActualNumberOfUSBlocks;
+constexpr std::int32_t actualCountVariable(BlockKind kind) {
+    return ids::RBActualNumberOfUSBlocks + kCountStride * kind;
+}
+constexpr std::int32_t diagnosticCountVariable(BlockKind kind) {
+    return actualCountVariable(kind) + (ids::RBActualNumberOfUSBlocks_DIAGNOSTIC - ids::RBActualNumberOfUSBlocks);
+}
+static_assert(actualCountVariable(SY) == ids::RBActualNumberOfSYBlocks &&
+              actualCountVariable(AX) == ids::RBActualNumberOfAXBlocks);
+static_assert(diagnosticCountVariable(AX) == ids::RBActualNumberOfAXBlocks_DIAGNOSTIC);
 // slot-0 index of the actual count, per kind in enum order
 inline constexpr std::int32_t kActualCountIndex[kBlockKinds] = {137, 139, 146, 166, 135, 144,
                                                                 142, 145, 159, 160, 161, 162};
 
 // Kinds with a maximum count (slot 1, read and write) followed by the read of the actual count
-// (slot 0): three IDs per kind from 3446, maximum variables from 7388.
+// (slot 0): three IDs per kind from read_RBMaxNumberOfUSBlocks, maximum variables from
+// RBMaxNumberOfUSBlocks.
 struct MaximumCount {
     BlockKind kind;
     std::int32_t maximumIndex;
 };
 inline constexpr MaximumCount kMaximumCounts[] = {{US, 20}, {SY, 28}, {LE, 29}, {DY, 49}, {AI, 18}};
-// Kinds with only the read of the actual count, IDs 3495 on.
+// Kinds with only the read of the actual count, from read_RBActualNumberOfCOBlocks on.
 inline constexpr BlockKind kActualOnlyCounts[] = {CO, XT, BI, SV, AV, SX, AX};
-// Diagnostic reads of the actual count into the _DIAGNOSTIC copy, IDs 10774 on.
+// Diagnostic reads of the actual count into the _DIAGNOSTIC copy, from
+// read_RBActualNumberOfUSBlocks_DIAGNOSTIC on.
 inline constexpr BlockKind kDiagnosticCounts[] = {US, CO, LE, DY, AI, SY};
 
 constexpr void addActualCount(Builder& b, std::int32_t readId, BlockKind kind, std::int32_t variable) {
@@ -175,24 +216,28 @@ constexpr void addCommands(Builder& b) {
 
     for (const BlockHeader& h : kBlockHeaders)
         for (const HeaderMember& m : kHeaderMembers)
-            addParameter(b, h.firstReadId + m.readOffset, h.firstVariable + m.variableOffset, slot(h.slot, m.index),
-                         m.access);
+            addParameter(b, h.blockTagRead + (m.read - ids::read_DYBlockTag_1),
+                         h.blockTag + (m.variable - ids::DYBlockTag_1), slot(h.slot, m.index), m.writable);
 
-    for (std::int32_t n = 1; n <= kDisplayInputs; ++n)
+    for (std::int32_t n = 1; n <= display_input::family.count; ++n)
         for (const DisplayInputMember& m : kDisplayInputMembers)
-            b.readWrite(kDisplayInputFirstRead + 4 * (n - 1) + m.readOffset,
+            b.readWrite(display_input::commands.id(n, m.read),
                         slot(41, kDisplayInputFirstIndex + 8 * (n - 1) + m.indexOffset),
-                        {{kDisplayInputFirstVariable + 2 * (n - 1) + m.variableOffset}});
+                        {{display_input::family.id(n, m.variable)}});
 
+    constexpr std::int32_t kMaximumStride = ids::read_RBMaxNumberOfSYBlocks - ids::read_RBMaxNumberOfUSBlocks;
     for (std::int32_t j = 0; j < static_cast<std::int32_t>(std::size(kMaximumCounts)); ++j) {
         const MaximumCount& m = kMaximumCounts[j];
-        b.readWrite(3446 + 3 * j, slot(1, m.maximumIndex), {{7388 + j}});
-        addActualCount(b, 3448 + 3 * j, m.kind, actualCountVariable(m.kind));
+        b.readWrite(ids::read_RBMaxNumberOfUSBlocks + kMaximumStride * j, slot(1, m.maximumIndex),
+                    {{ids::RBMaxNumberOfUSBlocks + j}});
+        addActualCount(b, ids::read_RBActualNumberOfUSBlocks + kMaximumStride * j, m.kind, actualCountVariable(m.kind));
     }
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kActualOnlyCounts)); ++i)
-        addActualCount(b, 3495 + i, kActualOnlyCounts[i], actualCountVariable(kActualOnlyCounts[i]));
+        addActualCount(b, ids::read_RBActualNumberOfCOBlocks + i, kActualOnlyCounts[i],
+                       actualCountVariable(kActualOnlyCounts[i]));
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kDiagnosticCounts)); ++i)
-        addActualCount(b, 10774 + i, kDiagnosticCounts[i], diagnosticCountVariable(kDiagnosticCounts[i]));
+        addActualCount(b, ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC + i, kDiagnosticCounts[i],
+                       diagnosticCountVariable(kDiagnosticCounts[i]));
 }
 
 }  // namespace device_blocks

@@ -1,74 +1,70 @@
-// Commands of the analog-input blocks' input sources and list selectors and of the summing and
-// averaging blocks' input enables (IDs 7018-7357), and the analog-input blocks' outputs (IDs 7605-7644).
+// Commands of the analog-input blocks' input sources and list selectors, of the summing and averaging
+// blocks' input enables, and of the analog-input blocks' outputs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "definitions/command_table.h"
+#include "definitions/families/analog_input_block.h"
+#include "definitions/families/calculation_block.h"
+#include "definitions/item_ids.h"
 
 namespace commands {
 namespace inputs {
 
-// Analog-input block k = 1..20 (slot k): input source and list selector, each read and written.
-// Per block: command ID + 4, variable + 1.
-inline constexpr std::int32_t kAnalogInputBlocks = 20;
-inline constexpr std::int32_t kSourceCommandsFirstId = 7018;
+namespace analog_input_block = families::analog_input_block;
+namespace calculation_block = families::calculation_block;
+
+// Analog-input block k = 1..20 (slot k): input source and list selector, each read and written. Block
+// k's commands lie one command stride after block k - 1's.
+inline constexpr std::int32_t kSourceCommandStride = ids::read_AIInputSource_2 - ids::read_AIInputSource_1;
 struct SourceMember {
-    std::int32_t readOffset;
-    std::int32_t index;
-    std::int32_t variableBase;  // variable of block k = base + k
+    std::int32_t read = 0;      // block 1's read command
+    std::int32_t index = 0;
+    std::int32_t variable = 0;  // block 1's variable; block k's is k - 1 further
 };
-// read offset, index, variable base
 inline constexpr SourceMember kSourceMembers[] = {
-    {0, 85, 7521},  // AIInputSource_k
-    {2, 86, 7542},  // AILSInputValue_k
+    {.read = ids::read_AIInputSource_1, .index = 85, .variable = analog_input_block::inputSource(1)},
+    {.read = ids::read_AILSInputValue_1, .index = 86, .variable = analog_input_block::inputSelector(1)},
 };
 
-// Input enables of the calculation blocks: enable j of block k is read and written at
-// slot firstSlot + k - 1, index 36 + 6(j - 1); read ID firstReadId + 2*inputs*(k - 1) + 2(j - 1);
-// variable firstVariable + inputStride*(j - 1) + 2(k - 1) (the summing and averaging blocks'
-// enables of one input are interleaved).
+// Input enables of the calculation blocks: enable j of block k is read and written at slot
+// firstSlot + k - 1, index 36 + 6(j - 1); its read command lies 2 * inputs * (k - 1) + 2(j - 1) after
+// block 1's first.
 struct EnableFamily {
-    std::int32_t firstReadId;
-    std::int32_t blocks;
-    std::int32_t inputs;
-    std::int32_t firstSlot;
-    std::int32_t firstVariable;
-    std::int32_t inputStride;
+    calculation_block::Kind kind{};
+    std::int32_t firstRead = 0;  // the read command of block 1's input 1
+    std::int32_t firstSlot = 0;
 };
-// first read ID, blocks, inputs, first slot, first variable, variable step per input
 inline constexpr EnableFamily kEnableFamilies[] = {
-    {7098, 3, 5, 115, 7667, 6},    // SVInput<j>Enable_<k>
-    {7128, 3, 5, 118, 7668, 6},    // AVInput<j>Enable_<k>
-    {7158, 5, 10, 121, 7697, 10},  // SXInput<j>Enable_<k>
-    {7258, 5, 10, 126, 7698, 10},  // AXInput<j>Enable_<k>
+    {.kind = calculation_block::kSumsOfFive, .firstRead = ids::read_SVInput1Enable_1, .firstSlot = 115},
+    {.kind = calculation_block::kAveragesOfFive, .firstRead = ids::read_AVInput1Enable_1, .firstSlot = 118},
+    {.kind = calculation_block::kSumsOfTen, .firstRead = ids::read_SXInput1Enable_1, .firstSlot = 121},
+    {.kind = calculation_block::kAveragesOfTen, .firstRead = ids::read_AXInput1Enable_1, .firstSlot = 126},
 };
 
 // Output of analog-input block k (slot k, index 26): value then status, each with mask 0. All twenty
-// reads come first (ID 7604 + k), then the twenty writes (ID 7624 + k).
+// reads come first (read_AIOut_k), then the twenty writes (write_AIOut_k).
 inline constexpr std::int32_t kOutputIndex = 26;
-inline constexpr std::int32_t kOutputReadBase = 7604;
-inline constexpr std::int32_t kOutputWriteBase = 7624;
-inline constexpr std::int32_t kOutputValueBase = 7564;   // AIOutValue_AIOut_k = base + k
-inline constexpr std::int32_t kOutputStatusBase = 7584;  // AIOutStatus_AIOut_k = base + k
 
 constexpr void addCommands(Builder& b) {
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k)
+    const std::int32_t blocks = analog_input_block::family.count;
+    for (std::int32_t k = 1; k <= blocks; ++k)
         for (const SourceMember& m : kSourceMembers)
-            b.readWrite(kSourceCommandsFirstId + 4 * (k - 1) + m.readOffset, slot(k, m.index), {{m.variableBase + k}});
+            b.readWrite(m.read + kSourceCommandStride * (k - 1), slot(k, m.index), {{m.variable + (k - 1)}});
 
     for (const EnableFamily& f : kEnableFamilies)
-        for (std::int32_t k = 1; k <= f.blocks; ++k)
-            for (std::int32_t j = 1; j <= f.inputs; ++j)
-                b.readWrite(f.firstReadId + 2 * f.inputs * (k - 1) + 2 * (j - 1),
-                            slot(f.firstSlot + k - 1, 36 + 6 * (j - 1)),
-                            {{f.firstVariable + f.inputStride * (j - 1) + 2 * (k - 1)}});
+        for (std::int32_t k = 1; k <= f.kind.blocks.count; ++k)
+            for (std::int32_t j = 1; j <= f.kind.inputs; ++j)
+                b.readWrite(f.firstRead + 2 * f.kind.inputs * (k - 1) + 2 * (j - 1),
+                            slot(f.firstSlot + k - 1, 36 + 6 * (j - 1)), {{f.kind.enable(k, j)}});
 
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k) {
-        const Item value{kOutputValueBase + k, 0};
-        const Item status{kOutputStatusBase + k, 0};
-        b.read(kOutputReadBase + k, slot(k, kOutputIndex), {value, status});
-        b.write(kOutputWriteBase + k, slot(k, kOutputIndex), {value, status});
+    for (std::int32_t k = 1; k <= blocks; ++k) {
+        const Item value{analog_input_block::outValueShown(k), 0};
+        const Item status{analog_input_block::outStatusShown(k), 0};
+        b.read(ids::read_AIOut_1 + (k - 1), slot(k, kOutputIndex), {value, status});
+        b.write(ids::write_AIOut_1 + (k - 1), slot(k, kOutputIndex), {value, status});
     }
 }
 

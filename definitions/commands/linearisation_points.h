@@ -1,5 +1,5 @@
-// Commands of the linearisation points of the ten level channels' tables (slot 92 + 2c, index point + 4),
-// IDs 1837-2476.
+// Commands of the linearisation points of the ten level channels' tables, at the table's slot
+// (families::linearisation_table::pointSlot), index point + 4.
 //
 // Point n (0-31) of level channel c has a read command and, at the next ID, its write twin. Both carry
 // the point's two values in one transaction: the X value LEInputLevelManual_c_n first, then the Y value
@@ -9,31 +9,35 @@
 #include <cstdint>
 
 #include "definitions/command_table.h"
+#include "definitions/families/linearisation_table.h"
 
 namespace commands {
 
 namespace linearisation_points {
 
-inline constexpr std::int32_t kChannels = 10;
-inline constexpr std::int32_t kPoints = 32;
-inline constexpr std::int32_t kFirstCommand = 1837;  // read_XY_LE_Input_1_0
-inline constexpr std::int32_t kFirstX = 2498;        // LEInputLevelManual_1_0
-inline constexpr std::int32_t kChannelStride = 64;   // command and variable IDs per channel
-inline constexpr std::int32_t kPointStride = 2;      // a read/write pair, an X/Y pair
-inline constexpr std::int32_t kFirstIndex = 4;       // index of point 0
+namespace table = families::linearisation_table;
 
-constexpr std::int32_t slotOf(std::int32_t channel) { return 92 + 2 * channel; }
+inline constexpr std::int32_t kFirstIndex = 4;  // index of point 0
+
+// The points' geometry as the linearisation items name it, from the family header.
+inline constexpr std::int32_t kChannels = table::kTables;
+inline constexpr std::int32_t kPoints = table::kPoints;
+inline constexpr std::int32_t kFirstX = table::pointVariables.id(1, table::xValue(0));  // LEInputLevelManual_1_0
+inline constexpr std::int32_t kChannelStride = table::pointVariables.stride;           // variable IDs per channel
+inline constexpr std::int32_t kPointStride = table::xValue(1) - table::xValue(0);      // an X/Y pair
+
+static_assert(table::writePoint(0) == table::readPoint(0) + 1, "a point's write command follows its read");
 
 }  // namespace linearisation_points
 
 constexpr void addLinearisationPointCommands(Builder& b) {
     using namespace linearisation_points;
-    for (std::int32_t c = 1; c <= kChannels; ++c) {
-        for (std::int32_t n = 0; n < kPoints; ++n) {
-            const std::int32_t step = kChannelStride * (c - 1) + kPointStride * n;
-            const std::int32_t x = kFirstX + step;
-            const std::int32_t y = x - 1;
-            b.readWrite(kFirstCommand + step, slot(slotOf(c), kFirstIndex + n), {{x}, {y}});
+    for (std::int32_t c = 1; c <= table::kTables; ++c) {
+        for (std::int32_t n = 0; n < table::kPoints; ++n) {
+            const std::int32_t x = table::pointVariables.id(c, table::xValue(n));
+            const std::int32_t y = table::pointVariables.id(c, table::yValue(n));
+            b.readWrite(table::pointCommands.id(c, table::readPoint(n)), slot(table::pointSlot(c), kFirstIndex + n),
+                        {{x}, {y}});
         }
     }
 }

@@ -14,15 +14,17 @@
 #include <span>
 
 #include "definitions/command_table.h"
+#include "definitions/families/analog_input_block.h"
+#include "definitions/item_ids.h"
 
 namespace commands {
 namespace profile_blocks {
 
-// A data item of a member: a variable of the same instance, given relative to the instance's base ID
-// (for a group with a single instance the base is 0 and the value is the variable's ID), or a
-// variable shared by every instance, given by its ID.
+// A data item of a member: a variable of the same instance, given by its ID in the group's first
+// instance (the instance's shift moves it to the instance's own), or a variable shared by every
+// instance, given by its ID.
 struct Field {
-    std::int32_t variable;
+    std::int32_t variable = 0;
     std::int32_t mask = 0;
     bool shared = false;
 };
@@ -35,6 +37,7 @@ struct Fields {
     std::array<Field, kCapacity> at{};
     std::size_t size = 0;
 
+    constexpr Fields() = default;
     constexpr Fields(std::initializer_list<Field> fields) {
         if (fields.size() > kCapacity) throw "too many data items for one command";
         for (const Field& field : fields) at[size++] = field;
@@ -42,176 +45,239 @@ struct Fields {
 };
 
 struct Member {
-    std::int32_t command;      // command ID, relative to the instance's base ID
-    Operation operation;
-    std::int32_t index;        // index relative to the block
-    Fields fields;
+    std::int32_t command = 0;  // the command's ID in the group's first instance
+    Operation operation = Operation::Read;
+    std::int32_t index = 0;  // index relative to the block
+    Fields fields{};
     std::int32_t writeTwin = 0;  // a read's write twin stands this many IDs later; 0: no twin
 };
 
-// Adds the members of one instance: command and own variables at base + value, addressing `blockId`.
-constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t base, std::span<const Member> members) {
+// Adds the members of one instance: command and own variables `shift` IDs after the group's first
+// instance's, addressing `blockId`.
+constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift, std::span<const Member> members) {
     for (const Member& member : members) {
         std::array<Item, Fields::kCapacity> items{};
         for (std::size_t i = 0; i < member.fields.size; ++i) {
             const Field& field = member.fields.at[i];
-            items[i] = {field.shared ? field.variable : base + field.variable, field.mask};
+            items[i] = {field.shared ? field.variable : shift + field.variable, field.mask};
         }
         const std::span<const Item> span(items.data(), member.fields.size);
         const Address address = block(blockId, member.index);
-        b.add(base + member.command, member.operation, address, span);
-        if (member.writeTwin != 0) b.add(base + member.command + member.writeTwin, Operation::Write, address, span);
+        b.add(shift + member.command, member.operation, address, span);
+        if (member.writeTwin != 0) b.add(shift + member.command + member.writeTwin, Operation::Write, address, span);
     }
 }
 
-inline constexpr auto R = Operation::Read;
-inline constexpr auto W = Operation::Write;
-
 // Filler variables that take the bytes of a record no parameter of the block keeps.
-inline constexpr std::int32_t kDummy1Byte = 17;
-inline constexpr std::int32_t kDummy2Bytes = 18;
-inline constexpr std::int32_t kDummy8Bytes = 20;
-inline constexpr std::int32_t kDummy8Bit = 10;   // generator fillers of the physical block's header record
-inline constexpr std::int32_t kDummy16Bit = 11;
-inline constexpr std::int32_t kDummy32Bit = 12;
+inline constexpr std::int32_t kDummy1Byte = ids::dummy_1_byte;
+inline constexpr std::int32_t kDummy2Bytes = ids::dummy_2_bytes;
+inline constexpr std::int32_t kDummy8Bytes = ids::dummy_8_bytes;
+// generator fillers of the physical block's header record
+inline constexpr std::int32_t kDummy8Bit = ids::__LWR__dummy__8bit;
+inline constexpr std::int32_t kDummy16Bit = ids::__LWR__dummy__16bit;
+inline constexpr std::int32_t kDummy32Bit = ids::__LWR__dummy__32bit;
 
-// ---- physical_block (ID 11393): identification reads --------------------------------------------
-inline constexpr std::int32_t kPhysicalBlock = 11393;
+// ---- physical_block: identification reads ---------------------------------------------------------
 
-// command ID, operation, index, variable IDs
 inline constexpr Member kPhysicalBlockMembers[] = {
-    {2, R, 10, {{1}}},
-    {5, R, 11, {{4}}},
-    {8, R, 8, {{7}}},
-    // the 20-byte header record; only the profile revision (ID 13) is kept
-    {14, R, 0, {{kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy32Bit}, {kDummy16Bit},
-                {kDummy16Bit}, {13}, {kDummy8Bit}, {kDummy16Bit}, {kDummy16Bit}, {kDummy8Bit}}},
-    {11395, R, 10, {{11394}}},
-    {11397, R, 11, {{11396}}},
-    {11399, R, 8, {{11398}}},
+    {.command = ids::read__LWR__phys_device_man_id, .index = 10, .fields = {{ids::__LWR__phys_device_man_id}}},
+    {.command = ids::read__LWR__phys_device_id, .index = 11, .fields = {{ids::__LWR__phys_device_id}}},
+    {.command = ids::read__LWR__software_rev, .index = 8, .fields = {{ids::__LWR__phys_software_rev}}},
+    // the 20-byte header record; only the profile revision is kept
+    {.command = ids::read__LWR__profile_rev, .index = 0,
+     .fields = {{kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy32Bit}, {kDummy16Bit}, {kDummy16Bit},
+                {ids::__LWR__phys_profile_rev}, {kDummy8Bit}, {kDummy16Bit}, {kDummy16Bit}, {kDummy8Bit}}},
+    {.command = ids::read_phys_device_man_id, .index = 10, .fields = {{ids::phys_device_man_id}}},
+    {.command = ids::read_phys_device_id, .index = 11, .fields = {{ids::phys_device_id}}},
+    {.command = ids::read_phys_software_rev, .index = 8, .fields = {{ids::phys_software_rev}}},
 };
 
-// ---- profile_phys_block (ID 27) ------------------------------------------------------------------
-inline constexpr std::int32_t kProfilePhysBlock = 27;
+// ---- profile_phys_block ---------------------------------------------------------------------------
 
-// command ID, operation, index, variable IDs, write twin
 inline constexpr Member kProfilePhysBlockMembers[] = {
-    {29, R, 1, {{28}}},
-    {31, R, 2, {{30}}, 1},
-    {34, R, 5, {{33}}, 1},
-    {37, R, 6, {{36}, {kDummy2Bytes}}},  // mode record: actual mode, then two unused bytes
-    {39, R, 8, {{38}}},
-    {41, R, 9, {{40}}},
-    {43, R, 10, {{42}}},
-    {45, R, 11, {{44}}},
-    {47, R, 12, {{46}}},
-    {49, R, 18, {{48}}, 1},
-    {52, R, 19, {{51}}, 1},
-    {55, R, 20, {{54}}, 1},
-    {58, R, 24, {{57}}, 1},
+    {.command = ids::read_profile_phys_st_rev, .index = 1, .fields = {{ids::profile_phys_st_rev}}},
+    {.command = ids::read_profile_phys_tag_desc, .index = 2, .fields = {{ids::profile_phys_tag_desc}}, .writeTwin = 1},
+    {.command = ids::read_profile_phys_target_mode, .index = 5,
+     .fields = {{ids::profile_phys_target_mode}}, .writeTwin = 1},
+    // mode record: actual mode, then two unused bytes
+    {.command = ids::read_profile_phys_mode, .index = 6, .fields = {{ids::profile_phys_actual_mode}, {kDummy2Bytes}}},
+    {.command = ids::read_profile_phys_software_rev, .index = 8, .fields = {{ids::profile_phys_software_rev}}},
+    {.command = ids::read_profile_phys_hardware_rev, .index = 9, .fields = {{ids::profile_phys_hardware_rev}}},
+    {.command = ids::read_profile_phys_device_man_id, .index = 10, .fields = {{ids::profile_phys_device_man_id}}},
+    {.command = ids::read_profile_phys_device_id, .index = 11, .fields = {{ids::profile_phys_device_id}}},
+    {.command = ids::read_profile_phys_device_ser_num, .index = 12, .fields = {{ids::profile_phys_device_ser_num}}},
+    {.command = ids::read_profile_phys_write_locking, .index = 18,
+     .fields = {{ids::profile_phys_write_locking}}, .writeTwin = 1},
+    {.command = ids::read_profile_phys_factory_reset, .index = 19,
+     .fields = {{ids::profile_phys_factory_reset}}, .writeTwin = 1},
+    {.command = ids::read_profile_phys_descriptor, .index = 20,
+     .fields = {{ids::profile_phys_descriptor}}, .writeTwin = 1},
+    {.command = ids::read_profile_phys_ident_number, .index = 24,
+     .fields = {{ids::profile_phys_ident_number}}, .writeTwin = 1},
 };
 
-// ---- analog-input blocks 1-20: block_AI_kk at 60 + 80(k-1); offsets from the block item ------------
-inline constexpr std::int32_t kAnalogInputBase = 60;
-inline constexpr std::int32_t kAnalogInputStride = 80;
-inline constexpr std::int32_t kAnalogInputBlocks = 20;
+// ---- analog-input blocks 1-20: the rows name block 1's items; block k's lie k - 1 family strides on --
+namespace ai = families::analog_input_block;
 
 // The record of an alarm report: unacknowledged (1 byte), state, time stamp (8 bytes), subcode
 // (2 bytes), value; only the state and the value are kept.
-constexpr Fields alarmRecord(std::int32_t stateOffset) {
-    return {sharedVariable(kDummy1Byte), {stateOffset}, sharedVariable(kDummy8Bytes), sharedVariable(kDummy2Bytes),
-            {stateOffset + 1}};
+constexpr Fields alarmRecord(std::int32_t state, std::int32_t value) {
+    return {sharedVariable(kDummy1Byte), {state}, sharedVariable(kDummy8Bytes), sharedVariable(kDummy2Bytes), {value}};
 }
 
-// command offset, operation, index, variable offsets, write twin
 inline constexpr Member kAnalogInputMembers[] = {
-    {2, R, 1, {{1}}},                                    // static revision
-    {4, R, 2, {{3}}, 1},                                 // tag
-    {7, R, 5, {{6}}, 1},                                 // target mode
-    {10, R, 6, {{9}, sharedVariable(kDummy2Bytes)}},     // mode record: actual mode, two unused bytes
-    {13, R, 10, {{11}, {12}}, 1},                        // output: value, status
-    {17, R, 11, {{15}, {16}}, 1},                        // PV scale: upper, lower
-    {23, R, 12, {{19}, {20}, {21}, {22}}, 1},            // out scale: 100 %, 0 %, unit, decimal point
-    {26, R, 16, {{25}}, 1},                              // filter time
-    {29, R, 17, {{28}}, 1},                              // fail-safe mode
-    {32, R, 18, {{31}}, 1},                              // fail-safe value
-    {36, R, 19, {{35}}, 1},                              // alarm hysteresis
-    {40, R, 21, {{39}}, 1},                              // upper alarm limit
-    {43, R, 23, {{42}}, 1},                              // upper warning limit
-    {46, R, 25, {{45}}, 1},                              // lower warning limit
-    {49, R, 27, {{48}}, 1},                              // lower alarm limit
-    {53, R, 30, alarmRecord(51)},                        // upper alarm report
-    {56, R, 31, alarmRecord(54)},                        // upper warning report
-    {59, R, 32, alarmRecord(57)},                        // lower warning report
-    {62, R, 33, alarmRecord(60)},                        // lower alarm report
-    {66, R, 34, {{64}, {63}, {65}}, 1},                  // simulation record: status, value, switch
+    {.command = ids::read_AI_01_st_rev, .index = 1, .fields = {{ids::AI_01_st_rev}}},
+    {.command = ids::read_AI_01_tag_desc, .index = 2, .fields = {{ids::AI_01_tag_desc}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_target_mode, .index = 5, .fields = {{ids::AI_01_target_mode}}, .writeTwin = 1},
+    // mode record: actual mode, two unused bytes
+    {.command = ids::read_AI_01_mode, .index = 6, .fields = {{ids::AI_01_actual_mode}, sharedVariable(kDummy2Bytes)}},
+    {.command = ids::read_AI_01_out, .index = 10, .fields = {{ids::AI_01_out_value}, {ids::AI_01_out_status}},
+     .writeTwin = 1},
+    {.command = ids::read_AI_01_pv_scale, .index = 11,
+     .fields = {{ids::AI_01_pv_scale_upper_range_value}, {ids::AI_01_pv_scale_lower_range_value}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_out_scale, .index = 12,
+     .fields = {{ids::AI_01_out_scale_at_100_percent}, {ids::AI_01_out_scale_at_0_percent}, {ids::AI_01_out_scale_unit},
+                {ids::AI_01_out_scale_decimalpoint}},
+     .writeTwin = 1},
+    {.command = ids::read_AI_01_pv_ftime, .index = 16, .fields = {{ids::AI_01_pv_ftime}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_FSafeType, .index = 17, .fields = {{ids::AI_01_FSafeType}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_FSafeValue, .index = 18, .fields = {{ids::AI_01_FSafeValue}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_alarm_hys, .index = 19, .fields = {{ids::AI_01_alarm_hys}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_hi_hi_lim, .index = 21, .fields = {{ids::AI_01_hi_hi_lim}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_hi_lim, .index = 23, .fields = {{ids::AI_01_hi_lim}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_lo_lim, .index = 25, .fields = {{ids::AI_01_lo_lim}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_lo_lo_lim, .index = 27, .fields = {{ids::AI_01_lo_lo_lim}}, .writeTwin = 1},
+    {.command = ids::read_AI_01_hi_hi_alm, .index = 30,
+     .fields = alarmRecord(ids::AI_01_hi_hi_alm_state, ids::AI_01_hi_hi_alm_value)},
+    {.command = ids::read_AI_01_hi_alm, .index = 31,
+     .fields = alarmRecord(ids::AI_01_hi_alm_state, ids::AI_01_hi_alm_value)},
+    {.command = ids::read_AI_01_lo_alm, .index = 32,
+     .fields = alarmRecord(ids::AI_01_lo_alm_state, ids::AI_01_lo_alm_value)},
+    {.command = ids::read_AI_01_lo_lo_alm, .index = 33,
+     .fields = alarmRecord(ids::AI_01_lo_lo_alm_state, ids::AI_01_lo_lo_alm_value)},
+    // simulation record: status, value, switch
+    {.command = ids::read_AI_01_simulate, .index = 34,
+     .fields = {{ids::AI_01_simulate_status}, {ids::AI_01_simulate_value}, {ids::AI_01_simulation_enabled}},
+     .writeTwin = 1},
 };
 
-// ---- function_block_1 (ID 11272) ------------------------------------------------------------------
-inline constexpr std::int32_t kFunctionBlock1 = 11272;
+// ---- function_block_1 -----------------------------------------------------------------------------
 
 // Masks of the status byte that two variables share: quality in bits 2-7, limit in bits 0-1.
 inline constexpr std::int32_t kQualityMask = 252;
 inline constexpr std::int32_t kLimitMask = 3;
 
-// command ID, operation, index, variable IDs (with mask), write twin
 inline constexpr Member kFunctionBlock1Members[] = {
-    {11284, R, 16, {{11286}}, 1},  // filter time
-    {11287, R, 14, {{11289}}, 1},  // channel
+    // filter time
+    {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
+    // channel
+    {.command = ids::read_func1_AI_channel, .index = 14, .fields = {{ids::func1_AI_channel}}, .writeTwin = 1},
     // block object record: reserve, object, parent class, class, then the eight header fields
-    {11341, R, 0, {{11273}, {11274}, {11275}, {11276}, {11208}, {11209}, {11210}, {11211}, {11212}, {11213},
-                   {11214}, {11215}}},
-    {11342, R, 1, {{11216}}},                     // static revision
-    {11343, R, 2, {{11217}}, 1},                  // tag
-    {11345, R, 3, {{11218}}, 1},                  // strategy
-    {11347, R, 4, {{11219}}, 1},                  // alert key
-    {11349, R, 5, {{11290}}, 1},                  // target mode
-    {11351, R, 6, {{11291}, {11292}, {11293}}},   // actual, permitted, normal mode
-    {11352, R, 7, {{11294}, {11295}, {11296}, {11297}}},  // alarm summary states
-    {11353, R, 8, {{11298}, {11299}, {11300}, {11301}}, 1},  // batch information
+    {.command = ids::read_func1_AI_blk, .index = 0,
+     .fields = {{ids::func1_AI_blk_reserve}, {ids::func1_AI_blk_object}, {ids::func1_AI_blk_parent_class},
+                {ids::func1_AI_blk_class}, {ids::func1_AI_blk_dd_reference}, {ids::func1_AI_blk_dd_rev},
+                {ids::func1_AI_blk_profile}, {ids::func1_AI_blk_profile_rev}, {ids::func1_AI_blk_execution_time},
+                {ids::func1_AI_blk_num_parameters}, {ids::func1_AI_blk_index_view_1},
+                {ids::func1_AI_blk_num_view_lists}}},
+    {.command = ids::read_func1_AI_st_rev, .index = 1, .fields = {{ids::func1_AI_st_rev}}},  // static revision
+    {.command = ids::read_func1_AI_tag_desc, .index = 2, .fields = {{ids::func1_AI_tag_desc}}, .writeTwin = 1},  // tag
+    // strategy
+    {.command = ids::read_func1_AI_strategy, .index = 3, .fields = {{ids::func1_AI_strategy}}, .writeTwin = 1},
+    // alert key
+    {.command = ids::read_func1_AI_alert_key, .index = 4, .fields = {{ids::func1_AI_alert_key}}, .writeTwin = 1},
+    // target mode
+    {.command = ids::read_func1_AI_target_mode, .index = 5, .fields = {{ids::func1_AI_target_mode}}, .writeTwin = 1},
+    // actual, permitted, normal mode
+    {.command = ids::read_func1_AI_mode, .index = 6,
+     .fields = {{ids::func1_AI_actual_mode}, {ids::func1_AI_permitted_mode}, {ids::func1_AI_normal_mode}}},
+    // alarm summary states
+    {.command = ids::read_func1_AI_alarm, .index = 7,
+     .fields = {{ids::func1_AI_current_state_alarm_sum}, {ids::func1_AI_unacknowledged_state_alarm_sum},
+                {ids::func1_AI_unreported_state_alarm_sum}, {ids::func1_AI_disabled_state_alarm_sum}}},
+    // batch information
+    {.command = ids::read_func1_AI_batch_information, .index = 8,
+     .fields = {{ids::func1_AI_batch_id}, {ids::func1_AI_batch_unit}, {ids::func1_AI_batch_operation},
+                {ids::func1_AI_batch_phase}}, .writeTwin = 1},
     // output: value, status quality, status limit; the write twin follows the diagnostic read
-    {11355, R, 10, {{11303}, {11304, kQualityMask}, {11305, kLimitMask}}, 2},
-    {11356, R, 10, {{11302}, {11304, kQualityMask}, {11305, kLimitMask}}},  // diagnostic output value
-    {11358, R, 11, {{11306}, {11307}}, 1},        // PV scale: upper, lower
+    {.command = ids::read_func1_AI_out, .index = 10,
+     .fields = {{ids::func1_AI_out_value}, {ids::func1_AI_out_status_quality, kQualityMask},
+                {ids::func1_AI_out_status_limit, kLimitMask}}, .writeTwin = 2},
+    // diagnostic output value
+    {.command = ids::read_func1_AI_out_DIAGNOSTIC, .index = 10,
+     .fields = {{ids::func1_AI_out_value_DIAGNOSTIC}, {ids::func1_AI_out_status_quality, kQualityMask},
+                {ids::func1_AI_out_status_limit, kLimitMask}}},
+    // PV scale: upper, lower
+    {.command = ids::read_func1_AI_pv, .index = 11,
+     .fields = {{ids::func1_AI_pv_upper_range_value}, {ids::func1_AI_pv_lower_range_value}}, .writeTwin = 1},
     // out-scale record (upper, lower, unit, decimal point): each read keeps one half of it and sends
     // the other half into fillers; the write sends all four
-    {11362, R, 12, {{11308}, {11309}, {11360}, {11361}}},
-    {11364, R, 12, {{11363}, {11363}, {11310}, {11312}}},
-    {11365, W, 12, {{11308}, {11309}, {11310}, {11312}}},
-    {11366, R, 13, {{11313}}, 1},                 // linearisation type
-    {11368, R, 17, {{11314}}, 1},                 // fail-safe mode
-    {11370, R, 18, {{11315}}, 1},                 // fail-safe value
-    {11372, R, 19, {{11279}}, 1},                 // alarm hysteresis
-    {11374, R, 21, {{11280}}, 1},                 // upper alarm limit
-    {11376, R, 23, {{11281}}, 1},                 // upper warning limit
-    {11378, R, 25, {{11282}}, 1},                 // lower warning limit
-    {11380, R, 27, {{11283}}, 1},                 // lower alarm limit
+    {.command = ids::read_func1_AI_out_scale, .index = 12,
+     .fields = {{ids::func1_AI_out_upper_range_value}, {ids::func1_AI_out_lower_range_value}, {ids::dummy_2bytes_value},
+                {ids::dummy_1byte_value}}},
+    {.command = ids::read_func1_AI_out_scale_2, .index = 12,
+     .fields = {{ids::dummy_float_value}, {ids::dummy_float_value}, {ids::func1_AI_out_unit},
+                {ids::func1_AI_out_decimal_point}}},
+    {.command = ids::write_func1_AI_out_scale, .operation = Operation::Write, .index = 12,
+     .fields = {{ids::func1_AI_out_upper_range_value}, {ids::func1_AI_out_lower_range_value}, {ids::func1_AI_out_unit},
+                {ids::func1_AI_out_decimal_point}}},
+    // linearisation type
+    {.command = ids::read_func1_AI_lin_type, .index = 13, .fields = {{ids::func1_AI_lin_type}}, .writeTwin = 1},
+    // fail-safe mode
+    {.command = ids::read_func1_AI_FSafeType, .index = 17, .fields = {{ids::func1_AI_FSafeType}}, .writeTwin = 1},
+    // fail-safe value
+    {.command = ids::read_func1_AI_FSafeValue, .index = 18, .fields = {{ids::func1_AI_FSafeValue}}, .writeTwin = 1},
+    // alarm hysteresis
+    {.command = ids::read_func1_AI_alarm_hys, .index = 19, .fields = {{ids::func1_AI_alarm_hys}}, .writeTwin = 1},
+    // upper alarm limit
+    {.command = ids::read_func1_AI_hi_hi_lim, .index = 21, .fields = {{ids::func1_AI_hi_hi_lim}}, .writeTwin = 1},
+    // upper warning limit
+    {.command = ids::read_func1_AI_hi_lim, .index = 23, .fields = {{ids::func1_AI_hi_lim}}, .writeTwin = 1},
+    // lower warning limit
+    {.command = ids::read_func1_AI_lo_lim, .index = 25, .fields = {{ids::func1_AI_lo_lim}}, .writeTwin = 1},
+    // lower alarm limit
+    {.command = ids::read_func1_AI_lo_lo_lim, .index = 27, .fields = {{ids::func1_AI_lo_lo_lim}}, .writeTwin = 1},
     // alarm records: unacknowledged, state, time stamp, subcode, value
-    {11382, R, 30, {{11316}, {11317}, {11318}, {11319}, {11320}}},
-    {11383, R, 31, {{11321}, {11322}, {11323}, {11324}, {11325}}},
-    {11384, R, 32, {{11326}, {11327}, {11328}, {11329}, {11330}}},
-    {11385, R, 33, {{11331}, {11332}, {11333}, {11334}, {11335}}},
+    {.command = ids::read_func1_AI_hi_hi_alm, .index = 30,
+     .fields = {{ids::func1_AI_hi_hi_alm_unacknowledged}, {ids::func1_AI_hi_hi_alm_state},
+                {ids::func1_AI_hi_hi_alm_time_stamp}, {ids::func1_AI_hi_hi_alm_subcode},
+                {ids::func1_AI_hi_hi_alm_value}}},
+    {.command = ids::read_func1_AI_hi_alm, .index = 31,
+     .fields = {{ids::func1_AI_hi_alm_unacknowledged}, {ids::func1_AI_hi_alm_state}, {ids::func1_AI_hi_alm_time_stamp},
+                {ids::func1_AI_hi_alm_subcode}, {ids::func1_AI_hi_alm_value}}},
+    {.command = ids::read_func1_AI_lo_alm, .index = 32,
+     .fields = {{ids::func1_AI_lo_alm_unacknowledged}, {ids::func1_AI_lo_alm_state}, {ids::func1_AI_lo_alm_time_stamp},
+                {ids::func1_AI_lo_alm_subcode}, {ids::func1_AI_lo_alm_value}}},
+    {.command = ids::read_func1_AI_lo_lo_alm, .index = 33,
+     .fields = {{ids::func1_AI_lo_lo_alm_unacknowledged}, {ids::func1_AI_lo_lo_alm_state},
+                {ids::func1_AI_lo_lo_alm_time_stamp}, {ids::func1_AI_lo_lo_alm_subcode},
+                {ids::func1_AI_lo_lo_alm_value}}},
     // simulate record: status quality, status limit, value, switch
-    {11386, R, 34, {{11337, kQualityMask}, {11338, kLimitMask}, {11336}, {11339}}, 1},
-    {11388, R, 35, {{11340}}, 1},                 // output unit text
+    {.command = ids::read_func1_AI_simulate, .index = 34,
+     .fields = {{ids::func1_AI_simulate_status_quality, kQualityMask},
+                {ids::func1_AI_simulate_status_limit, kLimitMask}, {ids::func1_AI_simulate_value},
+                {ids::func1_AI_simulation_enabled}}, .writeTwin = 1},
+    // output unit text
+    {.command = ids::read_func1_AI_out_unit_text, .index = 35,
+     .fields = {{ids::func1_AI_out_unit_text}}, .writeTwin = 1},
 };
 
 }  // namespace profile_blocks
 
 constexpr void addProfileBlockCommands(Builder& b) {
     using namespace profile_blocks;
-    addInstance(b, kPhysicalBlock, 0, kPhysicalBlockMembers);
-    addInstance(b, kProfilePhysBlock, 0, kProfilePhysBlockMembers);
-    for (std::int32_t k = 1; k <= kAnalogInputBlocks; ++k) {
-        const std::int32_t blockItem = kAnalogInputBase + kAnalogInputStride * (k - 1);
-        addInstance(b, blockItem, blockItem, kAnalogInputMembers);
-    }
-    addInstance(b, kFunctionBlock1, 0, kFunctionBlock1Members);
+    addInstance(b, ids::physical_block, 0, kPhysicalBlockMembers);
+    addInstance(b, ids::profile_phys_block, 0, kProfilePhysBlockMembers);
+    for (std::int32_t k = 1; k <= ai::family.count; ++k)
+        addInstance(b, ai::family.id(k), ai::family.stride * (k - 1), kAnalogInputMembers);
+    addInstance(b, ids::function_block_1, 0, kFunctionBlock1Members);
 
     // read_OrderCode_INFO: the order-code record in slot 0, index 238 (the 6-character type code, then
     // the ten one-byte features)
-    b.read(11403, slot(0, 238),
-           {{10119}, {10120}, {10122}, {10124}, {10126}, {10128}, {10130}, {10132}, {10134}, {10136}, {10138}});
+    b.read(ids::read_OrderCode_INFO, slot(0, 238),
+           {{ids::OrderCode_TLX40}, {ids::OrderCode_Approval}, {ids::OrderCode_Application}, {ids::OrderCode_Housing},
+            {ids::OrderCode_Operation}, {ids::OrderCode_Powersupply}, {ids::OrderCode_Levelinputs},
+            {ids::OrderCode_Outputs}, {ids::OrderCode_Language}, {ids::OrderCode_Extras},
+            {ids::OrderCode_Customerspecific}});
 }
 
 }  // namespace commands

@@ -1,201 +1,252 @@
-// Commands of sensor channels 1-10 (slot 42 + 2k), IDs 3618-5877.
+// Commands of sensor channels 1-10, at the channel's slot (families::sensor_channel::slot).
 //
-// Every sensor channel has the same 226 commands: one read command per carried variable and, for 93 of
-// its 133 variables, a write twin at the next ID. Each command carries that one variable at the
-// channel's slot and the variable's own index, the same index on every channel. Channel k's commands
-// are IDs 3618 + 226(k - 1) + offset. Most carried variables lie in the channel's run of 188 variable
-// IDs (8236 + 188(k - 1) on: the sensor channel's own 126 variables, then the 62 of the level channel
-// of the same number, whose last two travel here). Seven lie instead in the device block's per-channel
-// arrays, where channel k's member is the array's first ID + k.
+// Every sensor channel has the same 226 commands (the sensor channel's commands family): one read
+// command per carried variable and, for 93 of its 133 variables, a write twin at the next ID. Each
+// command carries that one variable at the channel's slot and the variable's own index, the same index
+// on every channel. The rows name channel 1's command and variable; channel k's lie k - 1 family
+// strides further. Most carried variables are members of the sensor channel (and two of the level
+// channel of the same number, which shares its stride). Seven lie instead in the device block's
+// per-channel arrays, where channel k's member is channel 1's ID + k - 1.
 #pragma once
 
 #include <cstdint>
 
 #include "definitions/command_table.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
 
 namespace commands {
 
 namespace sensor_channels {
 
+namespace channel = families::sensor_channel;
+
 // One variable of a sensor channel with its read command (and write twin).
 struct Member {
-    std::int16_t commandOffset;  // read command ID - first command ID of the channel
-    std::int16_t index;          // PROFIBUS index in the channel's slot
-    std::int32_t variable;       // see the table: offset in the channel's variable run, or an array's first ID
-    bool hasWrite;               // a write command follows at commandOffset + 1
+    std::int32_t read = 0;      // channel 1's read command
+    std::int32_t index = 0;     // PROFIBUS index in the channel's slot
+    std::int32_t variable = 0;  // channel 1's variable
+    bool hasWrite = false;      // a write command follows the read
 };
 
-inline constexpr std::int32_t kChannels = 10;
-inline constexpr std::int32_t kFirstCommand = 3618;   // read_USBlockTag_1
-inline constexpr std::int32_t kCommandStride = 226;   // commands per channel
-inline constexpr std::int32_t kFirstVariable = 8236;  // USOperationMode_1
-inline constexpr std::int32_t kVariableStride = 188;  // a sensor channel's variables, then its level channel's
+// The channel geometry as the input lists name it, from the family header.
+inline constexpr std::int32_t kChannels = channel::family.count;
+inline constexpr std::int32_t kFirstVariable = channel::family.first;    // USOperationMode_1
+inline constexpr std::int32_t kVariableStride = channel::family.stride;  // a sensor channel's variables, then its level channel's
 
-constexpr std::int32_t slotOf(std::int32_t channel) { return 42 + 2 * channel; }
+static_assert(families::level_channel::family.stride == channel::family.stride,
+              "the level channel's members that travel here move with the sensor channel");
 
-// Members whose variable lies in the channel's run: variable ID = kFirstVariable + 188(k - 1) + offset.
-// Two variables of the run have no command: offset 12 (USRecordMapToDo_LOCAL) and offset 32
-// (USClearMinMaxMeasuredTemp); the commands of indices 38 and 62 carry their twins at offsets 11 and 31.
-// A variable and its _SERVICE twin share an index and are read only.
-// command offset, index, variable offset, has write   (sensor channel k: slot 42 + 2k)
+// Members whose variable lies in the channel's run: channel k's variable is k - 1 family strides on.
+// Two variables of the run have no command: USRecordMapToDo_k_LOCAL and USClearMinMaxMeasuredTemp_k;
+// the commands of indices 38 and 62 carry their twins USRecordMapToDo_k and
+// USClearMinMaxMeasuredTemp_k_DEVICE. A variable and its _SERVICE twin share an index and are read only.
 inline constexpr Member kChannelMembers[] = {
     // set-up: operation mode, sensor type, tank, medium, mapping, simulation, distance unit
-    {  4,  29,   0, true},   // USOperationMode
-    {  6,  30,   1, true},   // USSensorDetectionMode
-    {  8,  31,   2, false},  // USIdentifiedSensorType (read only)
-    {  9,  31,   3, false},  // USIdentifiedSensorType_SERVICE (read only)
-    { 10,  32,   4, true},   // USTankShapeWithOpenLevel
-    { 12,  33,   5, true},   // USMediumProperty
-    { 14,  34,   6, true},   // USProcessCondLiquidSolid
-    { 16,  35,   7, false},  // USAWPStatus (read only)
-    { 17,  36,   8, true},   // USCheckDistance
-    { 19,  37,   9, true},   // USMapRecordDistance_mm
-    { 21, 129,  10, true},   // MapRecordDist_mm (index 129, among the map commands)
-    { 23,  38,  11, true},   // USRecordMapToDo
-    { 25,  39,  13, true},   // USActivateClearMap
-    { 27,  40,  14, true},   // USSimDistanceMode
-    { 29,  41,  15, true},   // USSimDistanceValue_mm
-    { 31,  42,  16, true},   // USDistanceUnit16
+    {.read = ids::read_USOperationMode_1, .index = 29, .variable = ids::USOperationMode_1, .hasWrite = true},
+    {.read = ids::read_USSensorDetectionMode_1, .index = 30, .variable = ids::USSensorDetectionMode_1,
+     .hasWrite = true},
+    {.read = ids::read_USIdentifiedSensorType_1, .index = 31, .variable = ids::USIdentifiedSensorType_1},
+    {.read = ids::read_USIdentifiedSensorType_1_SERVICE, .index = 31,
+     .variable = ids::USIdentifiedSensorType_1_SERVICE},
+    {.read = ids::read_USTankShapeWithOpenLevel_1, .index = 32, .variable = ids::USTankShapeWithOpenLevel_1,
+     .hasWrite = true},
+    {.read = ids::read_USMediumProperty_1, .index = 33, .variable = ids::USMediumProperty_1, .hasWrite = true},
+    {.read = ids::read_USProcessCondLiquidSolid_1, .index = 34, .variable = ids::USProcessCondLiquidSolid_1,
+     .hasWrite = true},
+    {.read = ids::read_USAWPStatus_1, .index = 35, .variable = ids::USAWPStatus_1},
+    {.read = ids::read_USCheckDistance_1, .index = 36, .variable = ids::USCheckDistance_1, .hasWrite = true},
+    {.read = ids::read_USMapRecordDistance_mm_1, .index = 37, .variable = ids::USMapRecordDistance_mm_1,
+     .hasWrite = true},
+    // index 129, among the map commands
+    {.read = ids::read_MapRecordDist_mm_1, .index = 129, .variable = ids::MapRecordDist_mm_1, .hasWrite = true},
+    {.read = ids::read_USRecordMapToDo_1, .index = 38, .variable = ids::USRecordMapToDo_1, .hasWrite = true},
+    {.read = ids::read_USActivateClearMap_1, .index = 39, .variable = ids::USActivateClearMap_1, .hasWrite = true},
+    {.read = ids::read_USSimDistanceMode_1, .index = 40, .variable = ids::USSimDistanceMode_1, .hasWrite = true},
+    {.read = ids::read_USSimDistanceValue_mm_1, .index = 41, .variable = ids::USSimDistanceValue_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_USDistanceUnit16_1, .index = 42, .variable = ids::USDistanceUnit16_1, .hasWrite = true},
     // present distance, safety distance, temperatures, priority, manual sensor recognition, echo quality
-    { 33,  45,  17, false},  // USSensorValue_mm (read only)
-    { 34,  45,  18, false},  // USSensorValue_mm_SERVICE (read only)
-    { 35,  49,  19, true},   // USSafetyDistance_mm
-    { 37,  50,  20, true},   // USInSafetyDistance
-    { 39,  51,  21, true},   // USAcknSafetyDistanceAlarm
-    { 41,  52,  22, true},   // USOnNoEchoDelayTime_s
-    { 43,  54,  23, true},   // USTemperatureUnit16
-    { 45,  55,  24, false},  // USSensorTemperature_DegC (read only)
-    { 46,  55,  25, false},  // USSensorTemperature_DegC_SERVICE (read only)
-    { 47,  59,  26, false},  // USExternalTempValue_DegC (read only)
-    { 48,  60,  27, false},  // USMaxMeasuredTemp_DegC (read only)
-    { 49,  60,  28, false},  // USMaxMeasuredTemp_DegC_SERVICE (read only)
-    { 50,  61,  29, false},  // USMinMeasuredTemp_DegC (read only)
-    { 51,  61,  30, false},  // USMinMeasuredTemp_DegC_SERVICE (read only)
-    { 52,  62,  31, true},   // USClearMinMaxMeasuredTemp_DEVICE
-    { 54,  65,  33, false},  // USAirTempValue_DegC (read only)
-    { 55,  66,  34, false},  // MaxValidSensorTemp_DegC (read only)
-    { 56,  66,  35, false},  // MaxValidSensorTemp_DegC_SERVICE (read only)
-    { 57,  67,  36, true},   // USOnHighMeasuredTemp
-    { 59,  68,  37, true},   // USOutputOnTempSensDefect
-    { 61,  69,  38, true},   // USValOnTempSensDef_DegC
-    { 63,  76,  39, true},   // USPriorityLevel
-    { 65,  77,  40, true},   // USSensorDetectManualStart
-    { 67,  78,  41, false},  // USSSignalToNoiseRatio_dB (read only)
+    {.read = ids::read_USSensorValue_mm_1, .index = 45, .variable = ids::USSensorValue_mm_1},
+    {.read = ids::read_USSensorValue_mm_1_SERVICE, .index = 45, .variable = ids::USSensorValue_mm_1_SERVICE},
+    {.read = ids::read_USSafetyDistance_mm_1, .index = 49, .variable = ids::USSafetyDistance_mm_1, .hasWrite = true},
+    {.read = ids::read_USInSafetyDistance_1, .index = 50, .variable = ids::USInSafetyDistance_1, .hasWrite = true},
+    {.read = ids::read_USAcknSafetyDistanceAlarm_1, .index = 51, .variable = ids::USAcknSafetyDistanceAlarm_1,
+     .hasWrite = true},
+    {.read = ids::read_USOnNoEchoDelayTime_s_1, .index = 52, .variable = ids::USOnNoEchoDelayTime_s_1,
+     .hasWrite = true},
+    {.read = ids::read_USTemperatureUnit16_1, .index = 54, .variable = ids::USTemperatureUnit16_1, .hasWrite = true},
+    {.read = ids::read_USSensorTemperature_DegC_1, .index = 55, .variable = ids::USSensorTemperature_DegC_1},
+    {.read = ids::read_USSensorTemperature_DegC_1_SERVICE, .index = 55,
+     .variable = ids::USSensorTemperature_DegC_1_SERVICE},
+    {.read = ids::read_USExternalTempValue_DegC_1, .index = 59, .variable = ids::USExternalTempValue_DegC_1},
+    {.read = ids::read_USMaxMeasuredTemp_DegC_1, .index = 60, .variable = ids::USMaxMeasuredTemp_DegC_1},
+    {.read = ids::read_USMaxMeasuredTemp_DegC_1_SERVICE, .index = 60,
+     .variable = ids::USMaxMeasuredTemp_DegC_1_SERVICE},
+    {.read = ids::read_USMinMeasuredTemp_DegC_1, .index = 61, .variable = ids::USMinMeasuredTemp_DegC_1},
+    {.read = ids::read_USMinMeasuredTemp_DegC_1_SERVICE, .index = 61,
+     .variable = ids::USMinMeasuredTemp_DegC_1_SERVICE},
+    {.read = ids::read_USClearMinMaxMeasuredTemp_1_DEVICE, .index = 62,
+     .variable = ids::USClearMinMaxMeasuredTemp_1_DEVICE, .hasWrite = true},
+    {.read = ids::read_USAirTempValue_DegC_1, .index = 65, .variable = ids::USAirTempValue_DegC_1},
+    {.read = ids::read_MaxValidSensorTemp_DegC_1, .index = 66, .variable = ids::MaxValidSensorTemp_DegC_1},
+    {.read = ids::read_MaxValidSensorTemp_DegC_1_SERVICE, .index = 66,
+     .variable = ids::MaxValidSensorTemp_DegC_1_SERVICE},
+    {.read = ids::read_USOnHighMeasuredTemp_1, .index = 67, .variable = ids::USOnHighMeasuredTemp_1, .hasWrite = true},
+    {.read = ids::read_USOutputOnTempSensDefect_1, .index = 68, .variable = ids::USOutputOnTempSensDefect_1,
+     .hasWrite = true},
+    {.read = ids::read_USValOnTempSensDef_DegC_1, .index = 69, .variable = ids::USValOnTempSensDef_DegC_1,
+     .hasWrite = true},
+    {.read = ids::read_USPriorityLevel_1, .index = 76, .variable = ids::USPriorityLevel_1, .hasWrite = true},
+    {.read = ids::read_USSensorDetectManualStart_1, .index = 77, .variable = ids::USSensorDetectManualStart_1,
+     .hasWrite = true},
+    {.read = ids::read_USSSignalToNoiseRatio_dB_1, .index = 78, .variable = ids::USSSignalToNoiseRatio_dB_1},
     // echo evaluation: smoothing, innovation, weighting, speed of sound, first echo, mapping, noise
-    { 68,  80,  42, true},   // SmoothWindowSize_mm
-    { 70,  81,  43, true},   // SGWindowSize_mm
-    { 72,  82,  44, true},   // InnovationNeg
-    { 74,  83,  45, true},   // InnovationPos
-    { 76,  84,  46, true},   // WeightingMode
-    { 78,  85,  47, true},   // MinSN_dB
-    { 80,  86,  48, true},   // WeightingAdder_dB
-    { 82,  87,  49, true},   // FacScanRate_mm
-    { 84,  88,  50, false},  // SensorTempResistance_Ohm (read only)
-    { 85,  89,  51, true},   // USDistanceForSpeedCorr_mm
-    { 87,  90,  52, true},   // SonicSpeedTCoef_m_s_sqrtK
-    { 89,  91,  53, false},  // ActSpeedOfSound_m_s (read only)
-    { 90,  92, 187, false},  // USUnfilterdSensorValue_mm (read only), level channel k's last variable
-    { 91,  93,  54, true},   // RefineMaxPosMode
-    { 93,  94,  55, true},   // ParableFitWindow_mm
-    { 95,  95,  56, true},   // MaxEchoWidthGravity_mm
-    { 97,  96,  57, true},   // FiltKonstMin_s
-    { 99,  97,  58, true},   // ReferenceDistance_mm
-    {101,  98,  59, true},   // RefDistanceWindowSize_mm
-    {103,  99,  60, true},   // FirstEchoMode
-    {105, 100,  61, true},   // FirstEchoThreshold_dB
-    {107, 101,  62, true},   // FirstEchoFixFactor_dB
-    {109, 102,  63, true},   // FirstEchoAt0dBEchoAmpl_dB
-    {111, 103,  64, true},   // AmplFor0dBFirstEcho_dB
-    {113, 104,  65, true},   // FirstEchoNearDist_mm
-    {115, 105,  66, true},   // FirstEchoFacAtNearDist_dB
-    {117, 106,  67, true},   // FirstEchoFarDist_mm
-    {119, 107,  68, true},   // FirstEchoFacAtFarDist_dB
-    {121, 108,  69, false},  // ActFirstEchoThreshold_dB (read only)
-    {122, 109,  70, true},   // MappingAdder_dB
-    {124, 110,  71, true},   // MapWindowSize_mm
-    {126, 111,  72, true},   // ListeningOn
-    {128, 112,  73, false},  // NoiseLevelMean_dB (read only)
-    {129, 113,  74, false},  // CycleTime_ms (read only)
-    {130, 114,  75, true},   // FillingNoiseThreshold_dB
+    {.read = ids::read_SmoothWindowSize_mm_1, .index = 80, .variable = ids::SmoothWindowSize_mm_1, .hasWrite = true},
+    {.read = ids::read_SGWindowSize_mm_1, .index = 81, .variable = ids::SGWindowSize_mm_1, .hasWrite = true},
+    {.read = ids::read_InnovationNeg_1, .index = 82, .variable = ids::InnovationNeg_1, .hasWrite = true},
+    {.read = ids::read_InnovationPos_1, .index = 83, .variable = ids::InnovationPos_1, .hasWrite = true},
+    {.read = ids::read_WeightingMode_1, .index = 84, .variable = ids::WeightingMode_1, .hasWrite = true},
+    {.read = ids::read_MinSN_dB_1, .index = 85, .variable = ids::MinSN_dB_1, .hasWrite = true},
+    {.read = ids::read_WeightingAdder_dB_1, .index = 86, .variable = ids::WeightingAdder_dB_1, .hasWrite = true},
+    {.read = ids::read_FacScanRate_mm_1, .index = 87, .variable = ids::FacScanRate_mm_1, .hasWrite = true},
+    {.read = ids::read_SensorTempResistance_Ohm_1, .index = 88, .variable = ids::SensorTempResistance_Ohm_1},
+    {.read = ids::read_USDistanceForSpeedCorr_mm_1, .index = 89, .variable = ids::USDistanceForSpeedCorr_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_SonicSpeedTCoef_m_s_sqrtK_1, .index = 90, .variable = ids::SonicSpeedTCoef_m_s_sqrtK_1,
+     .hasWrite = true},
+    {.read = ids::read_ActSpeedOfSound_m_s_1, .index = 91, .variable = ids::ActSpeedOfSound_m_s_1},
+    // level channel k's last variable
+    {.read = ids::read_USUnfilterdSensorValue_mm_1, .index = 92, .variable = ids::USUnfilterdSensorValue_mm_1},
+    {.read = ids::read_RefineMaxPosMode_1, .index = 93, .variable = ids::RefineMaxPosMode_1, .hasWrite = true},
+    {.read = ids::read_ParableFitWindow_mm_1, .index = 94, .variable = ids::ParableFitWindow_mm_1, .hasWrite = true},
+    {.read = ids::read_MaxEchoWidthGravity_mm_1, .index = 95, .variable = ids::MaxEchoWidthGravity_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_FiltKonstMin_s_1, .index = 96, .variable = ids::FiltKonstMin_s_1, .hasWrite = true},
+    {.read = ids::read_ReferenceDistance_mm_1, .index = 97, .variable = ids::ReferenceDistance_mm_1, .hasWrite = true},
+    {.read = ids::read_RefDistanceWindowSize_mm_1, .index = 98, .variable = ids::RefDistanceWindowSize_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_FirstEchoMode_1, .index = 99, .variable = ids::FirstEchoMode_1, .hasWrite = true},
+    {.read = ids::read_FirstEchoThreshold_dB_1, .index = 100, .variable = ids::FirstEchoThreshold_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_FirstEchoFixFactor_dB_1, .index = 101, .variable = ids::FirstEchoFixFactor_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_FirstEchoAt0dBEchoAmpl_dB_1, .index = 102, .variable = ids::FirstEchoAt0dBEchoAmpl_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_AmplFor0dBFirstEcho_dB_1, .index = 103, .variable = ids::AmplFor0dBFirstEcho_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_FirstEchoNearDist_mm_1, .index = 104, .variable = ids::FirstEchoNearDist_mm_1, .hasWrite = true},
+    {.read = ids::read_FirstEchoFacAtNearDist_dB_1, .index = 105, .variable = ids::FirstEchoFacAtNearDist_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_FirstEchoFarDist_mm_1, .index = 106, .variable = ids::FirstEchoFarDist_mm_1, .hasWrite = true},
+    {.read = ids::read_FirstEchoFacAtFarDist_dB_1, .index = 107, .variable = ids::FirstEchoFacAtFarDist_dB_1,
+     .hasWrite = true},
+    {.read = ids::read_ActFirstEchoThreshold_dB_1, .index = 108, .variable = ids::ActFirstEchoThreshold_dB_1},
+    {.read = ids::read_MappingAdder_dB_1, .index = 109, .variable = ids::MappingAdder_dB_1, .hasWrite = true},
+    {.read = ids::read_MapWindowSize_mm_1, .index = 110, .variable = ids::MapWindowSize_mm_1, .hasWrite = true},
+    {.read = ids::read_ListeningOn_1, .index = 111, .variable = ids::ListeningOn_1, .hasWrite = true},
+    {.read = ids::read_NoiseLevelMean_dB_1, .index = 112, .variable = ids::NoiseLevelMean_dB_1},
+    {.read = ids::read_CycleTime_ms_1, .index = 113, .variable = ids::CycleTime_ms_1},
+    {.read = ids::read_FillingNoiseThreshold_dB_1, .index = 114, .variable = ids::FillingNoiseThreshold_dB_1,
+     .hasWrite = true},
     // stored sensor type, EE sensor table, block distance, send frequency, debug windows, maximum distances
-    {132, 115,  76, false},  // USStoredSensorType (read only)
-    {133, 117,  77, false},  // SensorTypeResistance_Ohm (read only)
-    {134, 118,  78, false},  // SpecialMeasGlobalMessage (read only)
-    {135, 119,  79, true},   // USSensorDetectUseEESensor
-    {137, 120,  80, true},   // EESensorTableIndex
-    {139, 121,  81, true},   // EESensorTableValue
-    {141, 122,  82, true},   // BlockDistance_mm
-    {143, 123,  83, true},   // USSendFreqCalculationType
-    {145, 124,  84, false},  // USSendFrequency_Hz (read only)
-    {146, 125,  85, true},   // USConstSendFrequency_Hz
-    {148, 126,  86, true},   // USSendFreqForResonance_Hz
-    {150, 127,  87, false},  // USPeakFrequency_Hz (read only)
-    {151, 128,  88, false},  // USPeakFrequencyStatus (read only)
-    {152, 130,  89, true},   // USDebugMeasurementIndex
-    {154, 131,  90, true},   // USDebugMeasurementValue
-    {156, 132,  91, true},   // USDebugProcessHkIndex
-    {158, 133,  92, true},   // USDebugProcessHkValue
-    {160, 134,  93, true},   // USDebugStatAlgoIndex
-    {162, 135,  94, true},   // USDebugStatAlgoValue
-    {164, 136,  95, true},   // USDebugDynAlgoIndex
-    {166, 137,  96, true},   // USDebugDynAlgoValue
-    {168, 138,  97, true},   // USDebugPostProcessIndex
-    {170, 139,  98, true},   // USDebugPostProcessValue
-    {172, 143,  99, false},  // MaxLevelDistance_mm (read only)
-    {173, 144, 100, true},   // USDistUnitService16
-    {175, 164, 101, false},  // MaxEmpty_mm (read only)
+    {.read = ids::read_USStoredSensorType_1, .index = 115, .variable = ids::USStoredSensorType_1},
+    {.read = ids::read_SensorTypeResistance_Ohm_1, .index = 117, .variable = ids::SensorTypeResistance_Ohm_1},
+    {.read = ids::read_SpecialMeasGlobalMessage_1, .index = 118, .variable = ids::SpecialMeasGlobalMessage_1},
+    {.read = ids::read_USSensorDetectUseEESensor_1, .index = 119, .variable = ids::USSensorDetectUseEESensor_1,
+     .hasWrite = true},
+    {.read = ids::read_EESensorTableIndex_1, .index = 120, .variable = ids::EESensorTableIndex_1, .hasWrite = true},
+    {.read = ids::read_EESensorTableValue_1, .index = 121, .variable = ids::EESensorTableValue_1, .hasWrite = true},
+    {.read = ids::read_BlockDistance_mm_1, .index = 122, .variable = ids::BlockDistance_mm_1, .hasWrite = true},
+    {.read = ids::read_USSendFreqCalculationType_1, .index = 123, .variable = ids::USSendFreqCalculationType_1,
+     .hasWrite = true},
+    {.read = ids::read_USSendFrequency_Hz_1, .index = 124, .variable = ids::USSendFrequency_Hz_1},
+    {.read = ids::read_USConstSendFrequency_Hz_1, .index = 125, .variable = ids::USConstSendFrequency_Hz_1,
+     .hasWrite = true},
+    {.read = ids::read_USSendFreqForResonance_Hz_1, .index = 126, .variable = ids::USSendFreqForResonance_Hz_1,
+     .hasWrite = true},
+    {.read = ids::read_USPeakFrequency_Hz_1, .index = 127, .variable = ids::USPeakFrequency_Hz_1},
+    {.read = ids::read_USPeakFrequencyStatus_1, .index = 128, .variable = ids::USPeakFrequencyStatus_1},
+    {.read = ids::read_USDebugMeasurementIndex_1, .index = 130, .variable = ids::USDebugMeasurementIndex_1,
+     .hasWrite = true},
+    {.read = ids::read_USDebugMeasurementValue_1, .index = 131, .variable = ids::USDebugMeasurementValue_1,
+     .hasWrite = true},
+    {.read = ids::read_USDebugProcessHkIndex_1, .index = 132, .variable = ids::USDebugProcessHkIndex_1,
+     .hasWrite = true},
+    {.read = ids::read_USDebugProcessHkValue_1, .index = 133, .variable = ids::USDebugProcessHkValue_1,
+     .hasWrite = true},
+    {.read = ids::read_USDebugStatAlgoIndex_1, .index = 134, .variable = ids::USDebugStatAlgoIndex_1, .hasWrite = true},
+    {.read = ids::read_USDebugStatAlgoValue_1, .index = 135, .variable = ids::USDebugStatAlgoValue_1, .hasWrite = true},
+    {.read = ids::read_USDebugDynAlgoIndex_1, .index = 136, .variable = ids::USDebugDynAlgoIndex_1, .hasWrite = true},
+    {.read = ids::read_USDebugDynAlgoValue_1, .index = 137, .variable = ids::USDebugDynAlgoValue_1, .hasWrite = true},
+    {.read = ids::read_USDebugPostProcessIndex_1, .index = 138, .variable = ids::USDebugPostProcessIndex_1,
+     .hasWrite = true},
+    {.read = ids::read_USDebugPostProcessValue_1, .index = 139, .variable = ids::USDebugPostProcessValue_1,
+     .hasWrite = true},
+    {.read = ids::read_MaxLevelDistance_mm_1, .index = 143, .variable = ids::MaxLevelDistance_mm_1},
+    {.read = ids::read_USDistUnitService16_1, .index = 144, .variable = ids::USDistUnitService16_1, .hasWrite = true},
+    {.read = ids::read_MaxEmpty_mm_1, .index = 164, .variable = ids::MaxEmpty_mm_1},
     // level zero point, echo amplitudes, sample distances, VA values, delays, merging, filter, detection window
-    {176, 167, 186, true},   // ZeroPointFromLE_FS_mm, level channel k's second-last variable
-    {178, 184, 102, false},  // EchoAbsAmpl_dB (read only)
-    {179, 185, 103, false},  // EchoAmplOverMap_dB (read only)
-    {180, 186, 104, false},  // EchoAmplOverWC_dB (read only)
-    {181, 187, 105, true},   // ZeroDistance_mm
-    {183, 188, 106, true},   // AddSampleDistance_mm
-    {185, 189, 107, false},  // BlockDistanceReadonly_mm (read only)
-    {188, 194, 108, true},   // USVAStandard
-    {190, 195, 109, true},   // USVAService
-    {192, 196, 110, true},   // USVAAcknSafetyDistAlarm
-    {194, 197, 111, true},   // USVAExtTempFunction
-    {196, 200, 112, true},   // USVASimDistanceValue
-    {198, 203, 113, true},   // USVASensorrecognition
-    {203, 215, 114, false},  // JumpDelayRemainTime_s (read only)
-    {204, 216, 115, true},   // EchoFoundDelayTime_s
-    {206, 217, 116, true},   // JumpDelayTimeBase_s
-    {208, 218, 117, true},   // JumpDelayTime_slope_mm_s
-    {210, 219, 118, true},   // EchoDelayWindowSize_mm
-    {212, 220, 119, true},   // USDistUnitPerSecService16
-    {214, 222, 120, true},   // MergingEchoDist_mm
-    {216, 223, 121, true},   // MergingRatio_perc
-    {218, 224, 122, true},   // ReactionTime_s
-    {220, 225, 123, true},   // FiltKonstMax_s
-    {222, 226, 124, true},   // InnovAtFiltKonstMax_mm
-    {224, 227, 125, true},   // USDetectionWindow
+    // level channel k's second-last variable
+    {.read = ids::read_ZeroPointFromLE_FS_mm_1, .index = 167, .variable = ids::ZeroPointFromLE_FS_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_EchoAbsAmpl_dB_1, .index = 184, .variable = ids::EchoAbsAmpl_dB_1},
+    {.read = ids::read_EchoAmplOverMap_dB_1, .index = 185, .variable = ids::EchoAmplOverMap_dB_1},
+    {.read = ids::read_EchoAmplOverWC_dB_1, .index = 186, .variable = ids::EchoAmplOverWC_dB_1},
+    {.read = ids::read_ZeroDistance_mm_1, .index = 187, .variable = ids::ZeroDistance_mm_1, .hasWrite = true},
+    {.read = ids::read_AddSampleDistance_mm_1, .index = 188, .variable = ids::AddSampleDistance_mm_1, .hasWrite = true},
+    {.read = ids::read_BlockDistanceReadonly_mm_1, .index = 189, .variable = ids::BlockDistanceReadonly_mm_1},
+    {.read = ids::read_USVAStandard_1, .index = 194, .variable = ids::USVAStandard_1, .hasWrite = true},
+    {.read = ids::read_USVAService_1, .index = 195, .variable = ids::USVAService_1, .hasWrite = true},
+    {.read = ids::read_USVAAcknSafetyDistAlarm_1, .index = 196, .variable = ids::USVAAcknSafetyDistAlarm_1,
+     .hasWrite = true},
+    {.read = ids::read_USVAExtTempFunction_1, .index = 197, .variable = ids::USVAExtTempFunction_1, .hasWrite = true},
+    {.read = ids::read_USVASimDistanceValue_1, .index = 200, .variable = ids::USVASimDistanceValue_1, .hasWrite = true},
+    {.read = ids::read_USVASensorrecognition_1, .index = 203, .variable = ids::USVASensorrecognition_1,
+     .hasWrite = true},
+    {.read = ids::read_JumpDelayRemainTime_s_1, .index = 215, .variable = ids::JumpDelayRemainTime_s_1},
+    {.read = ids::read_EchoFoundDelayTime_s_1, .index = 216, .variable = ids::EchoFoundDelayTime_s_1, .hasWrite = true},
+    {.read = ids::read_JumpDelayTimeBase_s_1, .index = 217, .variable = ids::JumpDelayTimeBase_s_1, .hasWrite = true},
+    {.read = ids::read_JumpDelayTime_slope_mm_s_1, .index = 218, .variable = ids::JumpDelayTime_slope_mm_s_1,
+     .hasWrite = true},
+    {.read = ids::read_EchoDelayWindowSize_mm_1, .index = 219, .variable = ids::EchoDelayWindowSize_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_USDistUnitPerSecService16_1, .index = 220, .variable = ids::USDistUnitPerSecService16_1,
+     .hasWrite = true},
+    {.read = ids::read_MergingEchoDist_mm_1, .index = 222, .variable = ids::MergingEchoDist_mm_1, .hasWrite = true},
+    {.read = ids::read_MergingRatio_perc_1, .index = 223, .variable = ids::MergingRatio_perc_1, .hasWrite = true},
+    {.read = ids::read_ReactionTime_s_1, .index = 224, .variable = ids::ReactionTime_s_1, .hasWrite = true},
+    {.read = ids::read_FiltKonstMax_s_1, .index = 225, .variable = ids::FiltKonstMax_s_1, .hasWrite = true},
+    {.read = ids::read_InnovAtFiltKonstMax_mm_1, .index = 226, .variable = ids::InnovAtFiltKonstMax_mm_1,
+     .hasWrite = true},
+    {.read = ids::read_USDetectionWindow_1, .index = 227, .variable = ids::USDetectionWindow_1, .hasWrite = true},
 };
 
 // Members whose variable is channel k's element of a device-block array of eleven (the array's
-// unsuffixed variable first, then channels 1-10): variable ID = array's first ID + k, stepping by 1
-// from channel to channel instead of 188.
-// command offset, index, array's first variable ID, has write
+// unsuffixed variable first, then channels 1-10): channel k's variable is channel 1's + k - 1.
 inline constexpr Member kDeviceArrayMembers[] = {
-    {  0,  11, 7444, true},   // USBlockTag
-    {  2,  15, 7455, false},  // USProfile
-    {  3,  16, 7466, false},  // USProfileRevision
-    {186, 190, 7477, true},   // USSimDistanceStatus
-    {200, 212, 7488, false},  // RefDistanceAmplitude_dB
-    {201, 213, 7499, false},  // RefDistanceRelAmplitude_dB
-    {202, 214, 7510, false},  // RefDistanceFound_mm
+    {.read = ids::read_USBlockTag_1, .index = 11, .variable = ids::USBlockTag_1, .hasWrite = true},
+    {.read = ids::read_USProfile_1, .index = 15, .variable = ids::USProfile_1},
+    {.read = ids::read_USProfileRevision_1, .index = 16, .variable = ids::USProfileRevision_1},
+    {.read = ids::read_USSimDistanceStatus_1, .index = 190, .variable = ids::USSimDistanceStatus_1, .hasWrite = true},
+    {.read = ids::read_RefDistanceAmplitude_dB_1, .index = 212, .variable = ids::RefDistanceAmplitude_dB_1},
+    {.read = ids::read_RefDistanceRelAmplitude_dB_1, .index = 213, .variable = ids::RefDistanceRelAmplitude_dB_1},
+    {.read = ids::read_RefDistanceFound_mm_1, .index = 214, .variable = ids::RefDistanceFound_mm_1},
 };
 
 // The two tables together give every one of the channel's 226 command offsets exactly once.
 constexpr bool coversEveryCommandOnce() {
-    bool used[kCommandStride] = {};
+    bool used[channel::commands.stride] = {};
     auto take = [&used](std::int32_t offset) {
-        if (offset < 0 || offset >= kCommandStride || used[offset]) return false;
+        if (offset < 0 || offset >= channel::commands.stride || used[offset]) return false;
         return used[offset] = true;
     };
     auto takeAll = [&take](const auto& members) {
-        for (const Member& m : members)
-            if (!take(m.commandOffset) || (m.hasWrite && !take(m.commandOffset + 1))) return false;
+        for (const Member& m : members) {
+            const std::int32_t offset = channel::commands.offsetOf(m.read);
+            if (!take(offset) || (m.hasWrite && !take(offset + 1))) return false;
+        }
         return true;
     };
     if (!takeAll(kChannelMembers) || !takeAll(kDeviceArrayMembers)) return false;
@@ -205,9 +256,9 @@ constexpr bool coversEveryCommandOnce() {
 }
 static_assert(coversEveryCommandOnce());
 
-constexpr void addMember(Builder& b, std::int32_t channel, const Member& m, std::int32_t variable) {
-    const std::int32_t id = kFirstCommand + kCommandStride * (channel - 1) + m.commandOffset;
-    const Address address = slot(slotOf(channel), m.index);
+constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32_t variable) {
+    const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(m.read));
+    const Address address = slot(channel::slot(k), m.index);
     if (m.hasWrite) {
         b.readWrite(id, address, {{variable}});
     } else {
@@ -220,8 +271,8 @@ constexpr void addMember(Builder& b, std::int32_t channel, const Member& m, std:
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
     for (std::int32_t k = 1; k <= kChannels; ++k) {
-        for (const Member& m : kChannelMembers) addMember(b, k, m, kFirstVariable + kVariableStride * (k - 1) + m.variable);
-        for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + k);
+        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.stride * (k - 1));
+        for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }
 
