@@ -1,14 +1,17 @@
-// The methods that read, write and abort the writing of a linearisation table (IDs 3281-3310).
+// The methods that read, write and abort the writing of a linearisation table.
 //
 // Table nn (00-09) belongs to level channel k = nn + 1 and has three methods in a row of IDs:
-// ReadTableFromDevice_nn (3281 + 3nn), abort_WriteTableToDevice_nn (3282 + 3nn) and
-// WriteTableToDevice_nn (3283 + 3nn). Each function below finds its table from the ID; the items
-// a table names follow from it by fixed strides.
+// ReadTableFromDevice_nn, abort_WriteTableToDevice_nn and WriteTableToDevice_nn
+// (definitions/families/linearisation_table.h). Each function below is bound to its method of
+// every table and takes the table from its instance; the items a table names are those of its
+// own table and level channel.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 
+#include "definitions/families/level_channel.h"
+#include "definitions/families/linearisation_table.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
@@ -16,16 +19,8 @@
 namespace items::linearisation {
 namespace {
 
-constexpr std::int32_t kFirstMethod = 3281;  // ReadTableFromDevice_00
-constexpr std::int32_t kLastMethod = 3310;   // WriteTableToDevice_09
-constexpr std::int32_t kPoints = 32;
-
-// The device's own locking items, the same for every table.
-using locking::kStatusLocking;                      // RBStatusLocking
-constexpr std::int32_t kReadStatusLocking = 3342;   // read_RBStatusLocking
-constexpr std::int32_t kLockingCode = 8089;         // RBLockingCode
-constexpr std::int32_t kWriteLockingCode = 3344;    // write_RBLockingCode
-constexpr std::int32_t kLockingCodeCopy = 10771;    // RBLockingCode_DIAGNOSTIC
+namespace lc = families::level_channel;
+namespace lt = families::linearisation_table;
 
 // The values of StatusCallback_nn the methods write (the variable's own enumerators).
 enum TableStatus : std::int32_t {
@@ -40,51 +35,61 @@ enum TableStatus : std::int32_t {
     Invalid = 21,
 };
 
-constexpr std::int32_t kLinearisationByTable = 7;  // LELinearisation_k
-constexpr std::int32_t kManualTableEntry = 240;    // LEEdit_k
-constexpr std::int32_t kTableEnabled = 0;          // LEStatusTable_k
+// The values the write puts: linearisation by table (LELinearisation_k), manual table entry
+// (LEEdit_k) and the table enabled (LEStatusTable_k).
+constexpr std::int32_t kLinearisationByTable = 7;
+constexpr std::int32_t kManualTableEntry = 240;
+constexpr std::int32_t kTableEnabled = 0;
 
-// The items of one table nn, level channel k = nn + 1.
+// The command of level channel k whose channel 1 twin is `firstChannels`.
+constexpr std::int32_t channelCommand(std::int32_t k, std::int32_t firstChannels) {
+    return lc::commands.id(k, firstChannels - lc::commands.first);
+}
+
+// The items of the table of level channel k.
 struct Table {
-    std::int32_t nn;
+    std::int32_t k;
 
-    explicit Table(std::int32_t methodId) : nn((methodId - kFirstMethod) / 3) {}
+    std::int32_t status() const { return lt::variables.id(k, lt::statusCallback); }
+    std::int32_t progress() const { return lt::variables.id(k, lt::progressCallback); }
+    std::int32_t toolUnit() const { return lt::variables.id(k, lt::customerUnitLocal); }
+    std::int32_t abortMethod() const { return lt::methods.id(k, lt::abortWriteTableToDevice); }
 
-    std::int32_t status() const { return 3201 + 7 * nn; }         // StatusCallback_nn
-    std::int32_t progress() const { return 3202 + 7 * nn; }       // ProgressCallback_nn
-    std::int32_t toolUnit() const { return 3206 + 7 * nn; }       // LECustomerUnit16_k_LOCAL
-    std::int32_t abortMethod() const { return 3282 + 3 * nn; }    // abort_WriteTableToDevice_nn
+    std::int32_t linearisation() const { return lc::family.id(k, lc::LELinearisation); }
+    std::int32_t customerUnit() const { return lc::family.id(k, lc::LECustomerUnit16); }
+    std::int32_t edit() const { return lc::family.id(k, lc::LEEdit); }
+    std::int32_t statusTable() const { return lc::family.id(k, lc::LEStatusTable); }
 
-    std::int32_t linearisation() const { return 8371 + 188 * nn; }  // LELinearisation_k
-    std::int32_t customerUnit() const { return 8372 + 188 * nn; }   // LECustomerUnit16_k
-    std::int32_t edit() const { return 8378 + 188 * nn; }           // LEEdit_k
-    std::int32_t statusTable() const { return 8379 + 188 * nn; }    // LEStatusTable_k
+    std::int32_t readLevelUnit() const { return channelCommand(k, ids::read_LELevelUnit16_1); }
+    std::int32_t readLinearisation() const { return channelCommand(k, ids::read_LELinearisation_1); }
+    std::int32_t writeLinearisation() const { return channelCommand(k, ids::write_LELinearisation_1); }
+    std::int32_t readCustomerUnit() const { return channelCommand(k, ids::read_LECustomerUnit16_1); }
+    std::int32_t writeCustomerUnit() const { return channelCommand(k, ids::write_LECustomerUnit16_1); }
+    std::int32_t readEdit() const { return channelCommand(k, ids::read_LEEdit_1); }
+    std::int32_t writeEdit() const { return channelCommand(k, ids::write_LEEdit_1); }
+    std::int32_t writeStatusTable() const { return channelCommand(k, ids::write_LEStatusTable_1); }
 
-    std::int32_t readLevelUnit() const { return 5888 + 114 * nn; }      // read_LELevelUnit16_k
-    std::int32_t readLinearisation() const { return 5893 + 114 * nn; }  // read_LELinearisation_k
-    std::int32_t writeLinearisation() const { return 5894 + 114 * nn; } // write_LELinearisation_k
-    std::int32_t readCustomerUnit() const { return 5895 + 114 * nn; }   // read_LECustomerUnit16_k
-    std::int32_t writeCustomerUnit() const { return 5896 + 114 * nn; }  // write_LECustomerUnit16_k
-    std::int32_t readEdit() const { return 5907 + 114 * nn; }           // read_LEEdit_k
-    std::int32_t writeEdit() const { return 5908 + 114 * nn; }          // write_LEEdit_k
-    std::int32_t writeStatusTable() const { return 5910 + 114 * nn; }   // write_LEStatusTable_k
-
-    std::int32_t readPoint(std::int32_t i) const { return 1837 + 64 * nn + 2 * i; }   // read_XY_LE_Input_k_i
-    std::int32_t writePoint(std::int32_t i) const { return 1838 + 64 * nn + 2 * i; }  // write_XY_LE_Input_k_i
+    std::int32_t readPoint(std::int32_t i) const { return lt::pointCommands.id(k, lt::readPoint(i)); }
+    std::int32_t writePoint(std::int32_t i) const { return lt::pointCommands.id(k, lt::writePoint(i)); }
 };
 
-// The three methods of a table, in ID order, by the start of their label; the label adds two
-// blanks and the table number, e.g. "WriteTableToDevice_  06".
-constexpr std::array<const char*, 3> kLabelStarts = {"ReadTableFromDevice_", "abort_WriteTableToDevice_",
-                                                     "WriteTableToDevice_"};
+// The three methods of a table by their member; the label adds two blanks and the table number nn
+// to the method's name, e.g. "WriteTableToDevice_  06".
+struct TableMethod {
+    std::int32_t offset = 0;
+    std::array<text::ComposedText<32>, lt::kTables> labels{};
+};
+constexpr TableMethod kTableMethods[] = {
+    {.offset = lt::readTableFromDevice, .labels = text::numbered<lt::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
+    {.offset = lt::abortWriteTableToDevice,
+     .labels = text::numbered<lt::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
+    {.offset = lt::writeTableToDevice, .labels = text::numbered<lt::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
+};
 
 // The thirty calculators differ only in the label.
 void tableMethod(MethodForm& m) {
-    const std::int32_t offset = m.id() - kFirstMethod;
-    const std::int32_t nn = offset / 3;
-    const std::string label = std::string(kLabelStarts[static_cast<std::size_t>(offset % 3)]) + "  " +
-                              static_cast<char>('0' + nn / 10) + static_cast<char>('0' + nn % 10);
-    m.classFlag(14).label(label.c_str()).access(Online);
+    const char* label = kTableMethods[m.row()].labels[static_cast<std::size_t>(m.instance() - 1)].c_str();
+    m.classFlag(14).label(label).access(Online);
 }
 
 // The transfer settings a table transfer makes; only setting C differs between reading (0) and
@@ -110,13 +115,13 @@ void copyAndCommit(MethodRun& run, std::int32_t destination, std::int32_t source
 
 // ReadTableFromDevice_nn: the channel's units and its 32 points from the device.
 void readTable(MethodRun& run) {
-    const Table t(run.id());
+    const Table t{run.instance()};
     putAndCommit(run, t.status(), Idle);
     transferSettings(run, 0);
     putAndCommit(run, t.status(), EntryReadTable);
     run.sendReadCommand(t.readLevelUnit());
     run.sendReadCommand(t.readCustomerUnit());
-    for (std::int32_t i = 0; i < kPoints; ++i) {
+    for (std::int32_t i = 0; i < lt::kPoints; ++i) {
         run.sendReadCommand(t.readPoint(i));
         putAndCommit(run, t.progress(), i + 1);
     }
@@ -140,15 +145,15 @@ bool writeLocked(std::int32_t status) {
 // WriteTableToDevice_nn: the 32 points to the device, with the channel switched to manual table
 // entry first and the table activated after.
 void writeTable(MethodRun& run) {
-    const Table t(run.id());
+    const Table t{run.instance()};
     transferSettings(run, 1);
     putAndCommit(run, t.status(), Idle);
     run.putLongValue(t.status(), EntryWriteTable);
     run.putLongValue(t.progress(), 0);
     run.commitValues();
 
-    run.sendReadCommand(kReadStatusLocking);
-    if (writeLocked(run.getLongValue(kStatusLocking))) refuse(run, t);
+    run.sendReadCommand(ids::read_RBStatusLocking);
+    if (writeLocked(run.getLongValue(ids::RBStatusLocking))) refuse(run, t);
 
     putAndCommit(run, t.linearisation(), kLinearisationByTable);
     run.sendWriteCommand(t.writeLinearisation());
@@ -163,7 +168,7 @@ void writeTable(MethodRun& run) {
     run.sendWriteCommand(t.writeCustomerUnit());
 
     run.addAbortMethod(t.abortMethod());
-    for (std::int32_t i = 0; i < kPoints; ++i) {
+    for (std::int32_t i = 0; i < lt::kPoints; ++i) {
         run.sendWriteCommand(t.writePoint(i));
         putAndCommit(run, t.progress(), i + 1);
     }
@@ -173,28 +178,30 @@ void writeTable(MethodRun& run) {
     putAndCommit(run, t.statusTable(), kTableEnabled);
     run.sendWriteCommand(t.writeStatusTable());
     putAndCommit(run, t.status(), PostActivate);
-    copyAndCommit(run, kLockingCode, kLockingCodeCopy);
-    run.sendWriteCommand(kWriteLockingCode);
+    copyAndCommit(run, ids::RBLockingCode, ids::RBLockingCode_DIAGNOSTIC);
+    run.sendWriteCommand(ids::write_RBLockingCode);
     putAndCommit(run, t.progress(), 0);
     putAndCommit(run, t.status(), ExitWriteTable);
 }
 
 // abort_WriteTableToDevice_nn: marks the table invalid after a write that stopped among the points.
 void abortWrite(MethodRun& run) {
-    const Table t(run.id());
+    const Table t{run.instance()};
     run.putLongValue(t.status(), Invalid);
     run.putLongValue(t.progress(), 0);
     run.commitValues();  // both together
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstMethod, kLastMethod, 1, &methodCalculator<tableMethod>),
+    bindFamily(lt::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(0),
+    bindFamily(lt::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(1),
+    bindFamily(lt::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(2),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindEvery<MethodEntry>(3281, kLastMethod, 3, &methodEntry<readTable>),   // ReadTableFromDevice_nn
-    bindEvery<MethodEntry>(3282, kLastMethod, 3, &methodEntry<abortWrite>),  // abort_WriteTableToDevice_nn
-    bindEvery<MethodEntry>(3283, kLastMethod, 3, &methodEntry<writeTable>),  // WriteTableToDevice_nn
+    bindFamily(lt::methods, lt::readTableFromDevice, asMethodBody<readTable>),
+    bindFamily(lt::methods, lt::abortWriteTableToDevice, asMethodBody<abortWrite>),
+    bindFamily(lt::methods, lt::writeTableToDevice, asMethodBody<writeTable>),
 });
 
 }  // namespace

@@ -1,149 +1,124 @@
 // The linearisation tool's collections, per-table variables and menus: the road by which the
 // external linearisation tool finds each of the ten tables (table nn belongs to level channel
-// nn + 1) by fixed member keys.
+// k = nn + 1) by fixed member keys. Every per-table item is bound to its member of every table
+// (definitions/families/linearisation_table.h) and takes the table from its instance.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "definitions/families/level_channel.h"
+#include "definitions/families/linearisation_table.h"
 #include "items/areas.h"
-#include "items/level/unit_codes.h"
 #include "items/forms/form_bindings.h"
+#include "items/level/unit_codes.h"
+#include "items/texts/choices.h"
+#include "items/texts/units.h"
 
 namespace items::linearisation {
 namespace {
 
-constexpr std::int32_t kTables = 10;
+namespace lc = families::level_channel;
+namespace lt = families::linearisation_table;
 
-// --- Collections (IDs 3137-3200) ----------------------------------------------------------------
+// --- Collections ---------------------------------------------------------------------------------
 
-// Per table nn the six collections lie at 3141 + 6·nn onwards, in this order.
-constexpr std::int32_t kFirstTableCollection = 3141;  // LinearisationArray_00
-constexpr std::int32_t kCollectionStride = 6;
-enum TableCollection : std::int32_t {
-    kArray = 0,            // LinearisationArray_nn
-    kMethodIndex = 1,      // LinearisationMethods_nn
-    kVariableIndex = 2,    // LinearisationVariables_nn
-    kMenuIndex = 3,        // LinearisationMenu_nn
-    kMethodSet = 4,        // LinearisationMethods_nn_00
-    kVariableSet = 5,      // LinearisationVariables_nn_00
+// Keys of the top-level index collections, one per table: "DDLin_00" .. "DDLin_09".
+constexpr auto kTableKeys = text::numbered<lt::kTables, 16>("DDLin_#", 0, 2);
+
+// The four top-level index collections: under DDLin_nn the point-array collection, or the
+// per-table index collection of the methods, variables or menu of table nn.
+struct TopLevelIndex {
+    std::int32_t id = 0;
+    std::int32_t target = 0;  // the member of the tables' collections it lists
 };
-constexpr std::int32_t tableCollection(std::int32_t table, TableCollection which) {
-    return kFirstTableCollection + kCollectionStride * table + which;
-}
-constexpr std::int32_t tableOfCollection(std::int32_t id) { return (id - kFirstTableCollection) / kCollectionStride; }
-
-constexpr std::int32_t kFirstTableMenu = 3311;  // LinearisationMenu_00_00
-
-// Keys of the top-level index collections, one per table.
-constexpr std::array<const char*, kTables> kTableKeys = {
-    "DDLin_00", "DDLin_01", "DDLin_02", "DDLin_03", "DDLin_04",
-    "DDLin_05", "DDLin_06", "DDLin_07", "DDLin_08", "DDLin_09",
+constexpr TopLevelIndex kTopLevelIndexes[] = {
+    {.id = ids::LinearisationTables, .target = lt::arrayCollection},
+    {.id = ids::LinearisationMethods, .target = lt::methodsCollection},
+    {.id = ids::LinearisationVariables, .target = lt::variablesCollection},
+    {.id = ids::LinearisationMenus, .target = lt::menuCollection},
 };
 
-// The four top-level index collections (3137-3140): under DDLin_nn the point-array collection,
-// or the per-table index collection of the methods, variables or menu of table nn.
-template <TableCollection Target>
 void topLevelIndex(CollectionForm& c) {
+    const std::int32_t target = kTopLevelIndexes[c.row()].target;
     c.emptyLabel().newMemberSet();
-    for (std::int32_t table = 0; table < kTables; ++table) c.member(kTableKeys[table], tableCollection(table, Target));
+    for (std::int32_t k = 1; k <= lt::kTables; ++k)
+        c.member(kTableKeys[static_cast<std::size_t>(k - 1)].c_str(), lt::collections.id(k, target));
 }
 
 // The thirty per-table index collections: one member, keyed "DDLin_00" in every table.
 void methodIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", tableCollection(tableOfCollection(c.id()), kMethodSet));
+    c.emptyLabel().newMemberSet().member("DDLin_00", lt::collections.id(c.instance(), lt::methodSet));
 }
 void variableIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", tableCollection(tableOfCollection(c.id()), kVariableSet));
+    c.emptyLabel().newMemberSet().member("DDLin_00", lt::collections.id(c.instance(), lt::variableSet));
 }
-void menuIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", kFirstTableMenu + tableOfCollection(c.id()));
-}
+void menuIndex(CollectionForm& c) { c.emptyLabel().newMemberSet().member("DDLin_00", lt::menu(c.instance())); }
 
-// The point arrays of table nn; the keys end in 00 in every table.
+// The point arrays of the table; the keys end in 00 in every table.
 void pointArrays(CollectionForm& c) {
-    const std::int32_t table = tableOfCollection(c.id());
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_XValArr_00", 2477 + 2 * table);  // XValue_nn_00
-    c.member("DDLin_YValArr_00", 2478 + 2 * table);  // YValue_nn_00
+    c.member("DDLin_XValArr_00", lt::pointArrays.id(c.instance(), lt::xArray));
+    c.member("DDLin_YValArr_00", lt::pointArrays.id(c.instance(), lt::yArray));
 }
 
-// The transfer methods of table nn: write before read; the abort method is no member.
+// The transfer methods of the table: write before read; the abort method is no member.
 void transferMethods(CollectionForm& c) {
-    const std::int32_t table = tableOfCollection(c.id());
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_WriteTable", 3283 + 3 * table);  // WriteTableToDevice_nn
-    c.member("DDLin_ReadTable", 3281 + 3 * table);   // ReadTableFromDevice_nn
+    c.member("DDLin_WriteTable", lt::methods.id(c.instance(), lt::writeTableToDevice));
+    c.member("DDLin_ReadTable", lt::methods.id(c.instance(), lt::readTableFromDevice));
 }
-
-// Per-table variables of table nn at 3201 + 7·nn onwards.
-constexpr std::int32_t kFirstTableVariable = 3201;  // StatusCallback_00
-constexpr std::int32_t kTableVariableStride = 7;
-enum TableVariable : std::int32_t {
-    kStatus = 0,       // StatusCallback_nn
-    kProgress = 1,     // ProgressCallback_nn
-    kTypeX = 2,        // LinTypeX_nn
-    kTypeY = 3,        // LinTypeY_nn
-    kTankList = 4,     // LinTankList_nn
-    kOutputUnit = 5,   // LECustomerUnit16_k_LOCAL
-    kChannelId = 6,    // TofDeviceChannelk
-};
-constexpr std::int32_t tableVariable(std::int32_t table, TableVariable which) {
-    return kFirstTableVariable + kTableVariableStride * table + which;
-}
-constexpr std::int32_t tableOfVariable(std::int32_t id) { return (id - kFirstTableVariable) / kTableVariableStride; }
 
 // A member of the variable collection: either one of the table's own variables, the level
 // channel's level unit, or one variable shared by all ten tables.
 enum class Follows { Nothing, TableVariable, LevelUnit };
 struct VariableMember {
-    const char* key;
-    Follows follows;
-    std::int32_t id;  // the shared variable's ID, or the TableVariable
+    const char* key = "";
+    Follows follows = Follows::Nothing;
+    std::int32_t item = 0;  // the shared variable, or the table variable's member
 };
-
-constexpr std::int32_t kFirstLevelUnit = 8368;  // LELevelUnit16_1
-constexpr std::int32_t kLevelChannelStride = 188;
 
 constexpr VariableMember kVariableMembers[] = {
-    {"DD_DeviceState", Follows::Nothing, 8097},  // RBActualError1
-    {"DDLin_StatusCB", Follows::TableVariable, kStatus},
-    {"DDLin_Availability", Follows::TableVariable, kStatus},  // the status again: no variable of its own
-    {"DDLin_ProgressCB", Follows::TableVariable, kProgress},
-    {"DDLin_TypeX", Follows::TableVariable, kTypeX},
-    {"DDLin_TypeY", Follows::TableVariable, kTypeY},
-    {"DDLin_TankList", Follows::TableVariable, kTankList},
-    {"DDLin_OutputUnit", Follows::TableVariable, kOutputUnit},
-    {"DDLin_InputUnit", Follows::LevelUnit, 0},
-    {"DD_TofDeviceType", Follows::Nothing, 3276},       // DDTofDeviceType_LOCAL
-    {"DD_TofDeviceVersion", Follows::Nothing, 3277},    // DDTofDeviceVersion_LOCAL
-    {"DD_TofDeviceNameShort", Follows::Nothing, 3278},  // DDTofDeviceNameShort_LOCAL
-    {"DD_TofDeviceNameLong", Follows::Nothing, 3279},   // DDTofDeviceNameLong_LOCAL
-    {"DD_TofDeviceBlockID", Follows::Nothing, 3280},    // DDTofDeviceBlockLE_LOCAL
-    {"DD_TofDeviceTableID", Follows::Nothing, 3275},    // LinTable1, one for all ten tables
-    {"DD_TofDeviceChannelID", Follows::TableVariable, kChannelId},
-    {"DD_Tag", Follows::Nothing, 8190},                 // RBDeviceTag23
-    {"DD_OrderCode", Follows::Nothing, 8191},           // RBOrderCode23
-    {"DD_DeviceAddress", Follows::Nothing, 7408},       // RBDeviceBusAddress
-    {"DD_DeviceSerialNumber", Follows::Nothing, 8081},  // RBSerienNr
+    {.key = "DD_DeviceState", .item = ids::RBActualError1},
+    {.key = "DDLin_StatusCB", .follows = Follows::TableVariable, .item = lt::statusCallback},
+    // The status again: availability has no variable of its own.
+    {.key = "DDLin_Availability", .follows = Follows::TableVariable, .item = lt::statusCallback},
+    {.key = "DDLin_ProgressCB", .follows = Follows::TableVariable, .item = lt::progressCallback},
+    {.key = "DDLin_TypeX", .follows = Follows::TableVariable, .item = lt::linTypeX},
+    {.key = "DDLin_TypeY", .follows = Follows::TableVariable, .item = lt::linTypeY},
+    {.key = "DDLin_TankList", .follows = Follows::TableVariable, .item = lt::linTankList},
+    {.key = "DDLin_OutputUnit", .follows = Follows::TableVariable, .item = lt::customerUnitLocal},
+    {.key = "DDLin_InputUnit", .follows = Follows::LevelUnit},
+    {.key = "DD_TofDeviceType", .item = ids::DDTofDeviceType_LOCAL},
+    {.key = "DD_TofDeviceVersion", .item = ids::DDTofDeviceVersion_LOCAL},
+    {.key = "DD_TofDeviceNameShort", .item = ids::DDTofDeviceNameShort_LOCAL},
+    {.key = "DD_TofDeviceNameLong", .item = ids::DDTofDeviceNameLong_LOCAL},
+    {.key = "DD_TofDeviceBlockID", .item = ids::DDTofDeviceBlockLE_LOCAL},
+    {.key = "DD_TofDeviceTableID", .item = ids::LinTable1},  // one for all ten tables
+    {.key = "DD_TofDeviceChannelID", .follows = Follows::TableVariable, .item = lt::tofDeviceChannel},
+    {.key = "DD_Tag", .item = ids::RBDeviceTag23},
+    {.key = "DD_OrderCode", .item = ids::RBOrderCode23},
+    {.key = "DD_DeviceAddress", .item = ids::RBDeviceBusAddress},
+    {.key = "DD_DeviceSerialNumber", .item = ids::RBSerienNr},
 };
 
-constexpr std::int32_t memberItem(const VariableMember& m, std::int32_t table) {
+// The item that member `m` names in the table of level channel k.
+constexpr std::int32_t memberItem(const VariableMember& m, std::int32_t k) {
     switch (m.follows) {
-        case Follows::TableVariable: return tableVariable(table, static_cast<TableVariable>(m.id));
-        case Follows::LevelUnit: return kFirstLevelUnit + kLevelChannelStride * table;
+        case Follows::TableVariable: return lt::variables.id(k, m.item);
+        case Follows::LevelUnit: return lc::family.id(k, lc::LELevelUnit16);
         case Follows::Nothing: break;
     }
-    return m.id;
+    return m.item;
 }
 
 void tableVariables(CollectionForm& c) {
-    const std::int32_t table = tableOfCollection(c.id());
     c.emptyLabel().newMemberSet();
-    for (const VariableMember& m : kVariableMembers) c.member(m.key, memberItem(m, table));
+    for (const VariableMember& m : kVariableMembers) c.member(m.key, memberItem(m, c.instance()));
 }
 
-// --- Per-table variables (IDs 3201-3270) ---------------------------------------------------------
+// --- Per-table variables -------------------------------------------------------------------------
 
-// Every variable of this part lives only in the host's model: class 12 alone, handling untouched.
+// Every variable of this area lives only in the host's model: class 12 alone, handling untouched.
 constexpr std::int32_t kLocalClass = 12;
 
 // The tool's transfer states, values 0 to 21.
@@ -183,42 +158,32 @@ void tankList(VariableForm& v) {
 }
 
 // The channel's customer unit as the tool sets it; each edit runs the channel's
-// SET_LECustomerUnit16_k (10190 + 2(k - 1)), which copies it into LECustomerUnit16_k.
-constexpr std::int32_t kFirstSetCustomerUnit = 10190;  // SET_LECustomerUnit16_1
-
+// SET_LECustomerUnit16_k, which copies it into LECustomerUnit16_k.
 // Maximum enumerator index 0 (as the channel's own unit variable), default 1342 "%".
 void localCustomerUnit(VariableForm& v) {
-    v.label("|en|customer unit|de|Kundeneinheit|es|unidad. usuario|it|Unità di misura|nl|klanteenheid|fr|Unité utilisat."_t);
+    v.label(texts::kCustomerUnit);
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(std::int32_t{1342});
     for (const level::UnitCode& unit : level::kQuantityUnits) v.enumerator(unit.code, unit.text);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
-    v.postEditActions({kFirstSetCustomerUnit + 2 * tableOfVariable(v.id())});
+    v.postEditActions({lt::customerUnitMethods.id(v.instance(), lt::setCustomerUnit)});
 }
 
 // The channel identification: the channel number k in each of five languages.
-constexpr std::array<const char*, kTables> kChannelLabels = {
-#define CHANNEL_LABEL(k)                                                                                  \
-    "Linearization tables LE:  " #k "  |de|Linearisierungstabellen LE:  " #k                                 \
-    "  |it|Tabella di Linearizzazione LE:  " #k "  |fr|Tableaux de Linéarisation LE:  " #k                   \
-    "  |es|Tablas de Linealizatión LE:  " #k ""_t
-    CHANNEL_LABEL(1), CHANNEL_LABEL(2), CHANNEL_LABEL(3), CHANNEL_LABEL(4), CHANNEL_LABEL(5),
-    CHANNEL_LABEL(6), CHANNEL_LABEL(7), CHANNEL_LABEL(8), CHANNEL_LABEL(9), CHANNEL_LABEL(10),
-#undef CHANNEL_LABEL
-};
+constexpr auto kChannelLabels = text::numbered<lt::kTables, 192>(
+    "Linearization tables LE:  #  |de|Linearisierungstabellen LE:  #  |it|Tabella di Linearizzazione LE:  #  "
+    "|fr|Tableaux de Linéarisation LE:  #  |es|Tablas de Linealizatión LE:  #"_t);
 
 void toolDeviceChannel(VariableForm& v) {
-    v.label(kChannelLabels[tableOfVariable(v.id())]).classes({kLocalClass}).signedType(1, false);
+    v.label(kChannelLabels[static_cast<std::size_t>(v.instance() - 1)].c_str()).classes({kLocalClass}).signedType(1, false);
 }
 
-// --- Tool identification variables (IDs 3271-3280) ----------------------------------------------
+// --- Tool identification variables ---------------------------------------------------------------
 
 // The table identification, one for all ten tables.
-void toolTable(VariableForm& v) {
-    v.label("|en|level|de|Füllstand|es|nivel|it|livello|nl|niveau|fr|Niveau"_t).classes({kLocalClass}).unsignedType(1, false);
-}
+void toolTable(VariableForm& v) { v.label(texts::kLevel).classes({kLocalClass}).unsignedType(1, false); }
 
-// Text identifications: the label and the initial value are the same text.
-constexpr std::int32_t kFirstToolText = 3276;  // DDTofDeviceType_LOCAL
+// Text identifications DDTofDeviceType_LOCAL .. DDTofDeviceBlockLE_LOCAL: the label and the
+// initial value are the same text.
 constexpr std::array<const char*, 5> kToolTexts = {
     "R42K08",      // DDTofDeviceType_LOCAL
     "8.0",         // DDTofDeviceVersion_LOCAL
@@ -228,7 +193,7 @@ constexpr std::array<const char*, 5> kToolTexts = {
 };
 
 void toolText(VariableForm& v) {
-    const char* text = kToolTexts[v.id() - kFirstToolText];
+    const char* text = kToolTexts[static_cast<std::size_t>(v.instance() - 1)];
     v.label(text).classes({kLocalClass}).stringType(16).initialValue(text);
 }
 
@@ -247,82 +212,69 @@ void differentialUnitMap(VariableForm& v) {
 }
 void linMode(VariableForm& v) {
     v.emptyLabel().classes({kLocalClass}).enumType(1, 241);
-    v.enumerator(0, "|en|read|de|lesen|es|leer|it|leggi|nl|lezen|fr|Lire");
-    v.enumerator(240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle");
-    v.enumerator(241, "|en|semi-automatic|de|halbautomat.|es|semiautomatico|it|semi-auto.|nl|half-automat.|fr|Semi-automat.");
-    v.enumerator(3, "|en|delete|de|Löschen|es|borrar|it|cancella|nl|wissen|fr|Effacer"_t);
+    v.enumerator(0, texts::kRead).enumerator(240, texts::kManual).enumerator(241, texts::kSemiAutomatic);
+    v.enumerator(3, texts::kDelete);
 }
 
-// --- Table menus (IDs 3311-3320) ----------------------------------------------------------------
+// --- Table menus ---------------------------------------------------------------------------------
 
-constexpr std::array<const char*, kTables> kMenuLabels = {
-    "LinMenu_  00", "LinMenu_  01", "LinMenu_  02", "LinMenu_  03", "LinMenu_  04",
-    "LinMenu_  05", "LinMenu_  06", "LinMenu_  07", "LinMenu_  08", "LinMenu_  09",
+// "LinMenu_  nn" for table nn.
+constexpr auto kMenuLabels = text::numbered<lt::kTables, 16>("LinMenu_  #", 0, 2);
+constexpr MenuRow kMenuHead{.access = Online};
+
+// The table's variables in the order of its variable collection (the status once), as table 00's.
+constexpr EntryRow kOwnVariables[] = {
+    {.id = ids::StatusCallback_00}, {.id = ids::ProgressCallback_00}, {.id = ids::LinTypeX_00},
+    {.id = ids::LinTypeY_00},       {.id = ids::LinTankList_00},      {.id = ids::LECustomerUnit16_1_LOCAL},
 };
-
-constexpr std::int32_t kPoints = 32;
-constexpr std::int32_t kFirstPointVariable = 2497;  // LE_InputVolume_1_0; LEInputLevelManual_1_0 just after
-constexpr std::int32_t kPointVariablesPerTable = 2 * kPoints;
+constexpr EntryRow kToolTextEntries[] = {
+    {.id = ids::DDTofDeviceType_LOCAL},     {.id = ids::DDTofDeviceVersion_LOCAL}, {.id = ids::DDTofDeviceNameShort_LOCAL},
+    {.id = ids::DDTofDeviceNameLong_LOCAL}, {.id = ids::DDTofDeviceBlockLE_LOCAL}, {.id = ids::LinTable1},
+};
+constexpr EntryRow kDeviceEntries[] = {
+    {.id = ids::RBDeviceTag23}, {.id = ids::RBOrderCode23}, {.id = ids::RBDeviceBusAddress}, {.id = ids::RBSerienNr}};
 
 // Methods read before write, the table's variables in the order of its variable collection (the
 // status once), then all X points and all Y points.
-void tableMenu(MenuForm& m) {
-    const std::int32_t table = m.id() - kFirstTableMenu;
-    m.access(Online).label(kMenuLabels[table]).entries();
-    m.item(3281 + 3 * table).item(3283 + 3 * table);  // ReadTableFromDevice_nn, WriteTableToDevice_nn
-    m.item(8097);                                     // RBActualError1
-    for (const TableVariable own : {kStatus, kProgress, kTypeX, kTypeY, kTankList, kOutputUnit})
-        m.item(tableVariable(table, own));
-    m.item(kFirstLevelUnit + kLevelChannelStride * table);  // LELevelUnit16_k
-    m.items({3276, 3277, 3278, 3279, 3280, 3275});          // tool texts, LinTable1
-    m.item(tableVariable(table, kChannelId));
-    m.items({8190, 8191, 7408, 8081});  // RBDeviceTag23, RBOrderCode23, RBDeviceBusAddress, RBSerienNr
-    const std::int32_t firstPoint = kFirstPointVariable + kPointVariablesPerTable * table;
-    for (std::int32_t n = 0; n < kPoints; ++n) m.item(firstPoint + 2 * n + 1);  // LEInputLevelManual_k_n
-    for (std::int32_t n = 0; n < kPoints; ++n) m.item(firstPoint + 2 * n);      // LE_InputVolume_k_n
+void linearisationMenu(MenuForm& m) {
+    const std::int32_t k = m.instance();
+    m.head(kMenuHead, kMenuLabels[static_cast<std::size_t>(k - 1)].c_str());
+    m.item(lt::methods.id(k, lt::readTableFromDevice)).item(lt::methods.id(k, lt::writeTableToDevice));
+    m.item(ids::RBActualError1);
+    m.entries(kOwnVariables, lt::variables, k);
+    m.item(lc::family.id(k, lc::LELevelUnit16));
+    m.entries(kToolTextEntries);
+    m.item(lt::variables.id(k, lt::tofDeviceChannel));
+    m.entries(kDeviceEntries);
+    for (std::int32_t n = 0; n < lt::kPoints; ++n) m.item(lt::pointVariables.id(k, lt::xValue(n)));
+    for (std::int32_t n = 0; n < lt::kPoints; ++n) m.item(lt::pointVariables.id(k, lt::yValue(n)));
 }
 
-constexpr std::int32_t kLastTableCollection = tableCollection(kTables - 1, kVariableSet);  // 3200
-constexpr std::int32_t kLastTableVariable = tableVariable(kTables - 1, kChannelId);      // 3270
-
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(3137, &collectionCalculator<topLevelIndex<kArray>>),         // LinearisationTables
-    bindOne<AttributeCalculator>(3138, &collectionCalculator<topLevelIndex<kMethodIndex>>),   // LinearisationMethods
-    bindOne<AttributeCalculator>(3139, &collectionCalculator<topLevelIndex<kVariableIndex>>), // LinearisationVariables
-    bindOne<AttributeCalculator>(3140, &collectionCalculator<topLevelIndex<kMenuIndex>>),     // LinearisationMenus
-    bindEvery<AttributeCalculator>(tableCollection(0, kArray), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<pointArrays>),
-    bindEvery<AttributeCalculator>(tableCollection(0, kMethodIndex), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<methodIndex>),
-    bindEvery<AttributeCalculator>(tableCollection(0, kVariableIndex), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<variableIndex>),
-    bindEvery<AttributeCalculator>(tableCollection(0, kMenuIndex), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<menuIndex>),
-    bindEvery<AttributeCalculator>(tableCollection(0, kMethodSet), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<transferMethods>),
-    bindEvery<AttributeCalculator>(tableCollection(0, kVariableSet), kLastTableCollection, kCollectionStride,
-                                   &collectionCalculator<tableVariables>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kStatus), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<statusCallback>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kProgress), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<progressCallback>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kTypeX), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<linTypeX>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kTypeY), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<linTypeY>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kTankList), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<tankList>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kOutputUnit), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<localCustomerUnit>),
-    bindEvery<AttributeCalculator>(tableVariable(0, kChannelId), kLastTableVariable, kTableVariableStride,
-                                   &variableCalculator<toolDeviceChannel>),
-    bindOne<AttributeCalculator>(3271, &variableCalculator<deviceKind>),           // DeviceKind
-    bindOne<AttributeCalculator>(3272, &variableCalculator<tableDisplayType>),     // TableDisplayType
-    bindOne<AttributeCalculator>(3273, &variableCalculator<differentialUnitMap>),  // DifferentialUnitMap
-    bindOne<AttributeCalculator>(3274, &variableCalculator<linMode>),              // LinMode_00
-    bindOne<AttributeCalculator>(3275, &variableCalculator<toolTable>),            // LinTable1
-    bindEvery<AttributeCalculator>(kFirstToolText, kFirstToolText + 4, 1, &variableCalculator<toolText>),
-    bindEvery<AttributeCalculator>(kFirstTableMenu, kFirstTableMenu + kTables - 1, 1, &menuCalculator<tableMenu>),
+    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(0),
+    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(1),
+    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(2),
+    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(3),
+    bindFamily(lt::collections, lt::arrayCollection, asCollection<pointArrays>),
+    bindFamily(lt::collections, lt::methodsCollection, asCollection<methodIndex>),
+    bindFamily(lt::collections, lt::variablesCollection, asCollection<variableIndex>),
+    bindFamily(lt::collections, lt::menuCollection, asCollection<menuIndex>),
+    bindFamily(lt::collections, lt::methodSet, asCollection<transferMethods>),
+    bindFamily(lt::collections, lt::variableSet, asCollection<tableVariables>),
+    bindFamily(lt::variables, lt::statusCallback, asVariable<statusCallback>),
+    bindFamily(lt::variables, lt::progressCallback, asVariable<progressCallback>),
+    bindFamily(lt::variables, lt::linTypeX, asVariable<linTypeX>),
+    bindFamily(lt::variables, lt::linTypeY, asVariable<linTypeY>),
+    bindFamily(lt::variables, lt::linTankList, asVariable<tankList>),
+    bindFamily(lt::variables, lt::customerUnitLocal, asVariable<localCustomerUnit>),
+    bindFamily(lt::variables, lt::tofDeviceChannel, asVariable<toolDeviceChannel>),
+    bindOne(ids::DeviceKind, asVariable<deviceKind>),
+    bindOne(ids::TableDisplayType, asVariable<tableDisplayType>),
+    bindOne(ids::DifferentialUnitMap, asVariable<differentialUnitMap>),
+    bindOne(ids::LinMode_00, asVariable<linMode>),
+    bindOne(ids::LinTable1, asVariable<toolTable>),
+    bindEvery(ids::DDTofDeviceType_LOCAL, ids::DDTofDeviceBlockLE_LOCAL, 1, asVariable<toolText>),
+    bindEvery(lt::menu(1), lt::menu(lt::kTables), 1, asMenu<linearisationMenu>),
 });
 
 }  // namespace
