@@ -1,20 +1,28 @@
-// The refresh relations of IDs 1807-1836: per relation, the one variable whose change it
-// concerns and the variables to read again. The relations are rows of one table, filled in by
-// one calculator; relations that exist per sensor or level channel are built from their
-// channel-1 row by the channels' stride.
+// The first refresh relations (USInSafetyDistance_1_refresh .. LELinearisation_2_refresh): per
+// relation, the one variable whose change it concerns and the variables to read again. The
+// relations are rows of one table, filled in by one calculator; relations that exist per sensor or
+// level channel are built from their channel-1 row by the channels' stride.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
 
+#include "definitions/families/display_input.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
+#include "items/forms/form_bindings.h"
 #include "items/forms/relation_forms.h"
 
 namespace items::relations {
 namespace {
 
-// Sensor channel k and level channel k: the channel-1 variable's ID + 188(k - 1).
-constexpr std::int32_t kChannelStride = 188;
+namespace display_input = families::display_input;
+
+// Sensor channel k and level channel k: the channel-1 variable's ID + (k - 1) channel strides.
+constexpr std::int32_t kChannelStride = families::sensor_channel::family.stride;
+static_assert(families::level_channel::family.stride == kChannelStride);
 // The longest re-read set (the level block count's).
 constexpr std::size_t kMostReread = 36;
 
@@ -26,11 +34,14 @@ struct RefreshRelation {
     constexpr std::span<const std::int32_t> rereadSet() const { return {reread.data(), count}; }
 };
 
-constexpr RefreshRelation relation(std::int32_t changed, std::initializer_list<std::int32_t> reread) {
+constexpr RefreshRelation relation(std::int32_t changed, std::span<const std::int32_t> reread) {
     RefreshRelation r{changed};
     std::copy(reread.begin(), reread.end(), r.reread.begin());
     r.count = reread.size();
     return r;
+}
+constexpr RefreshRelation relation(std::int32_t changed, std::initializer_list<std::int32_t> reread) {
+    return relation(changed, std::span(reread.begin(), reread.size()));
 }
 
 // The channel-1 relation moved to channel k.
@@ -42,146 +53,119 @@ constexpr RefreshRelation channel(std::int32_t k, const RefreshRelation& first) 
     return r;
 }
 
-// A re-read set naming each channel-1 variable followed by its channel-2 twin.
-constexpr RefreshRelation bothChannels(std::int32_t changed, std::initializer_list<std::int32_t> channel1) {
+// A re-read set naming each channel-1 variable of the lists, in order, followed by its channel-2 twin.
+constexpr RefreshRelation bothChannels(std::int32_t changed,
+                                       std::initializer_list<std::span<const std::int32_t>> channel1) {
     RefreshRelation r{changed};
-    for (const std::int32_t id : channel1) {
-        r.reread[r.count++] = id;
-        r.reread[r.count++] = id + kChannelStride;
+    for (const std::span<const std::int32_t> list : channel1) {
+        for (const std::int32_t id : list) {
+            r.reread[r.count++] = id;
+            r.reread[r.count++] = id + kChannelStride;
+        }
     }
     return r;
 }
 
 // Channel-1 relations.
-constexpr RefreshRelation kSafetyDistance = relation(8256 /* USInSafetyDistance_1 */, {8346 /* USVAAcknSafetyDistAlarm_1 */});
-constexpr RefreshRelation kSimDistanceMode = relation(8250 /* USSimDistanceMode_1 */, {8348 /* USVASimDistanceValue_1 */});
-constexpr RefreshRelation kCustomerUnit = relation(8372 /* LECustomerUnit16_1 */, {
-    8411,  // LEVALinUnitUserText_1
-    8400,  // LEOutputValueUnit16_1
-});
-constexpr RefreshRelation kSelectSimulationMode = relation(8388 /* LESelectSimulationMode_1 */, {
-    8409,  // LEVASimValueLevel_1
-    8410,  // LEVASimValueVolume_1
-});
-constexpr RefreshRelation kEdit = relation(8378 /* LEEdit_1 */, {
-    8420,  // LEARTableXValues_1
-    8421,  // LEARTableYValues_1
-});
-constexpr RefreshRelation kSelectErrorHandling = relation(8384 /* LESelectErrorHandling_1 */, {
-    8418,  // LEVAErrorHandlConstant_1
-    8419,  // LEVAErrorHandRamp_1
-});
-constexpr RefreshRelation kSelectLimiterMode = relation(8397 /* LESelectLimiterMode_1 */, {
-    8407,  // LEVALimiterLowerValue_1
-    8408,  // LEVALimiterUpperValue_1
-});
-constexpr RefreshRelation kTabNumber = relation(8380 /* LETabNumber_1 */, {
-    8381,  // LEInputLevelManual_1
-    8382,  // LEInputVolume_1
-});
-constexpr RefreshRelation kLinearisation = relation(8371 /* LELinearisation_1 */, {
-    8415,  // LEVATable_1
-    8413,  // LEVADiameter_1
-    8412,  // LEVAMaxVol_1
-    8414,  // LEVAIntermediatLength_1
-    8416,  // LEVADistanceUnit_1
-    8417,  // LEVACustomerUnit_1
-    8411,  // LEVALinUnitUserText_1
-});
+constexpr RefreshRelation kSafetyDistance = relation(ids::USInSafetyDistance_1, {ids::USVAAcknSafetyDistAlarm_1});
+constexpr RefreshRelation kSimDistanceMode = relation(ids::USSimDistanceMode_1, {ids::USVASimDistanceValue_1});
+constexpr RefreshRelation kCustomerUnit =
+    relation(ids::LECustomerUnit16_1, {ids::LEVALinUnitUserText_1, ids::LEOutputValueUnit16_1});
+constexpr RefreshRelation kSelectSimulationMode =
+    relation(ids::LESelectSimulationMode_1, {ids::LEVASimValueLevel_1, ids::LEVASimValueVolume_1});
+constexpr RefreshRelation kEdit = relation(ids::LEEdit_1, {ids::LEARTableXValues_1, ids::LEARTableYValues_1});
+constexpr RefreshRelation kSelectErrorHandling =
+    relation(ids::LESelectErrorHandling_1, {ids::LEVAErrorHandlConstant_1, ids::LEVAErrorHandRamp_1});
+constexpr RefreshRelation kSelectLimiterMode =
+    relation(ids::LESelectLimiterMode_1, {ids::LEVALimiterLowerValue_1, ids::LEVALimiterUpperValue_1});
+constexpr RefreshRelation kTabNumber = relation(ids::LETabNumber_1, {ids::LEInputLevelManual_1, ids::LEInputVolume_1});
+// The value variables that follow the linearisation type.
+constexpr std::int32_t kLinearisationValues[] = {
+    ids::LEVATable_1,        ids::LEVADiameter_1,     ids::LEVAMaxVol_1,          ids::LEVAIntermediatLength_1,
+    ids::LEVADistanceUnit_1, ids::LEVACustomerUnit_1, ids::LEVALinUnitUserText_1,
+};
+constexpr RefreshRelation kLinearisation = relation(ids::LELinearisation_1, kLinearisationValues);
 
 // The block counts: the value variables of channels 1 and 2, alternating.
-constexpr RefreshRelation kSensorBlockCount = bothChannels(8151 /* RBActualNumberOfUSBlocks */, {
-    8344,  // USVAStandard_
-    8345,  // USVAService_
-    8346,  // USVAAcknSafetyDistAlarm_
-    8348,  // USVASimDistanceValue_
-    8347,  // USVAExtTempFunction_
-    8349,  // USVASensorrecognition_
-});
-constexpr RefreshRelation kLevelBlockCount = bothChannels(8157 /* RBActualNumberOfLEBlocks */, {
-    8404,  // LEVAStandard_
-    8405,  // LEVAService_
-    8415,  // LEVATable_
-    8413,  // LEVADiameter_
-    8412,  // LEVAMaxVol_
-    8414,  // LEVAIntermediatLength_
-    8416,  // LEVADistanceUnit_
-    8417,  // LEVACustomerUnit_
-    8411,  // LEVALinUnitUserText_
-    8409,  // LEVASimValueLevel_
-    8410,  // LEVASimValueVolume_
-    8420,  // LEARTableXValues_
-    8421,  // LEARTableYValues_
-    8406,  // LEVAFullEmpty_
-    8418,  // LEVAErrorHandlConstant_
-    8419,  // LEVAErrorHandRamp_
-    8407,  // LEVALimiterLowerValue_
-    8408,  // LEVALimiterUpperValue_
-});
+constexpr std::int32_t kSensorValues[] = {
+    ids::USVAStandard_1,         ids::USVAService_1,         ids::USVAAcknSafetyDistAlarm_1,
+    ids::USVASimDistanceValue_1, ids::USVAExtTempFunction_1, ids::USVASensorrecognition_1,
+};
+constexpr RefreshRelation kSensorBlockCount = bothChannels(ids::RBActualNumberOfUSBlocks, {kSensorValues});
+constexpr std::int32_t kLevelStateValues[] = {ids::LEVAStandard_1, ids::LEVAService_1};
+constexpr std::int32_t kLevelModeValues[] = {
+    ids::LEVASimValueLevel_1, ids::LEVASimValueVolume_1,    ids::LEARTableXValues_1,
+    ids::LEARTableYValues_1,  ids::LEVAFullEmpty_1,         ids::LEVAErrorHandlConstant_1,
+    ids::LEVAErrorHandRamp_1, ids::LEVALimiterLowerValue_1, ids::LEVALimiterUpperValue_1,
+};
+constexpr RefreshRelation kLevelBlockCount =
+    bothChannels(ids::RBActualNumberOfLEBlocks, {kLevelStateValues, kLinearisationValues, kLevelModeValues});
 
 // The display's bar-graph mode: its value variables and change time, then the source and text
-// of inputs 1 to 10 in pairs (DYInputkSource_1 at 8199 + 2k, DYInputkText_1 next).
+// of inputs 1 to 10 in pairs (DYInputkSource_1, then DYInputkText_1).
 constexpr RefreshRelation kDisplayModeWithBargraph = [] {
-    RefreshRelation r = relation(8198 /* DYDisplayModeWithBargraph_1 */, {
-        8226,  // DYVAInput1_1
-        8227,  // DYVAInput2_1
-        8228,  // DYVAInput3to6_1
-        8229,  // DYVAInput7to10_1
-        8199,  // DYChangeTime_1
+    RefreshRelation r = relation(ids::DYDisplayModeWithBargraph_1, {
+        ids::DYVAInput1_1,
+        ids::DYVAInput2_1,
+        ids::DYVAInput3to6_1,
+        ids::DYVAInput7to10_1,
+        ids::DYChangeTime_1,
     });
-    for (std::int32_t input = 1; input <= 10; ++input) {
-        r.reread[r.count++] = 8199 + 2 * input;  // DYInput<input>Source_1
-        r.reread[r.count++] = 8200 + 2 * input;  // DYInput<input>Text_1
+    for (std::int32_t input = 1; input <= display_input::family.count; ++input) {
+        r.reread[r.count++] = display_input::family.id(input, display_input::source);
+        r.reread[r.count++] = display_input::family.id(input, display_input::text);
     }
     return r;
 }();
 
-constexpr std::int32_t kFirstRelation = 1807;
-
 constexpr auto kRelations = std::to_array<RefreshRelation>({
-    channel(1, kSafetyDistance),         // 1807 USInSafetyDistance_1_refresh
-    channel(2, kSafetyDistance),         // 1808 USInSafetyDistance_2_refresh
-    channel(1, kSimDistanceMode),        // 1809 USSimDistanceMode_refresh (channel 1, no number in its name)
-    channel(2, kSimDistanceMode),        // 1810 USSimDistanceMode_2_refresh
-    kSensorBlockCount,                   // 1811 RBActualNumberOfUSBlocks_refresh
-    channel(1, kCustomerUnit),           // 1812 LECustomerUnit16_1_refresh
-    channel(2, kCustomerUnit),           // 1813
-    channel(3, kCustomerUnit),           // 1814
-    channel(4, kCustomerUnit),           // 1815
-    channel(5, kCustomerUnit),           // 1816
-    channel(6, kCustomerUnit),           // 1817
-    channel(7, kCustomerUnit),           // 1818
-    channel(8, kCustomerUnit),           // 1819
-    channel(9, kCustomerUnit),           // 1820
-    channel(10, kCustomerUnit),          // 1821 LECustomerUnit16_10_refresh
-    channel(1, kSelectSimulationMode),   // 1822 LESelectSimulationMode_1_refresh
-    channel(2, kSelectSimulationMode),   // 1823
-    channel(1, kEdit),                   // 1824 LEEdit_1_refresh
-    channel(2, kEdit),                   // 1825
-    channel(1, kSelectErrorHandling),    // 1826 LESelectErrorHandling_1_refresh
-    channel(2, kSelectErrorHandling),    // 1827
-    channel(1, kSelectLimiterMode),      // 1828 LESelectLimiterMode_1_refresh
-    channel(2, kSelectLimiterMode),      // 1829
-    kLevelBlockCount,                    // 1830 RBActualNumberOfLEBlocks_refresh
-    relation(8196 /* DYFormatDisplayDecInch_1 */, {8225 /* DYVASepCharactor_1 */}),  // 1831
-    kDisplayModeWithBargraph,            // 1832 DYDisplayModeWithBargraph_1_refresh
-    channel(1, kTabNumber),              // 1833 LETabNumber_1_refresh
-    channel(2, kTabNumber),              // 1834
-    channel(1, kLinearisation),          // 1835 LELinearisation_1_refresh
-    channel(2, kLinearisation),          // 1836
+    channel(1, kSafetyDistance),  // USInSafetyDistance_1_refresh
+    channel(2, kSafetyDistance),  // USInSafetyDistance_2_refresh
+    channel(1, kSimDistanceMode),  // USSimDistanceMode_refresh (channel 1, no number in its name)
+    channel(2, kSimDistanceMode),  // USSimDistanceMode_2_refresh
+    kSensorBlockCount,  // RBActualNumberOfUSBlocks_refresh
+    channel(1, kCustomerUnit),  // LECustomerUnit16_1_refresh
+    channel(2, kCustomerUnit),
+    channel(3, kCustomerUnit),
+    channel(4, kCustomerUnit),
+    channel(5, kCustomerUnit),
+    channel(6, kCustomerUnit),
+    channel(7, kCustomerUnit),
+    channel(8, kCustomerUnit),
+    channel(9, kCustomerUnit),
+    channel(10, kCustomerUnit),  // LECustomerUnit16_10_refresh
+    channel(1, kSelectSimulationMode),  // LESelectSimulationMode_1_refresh
+    channel(2, kSelectSimulationMode),
+    channel(1, kEdit),  // LEEdit_1_refresh
+    channel(2, kEdit),
+    channel(1, kSelectErrorHandling),  // LESelectErrorHandling_1_refresh
+    channel(2, kSelectErrorHandling),
+    channel(1, kSelectLimiterMode),  // LESelectLimiterMode_1_refresh
+    channel(2, kSelectLimiterMode),
+    kLevelBlockCount,  // RBActualNumberOfLEBlocks_refresh
+    relation(ids::DYFormatDisplayDecInch_1, {ids::DYVASepCharactor_1}),
+    kDisplayModeWithBargraph,  // DYDisplayModeWithBargraph_1_refresh
+    channel(1, kTabNumber),  // LETabNumber_1_refresh
+    channel(2, kTabNumber),
+    channel(1, kLinearisation),  // LELinearisation_1_refresh
+    channel(2, kLinearisation),
 });
 
 // The one form of every refresh relation: re-read set first, then the changed set.
 CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
     Request request(self, context, id, place);
-    const RefreshRelation& r = kRelations[static_cast<std::size_t>(id - kFirstRelation)];
+    const RefreshRelation& r = kRelations[static_cast<std::size_t>(request.instance() - 1)];
     fillRefresh(request, item, r.rereadSet(), std::span(&r.changed, 1));
     return item;
 }
 
+static_assert(ids::USInSafetyDistance_1_refresh + static_cast<std::int32_t>(kRelations.size()) - 1 ==
+              ids::LELinearisation_2_refresh);
+
+// Relation n of the table is the binding's instance n.
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstRelation, kFirstRelation + static_cast<std::int32_t>(kRelations.size()) - 1, 1,
-                                   &refreshRelation),
+    bindEvery(ids::USInSafetyDistance_1_refresh, ids::LELinearisation_2_refresh, 1,
+              asCalculator(&refreshRelation, catalogue::Kind::Refresh)),
 });
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Refresh relations of the device, display, synchronisation, sensor and level blocks
-// (IDs 10880-11156): per relation, the variables to read again and the variables whose change it
-// follows.
+// (RBDistanceUnit16_refresh .. RBNrOfDecimalsUpTo3_refresh): per relation, the variables to read
+// again and the variables whose change it follows.
 //
 // Every relation is a row of two ID lists, filled in by one calculator. The relations of the
 // sensor and level channels are written once, for channel 1, and placed for channels 1-10 by their
 // family's ID stride (22 inside the channels' common run, 1 in a run of their own); the channel-k
-// relation names the channel-k twins of its row's variables (ID + 188(k - 1)). The reset-code
+// relation names the channel-k twins of its row's variables (k - 1 channel strides on). Each
+// placement is a binding whose row is the placement and whose instance is the channel. The reset-code
 // relation's reread set follows from the variables' classes and is derived from the catalogue.
 #include <algorithm>
 #include <array>
@@ -15,7 +16,11 @@
 #include <span>
 
 #include "definitions/catalogue.h"
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
+#include "items/forms/form_bindings.h"
 #include "items/forms/relation_forms.h"
 
 namespace items::relations {
@@ -23,8 +28,10 @@ namespace {
 
 using Id = std::int32_t;
 
-constexpr Id kChannelStride = 188;  // sensor and level channel k: the channel-1 ID + 188(k - 1)
-constexpr Id kChannels = 10;
+// Sensor and level channel k: the channel-1 ID + (k - 1) channel strides.
+constexpr Id kChannelStride = families::sensor_channel::family.stride;
+constexpr Id kChannels = families::sensor_channel::family.count;
+static_assert(families::level_channel::family.stride == kChannelStride);
 
 // ---------------------------------------------------------------------------------------------
 // Lists of IDs
@@ -46,7 +53,7 @@ struct IdList {
     constexpr std::span<const Id> span() const { return {ids.data(), count}; }
 };
 
-constexpr IdList ids(std::initializer_list<Run> runs) {
+constexpr IdList idList(std::initializer_list<Run> runs) {
     IdList list;
     for (const Run& run : runs)
         for (Id id = run.first; id <= std::max(run.first, run.last); id += run.step) list.add(id);
@@ -70,329 +77,327 @@ struct Relation {
 // ---------------------------------------------------------------------------------------------
 // Device, display and synchronisation blocks
 
-constexpr Id kDeviceStartUpFlags = 8149;  // RBDeviceStartUpFlags
+constexpr Id kDeviceStartUpFlags = ids::RBDeviceStartUpFlags;
 
 constexpr Relation kDistanceUnit{
     // LEDistanceUnit16_k, LESensorUnit16_k, USDistanceUnit16_k for every channel
-    everyChannel({8374, 8364, 8252}, {kDeviceStartUpFlags}),
-    ids({{8085}}),  // RBDistanceUnit16
+    everyChannel({ids::LEDistanceUnit16_1, ids::LESensorUnit16_1, ids::USDistanceUnit16_1}, {kDeviceStartUpFlags}),
+    idList({{ids::RBDistanceUnit16}}),
 };
 constexpr Relation kTemperatureUnit{
-    everyChannel({8259 /* USTemperatureUnit16_k */}, {kDeviceStartUpFlags}),
-    ids({{8086}}),  // RBTemperatureUnit16
+    everyChannel({ids::USTemperatureUnit16_1}, {kDeviceStartUpFlags}),
+    idList({{ids::RBTemperatureUnit16}}),
 };
 // The values whose display follows the number of decimals (and the sensor value beside them).
 constexpr Relation kNrOfDecimals{
     everyChannel({
-        8363,  // LESensorValue_k
-        8369,  // LELevelValue_k
-        8391,  // LEVolumeValue_k
-        8392,  // LEMaxMeasuredVolume_k
-        8393,  // LEMinMeasuredVolume_k
-        8253,  // USSensorValue_mm_k
-        8254,  // USSensorValue_mm_k_SERVICE
-        8343,  // BlockDistanceReadonly_mm_k
+        ids::LESensorValue_1,  // LESensorValue_k
+        ids::LELevelValue_1,  // LELevelValue_k
+        ids::LEVolumeValue_1,  // LEVolumeValue_k
+        ids::LEMaxMeasuredVolume_1,  // LEMaxMeasuredVolume_k
+        ids::LEMinMeasuredVolume_1,  // LEMinMeasuredVolume_k
+        ids::USSensorValue_mm_1,  // USSensorValue_mm_k
+        ids::USSensorValue_mm_1_SERVICE,  // USSensorValue_mm_k_SERVICE
+        ids::BlockDistanceReadonly_mm_1,  // BlockDistanceReadonly_mm_k
     }),
-    ids({{8087}}),  // RBNrOfDecimalsUpTo3
+    idList({{ids::RBNrOfDecimalsUpTo3}}),
 };
 constexpr Relation kDeviceStandard{
-    ids({
-        {8078},        // RBDeviceName
-        {8081, 8090},  // RBSerienNr .. RBResetCode
-        {8092, 8093},  // RBOpHourCounter_h, RBUpTimeStr
-        {8096, 8116},  // RBDD_REV, RBActualError1..10, RBLastError1..10
-        {8190, 8191},  // RBDeviceTag23, RBOrderCode23
+    idList({
+        {ids::RBDeviceName},
+        {ids::RBSerienNr, ids::RBResetCode},  // RBSerienNr .. RBResetCode
+        {ids::RBOpHourCounter_h, ids::RBUpTimeStr},
+        {ids::RBDD_REV, ids::RBLastError10},  // RBDD_REV, RBActualError1..10, RBLastError1..10
+        {ids::RBDeviceTag23, ids::RBOrderCode23},
     }),
-    ids({{8187}}),  // RBVAStandard
+    idList({{ids::RBVAStandard}}),
 };
 constexpr Relation kDeviceService{
-    ids({
-        {8094, 8095},  // RBClearErrorList, RBBuildNumber
-        {8117, 8148},  // RBCard1Name .. RBCard8HardwareRevision, four per card
-        {8150},        // RBSyncGSMModem
+    idList({
+        {ids::RBClearErrorList, ids::RBBuildNumber},
+        {ids::RBCard1Name, ids::RBCard8HardwareRevision},  // RBCard1Name .. RBCard8HardwareRevision, four per card
+        {ids::RBSyncGSMModem},
     }),
-    ids({{8188}}),  // RBVAService
+    idList({{ids::RBVAService}}),
 };
 constexpr Relation kDisplayStandard{
-    ids({
-        {8194, 8196},  // DYLanguage_1, DYBackToHome_1, DYFormatDisplayDecInch_1
-        {8198},        // DYDisplayModeWithBargraph_1
-        {8200},        // DYLabelText_1
+    idList({
+        {ids::DYLanguage_1, ids::DYFormatDisplayDecInch_1},  // DYLanguage_1, DYBackToHome_1, DYFormatDisplayDecInch_1
+        {ids::DYDisplayModeWithBargraph_1},
+        {ids::DYLabelText_1},
     }),
-    ids({{8223}}),  // DYVAStandard_1
+    idList({{ids::DYVAStandard_1}}),
 };
-// Input n of the display: DYInput<n>Source_1 at 8199 + 2n, DYInput<n>Text_1 after it.
-constexpr Relation kDisplayInputs1{ids({{8201, 8202}}), ids({{8226}})};      // DYVAInput1_1
-constexpr Relation kDisplayInputs2{ids({{8203, 8204}}), ids({{8227}})};      // DYVAInput2_1
-constexpr Relation kDisplayInputs3to6{ids({{8205, 8212}}), ids({{8228}})};   // DYVAInput3to6_1
-constexpr Relation kDisplayInputs7to10{ids({{8213, 8220}}), ids({{8229}})};  // DYVAInput7to10_1
+// Input n of the display: DYInput<n>Source_1, DYInput<n>Text_1 after it.
+constexpr Relation kDisplayInputs1{idList({{ids::DYInput1Source_1, ids::DYInput1Text_1}}), idList({{ids::DYVAInput1_1}})};
+constexpr Relation kDisplayInputs2{idList({{ids::DYInput2Source_1, ids::DYInput2Text_1}}), idList({{ids::DYVAInput2_1}})};
+constexpr Relation kDisplayInputs3to6{idList({{ids::DYInput3Source_1, ids::DYInput6Text_1}}),
+                                      idList({{ids::DYVAInput3to6_1}})};
+constexpr Relation kDisplayInputs7to10{idList({{ids::DYInput7Source_1, ids::DYInput10Text_1}}),
+                                       idList({{ids::DYVAInput7to10_1}})};
 constexpr Relation kDisplaySeparator{
-    ids({{8197}}),  // DYSeparationCharacter_1
-    ids({{8225}}),  // DYVASepCharactor_1
+    idList({{ids::DYSeparationCharacter_1}}),
+    idList({{ids::DYVASepCharactor_1}}),
 };
 constexpr Relation kDisplayChangeTime{
-    ids({{8199}}),  // DYChangeTime_1
-    ids({{8230}}),  // DYVAChangeTime_1
+    idList({{ids::DYChangeTime_1}}),
+    idList({{ids::DYVAChangeTime_1}}),
 };
 constexpr Relation kSynchronisationService{
-    ids({{8232, 8234}}),  // SYSynchronisationDelay_ms_1, SYSynchronisationAlarm_1, SYSyncAlarmDelay_ms_1
-    ids({{8235}}),        // SYVAService_1
+    // SYSynchronisationDelay_ms_1, SYSynchronisationAlarm_1, SYSyncAlarmDelay_ms_1
+    idList({{ids::SYSynchronisationDelay_ms_1, ids::SYSyncAlarmDelay_ms_1}}),
+    idList({{ids::SYVAService_1}}),
 };
 // The display's list selectors: the variables whose enumeration each selects.
 constexpr Relation kBlockInputSelector{
-    ids({{8201, 8219, 2}}),  // DYInput1Source_1 .. DYInput10Source_1
-    ids({{8221}}),           // DYLSBlockInput_1
+    idList({{ids::DYInput1Source_1, ids::DYInput10Source_1, 2}}),  // DYInput1Source_1 .. DYInput10Source_1
+    idList({{ids::DYLSBlockInput_1}}),
 };
 constexpr Relation kDisplayModeSelector{
-    ids({{8198}}),  // DYDisplayModeWithBargraph_1
-    ids({{8222}}),  // DYLSDisplayMode_1
+    idList({{ids::DYDisplayModeWithBargraph_1}}),
+    idList({{ids::DYLSDisplayMode_1}}),
 };
 constexpr Relation kLanguageSelector{
-    ids({{8194}}),  // DYLanguage_1
-    ids({{8231}}),  // DYLSLanguages_1
+    idList({{ids::DYLanguage_1}}),
+    idList({{ids::DYLSLanguages_1}}),
 };
 
 // ---------------------------------------------------------------------------------------------
-// Sensor channel 1 (variables 8236-8361)
+// Sensor channel 1
 
 constexpr Relation kSensorStandard{
-    ids({
-        {8236, 8237},  // USOperationMode_1, USSensorDetectionMode_1
-        {8240, 8243},  // USTankShapeWithOpenLevel_1 .. USAWPStatus_1
-        {8244, 8245},  // USCheckDistance_1, USMapRecordDistance_mm_1
-        {8247},        // USRecordMapToDo_1
-        {8249},        // USActivateClearMap_1
-        {8252, 8256},  // USDistanceUnit16_1 .. USInSafetyDistance_1
-        {8258, 8260},  // USOnNoEchoDelayTime_s_1, USTemperatureUnit16_1, USSensorTemperature_DegC_1
-        {8263, 8266},  // USMaxMeasuredTemp_DegC_1 .. USMinMeasuredTemp_DegC_1_SERVICE
-        {8270},        // MaxValidSensorTemp_DegC_1
-        {8272, 8273},  // USOnHighMeasuredTemp_1, USOutputOnTempSensDefect_1
-        {8275, 8277},  // USPriorityLevel_1, USSensorDetectManualStart_1, USSSignalToNoiseRatio_dB_1
-        {8343},        // BlockDistanceReadonly_mm_1
-        {8361},        // USDetectionWindow_1
+    idList({
+        {ids::USOperationMode_1, ids::USSensorDetectionMode_1},
+        {ids::USTankShapeWithOpenLevel_1, ids::USAWPStatus_1},  // USTankShapeWithOpenLevel_1 .. USAWPStatus_1
+        {ids::USCheckDistance_1, ids::USMapRecordDistance_mm_1},
+        {ids::USRecordMapToDo_1},
+        {ids::USActivateClearMap_1},
+        {ids::USDistanceUnit16_1, ids::USInSafetyDistance_1},  // USDistanceUnit16_1 .. USInSafetyDistance_1
+        // USOnNoEchoDelayTime_s_1, USTemperatureUnit16_1, USSensorTemperature_DegC_1
+        {ids::USOnNoEchoDelayTime_s_1, ids::USSensorTemperature_DegC_1},
+        // USMaxMeasuredTemp_DegC_1 .. USMinMeasuredTemp_DegC_1_SERVICE
+        {ids::USMaxMeasuredTemp_DegC_1, ids::USMinMeasuredTemp_DegC_1_SERVICE},
+        {ids::MaxValidSensorTemp_DegC_1},
+        {ids::USOnHighMeasuredTemp_1, ids::USOutputOnTempSensDefect_1},
+        // USPriorityLevel_1, USSensorDetectManualStart_1, USSSignalToNoiseRatio_dB_1
+        {ids::USPriorityLevel_1, ids::USSSignalToNoiseRatio_dB_1},
+        {ids::BlockDistanceReadonly_mm_1},
+        {ids::USDetectionWindow_1},
     }),
-    ids({{8344}}),  // USVAStandard_1
+    idList({{ids::USVAStandard_1}}),
 };
 constexpr Relation kSensorService{
-    ids({
-        {8250},        // USSimDistanceMode_1
-        {8268, 8269},  // USClearMinMaxMeasuredTemp_1, USAirTempValue_DegC_1
-        {8274},        // USValOnTempSensDef_DegC_1
-        {8278, 8335},  // SmoothWindowSize_mm_1 .. MaxLevelDistance_mm_1
-        {8338, 8342},  // EchoAbsAmpl_dB_1 .. AddSampleDistance_mm_1
-        {8350, 8354},  // JumpDelayRemainTime_s_1 .. EchoDelayWindowSize_mm_1
-        {8356, 8360},  // MergingEchoDist_mm_1 .. InnovAtFiltKonstMax_mm_1
+    idList({
+        {ids::USSimDistanceMode_1},
+        {ids::USClearMinMaxMeasuredTemp_1, ids::USAirTempValue_DegC_1},
+        {ids::USValOnTempSensDef_DegC_1},
+        {ids::SmoothWindowSize_mm_1, ids::MaxLevelDistance_mm_1},  // SmoothWindowSize_mm_1 .. MaxLevelDistance_mm_1
+        {ids::EchoAbsAmpl_dB_1, ids::AddSampleDistance_mm_1},  // EchoAbsAmpl_dB_1 .. AddSampleDistance_mm_1
+        // JumpDelayRemainTime_s_1 .. EchoDelayWindowSize_mm_1
+        {ids::JumpDelayRemainTime_s_1, ids::EchoDelayWindowSize_mm_1},
+        {ids::MergingEchoDist_mm_1, ids::InnovAtFiltKonstMax_mm_1},  // MergingEchoDist_mm_1 .. InnovAtFiltKonstMax_mm_1
     }),
-    ids({{8345}}),  // USVAService_1
+    idList({{ids::USVAService_1}}),
 };
 constexpr Relation kSafetyDistanceAlarm{
-    ids({{8257}}),  // USAcknSafetyDistanceAlarm_1
-    ids({{8346}}),  // USVAAcknSafetyDistAlarm_1
+    idList({{ids::USAcknSafetyDistanceAlarm_1}}),
+    idList({{ids::USVAAcknSafetyDistAlarm_1}}),
 };
 constexpr Relation kSimulatedDistance{
-    ids({{8251}}),  // USSimDistanceValue_mm_1
-    ids({{8348}}),  // USVASimDistanceValue_1
+    idList({{ids::USSimDistanceValue_mm_1}}),
+    idList({{ids::USVASimDistanceValue_1}}),
 };
 constexpr Relation kSensorRecognition{
-    ids({{8238}}),  // USIdentifiedSensorType_1
-    ids({{8349}}),  // USVASensorrecognition_1
+    idList({{ids::USIdentifiedSensorType_1}}),
+    idList({{ids::USVASensorrecognition_1}}),
 };
 constexpr Relation kTemperatureExtremes{
-    ids({
-        {8265, 8266},  // USMinMeasuredTemp_DegC_1, its _SERVICE twin
-        {8263, 8264},  // USMaxMeasuredTemp_DegC_1, its _SERVICE twin
+    idList({
+        // USMinMeasuredTemp_DegC_1, its _SERVICE twin
+        {ids::USMinMeasuredTemp_DegC_1, ids::USMinMeasuredTemp_DegC_1_SERVICE},
+        // USMaxMeasuredTemp_DegC_1, its _SERVICE twin
+        {ids::USMaxMeasuredTemp_DegC_1, ids::USMaxMeasuredTemp_DegC_1_SERVICE},
     }),
-    ids({{8268}}),  // USClearMinMaxMeasuredTemp_1
+    idList({{ids::USClearMinMaxMeasuredTemp_1}}),
 };
 constexpr Relation kModificationStatus{
-    ids({{8243}}),  // USAWPStatus_1
-    ids({
-        {8278, 8285},  // SmoothWindowSize_mm_1 .. FacScanRate_mm_1
-        {8290, 8293},  // RefineMaxPosMode_1 .. FiltKonstMin_s_1
-        {8296},        // FirstEchoMode_1
-        {8299, 8300},  // FirstEchoAt0dBEchoAmpl_dB_1, AmplFor0dBFirstEcho_dB_1
-        {8306, 8307},  // MappingAdder_dB_1, MapWindowSize_mm_1
-        {8319},        // USSendFreqCalculationType_1
-        {8322},        // USSendFreqForResonance_Hz_1
-        {8258},        // USOnNoEchoDelayTime_s_1
-        {8361},        // USDetectionWindow_1
-        {8248},        // USRecordMapToDo_1_LOCAL
+    idList({{ids::USAWPStatus_1}}),
+    idList({
+        {ids::SmoothWindowSize_mm_1, ids::FacScanRate_mm_1},  // SmoothWindowSize_mm_1 .. FacScanRate_mm_1
+        {ids::RefineMaxPosMode_1, ids::FiltKonstMin_s_1},  // RefineMaxPosMode_1 .. FiltKonstMin_s_1
+        {ids::FirstEchoMode_1},
+        {ids::FirstEchoAt0dBEchoAmpl_dB_1, ids::AmplFor0dBFirstEcho_dB_1},
+        {ids::MappingAdder_dB_1, ids::MapWindowSize_mm_1},
+        {ids::USSendFreqCalculationType_1},
+        {ids::USSendFreqForResonance_Hz_1},
+        {ids::USOnNoEchoDelayTime_s_1},
+        {ids::USDetectionWindow_1},
+        {ids::USRecordMapToDo_1_LOCAL},
     }),
 };
 
 // ---------------------------------------------------------------------------------------------
-// Level channel 1 (variables 8362-8423)
+// Level channel 1
 
 constexpr Relation kLevelStandard{
-    ids({
-        {8362, 8365},  // LESelectSensorInput_1, LESensorValue_1, LESensorUnit16_1, LESensorOffset_1
-        {8368, 8371},  // LELevelUnit16_1, LELevelValue_1, LELevelOffset_1, LELinearisation_1
-        {8383, 8384},  // LESelectUllageMode_1, LESelectErrorHandling_1
-        {8388},        // LESelectSimulationMode_1
-        {8391, 8394},  // LEVolumeValue_1 .. LEClearMinMaxMeasuredVol_1
-        {8397},        // LESelectLimiterMode_1
-        {8400},        // LEOutputValueUnit16_1
+    idList({
+        // LESelectSensorInput_1, LESensorValue_1, LESensorUnit16_1, LESensorOffset_1
+        {ids::LESelectSensorInput_1, ids::LESensorOffset_1},
+        // LELevelUnit16_1, LELevelValue_1, LELevelOffset_1, LELinearisation_1
+        {ids::LELevelUnit16_1, ids::LELinearisation_1},
+        {ids::LESelectUllageMode_1, ids::LESelectErrorHandling_1},
+        {ids::LESelectSimulationMode_1},
+        {ids::LEVolumeValue_1, ids::LEClearMinMaxMeasuredVol_1},  // LEVolumeValue_1 .. LEClearMinMaxMeasuredVol_1
+        {ids::LESelectLimiterMode_1},
+        {ids::LEOutputValueUnit16_1},
     }),
-    ids({{8404}}),  // LEVAStandard_1
+    idList({{ids::LEVAStandard_1}}),
 };
 constexpr Relation kLevelService{
-    ids({
-        {8387},        // LEValueNoiseFillingRamp_1
-        {8395, 8396},  // LEPosSpeedLimit_1, LENegSpeedLimit_1
+    idList({
+        {ids::LEValueNoiseFillingRamp_1},
+        {ids::LEPosSpeedLimit_1, ids::LENegSpeedLimit_1},
     }),
-    ids({{8405}}),  // LEVAService_1
+    idList({{ids::LEVAService_1}}),
 };
-constexpr Relation kFullEmpty{ids({{8366, 8367}}), ids({{8406}})};  // LEEmptyValue_1, LEFullValue_1; LEVAFullEmpty_1
-constexpr Relation kLimiterLower{ids({{8399}}), ids({{8407}})};     // LELowerLimiterValue_1; LEVALimiterLowerValue_1
-constexpr Relation kLimiterUpper{ids({{8398}}), ids({{8408}})};     // LEUpperLimiterValue_1; LEVALimiterUpperValue_1
-constexpr Relation kSimValueLevel{ids({{8389}}), ids({{8409}})};    // LESimulationValueLevel_1; LEVASimValueLevel_1
-constexpr Relation kSimValueVolume{ids({{8390}}), ids({{8410}})};   // LESimulationValueVolume_1; LEVASimValueVolume_1
-constexpr Relation kErrorConstant{ids({{8385}}), ids({{8418}})};    // LEValueErrorConstant_1; LEVAErrorHandlConstant_1
-constexpr Relation kErrorRamp{ids({{8386}}), ids({{8419}})};        // LEValueErrorRamp_1; LEVAErrorHandRamp_1
-constexpr Relation kUnitUserText{ids({{8373}}), ids({{8411}})};     // LELinUnitText_1; LEVALinUnitUserText_1
+constexpr Relation kFullEmpty{idList({{ids::LEEmptyValue_1, ids::LEFullValue_1}}), idList({{ids::LEVAFullEmpty_1}})};
+constexpr Relation kLimiterLower{idList({{ids::LELowerLimiterValue_1}}), idList({{ids::LEVALimiterLowerValue_1}})};
+constexpr Relation kLimiterUpper{idList({{ids::LEUpperLimiterValue_1}}), idList({{ids::LEVALimiterUpperValue_1}})};
+constexpr Relation kSimValueLevel{idList({{ids::LESimulationValueLevel_1}}), idList({{ids::LEVASimValueLevel_1}})};
+constexpr Relation kSimValueVolume{idList({{ids::LESimulationValueVolume_1}}), idList({{ids::LEVASimValueVolume_1}})};
+constexpr Relation kErrorConstant{idList({{ids::LEValueErrorConstant_1}}), idList({{ids::LEVAErrorHandlConstant_1}})};
+constexpr Relation kErrorRamp{idList({{ids::LEValueErrorRamp_1}}), idList({{ids::LEVAErrorHandRamp_1}})};
+constexpr Relation kUnitUserText{idList({{ids::LELinUnitText_1}}), idList({{ids::LEVALinUnitUserText_1}})};
 constexpr Relation kUnitText{
-    ids({
-        {8377},  // LELinMaxVolume_1
-        {8382},  // LEInputVolume_1
-        {8390},  // LESimulationValueVolume_1
+    idList({
+        {ids::LELinMaxVolume_1},
+        {ids::LEInputVolume_1},
+        {ids::LESimulationValueVolume_1},
     }),
-    ids({{8373}}),  // LELinUnitText_1
+    idList({{ids::LELinUnitText_1}}),
 };
-constexpr Relation kMaxVolume{ids({{8377}}), ids({{8412}})};           // LELinMaxVolume_1; LEVAMaxVol_1
-constexpr Relation kDiameter{ids({{8375}}), ids({{8413}})};            // LELinTankDiameter_1; LEVADiameter_1
-constexpr Relation kIntermediateLength{ids({{8376}}), ids({{8414}})};  // LELinIntermediateLength_1; LEVAIntermediatLength_1
+constexpr Relation kMaxVolume{idList({{ids::LELinMaxVolume_1}}), idList({{ids::LEVAMaxVol_1}})};
+constexpr Relation kDiameter{idList({{ids::LELinTankDiameter_1}}), idList({{ids::LEVADiameter_1}})};
+constexpr Relation kIntermediateLength{idList({{ids::LELinIntermediateLength_1}}), idList({{ids::LEVAIntermediatLength_1}})};
 constexpr Relation kTable{
-    ids({{8378, 8382}}),  // LEEdit_1, LEStatusTable_1, LETabNumber_1, LEInputLevelManual_1, LEInputVolume_1
-    ids({{8415}}),        // LEVATable_1
+    // LEEdit_1, LEStatusTable_1, LETabNumber_1, LEInputLevelManual_1, LEInputVolume_1
+    idList({{ids::LEEdit_1, ids::LEInputVolume_1}}),
+    idList({{ids::LEVATable_1}}),
 };
-constexpr Relation kDistanceUnitCode{ids({{8374}}), ids({{8416}})};  // LEDistanceUnit16_1; LEVADistanceUnit_1
-constexpr Relation kCustomerUnit{ids({{8372}}), ids({{8417}})};      // LECustomerUnit16_1; LEVACustomerUnit_1
-constexpr Relation kSensorInput{ids({{8362}}), ids({{8403}})};       // LESelectSensorInput_1; LELSSensorValue_1
+constexpr Relation kDistanceUnitCode{idList({{ids::LEDistanceUnit16_1}}), idList({{ids::LEVADistanceUnit_1}})};
+constexpr Relation kCustomerUnit{idList({{ids::LECustomerUnit16_1}}), idList({{ids::LEVACustomerUnit_1}})};
+constexpr Relation kSensorInput{idList({{ids::LESelectSensorInput_1}}), idList({{ids::LELSSensorValue_1}})};
 // The empty and full calibration: echo-evaluation settings of the sensor channel of the same number.
 constexpr Relation kEmptyFull{
-    ids({
-        {8341, 8342},  // ZeroDistance_mm_1, AddSampleDistance_mm_1
-        {8313},        // SensorTypeResistance_Ohm_1
-        {8270, 8271},  // MaxValidSensorTemp_DegC_1, its _SERVICE twin
-        {8285},        // FacScanRate_mm_1
-        {8291, 8292},  // ParableFitWindow_mm_1, MaxEchoWidthGravity_mm_1
-        {8360},        // InnovAtFiltKonstMax_mm_1
-        {8307},        // MapWindowSize_mm_1
-        {8312},        // USStoredSensorType_1
-        {8318},        // BlockDistance_mm_1
-        {8343},        // BlockDistanceReadonly_mm_1
-        {8319},        // USSendFreqCalculationType_1
+    idList({
+        {ids::ZeroDistance_mm_1, ids::AddSampleDistance_mm_1},
+        {ids::SensorTypeResistance_Ohm_1},
+        // MaxValidSensorTemp_DegC_1, its _SERVICE twin
+        {ids::MaxValidSensorTemp_DegC_1, ids::MaxValidSensorTemp_DegC_1_SERVICE},
+        {ids::FacScanRate_mm_1},
+        {ids::ParableFitWindow_mm_1, ids::MaxEchoWidthGravity_mm_1},
+        {ids::InnovAtFiltKonstMax_mm_1},
+        {ids::MapWindowSize_mm_1},
+        {ids::USStoredSensorType_1},
+        {ids::BlockDistance_mm_1},
+        {ids::BlockDistanceReadonly_mm_1},
+        {ids::USSendFreqCalculationType_1},
     }),
-    ids({
-        {8367},  // LEFullValue_1
-        {8366},  // LEEmptyValue_1
+    idList({
+        {ids::LEFullValue_1},
+        {ids::LEEmptyValue_1},
     }),
 };
 
 // ---------------------------------------------------------------------------------------------
 // Where the relations lie
 
-constexpr Id kFirstRelation = 10880;
-constexpr Id kLastRelation = 11156;
-constexpr Id kResetCodeRelation = 11135;  // RBResetCode_refresh, below
-constexpr Id kChannelRun = 22;            // relation IDs of channel k: its channel-1 twin + 22(k - 1)
-
 // A relation and the IDs of its instances: `instances` IDs from `first` by `step`; instance k
 // names the channel-k twins of the row's variables. Device-block relations have one instance.
 struct Placement {
-    Id first;
-    const Relation* relation;
+    Id first = 0;
+    const Relation* relation = nullptr;
     Id instances = 1;
-    Id step = 0;
+    Id step = 1;
 };
 
-constexpr Placement channelRun(Id first, const Relation& relation) { return {first, &relation, kChannels, kChannelRun}; }
-constexpr Placement ownRun(Id first, const Relation& relation) { return {first, &relation, kChannels, 1}; }
+// Relation IDs of channel k in the channels' common run: its channel-1 twin + (k - 1) run strides.
+constexpr Id kChannelRun = ids::USVAStandard_2_refresh - ids::USVAStandard_1_refresh;
+
+constexpr Placement single(Id id, const Relation& relation) { return {.first = id, .relation = &relation}; }
+constexpr Placement channelRun(Id first, const Relation& relation) {
+    return {.first = first, .relation = &relation, .instances = kChannels, .step = kChannelRun};
+}
+constexpr Placement ownRun(Id first, const Relation& relation) {
+    return {.first = first, .relation = &relation, .instances = kChannels};
+}
 
 constexpr auto kPlacements = std::to_array<Placement>({
-    {10880, &kDistanceUnit},            // RBDistanceUnit16_refresh
-    {10881, &kTemperatureUnit},         // RBTemperatureUnit16_refresh
-    {10882, &kDeviceStandard},          // RBVAStandard_refresh
-    {10883, &kDeviceService},           // RBVAService_refresh
-    {10884, &kDisplayStandard},         // DYVAStandard_1_refresh
-    {10885, &kDisplaySeparator},        // DYVASepCharactor_1_refresh
-    {10886, &kDisplayInputs1},          // DYVAInput1_1_refresh
-    {10887, &kDisplayInputs2},          // DYVAInput2_1_refresh
-    {10888, &kDisplayInputs3to6},       // DYVAInput3to6_1_refresh
-    {10889, &kDisplayInputs7to10},      // DYVAInput7to10_1_refresh
-    {10890, &kDisplayChangeTime},       // DYVAChangeTime_1_refresh
-    {10891, &kSynchronisationService},  // SYVAService_1_refresh
-    // The channels' common run, 22 relations per channel.
-    channelRun(10892, kSensorStandard),       // USVAStandard_k_refresh
-    channelRun(10893, kSensorService),        // USVAService_k_refresh
-    channelRun(10894, kSafetyDistanceAlarm),  // USVAAcknSafetyDistAlarm_k_refresh
-    channelRun(10895, kSimulatedDistance),    // USVASimDistanceValue_k_refresh
-    channelRun(10896, kSensorRecognition),    // USVASensorrecognition_k_refresh
-    channelRun(10897, kLevelStandard),        // LEVAStandard_k_refresh
-    channelRun(10898, kLevelService),         // LEVAService_k_refresh
-    channelRun(10899, kFullEmpty),            // LEVAFullEmpty_k_refresh
-    channelRun(10900, kLimiterLower),         // LEVALimiterLowerValue_k_refresh
-    channelRun(10901, kLimiterUpper),         // LEVALimiterUpperValue_k_refresh
-    channelRun(10902, kSimValueLevel),        // LEVASimValueLevel_k_refresh
-    channelRun(10903, kSimValueVolume),       // LEVASimValueVolume_k_refresh
-    channelRun(10904, kUnitUserText),         // LEVALinUnitUserText_k_refresh
-    channelRun(10905, kUnitText),             // LELinUnitText_k_refresh
-    channelRun(10906, kMaxVolume),            // LEVAMaxVol_k_refresh
-    channelRun(10907, kDiameter),             // LEVADiameter_k_refresh
-    channelRun(10908, kIntermediateLength),   // LEVAIntermediatLength_k_refresh
-    channelRun(10909, kTable),                // LEVATable_k_refresh
-    channelRun(10910, kDistanceUnitCode),     // LEVADistanceUnit_k_refresh
-    channelRun(10911, kCustomerUnit),         // LEVACustomerUnit_k_refresh
-    channelRun(10912, kErrorConstant),        // LEVAErrorHandlConstant_k_refresh
-    channelRun(10913, kErrorRamp),            // LEVAErrorHandRamp_k_refresh
-    {11112, &kBlockInputSelector},            // DYLSBlockInput_1_refresh
-    {11113, &kDisplayModeSelector},           // DYLSDisplayMode_1_refresh
-    {11114, &kLanguageSelector},              // DYLSLanguages_1_refresh
-    ownRun(11115, kSensorInput),              // LELSSensorValue_k_refresh
-    ownRun(11125, kTemperatureExtremes),      // USClearMinMaxMeasuredTemp_k_refresh
-    ownRun(11136, kModificationStatus),       // USAWPStatus_refresh_k
-    ownRun(11146, kEmptyFull),                // LEEmptyFullValue_refresh_k_V2
-    {11156, &kNrOfDecimals},                  // RBNrOfDecimalsUpTo3_refresh
+    single(ids::RBDistanceUnit16_refresh, kDistanceUnit),
+    single(ids::RBTemperatureUnit16_refresh, kTemperatureUnit),
+    single(ids::RBVAStandard_refresh, kDeviceStandard),
+    single(ids::RBVAService_refresh, kDeviceService),
+    single(ids::DYVAStandard_1_refresh, kDisplayStandard),
+    single(ids::DYVASepCharactor_1_refresh, kDisplaySeparator),
+    single(ids::DYVAInput1_1_refresh, kDisplayInputs1),
+    single(ids::DYVAInput2_1_refresh, kDisplayInputs2),
+    single(ids::DYVAInput3to6_1_refresh, kDisplayInputs3to6),
+    single(ids::DYVAInput7to10_1_refresh, kDisplayInputs7to10),
+    single(ids::DYVAChangeTime_1_refresh, kDisplayChangeTime),
+    single(ids::SYVAService_1_refresh, kSynchronisationService),
+    // The channels' common run, one channel stride of relations per channel.
+    channelRun(ids::USVAStandard_1_refresh, kSensorStandard),
+    channelRun(ids::USVAService_1_refresh, kSensorService),
+    channelRun(ids::USVAAcknSafetyDistAlarm_1_refresh, kSafetyDistanceAlarm),
+    channelRun(ids::USVASimDistanceValue_1_refresh, kSimulatedDistance),
+    channelRun(ids::USVASensorrecognition_1_refresh, kSensorRecognition),
+    channelRun(ids::LEVAStandard_1_refresh, kLevelStandard),
+    channelRun(ids::LEVAService_1_refresh, kLevelService),
+    channelRun(ids::LEVAFullEmpty_1_refresh, kFullEmpty),
+    channelRun(ids::LEVALimiterLowerValue_1_refresh, kLimiterLower),
+    channelRun(ids::LEVALimiterUpperValue_1_refresh, kLimiterUpper),
+    channelRun(ids::LEVASimValueLevel_1_refresh, kSimValueLevel),
+    channelRun(ids::LEVASimValueVolume_1_refresh, kSimValueVolume),
+    channelRun(ids::LEVALinUnitUserText_1_refresh, kUnitUserText),
+    channelRun(ids::LELinUnitText_1_refresh, kUnitText),
+    channelRun(ids::LEVAMaxVol_1_refresh, kMaxVolume),
+    channelRun(ids::LEVADiameter_1_refresh, kDiameter),
+    channelRun(ids::LEVAIntermediatLength_1_refresh, kIntermediateLength),
+    channelRun(ids::LEVATable_1_refresh, kTable),
+    channelRun(ids::LEVADistanceUnit_1_refresh, kDistanceUnitCode),
+    channelRun(ids::LEVACustomerUnit_1_refresh, kCustomerUnit),
+    channelRun(ids::LEVAErrorHandlConstant_1_refresh, kErrorConstant),
+    channelRun(ids::LEVAErrorHandRamp_1_refresh, kErrorRamp),
+    single(ids::DYLSBlockInput_1_refresh, kBlockInputSelector),
+    single(ids::DYLSDisplayMode_1_refresh, kDisplayModeSelector),
+    single(ids::DYLSLanguages_1_refresh, kLanguageSelector),
+    ownRun(ids::LELSSensorValue_1_refresh, kSensorInput),
+    ownRun(ids::USClearMinMaxMeasuredTemp_1_refresh, kTemperatureExtremes),
+    ownRun(ids::USAWPStatus_refresh_1, kModificationStatus),
+    ownRun(ids::LEEmptyFullValue_refresh_1_V2, kEmptyFull),
+    single(ids::RBNrOfDecimalsUpTo3_refresh, kNrOfDecimals),
 });
 
-// Per relation ID: its row and the instance it is of.
-struct Slot {
-    const Relation* relation = nullptr;
-    Id instance = 0;
-};
-
-constexpr std::size_t kRelationCount = kLastRelation - kFirstRelation + 1;
-
-constexpr std::array<Slot, kRelationCount> kSlots = [] {
-    std::array<Slot, kRelationCount> slots{};
-    for (const Placement& p : kPlacements)
-        for (Id k = 1; k <= p.instances; ++k) {
-            Slot& slot = slots[static_cast<std::size_t>(p.first + p.step * (k - 1) - kFirstRelation)];
-            if (slot.relation != nullptr) throw "two relations placed at one ID";
-            slot = {p.relation, k};
-        }
-    return slots;
-}();
-
-// Every ID of the range but the reset-code relation's has its row.
+// Every ID of the range but the reset-code relation's has its placement (a second placement of one
+// ID fails the build's binding check).
 static_assert([] {
-    for (std::size_t i = 0; i < kRelationCount; ++i)
-        if ((kSlots[i].relation == nullptr) != (static_cast<Id>(i) + kFirstRelation == kResetCodeRelation)) return false;
-    return true;
+    Id placed = 0;
+    for (const Placement& p : kPlacements) placed += p.instances;
+    return placed + 1 == ids::RBNrOfDecimalsUpTo3_refresh - ids::RBDistanceUnit16_refresh + 1;
 }());
 
 // The one form of every listed relation: the row's variables, moved to the relation's channel.
 CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
     Request request(self, context, id, place);
-    const Slot& slot = kSlots[static_cast<std::size_t>(id - kFirstRelation)];
-    const Id shift = kChannelStride * (slot.instance - 1);
+    const Placement& placement = kPlacements[request.row()];
+    const Id shift = kChannelStride * (request.instance() - 1);
     const auto moved = [shift](const IdList& list) {
         IdList twins;
         for (const Id member : list.span()) twins.add(member + shift);
         return twins;
     };
-    const IdList reread = moved(slot.relation->reread);
-    const IdList changed = moved(slot.relation->changed);
+    const IdList reread = moved(placement.relation->reread);
+    const IdList changed = moved(placement.relation->changed);
     fillRefresh(request, item, reread.span(), changed.span());
     return item;
 }
@@ -400,41 +405,47 @@ CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObjec
 // ---------------------------------------------------------------------------------------------
 // RBResetCode_refresh: once the reset-code entry has changed, every variable of the device's own
 // blocks and channels that holds a device setting is read again. These are the variables from
-// RBOrderCode (7358) on whose classes include neither 9 (measured and other dynamic values) nor
+// RBOrderCode on whose classes include neither 9 (measured and other dynamic values) nor
 // 12 (local, not held by the device), less the block counts, channel values and order-code parts
 // listed below; inserted in ascending ID.
 
-constexpr Id kResetCodeEntry = 8091;  // RBResetCode_999
-constexpr Id kFirstResettable = 7358;  // RBOrderCode
+constexpr Id kResetCodeEntry = ids::RBResetCode_999;
+constexpr Id kFirstResettable = ids::RBOrderCode;
 constexpr std::uint32_t kDynamicOrLocal = (1u << 9) | (1u << 12);
 
 constexpr auto kNotReset = std::to_array<Id>({
     // Block counts of the device block
-    8154,        // RBActualNumberOfCOBlocks
-    8166, 8168,  // RBActualNumberOfXTBlocks, its _DIAGNOSTIC twin
-    8169, 8171,  // RBActualNumberOfBIBlocks, its _DIAGNOSTIC twin
-    8175, 8177,  // RBActualNumberOfSVBlocks, its _DIAGNOSTIC twin
-    8178, 8180,  // RBActualNumberOfAVBlocks, its _DIAGNOSTIC twin
-    8181, 8183,  // RBActualNumberOfSXBlocks, its _DIAGNOSTIC twin
-    8184, 8186,  // RBActualNumberOfAXBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfCOBlocks,
+    // RBActualNumberOfXTBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfXTBlocks, ids::RBActualNumberOfXTBlocks_DIAGNOSTIC,
+    // RBActualNumberOfBIBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfBIBlocks, ids::RBActualNumberOfBIBlocks_DIAGNOSTIC,
+    // RBActualNumberOfSVBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfSVBlocks, ids::RBActualNumberOfSVBlocks_DIAGNOSTIC,
+    // RBActualNumberOfAVBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfAVBlocks, ids::RBActualNumberOfAVBlocks_DIAGNOSTIC,
+    // RBActualNumberOfSXBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfSXBlocks, ids::RBActualNumberOfSXBlocks_DIAGNOSTIC,
+    // RBActualNumberOfAXBlocks, its _DIAGNOSTIC twin
+    ids::RBActualNumberOfAXBlocks, ids::RBActualNumberOfAXBlocks_DIAGNOSTIC,
     // Parts of the order code
-    10119,  // OrderCode_TLX40
-    10120,  // OrderCode_Approval
-    10122,  // OrderCode_Application
-    10124,  // OrderCode_Housing
-    10126,  // OrderCode_Operation
-    10128,  // OrderCode_Powersupply
-    10130,  // OrderCode_Levelinputs
-    10132,  // OrderCode_Outputs
-    10134,  // OrderCode_Language
-    10136,  // OrderCode_Extras
-    10138,  // OrderCode_Customerspecific
+    ids::OrderCode_TLX40,
+    ids::OrderCode_Approval,
+    ids::OrderCode_Application,
+    ids::OrderCode_Housing,
+    ids::OrderCode_Operation,
+    ids::OrderCode_Powersupply,
+    ids::OrderCode_Levelinputs,
+    ids::OrderCode_Outputs,
+    ids::OrderCode_Language,
+    ids::OrderCode_Extras,
+    ids::OrderCode_Customerspecific,
 });
 // Of every channel k, the twins of these channel-1 variables.
 constexpr auto kChannelNotReset = std::to_array<Id>({
-    8246,  // MapRecordDist_mm_1
-    8271,  // MaxValidSensorTemp_DegC_1_SERVICE
-    8422,  // ZeroPointFromLE_FS_mm_1
+    ids::MapRecordDist_mm_1,
+    ids::MaxValidSensorTemp_DegC_1_SERVICE,
+    ids::ZeroPointFromLE_FS_mm_1,
 });
 
 bool isExcludedFromReset(Id id) {
@@ -469,11 +480,19 @@ CDDObject* resetCodeRelation(AttributeCalculation& self, Context context, CDDObj
     return item;
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstRelation, kResetCodeRelation - 1, 1, &refreshRelation),
-    bindOne<AttributeCalculator>(kResetCodeRelation, &resetCodeRelation),
-    bindEvery<AttributeCalculator>(kResetCodeRelation + 1, kLastRelation, 1, &refreshRelation),
-});
+// One binding per placement, naming it as its row, and the reset-code relation's.
+constexpr auto kCalculators = [] {
+    std::array<Binding<AttributeCalculator>, kPlacements.size() + 1> bindings{};
+    for (std::size_t row = 0; row < kPlacements.size(); ++row) {
+        const Placement& p = kPlacements[row];
+        bindings[row] = bindEvery(p.first, p.first + p.step * (p.instances - 1), p.step,
+                                  asCalculator(&refreshRelation, catalogue::Kind::Refresh))
+                            .withRow(static_cast<std::int32_t>(row));
+    }
+    bindings[kPlacements.size()] =
+        bindOne(ids::RBResetCode_refresh, asCalculator(&resetCodeRelation, catalogue::Kind::Refresh));
+    return bindings;
+}();
 
 }  // namespace
 

@@ -1,28 +1,37 @@
 // Unit relations: the unit variable of each and the variables shown in that unit.
 //
-// Every sensor and level channel k (1-10) has the same nine relations, at IDs
-// 10790 + 9(k - 1) + (kind - 1). Each relation is a row of channel-1 IDs, moved to channel k by
-// the channel stride; one calculator fills any of them in.
+// Every sensor and level channel k (1-10) has the same nine relations, one after the other from
+// USDistanceUnit16_1_relation on, channel by channel. Each relation is a row of channel-1 IDs,
+// moved to channel k by the channel stride; one calculator fills any of them in, bound to the
+// relation of every channel with its row.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 
+#include "definitions/families/level_channel.h"
+#include "definitions/families/sensor_channel.h"
+#include "definitions/family.h"
+#include "definitions/item_ids.h"
 #include "items/areas.h"
+#include "items/forms/form_bindings.h"
+#include "items/level/unit_codes.h"
 #include "items/forms/relation_forms.h"
 
 namespace items::relations {
 namespace {
 
-constexpr std::int32_t kFirstRelation = 10790;  // USDistanceUnit16_1_relation
-constexpr std::int32_t kLastRelation = 10879;   // LEOutputValueUnit16_10_relation
-constexpr std::int32_t kChannelStride = 188;
+// The relations of channel k: its nine relations, in the order of kRelations.
+constexpr Family kChannelRelations{ids::USDistanceUnit16_1_relation,
+                                   ids::USDistanceUnit16_2_relation - ids::USDistanceUnit16_1_relation, 10};
+constexpr std::int32_t kChannelStride = families::sensor_channel::family.stride;
+static_assert(families::level_channel::family.stride == kChannelStride);
 constexpr std::size_t kMostMembers = 15;
 
 // RefDistanceFound_mm_1: a sensor-channel variable whose twins lie outside the channel runs, one
-// ID apart (RefDistanceFound_mm_k at 7510 + k).
-constexpr std::int32_t kRefDistanceFound1 = 7511;
+// ID apart (RefDistanceFound_mm_k is RefDistanceFound_mm_1 + k - 1).
+constexpr std::int32_t kRefDistanceFound1 = ids::RefDistanceFound_mm_1;
 
 // The channel-k twin of a channel-1 variable.
 constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
@@ -31,7 +40,7 @@ constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
 }
 
 // The customer-specific unit code: the unit is then the channel's own unit text.
-constexpr std::int32_t kCustomerSpecific = 1995;
+constexpr std::int32_t kCustomerSpecific = items::level::kCustomerSpecificUnit;
 
 struct UnitRelation {
     std::int32_t unit;
@@ -54,88 +63,88 @@ constexpr UnitRelation relation(std::int32_t unit, std::initializer_list<std::in
 // The nine relations of channel 1, in ID order; members in insertion order.
 constexpr std::array<UnitRelation, 9> kRelations = {
     // USDistanceUnit16_1_relation
-    relation(8252 /* USDistanceUnit16_1 */, {
-        8245,  // USMapRecordDistance_mm_1
-        8251,  // USSimDistanceValue_mm_1
-        8253,  // USSensorValue_mm_1
-        8254,  // USSensorValue_mm_1_SERVICE
-        8255,  // USSafetyDistance_mm_1
-        8294,  // ReferenceDistance_mm_1
-        8301,  // FirstEchoNearDist_mm_1
-        8303,  // FirstEchoFarDist_mm_1
-        8318,  // BlockDistance_mm_1
-        8335,  // MaxLevelDistance_mm_1
-        8337,  // MaxEmpty_mm_1
-        8343,  // BlockDistanceReadonly_mm_1
+    relation(ids::USDistanceUnit16_1, {
+        ids::USMapRecordDistance_mm_1,
+        ids::USSimDistanceValue_mm_1,
+        ids::USSensorValue_mm_1,
+        ids::USSensorValue_mm_1_SERVICE,
+        ids::USSafetyDistance_mm_1,
+        ids::ReferenceDistance_mm_1,
+        ids::FirstEchoNearDist_mm_1,
+        ids::FirstEchoFarDist_mm_1,
+        ids::BlockDistance_mm_1,
+        ids::MaxLevelDistance_mm_1,
+        ids::MaxEmpty_mm_1,
+        ids::BlockDistanceReadonly_mm_1,
     }),
     // USTemperatureUnit16_1_relation
-    relation(8259 /* USTemperatureUnit16_1 */, {
-        8260,  // USSensorTemperature_DegC_1
-        8261,  // USSensorTemperature_DegC_1_SERVICE
-        8262,  // USExternalTempValue_DegC_1
-        8263,  // USMaxMeasuredTemp_DegC_1
-        8264,  // USMaxMeasuredTemp_DegC_1_SERVICE
-        8265,  // USMinMeasuredTemp_DegC_1
-        8266,  // USMinMeasuredTemp_DegC_1_SERVICE
-        8269,  // USAirTempValue_DegC_1
-        8270,  // MaxValidSensorTemp_DegC_1
-        8274,  // USValOnTempSensDef_DegC_1
+    relation(ids::USTemperatureUnit16_1, {
+        ids::USSensorTemperature_DegC_1,
+        ids::USSensorTemperature_DegC_1_SERVICE,
+        ids::USExternalTempValue_DegC_1,
+        ids::USMaxMeasuredTemp_DegC_1,
+        ids::USMaxMeasuredTemp_DegC_1_SERVICE,
+        ids::USMinMeasuredTemp_DegC_1,
+        ids::USMinMeasuredTemp_DegC_1_SERVICE,
+        ids::USAirTempValue_DegC_1,
+        ids::MaxValidSensorTemp_DegC_1,
+        ids::USValOnTempSensDef_DegC_1,
     }),
     // USDistUnitService16_1_relation
-    relation(8336 /* USDistUnitService16_1 */, {
-        8246,  // MapRecordDist_mm_1
-        8278,  // SmoothWindowSize_mm_1
-        8279,  // SGWindowSize_mm_1
-        8285,  // FacScanRate_mm_1
-        8287,  // USDistanceForSpeedCorr_mm_1
-        8291,  // ParableFitWindow_mm_1
-        8292,  // MaxEchoWidthGravity_mm_1
-        8295,  // RefDistanceWindowSize_mm_1
-        8307,  // MapWindowSize_mm_1
-        8341,  // ZeroDistance_mm_1
-        8342,  // AddSampleDistance_mm_1
-        8354,  // EchoDelayWindowSize_mm_1
-        8356,  // MergingEchoDist_mm_1
-        8360,  // InnovAtFiltKonstMax_mm_1
+    relation(ids::USDistUnitService16_1, {
+        ids::MapRecordDist_mm_1,
+        ids::SmoothWindowSize_mm_1,
+        ids::SGWindowSize_mm_1,
+        ids::FacScanRate_mm_1,
+        ids::USDistanceForSpeedCorr_mm_1,
+        ids::ParableFitWindow_mm_1,
+        ids::MaxEchoWidthGravity_mm_1,
+        ids::RefDistanceWindowSize_mm_1,
+        ids::MapWindowSize_mm_1,
+        ids::ZeroDistance_mm_1,
+        ids::AddSampleDistance_mm_1,
+        ids::EchoDelayWindowSize_mm_1,
+        ids::MergingEchoDist_mm_1,
+        ids::InnovAtFiltKonstMax_mm_1,
         kRefDistanceFound1,  // RefDistanceFound_mm_1: last, although its ID is the lowest
     }),
     // USDistUnitPerSecService16_1_relation
-    relation(8355 /* USDistUnitPerSecService16_1 */, {8353 /* JumpDelayTime_slope_mm_s_1 */}),
+    relation(ids::USDistUnitPerSecService16_1, {ids::JumpDelayTime_slope_mm_s_1}),
     // LESensorUnit16_1_relation
-    relation(8364 /* LESensorUnit16_1 */, {
-        8363,  // LESensorValue_1
-        8365,  // LESensorOffset_1
-        8366,  // LEEmptyValue_1
-        8367,  // LEFullValue_1
-        8401,  // LEERMinCalibration_1
-        8402,  // LEERMaxCalibration_1
+    relation(ids::LESensorUnit16_1, {
+        ids::LESensorValue_1,
+        ids::LESensorOffset_1,
+        ids::LEEmptyValue_1,
+        ids::LEFullValue_1,
+        ids::LEERMinCalibration_1,
+        ids::LEERMaxCalibration_1,
     }),
     // LELevelUnit16_1_relation
-    relation(8368 /* LELevelUnit16_1 */, {
-        8369,  // LELevelValue_1
-        8370,  // LELevelOffset_1
-        8381,  // LEInputLevelManual_1
-        8389,  // LESimulationValueLevel_1
-        8398,  // LEUpperLimiterValue_1
-        8399,  // LELowerLimiterValue_1
+    relation(ids::LELevelUnit16_1, {
+        ids::LELevelValue_1,
+        ids::LELevelOffset_1,
+        ids::LEInputLevelManual_1,
+        ids::LESimulationValueLevel_1,
+        ids::LEUpperLimiterValue_1,
+        ids::LELowerLimiterValue_1,
     }),
     // LECustomerUnit16_1_relation: the unit code, or the unit text while the customer-specific unit is chosen
-    relation(8372 /* LECustomerUnit16_1 */, {
-        8377,  // LELinMaxVolume_1
-        8382,  // LEInputVolume_1
-        8390,  // LESimulationValueVolume_1
-    }, 8373 /* LELinUnitText_1 */),
+    relation(ids::LECustomerUnit16_1, {
+        ids::LELinMaxVolume_1,
+        ids::LEInputVolume_1,
+        ids::LESimulationValueVolume_1,
+    }, ids::LELinUnitText_1),
     // LEDistanceUnit16_1_relation
-    relation(8374 /* LEDistanceUnit16_1 */, {
-        8375,  // LELinTankDiameter_1
-        8376,  // LELinIntermediateLength_1
+    relation(ids::LEDistanceUnit16_1, {
+        ids::LELinTankDiameter_1,
+        ids::LELinIntermediateLength_1,
     }),
     // LEOutputValueUnit16_1_relation
-    relation(8400 /* LEOutputValueUnit16_1 */, {
-        8385,  // LEValueErrorConstant_1
-        8391,  // LEVolumeValue_1
-        8392,  // LEMaxMeasuredVolume_1
-        8393,  // LEMinMeasuredVolume_1
+    relation(ids::LEOutputValueUnit16_1, {
+        ids::LEValueErrorConstant_1,
+        ids::LEVolumeValue_1,
+        ids::LEMaxMeasuredVolume_1,
+        ids::LEMinMeasuredVolume_1,
     }),
 };
 
@@ -143,9 +152,8 @@ constexpr std::array<UnitRelation, 9> kRelations = {
 // customer unit first), then the members moved to the relation's channel.
 CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
     Request request(self, context, id, place);
-    const std::int32_t index = id - kFirstRelation;
-    const std::int32_t k = index / static_cast<std::int32_t>(kRelations.size()) + 1;
-    const UnitRelation& r = kRelations[static_cast<std::size_t>(index) % kRelations.size()];
+    const std::int32_t k = request.instance();
+    const UnitRelation& r = kRelations[request.row()];
 
     std::int32_t unit = twin(r.unit, k);
     // No current value (an empty one) compares unequal: the unit code stays the unit.
@@ -158,11 +166,19 @@ CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* 
     return item;
 }
 
-static_assert(kLastRelation - kFirstRelation + 1 == 10 * static_cast<std::int32_t>(kRelations.size()));
+static_assert(kChannelRelations.stride == static_cast<std::int32_t>(kRelations.size()));
+static_assert(kChannelRelations.last(kChannelRelations.stride - 1) == ids::LEOutputValueUnit16_10_relation);
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery<AttributeCalculator>(kFirstRelation, kLastRelation, 1, &unitRelation),
-});
+// Row r of kRelations for every channel: relation r of the channel's nine.
+constexpr auto kCalculators = [] {
+    std::array<Binding<AttributeCalculator>, kRelations.size()> bindings{};
+    for (std::size_t row = 0; row < kRelations.size(); ++row) {
+        const auto offset = static_cast<std::int32_t>(row);
+        bindings[row] = bindFamily(kChannelRelations, offset, asCalculator(&unitRelation, catalogue::Kind::Unit))
+                            .withRow(offset);
+    }
+    return bindings;
+}();
 
 }  // namespace
 
