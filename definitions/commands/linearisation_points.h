@@ -19,13 +19,6 @@ namespace table = families::linearisation_table;
 
 inline constexpr std::int32_t kFirstIndex = 4;  // index of point 0
 
-// The points' geometry as the linearisation items name it, from the family header.
-inline constexpr std::int32_t kChannels = table::kTables;
-inline constexpr std::int32_t kPoints = table::kPoints;
-inline constexpr std::int32_t kFirstX = table::pointVariables.id(1, table::xValue(0));  // LEInputLevelManual_1_0
-inline constexpr std::int32_t kChannelStride = table::pointVariables.stride;           // variable IDs per channel
-inline constexpr std::int32_t kPointStride = table::xValue(1) - table::xValue(0);      // an X/Y pair
-
 static_assert(table::writePoint(0) == table::readPoint(0) + 1, "a point's write command follows its read");
 
 }  // namespace linearisation_points
