@@ -38,18 +38,8 @@ constexpr std::array<const char*, 10> kTemperatureTexts = {
     "|en|temp. sensor 10|de|Temp. Sensor 10|es|sensor temp 10|it|temp.sensore 10|nl|temp. sensor 10|fr|Temp.sonde 10",
 };
 
-constexpr std::array<const char*, 10> kDistanceTexts = {
-    texts::kDistSensor1,
-    texts::kDistSensor2,
-    texts::kDistSensor3,
-    texts::kDistSensor4,
-    texts::kDistSensor5,
-    texts::kDistSensor6,
-    texts::kDistSensor7,
-    texts::kDistSensor8,
-    texts::kDistSensor9,
-    "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde 10",
-};
+constexpr auto kDistanceTexts = inputs::distanceTexts(
+    "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde 10");
 
 constexpr inputs::SensorTexts kSensorTexts{.temperatures = kTemperatureTexts, .distances = kDistanceTexts};
 

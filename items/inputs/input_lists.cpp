@@ -1,74 +1,64 @@
 // The dynamic instance array, the sensor input-list collections and the summing and averaging input
-// enables (IDs 7645-7796).
+// enables.
 //
 // variable_array_DynamicInstanz_L maps an input-source code to the input-list collection of a
 // sensor channel: code 0 (no sensor), the distance code of sensor n and the debug code of sensor n.
-// Each collection names eleven variables of its sensor channel under fixed keys; other parts reach a
+// Each collection names eleven variables of its sensor channel under fixed keys; other areas reach a
 // level channel's sensor through the element of its selected input and a member's key. The enables
-// switch input N of a summing or averaging block on or off. All answers are constant: the host is
+// switch input j of a summing or averaging block on or off. All answers are constant: the host is
 // asked nothing and no current value is read.
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "definitions/commands/sensor_channels.h"
+#include "definitions/families/calculation_block.h"
+#include "definitions/families/sensor_channel.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/inputs/input_sources.h"
 
 namespace items::inputs {
 namespace {
 
-// --- The sensor input-list collections (IDs 7646-7666) ----------------------------------------
+namespace sc = families::sensor_channel;
+namespace cb = families::calculation_block;
 
-constexpr std::int32_t kSensors = commands::sensor_channels::kChannels;
+// --- The sensor input-list collections --------------------------------------------------------
 
-constexpr std::int32_t kNoSensorList = 7646;      // var_collection_SensorInputList0_no_sensor
-constexpr std::int32_t kFirstSensorList = 7647;   // var_collection_SensorInputList0_Sensor1
-constexpr std::int32_t kFirstDebugList = 7657;    // var_collection_SensorInputList0_Sensor1Debug
-constexpr std::int32_t kLastDebugList = kFirstDebugList + kSensors - 1;  // ..._Sensor10Debug
+// The collections of sensors 1-10 and of their debug inputs, one ID apart.
+constexpr Family kSensorLists{ids::var_collection_SensorInputList0_Sensor1, 1, sc::family.count};
+constexpr Family kDebugLists{ids::var_collection_SensorInputList0_Sensor1Debug, 1, sc::family.count};
+static_assert(kSensorLists.last() == ids::var_collection_SensorInputList0_Sensor10);
+static_assert(kDebugLists.last() == ids::var_collection_SensorInputList0_Sensor10Debug);
 
-// The sensor channel whose variables a collection lists. The no-sensor collection lists those of
-// channel 1, like the sensor 1 collection; a debug collection those of its sensor, like the plain one.
-constexpr std::int32_t sensorOfList(std::int32_t id) {
-    if (id == kNoSensorList) return 1;
-    return id < kFirstDebugList ? id - kFirstSensorList + 1 : id - kFirstDebugList + 1;
-}
-
+// A member of a list: its key and the sensor channel's member it names.
 struct ListMember {
-    const char* key;
-    std::int32_t offset;  // variable ID - first variable ID of the sensor channel
+    const char* key = "";
+    std::int32_t offset = 0;
 };
 
-// key, offset   (sensor channel n: variable ID 8236 + 188(n - 1) + offset)
 constexpr ListMember kListMembers[] = {
-    {"POS24", 1},    // USSensorDetectionMode
-    {"POS25", 2},    // USIdentifiedSensorType
-    {"POS26", 4},    // USTankShapeWithOpenLevel
-    {"POS27", 5},    // USMediumProperty
-    {"POS28", 6},    // USProcessCondLiquidSolid
-    {"POS30", 8},    // USCheckDistance
-    {"POS31", 9},    // USMapRecordDistance_mm
-    {"POS32", 12},   // USRecordMapToDo_n_LOCAL
-    {"POS33", 13},   // USActivateClearMap
-    {"POS39", 17},   // USSensorValue_mm
-    {"POS83", 107},  // BlockDistanceReadonly_mm
+    {.key = "POS24", .offset = sc::USSensorDetectionMode},
+    {.key = "POS25", .offset = sc::USIdentifiedSensorType},
+    {.key = "POS26", .offset = sc::USTankShapeWithOpenLevel},
+    {.key = "POS27", .offset = sc::USMediumProperty},
+    {.key = "POS28", .offset = sc::USProcessCondLiquidSolid},
+    {.key = "POS30", .offset = sc::USCheckDistance},
+    {.key = "POS31", .offset = sc::USMapRecordDistance_mm},
+    {.key = "POS32", .offset = sc::USRecordMapToDo_LOCAL},
+    {.key = "POS33", .offset = sc::USActivateClearMap},
+    {.key = "POS39", .offset = sc::USSensorValue_mm},
+    {.key = "POS83", .offset = sc::BlockDistanceReadonly_mm},
 };
 
+// The list of sensor channel k, its instance. The no-sensor collection lists those of channel 1,
+// like the sensor 1 collection; a debug collection those of its sensor, like the plain one.
 void sensorInputList(CollectionForm& c) {
-    using namespace commands::sensor_channels;
-    const std::int32_t firstVariable = kFirstVariable + kVariableStride * (sensorOfList(c.id()) - 1);
     c.emptyLabel().newMemberSet();
-    for (const ListMember& m : kListMembers) c.member(m.key, firstVariable + m.offset);
+    for (const ListMember& m : kListMembers) c.member(m.key, sc::family.id(c.instance(), m.offset));
 }
 
-// --- The dynamic instance array (ID 7645) -------------------------------------------------------
-
-constexpr std::int32_t kInstanceArray = 7645;  // variable_array_DynamicInstanz_L
-
-constexpr std::int32_t kNoSensorCode = 0;
-// Input-source codes of sensor n: its distance, and its debug input.
-constexpr std::int32_t sensorCode(std::int32_t n) { return 3495 + 300 * (n - 1); }
-constexpr std::int32_t debugCode(std::int32_t n) { return 3497 + 300 * (n - 1); }
+// --- The dynamic instance array ---------------------------------------------------------------
 
 // 518 characters: English, German, French, Italian, Spanish; the triple blanks and the two blanks
 // before each marker belong to the text, as does the final blank.
@@ -83,44 +73,42 @@ constexpr const char* kInstanceArrayHelp =
 // No sensor first, then the ten sensors, then their ten debug inputs (not in ascending code order).
 void dynamicInstanceArray(ItemArrayForm& a) {
     a.emptyLabel().help(kInstanceArrayHelp).newElementSet();
-    a.element(kNoSensorCode, kNoSensorList);
-    for (std::int32_t n = 1; n <= kSensors; ++n) a.element(sensorCode(n), kFirstSensorList + n - 1);
-    for (std::int32_t n = 1; n <= kSensors; ++n) a.element(debugCode(n), kFirstDebugList + n - 1);
+    a.element(kNoSourceCode, ids::var_collection_SensorInputList0_no_sensor);
+    for (std::int32_t n = 1; n <= sc::family.count; ++n) a.element(distanceCode(n), kSensorLists.id(n));
+    for (std::int32_t n = 1; n <= sc::family.count; ++n) a.element(debugCode(n), kDebugLists.id(n));
 }
 
-// --- Input enables of the summing and averaging blocks (IDs 7667-7796) -----------------------
+// --- Input enables of the summing and averaging blocks ---------------------------------------
 
-// Five-input blocks SV/AV 1-3: input N of summing block M at 7667 + 6(N - 1) + 2(M - 1), the
-// averaging block's enable one above. Ten-input blocks SX/AX 1-5: input N of summing block M at
-// 7697 + 10(N - 1) + 2(M - 1), the averaging block's one above.
-constexpr std::int32_t kFirstFiveInputEnable = 7667;  // SVInput1Enable_1
-constexpr std::int32_t kFirstTenInputEnable = 7697;   // SXInput1Enable_1
-constexpr std::int32_t kLastTenInputEnable = 7796;    // AXInput10Enable_5
-constexpr std::int32_t kFiveInputStride = 6;          // enables per input: 3 summing, 3 averaging
-constexpr std::int32_t kTenInputStride = 10;          // enables per input: 5 summing, 5 averaging
+// Input j is level channel j; three blanks also before 10.
+constexpr auto kInputLabels = text::numbered<10, 16>("Level   #");
 
-constexpr std::int32_t inputOfEnable(std::int32_t id) {
-    return id < kFirstTenInputEnable ? (id - kFirstFiveInputEnable) / kFiveInputStride + 1
-                                     : (id - kFirstTenInputEnable) / kTenInputStride + 1;
-}
-
-// Input N is level channel N; three blanks also before 10.
-constexpr std::array<const char*, 10> kInputLabels = {
-    "Level   1", "Level   2", "Level   3", "Level   4", "Level   5",
-    "Level   6", "Level   7", "Level   8", "Level   9", "Level   10",
-};
-
-// The one-byte no/yes switch of one input; help, handling and default are left as they were.
+// The one-byte no/yes switch of input j, its instance in its block's enables; help, handling and
+// default are left as they were.
 void inputEnable(VariableForm& v) {
-    v.classes({14}).label(kInputLabels[inputOfEnable(v.id()) - 1]);
+    v.classes({14}).label(kInputLabels[static_cast<std::size_t>(v.instance() - 1)].c_str());
     v.enumType(1, 1).enumerator(0, "no").enumerator(1, "yes");
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne<AttributeCalculator>(kInstanceArray, &itemArrayCalculator<dynamicInstanceArray>),
-    bindEvery<AttributeCalculator>(kNoSensorList, kLastDebugList, 1, &collectionCalculator<sensorInputList>),
-    bindEvery<AttributeCalculator>(kFirstFiveInputEnable, kLastTenInputEnable, 1, &variableCalculator<inputEnable>),
-});
+constexpr std::size_t enabledBlocks() {
+    std::size_t count = 0;
+    for (const cb::Kind& kind : cb::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
+    return count;
+}
+
+// The array, the lists, then the enables of every block of every kind, each block's as a family of
+// its inputs.
+constexpr auto kCalculators = [] {
+    std::array<Binding<AttributeCalculator>, 4 + enabledBlocks()> all{};
+    std::size_t at = 0;
+    all[at++] = bindOne(ids::variable_array_DynamicInstanz_L, asItemArray<dynamicInstanceArray>);
+    all[at++] = bindOne(ids::var_collection_SensorInputList0_no_sensor, asCollection<sensorInputList>);
+    all[at++] = bindFamily(kSensorLists, 0, asCollection<sensorInputList>);
+    all[at++] = bindFamily(kDebugLists, 0, asCollection<sensorInputList>);
+    for (const cb::Kind& kind : cb::kKinds)
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) all[at++] = bindFamily(kind.enables(n), 0, asVariable<inputEnable>);
+    return all;
+}();
 
 }  // namespace
 

@@ -71,6 +71,13 @@ inline constexpr std::array<const char*, 10> kLevelTexts = {
 inline constexpr auto kSumTexts = text::numbered<5, 16>("sum #");
 inline constexpr auto kAverageTexts = text::numbered<5, 16>("average #");
 
+// The distance texts of sensors 1-10: sensors 1-9 the same wherever they are offered, sensor 10's
+// text the area's own.
+constexpr std::array<const char*, 10> distanceTexts(const char* sensor10) {
+    return {texts::kDistSensor1, texts::kDistSensor2, texts::kDistSensor3, texts::kDistSensor4, texts::kDistSensor5,
+            texts::kDistSensor6, texts::kDistSensor7, texts::kDistSensor8, texts::kDistSensor9, sensor10};
+}
+
 // The texts of sensors 1-10, which differ between the areas that offer them.
 struct SensorTexts {
     std::span<const char* const, 10> temperatures;
