@@ -24,13 +24,14 @@ enum class PageRole : std::uint8_t { Guarded, Kept, Fixed, Unit };
 struct PageEntry {
     std::int32_t id = 0;  // sensor channel 1's item
     PageRole role = PageRole::Guarded;
-    bool consecutive = false;  // channel k's item is id + (k - 1)
+    bool consecutive = false;  // the ten channels' items follow one another from id on
 };
 
 // The entry's item of sensor channel k.
 constexpr std::int32_t itemOf(const PageEntry& entry, std::int32_t k) {
     namespace sensor = families::sensor_channel;
-    return entry.consecutive ? entry.id + (k - 1) : sensor::family.id(k, entry.id - sensor::family.first);
+    if (entry.consecutive) return Family{entry.id, 1, sensor::family.count}.id(k);
+    return sensor::family.id(k, entry.id - sensor::family.first);
 }
 
 // Amplitudes (absolute, over map, over weighting curve), actual distance, present FEF, zero distance.
