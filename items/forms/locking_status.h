@@ -16,7 +16,6 @@
 
 namespace locking {
 
-inline constexpr std::int32_t kStatusLocking = 8088;  // RBStatusLocking
 inline constexpr std::int32_t kFirstState = 0;
 inline constexpr std::int32_t kLastState = 14;
 

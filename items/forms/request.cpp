@@ -1,5 +1,6 @@
 #include "items/forms/request.h"
 
+#include "definitions/item_ids.h"
 #include "items/forms/locking_status.h"
 
 namespace {
@@ -16,8 +17,8 @@ const CDDCommonVariant& Request::value(std::int32_t id) {
 bool Request::locked() {
     // Below 3 locks after one read; otherwise a second read decides "above 5". A read that names
     // no state (missing, a text, NaN, a fraction, outside the enumeration) locks at once.
-    const std::optional<std::int32_t> first = locking::state(value(locking::kStatusLocking));
+    const std::optional<std::int32_t> first = locking::state(value(ids::RBStatusLocking));
     if (!first || *first < 3) return true;
-    const std::optional<std::int32_t> second = locking::state(value(locking::kStatusLocking));
+    const std::optional<std::int32_t> second = locking::state(value(ids::RBStatusLocking));
     return !second || *second > 5;
 }
