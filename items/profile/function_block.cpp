@@ -31,9 +31,6 @@ constexpr std::int32_t kSubcode = ids::func1_AI_hi_hi_alm_subcode - kAlarmRecord
 constexpr std::int32_t kValue = ids::func1_AI_hi_hi_alm_value - kAlarmRecordFamily.first;
 static_assert(kAlarmRecordFamily.last(kValue) == ids::func1_AI_lo_lo_alm_value);
 
-// The target mode "MAN": only then is the output's limit reset.
-constexpr std::int32_t kManualMode = 16;
-
 // --- output unit and scale-unit relation ---------------------------------------------------------
 
 constexpr const char* kOutUnitHelp =

@@ -61,15 +61,15 @@ constexpr std::int32_t levelSensorSelector(std::int32_t k) { return level::famil
 
 // The host's connection states; 0 and 1 share a text.
 constexpr Enumerator kConnectionStates[] = {
-    {0, "Not Connected"},
-    {1, "Not Connected"},
-    {2, "No Device"},
-    {3, "Wrong Device"},
-    {10, "Prepare to Disconnect ..."},
-    {11, "Disconnecting..."},
-    {20, "Connecting..."},
-    {21, "Check Connection..."},
-    {100, "Connected"},
+    {.value = 0, .description = "Not Connected"},
+    {.value = 1, .description = "Not Connected"},
+    {.value = 2, .description = "No Device"},
+    {.value = 3, .description = "Wrong Device"},
+    {.value = 10, .description = "Prepare to Disconnect ..."},
+    {.value = 11, .description = "Disconnecting..."},
+    {.value = 20, .description = "Connecting..."},
+    {.value = 21, .description = "Check Connection..."},
+    {.value = 100, .description = "Connected"},
 };
 
 constexpr const char* kOrderCodeMenuLabel = "|en|Configuration|de|Konfiguration|es|configuración"_t;

@@ -155,8 +155,8 @@ void checkAlarmHysteresis(MethodRun& run) {
 // =============================================================================================
 // Function block 1: output value and status
 
-// The output value may be edited in MAN (target mode 16) only.
-bool manual(VariableForm& v) { return v.value(ids::func1_AI_target_mode) == 16; }
+// The output value may be edited in MAN only.
+bool manual(VariableForm& v) { return v.value(ids::func1_AI_target_mode) == kManualMode; }
 
 void manualHandling(VariableForm& v) {
     v.resetHandling();
@@ -228,9 +228,9 @@ void channel(VariableForm& v) {
 
 // The modes a block can be in, for target, actual, normal and permitted mode.
 constexpr Enumerator kModes[] = {
-    {8, "AUTO"},
-    {16, "MAN"},
-    {128, texts::kOutOfService},
+    {.value = 8, .description = "AUTO"},
+    {.value = kManualMode, .description = "MAN"},
+    {.value = 128, .description = texts::kOutOfService},
 };
 
 // Target, actual and normal mode: default AUTO. The actual mode is the block's (class 9, read-only);
@@ -243,9 +243,7 @@ struct ModeRow {
 
 // Target, actual and normal mode.
 constexpr ModeRow kModeRows[] = {
-    {.texts = {.label = texts::kTargetMode, .help = texts::kTargetModeHelp},
-     .actual = false,
-     .writable = true},
+    {.texts = {.label = texts::kTargetMode, .help = texts::kTargetModeHelp}, .actual = false, .writable = true},
     {.texts = {.label = texts::kActualMode, .help = texts::kActualModeHelp}, .actual = true, .writable = false},
     {.texts =
          {.label = "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |sp|Modo normal",
@@ -305,13 +303,13 @@ void permittedMode(VariableForm& v) {
 }
 
 constexpr Enumerator kAlarmBits[] = {
-    {512, texts::kUpperLimitAlarm},
-    {1024, texts::kUpperLimitWarning},
-    {2048, texts::kLowerLimitAlarm},
-    {4096, texts::kLowerLimitWarning},
-    {32768,
-     "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
-     "|it|Modifica set di parametri  |sp|Modificación de los parámetros"_t},
+    {.value = 512, .description = texts::kUpperLimitAlarm},
+    {.value = 1024, .description = texts::kUpperLimitWarning},
+    {.value = 2048, .description = texts::kLowerLimitAlarm},
+    {.value = 4096, .description = texts::kLowerLimitWarning},
+    {.value = 32768,
+     .description = "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
+                    "|it|Modifica set di parametri  |sp|Modificación de los parámetros"_t},
 };
 
 // The four alarm summaries: no label text, no help, no handling.

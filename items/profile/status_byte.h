@@ -64,6 +64,10 @@ inline constexpr StatusRow kStatusLimits[] = {
     {.value = 3, .description = texts::kValueConstant},
 };
 
+// The target mode MAN: only then does the operator write the output and its status, and only then
+// does a plain good output quality reset the output's limit.
+inline constexpr std::int32_t kManualMode = 16;
+
 // Plain good: the quality "Good" (32), and 48, which no quality enumerator names but the device may
 // report. After either, a status limit goes back to 0 (OK).
 inline constexpr std::int32_t kGood = 32;
