@@ -47,19 +47,19 @@ constexpr std::int32_t kStartDetection = 1;      // USSensorDetectManualStart_k 
 constexpr std::int32_t kNoLinearisation = 0;     // LELinearisation_k "none"
 constexpr std::int32_t kTableLinearisation = 7;  // LELinearisation_k "table"
 
-constexpr std::array<std::int32_t, 1> kSimulatedDistance = {1};                      // USSimDistanceMode_k
-constexpr std::array<std::int32_t, 1> kSelfHolding = {2};                            // USInSafetyDistance_k
-constexpr std::array<std::int32_t, 2> kCylinderOrSphere = {20, 3};                   // LELinearisation_k
-constexpr std::array<std::int32_t, 3> kBottoms = {4, 5, 6};                          // LELinearisation_k
-constexpr std::array<std::int32_t, 1> kTable = {kTableLinearisation};                // LELinearisation_k
-constexpr std::array<std::int32_t, 1> kNone = {kNoLinearisation};                    // LELinearisation_k
+constexpr std::array<std::int32_t, 1> kSimulatedDistance = {1};        // USSimDistanceMode_k
+constexpr std::array<std::int32_t, 1> kSelfHolding = {2};              // USInSafetyDistance_k
+constexpr std::array<std::int32_t, 2> kCylinderOrSphere = {20, 3};     // LELinearisation_k
+constexpr std::array<std::int32_t, 3> kBottoms = {4, 5, 6};            // LELinearisation_k
+constexpr std::array<std::int32_t, 1> kTable = {kTableLinearisation};  // LELinearisation_k
+constexpr std::array<std::int32_t, 1> kNone = {kNoLinearisation};      // LELinearisation_k
 constexpr std::array<std::int32_t, 2> kNoneOrTable = {kNoLinearisation, kTableLinearisation};
-constexpr std::array<std::int32_t, 1> kCustomerValue = {2};                          // LESelectErrorHandling_k
-constexpr std::array<std::int32_t, 1> kRamp = {1};                                   // LESelectErrorHandling_k "ramp %/min"
-constexpr std::array<std::int32_t, 1> kSimulatedLevel = {1};                         // LESelectSimulationMode_k
-constexpr std::array<std::int32_t, 1> kSimulatedVolume = {2};                        // LESelectSimulationMode_k
-constexpr std::array<std::int32_t, 2> kHighLimits = {2, 3};                          // LESelectLimiterMode_k: high, low/high
-constexpr std::array<std::int32_t, 2> kLowLimits = {1, 3};                           // LESelectLimiterMode_k: low, low/high
+constexpr std::array<std::int32_t, 1> kCustomerValue = {2};    // LESelectErrorHandling_k
+constexpr std::array<std::int32_t, 1> kRamp = {1};             // LESelectErrorHandling_k "ramp %/min"
+constexpr std::array<std::int32_t, 1> kSimulatedLevel = {1};   // LESelectSimulationMode_k
+constexpr std::array<std::int32_t, 1> kSimulatedVolume = {2};  // LESelectSimulationMode_k
+constexpr std::array<std::int32_t, 2> kHighLimits = {2, 3};    // LESelectLimiterMode_k: high, low/high
+constexpr std::array<std::int32_t, 2> kLowLimits = {1, 3};     // LESelectLimiterMode_k: low, low/high
 
 // The guard of channel k for a block count: the rule of the family the count belongs to.
 constexpr std::int32_t blockThreshold(std::int32_t blocks, std::int32_t k) {
@@ -73,8 +73,15 @@ bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level::blockThresho
 
 // --- the exceptions: one row per member whose condition is not its family's common rule ----------
 
+// Which of the two channel families a member belongs to.
+enum class Channel : bool { Sensor, Level };
+
+constexpr const Family& familyOf(Channel channel) {
+    return channel == Channel::Sensor ? sensor::family : level::family;
+}
+
 struct Condition {
-    const Family* family = &sensor::family;
+    Channel channel = Channel::Sensor;
     std::int32_t member = 0;                   // offset in the family
     FormFunction<ValidityFunction> test{};     // the shape below that reads this row
     std::int32_t blocks = kSensorBlocks;       // the block count the guard reads
@@ -98,7 +105,7 @@ bool atLeastInstance(Request& r) { return r.value(conditionOf(r).blocks) >= r.in
 bool guardThenSelectorIn(Request& r) {
     const Condition& row = conditionOf(r);
     const std::int32_t k = r.instance();
-    const std::int32_t selector = row.family->id(k, row.selector);
+    const std::int32_t selector = familyOf(row.channel).id(k, row.selector);
     return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
            std::ranges::any_of(row.values, [&](std::int32_t v) { return r.value(selector) == v; });
 }
@@ -108,7 +115,7 @@ bool guardThenSelectorIn(Request& r) {
 bool guardThenSelectorNotIn(Request& r) {
     const Condition& row = conditionOf(r);
     const std::int32_t k = r.instance();
-    const std::int32_t selector = row.family->id(k, row.selector);
+    const std::int32_t selector = familyOf(row.channel).id(k, row.selector);
     return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
            std::ranges::all_of(row.values, [&](std::int32_t v) { return r.value(selector) != v; });
 }
@@ -125,7 +132,8 @@ bool identifiedSensorType(Request& r) {
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
 bool externalTemperature(Request& r) {
     const std::int32_t k = r.instance();
-    return r.value(sensor::family.id(k, sensor::USVAExtTempFunction)) > 0 && r.value(kSensorBlocks) > sensor::blockThreshold(k);
+    return r.value(sensor::family.id(k, sensor::USVAExtTempFunction)) > 0 &&
+           r.value(kSensorBlocks) > sensor::blockThreshold(k);
 }
 
 // LELinUnitText_k: a linearisation is chosen and the customer unit is the customer-specific one.
@@ -145,51 +153,53 @@ constexpr auto kConditions = std::to_array<Condition>({
     // sensor channel
     {.member = sensor::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
     {.member = sensor::USIdentifiedSensorType_SERVICE, .test = asValidity<identifiedSensorType>},
-    {.member = sensor::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor::USSimDistanceMode, .values = kSimulatedDistance},
+    {.member = sensor::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor::USSimDistanceMode,
+     .values = kSimulatedDistance},
     {.member = sensor::USDistanceUnit16, .test = kAtLeast},
-    {.member = sensor::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor::USInSafetyDistance, .values = kSelfHolding},
+    {.member = sensor::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor::USInSafetyDistance,
+     .values = kSelfHolding},
     {.member = sensor::USExternalTempValue_DegC, .test = asValidity<externalTemperature>},
     {.member = sensor::MaxEmpty_mm, .test = kAtLeast},
     {.member = sensor::USVAExtTempFunction, .test = kAtLeast},
     {.member = sensor::USDistUnitPerSecService16, .test = kAtLeast, .blocks = kLevelBlocks},
     // level channel
-    {.family = &level::family, .member = level::LESelectSensorInput, .test = kGuard},
-    {.family = &level::family, .member = level::LELinUnitText, .test = asValidity<linearisationUnitText>},
-    {.family = &level::family, .member = level::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LESelectSensorInput, .test = kGuard},
+    {.channel = Channel::Level, .member = level::LELinUnitText, .test = asValidity<linearisationUnitText>},
+    {.channel = Channel::Level, .member = level::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kNone},
-    {.family = &level::family, .member = level::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kCylinderOrSphere},
-    {.family = &level::family, .member = level::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kBottoms},
-    {.family = &level::family, .member = level::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kNoneOrTable},
-    {.family = &level::family, .member = level::LEEdit, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEEdit, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kTable},
-    {.family = &level::family, .member = level::LEStatusTable, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEStatusTable, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kTable},
-    {.family = &level::family, .member = level::LETabNumber, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LETabNumber, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kTable},
-    {.family = &level::family, .member = level::LEInputLevelManual, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEInputLevelManual, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kTable},
-    {.family = &level::family, .member = level::LEInputVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEInputVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kTable},
-    {.family = &level::family, .member = level::LEValueErrorConstant, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEValueErrorConstant, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectErrorHandling, .values = kCustomerValue},
-    {.family = &level::family, .member = level::LEValueErrorRamp, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEValueErrorRamp, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectErrorHandling, .values = kRamp},
-    {.family = &level::family, .member = level::LESimulationValueLevel, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LESimulationValueLevel, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectSimulationMode, .values = kSimulatedLevel},
-    {.family = &level::family, .member = level::LESimulationValueVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LESimulationValueVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectSimulationMode, .values = kSimulatedVolume},
-    {.family = &level::family, .member = level::LEUpperLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LEUpperLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectLimiterMode, .values = kHighLimits},
-    {.family = &level::family, .member = level::LELowerLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+    {.channel = Channel::Level, .member = level::LELowerLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LESelectLimiterMode, .values = kLowLimits},
-    {.family = &level::family, .member = level::LEERMinCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
-    {.family = &level::family, .member = level::LEERMaxCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.channel = Channel::Level, .member = level::LEERMinCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.channel = Channel::Level, .member = level::LEERMaxCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
     // the level channel's two sensor values
-    {.family = &level::family, .member = level::ZeroPointFromLE_FS_mm, .test = kGuard},
-    {.family = &level::family, .member = level::USUnfilterdSensorValue_mm, .test = kGuard},
+    {.channel = Channel::Level, .member = level::ZeroPointFromLE_FS_mm, .test = kGuard},
+    {.channel = Channel::Level, .member = level::USUnfilterdSensorValue_mm, .test = kGuard},
 });
 
 const Condition& conditionOf(Request& r) { return kConditions[r.row()]; }
@@ -201,13 +211,16 @@ constexpr bool levelMemberHasCondition(std::int32_t member) {
 }
 
 static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
-    return c.family == &sensor::family ? c.member < kSensorMembers : levelMemberHasCondition(c.member) && c.member < kLevelMembers;
+    return c.channel == Channel::Sensor ? c.member < kSensorMembers
+                                        : levelMemberHasCondition(c.member) && c.member < kLevelMembers;
 }), "a condition row names a member outside its family or one that is valid at all times");
 
 // The binding of one member for all ten channels: its row, or its family's common rule.
-constexpr Binding<ValidityFunction> bindingOf(const Family& family, std::int32_t member, FormFunction<ValidityFunction> rule) {
+constexpr Binding<ValidityFunction> bindingOf(Channel channel, std::int32_t member,
+                                              FormFunction<ValidityFunction> rule) {
+    const Family& family = familyOf(channel);
     for (std::size_t row = 0; row < kConditions.size(); ++row)
-        if (kConditions[row].family == &family && kConditions[row].member == member)
+        if (kConditions[row].channel == channel && kConditions[row].member == member)
             return bindFamily(family, member, kConditions[row].test).withRow(static_cast<std::int32_t>(row));
     return bindFamily(family, member, rule);
 }
@@ -219,9 +232,10 @@ constexpr auto kValidity = [] {
     std::array<Binding<ValidityFunction>, kSensorMembers + kLevelMembers - kAlwaysValid> bindings{};
     std::size_t n = 0;
     for (std::int32_t member = 0; member < kSensorMembers; ++member)
-        bindings[n++] = bindingOf(sensor::family, member, asValidity<sensorGuard>);
+        bindings[n++] = bindingOf(Channel::Sensor, member, asValidity<sensorGuard>);
     for (std::int32_t member = 0; member < kLevelMembers; ++member)
-        if (levelMemberHasCondition(member)) bindings[n++] = bindingOf(level::family, member, asValidity<levelGuard>);
+        if (levelMemberHasCondition(member)) bindings[n++] = bindingOf(Channel::Level, member, asValidity<levelGuard>);
+    if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
 

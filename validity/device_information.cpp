@@ -8,18 +8,14 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "validity/display_modes.h"
 
 namespace validity {
 namespace {
 
 namespace display_input = families::display_input;
 
-// The enumerators of DYDisplayModeWithBargraph_1.
-constexpr std::int32_t kOneValueWithBargraph = 30230;   // "1x value+bargr"
-constexpr std::int32_t kValueMaxSize = 30232;           // "value max size"
-constexpr std::int32_t kAlternating3x2Values = 30233;   // "alter. 3x2 val"
-constexpr std::int32_t kAlternating5x2Values = 30234;   // "alter.5x2 val."
-constexpr std::int32_t kBargraphProfile = 30235;        // "bargr. profil" (the default)
+using namespace display_modes;
 
 constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
 
@@ -56,8 +52,8 @@ bool displayChangeTime(Request& r) {
 
 // The source and text variables of display inputs `first` to `last`.
 constexpr Binding<ValidityFunction> inputs(std::int32_t first, std::int32_t last, FormFunction<ValidityFunction> test) {
-    return bindEvery(display_input::family.id(first, display_input::source), display_input::family.id(last, display_input::text),
-                     1, test);
+    return bindEvery(display_input::family.id(first, display_input::source),
+                     display_input::family.id(last, display_input::text), 1, test);
 }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({

@@ -23,6 +23,7 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "validity/display_modes.h"
 
 namespace validity {
 namespace {
@@ -58,7 +59,9 @@ struct LevelChannel {
     std::int32_t k;
 
     constexpr std::int32_t blockThreshold() const { return level_channel::blockThreshold(k); }
-    constexpr std::int32_t selectedInput() const { return level_channel::family.id(k, level_channel::LESelectSensorInput); }
+    constexpr std::int32_t selectedInput() const {
+        return level_channel::family.id(k, level_channel::LESelectSensorInput);
+    }
     constexpr std::int32_t linearisation() const { return level_channel::family.id(k, level_channel::LELinearisation); }
     constexpr std::int32_t tableEdit() const { return level_channel::family.id(k, level_channel::LEEdit); }
 };
@@ -134,7 +137,8 @@ const CDDCommonVariant& selectedListMember(Request& r, const LevelChannel& ch, c
     const Context context = r.context();
     const CDDCommonVariant& selected = r.value(ch.selectedInput());
     if (selected.isEmpty()) return kNoValue;
-    CDDObject* element = keeper.keep(self.model()->getArrayElement(context, self.definition(ids::variable_array_DynamicInstanz_L), selected.getLong()));
+    CDDObject* element = keeper.keep(self.model()->getArrayElement(
+        context, self.definition(ids::variable_array_DynamicInstanz_L), selected.getLong()));
     if (element == nullptr) return kNoValue;
     CDDObject* referred = keeper.keep(self.model()->dereference(context, element));
     if (referred == nullptr || referred->getDefinition() == nullptr) return kNoValue;
@@ -238,14 +242,16 @@ bool analogInputFromKind(Request& r) {
 constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
 constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
 
-// Display modes.
-constexpr std::int32_t kOneValue = 30230;          // "1x value+bargr": input 1 counts
-constexpr std::int32_t kBargraphProfile = 30235;   // "bargr. profil": no input counts
-// "value max size", "alter. 3x2 val", "alter.5x2 val.": inputs 3-6 count too, in the order each
-// test compares them.
-constexpr std::array<std::int32_t, 3> kWideModes = {30232, 30233, 30234};
-constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {30233, 30234, 30232};
-constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {30234, 30232};
+// Display modes: the maximum-size and the alternating modes show inputs 3-6 too, listed in the order
+// each test compares them.
+using display_modes::kBargraphProfile;
+using display_modes::kOneValueWithBargraph;
+constexpr std::array<std::int32_t, 3> kWideModes = {display_modes::kValueMaxSize, display_modes::kAlternating3x2Values,
+                                                    display_modes::kAlternating5x2Values};
+constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {
+    display_modes::kAlternating3x2Values, display_modes::kAlternating5x2Values, display_modes::kValueMaxSize};
+constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {display_modes::kAlternating5x2Values,
+                                                             display_modes::kValueMaxSize};
 
 bool wideDisplayMode(Request& r) { return isOneOf(r.value(kDisplayMode), kWideModes); }
 
@@ -277,7 +283,7 @@ bool displayShowsBlock(Request& r) {
     const bool showsValues = r.value(kDisplayMode) != kBargraphProfile;
     if (!showsValues) return false;
     if (inputShows(r, 1, 1, block)) return true;
-    const bool showsTwoValues = r.value(kDisplayMode) != kOneValue;
+    const bool showsTwoValues = r.value(kDisplayMode) != kOneValueWithBargraph;
     if (!showsTwoValues) return false;
     if (inputShows(r, 2, 2, block)) return true;
     if (!readsOneOf(r, kDisplayMode, kModesWithSixInputs)) return false;
@@ -322,17 +328,21 @@ constexpr auto kValidity = [] {
                kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()> bindings{};
     std::size_t n = 0;
     for (std::int32_t row = 0; row < kLinearisationMembers; ++row)
-        bindings[n++] = bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>).withRow(row);
+        bindings[n++] =
+            bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>).withRow(row);
     bindings[n++] = bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1,
                               asValidity<sensorSelected>);
     for (std::int32_t row = 0; row < kTankMembers; ++row)
         bindings[n++] = bindFamily(level_channel::basicSetupHelpers, row, asValidity<tankSetup>).withRow(row);
     for (std::int32_t row = 0; row < kAnalogInputKinds; ++row)  // members 2-5 at offsets 1-4
-        bindings[n++] = bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>).withRow(row);
+        bindings[n++] =
+            bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>).withRow(row);
     bindings[n++] = bindOne(ids::pardDisplaySettings2, asValidity<wideDisplayMode>);
     bindings[n++] = bindEvery(ids::pardDisplaySettings4, ids::pardDisplaySettings19, 1, asValidity<displayShowsBlock>);
     for (std::size_t row = 0; row < kBlockCounts.size(); ++row)
-        bindings[n++] = bindOne(kBlockCounts[row].helper, asValidity<blockCount>).withRow(static_cast<std::int32_t>(row));
+        bindings[n++] =
+            bindOne(kBlockCounts[row].helper, asValidity<blockCount>).withRow(static_cast<std::int32_t>(row));
+    if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
 
