@@ -1,4 +1,4 @@
-// The analog-input list selectors and output value and status variables (IDs 7542-7604).
+// The analog-input list selectors and output value and status variables.
 //
 // A list selector's current value chooses the enumerator list of the input-source variable with the
 // same suffix (AILSInputValue_k for AIInputSource_k, AILSInputValue for AIInputSource); the
