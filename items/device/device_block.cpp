@@ -13,6 +13,7 @@
 #include <array>
 #include <span>
 
+#include "definitions/families/block_count.h"
 #include "definitions/item_ids.h"
 #include "frame/settings.h"
 #include "items/areas.h"
@@ -523,11 +524,7 @@ void syncGsmModem(VariableForm& v) {
 
 // Each block kind has three variables: the count the device reports, the module's local twin
 // (class 12, writable) and the diagnostic twin a separate command reads.
-constexpr Family kBlockCounts{ids::RBActualNumberOfUSBlocks, ids::RBActualNumberOfCOBlocks - ids::RBActualNumberOfUSBlocks, 12};
-constexpr std::int32_t kCount = 0;
-constexpr std::int32_t kLocalCount = ids::RBActualNumberOfUSBlocks_LOCAL - kBlockCounts.first;
-constexpr std::int32_t kDiagnosticCount = ids::RBActualNumberOfUSBlocks_DIAGNOSTIC - kBlockCounts.first;
-static_assert(kBlockCounts.last(kDiagnosticCount) == ids::RBActualNumberOfAXBlocks_DIAGNOSTIC);
+namespace counts = families::block_count;
 constexpr std::int32_t kNoAction = 0;
 
 struct BlockKind {
@@ -542,7 +539,7 @@ struct BlockKind {
     bool threeDigits = true;                      // own display format "3u"
 };
 
-// In ID order, US first.
+// In the order of the kinds, US first.
 constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.label = "Number of US blocks", .countDefault = 10, .localDefault = 10, .diagnosticDefault = 1,
      .countPostRead = ids::post_read_RBActualNumberOfUSBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfUSBlocks_LOCAL},
@@ -567,7 +564,7 @@ constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.label = "Number of SX blocks", .countPostRead = ids::post_read_RBActualNumberOfSXBlocks},
     {.label = "Number of AX blocks", .countPostRead = ids::post_read_RBActualNumberOfAXBlocks},
 });
-static_assert(kBlockKinds.size() == static_cast<std::size_t>(kBlockCounts.count));
+static_assert(kBlockKinds.size() == static_cast<std::size_t>(counts::family.count));
 
 const BlockKind& blockKindOf(const VariableForm& v) { return kBlockKinds[static_cast<std::size_t>(v.instance() - 1)]; }
 
@@ -741,9 +738,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Start-up flags and block counts.
     bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsRow),
     bindOne(ids::RBSyncGSMModem, asVariable<syncGsmModem>),
-    bindFamily(kBlockCounts, kCount, asVariable<blockCount>),
-    bindFamily(kBlockCounts, kLocalCount, asVariable<localBlockCount>),
-    bindFamily(kBlockCounts, kDiagnosticCount, asVariable<diagnosticBlockCount>),
+    bindFamily(counts::family, counts::count, asVariable<blockCount>),
+    bindFamily(counts::family, counts::local, asVariable<localBlockCount>),
+    bindFamily(counts::family, counts::diagnostic, asVariable<diagnosticBlockCount>),
     bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksRow),
     // Device flags, device tag and order code.
     bindEvery(ids::RBVAStandard, ids::RBVARTCAvailable, 1, asVariable<deviceFlag>),

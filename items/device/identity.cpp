@@ -9,6 +9,7 @@
 #include <string>
 
 #include "definitions/families/analog_input_block.h"
+#include "definitions/families/block_count.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
 #include "definitions/families/sensor_channel.h"
@@ -21,6 +22,7 @@ namespace items::device {
 namespace {
 
 namespace ai = families::analog_input_block;
+namespace counts = families::block_count;
 namespace lc = families::level_channel;
 namespace lin = families::linearisation_table;
 namespace sc = families::sensor_channel;
@@ -250,70 +252,45 @@ void editTransfer(MethodRun& run) {
 
 // --- block counts -------------------------------------------------------------------------------
 
-// A block count and its local copy.
-struct BlockCount {
-    std::int32_t count = 0;
-    std::int32_t local = 0;
-};
-
-// The block counts in the order of the post-read methods, AI first; the post-edit methods of the
-// local copies follow the first six of them.
-constexpr auto kPostReadCounts = std::to_array<BlockCount>({
-    {.count = ids::RBActualNumberOfAIBlocks, .local = ids::RBActualNumberOfAIBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfCOBlocks, .local = ids::RBActualNumberOfCOBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfUSBlocks, .local = ids::RBActualNumberOfUSBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfSYBlocks, .local = ids::RBActualNumberOfSYBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfLEBlocks, .local = ids::RBActualNumberOfLEBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfDYBlocks, .local = ids::RBActualNumberOfDYBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfBIBlocks, .local = ids::RBActualNumberOfBIBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfXTBlocks, .local = ids::RBActualNumberOfXTBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfSVBlocks, .local = ids::RBActualNumberOfSVBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfAVBlocks, .local = ids::RBActualNumberOfAVBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfSXBlocks, .local = ids::RBActualNumberOfSXBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfAXBlocks, .local = ids::RBActualNumberOfAXBlocks_LOCAL},
-});
+// The kinds in the order of the post-read methods, AI first; the post-edit methods of the local
+// copies follow the first six of them.
+constexpr auto kPostReadKinds = std::to_array<counts::Kind>({counts::AI, counts::CO, counts::US, counts::SY, counts::LE,
+                                                             counts::DY, counts::BI, counts::XT, counts::SV, counts::AV,
+                                                             counts::SX, counts::AX});
 static_assert(ids::post_read_RBActualNumberOfAXBlocks - ids::post_read_RBActualNumberOfAIBlocks + 1 ==
-              static_cast<std::int32_t>(kPostReadCounts.size()));
+              static_cast<std::int32_t>(kPostReadKinds.size()));
+
+constexpr std::int32_t countOf(counts::Kind kind) { return counts::family.id(kind, counts::count); }
+constexpr std::int32_t localCopyOf(counts::Kind kind) { return counts::family.id(kind, counts::local); }
 
 // Post-read: the local copy takes the device's count.
 void postReadBlockCount(MethodRun& run) {
-    const BlockCount& kind = kPostReadCounts[static_cast<std::size_t>(run.instance() - 1)];
-    run.copyValue(kind.local, kind.count);
+    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    run.copyValue(localCopyOf(kind), countOf(kind));
     run.commitValues();
 }
 // Post-edit of a local copy: the device-side count takes the edited value.
 void postEditBlockCount(MethodRun& run) {
-    const BlockCount& kind = kPostReadCounts[static_cast<std::size_t>(run.instance() - 1)];
-    run.copyValue(kind.count, kind.local);
+    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    run.copyValue(countOf(kind), localCopyOf(kind));
     run.commitValues();
 }
 
-// The seven kinds the order-code methods handle, in their order: count and its read command.
+// The seven kinds the order-code methods handle, in their order, with the count's read command.
 struct CountedKind {
-    BlockCount block;
+    counts::Kind kind = counts::US;
     std::int32_t readCommand = 0;
 };
 constexpr auto kOrderCodeKinds = std::to_array<CountedKind>({
-    {.block = {.count = ids::RBActualNumberOfUSBlocks, .local = ids::RBActualNumberOfUSBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfUSBlocks},
-    {.block = {.count = ids::RBActualNumberOfCOBlocks, .local = ids::RBActualNumberOfCOBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfCOBlocks},
-    {.block = {.count = ids::RBActualNumberOfLEBlocks, .local = ids::RBActualNumberOfLEBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfLEBlocks},
-    {.block = {.count = ids::RBActualNumberOfDYBlocks, .local = ids::RBActualNumberOfDYBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfDYBlocks},
-    {.block = {.count = ids::RBActualNumberOfAIBlocks, .local = ids::RBActualNumberOfAIBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfAIBlocks},
-    {.block = {.count = ids::RBActualNumberOfBIBlocks, .local = ids::RBActualNumberOfBIBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfBIBlocks},
-    {.block = {.count = ids::RBActualNumberOfXTBlocks, .local = ids::RBActualNumberOfXTBlocks_LOCAL},
-     .readCommand = ids::read_RBActualNumberOfXTBlocks},
+    {.kind = counts::US, .readCommand = ids::read_RBActualNumberOfUSBlocks},
+    {.kind = counts::CO, .readCommand = ids::read_RBActualNumberOfCOBlocks},
+    {.kind = counts::LE, .readCommand = ids::read_RBActualNumberOfLEBlocks},
+    {.kind = counts::DY, .readCommand = ids::read_RBActualNumberOfDYBlocks},
+    {.kind = counts::AI, .readCommand = ids::read_RBActualNumberOfAIBlocks},
+    {.kind = counts::BI, .readCommand = ids::read_RBActualNumberOfBIBlocks},
+    {.kind = counts::XT, .readCommand = ids::read_RBActualNumberOfXTBlocks},
 });
-constexpr auto kValidatedLocalCounts = std::to_array<BlockCount>({
-    {.count = ids::RBActualNumberOfUSBlocks, .local = ids::RBActualNumberOfUSBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfLEBlocks, .local = ids::RBActualNumberOfLEBlocks_LOCAL},
-    {.count = ids::RBActualNumberOfDYBlocks, .local = ids::RBActualNumberOfDYBlocks_LOCAL},
-});
+constexpr auto kValidatedKinds = std::to_array<counts::Kind>({counts::US, counts::LE, counts::DY});
 
 // --- customer units -----------------------------------------------------------------------------
 
@@ -396,7 +373,7 @@ void confirmOrderCode(MethodRun& run) {
                            {"AILSInputValue_1", CDDCommonVariant(0)}});  // never set: 0
     run.putStringValue(ids::RBOrderCode23, CStrPP(text.c_str()));
     run.commitValues();
-    for (const CountedKind& kind : kOrderCodeKinds) run.copyValue(kind.block.local, kind.block.count);
+    for (const CountedKind& counted : kOrderCodeKinds) run.copyValue(localCopyOf(counted.kind), countOf(counted.kind));
     run.commitValues();
 }
 
@@ -420,15 +397,15 @@ void validateDevice(MethodRun& run) {
     run.sendReadCommand(ids::read_OrderCode_INFO);
     run.commitValues();
     if (available == 0) {
-        for (const CountedKind& kind : kOrderCodeKinds) run.sendReadCommand(kind.readCommand);
-        for (const CountedKind& kind : kOrderCodeKinds) passVariable(run, kind.block.count);
+        for (const CountedKind& counted : kOrderCodeKinds) run.sendReadCommand(counted.readCommand);
+        for (const CountedKind& counted : kOrderCodeKinds) passVariable(run, countOf(counted.kind));
         run.sendReadCommand(ids::read_RBOrderCode23);
         passVariable(run, ids::RBOrderCode23);
         run.commitValues();
         for (std::int32_t k = 1; k <= lc::family.count; ++k) passVariable(run, lc::family.id(k, lc::LELSSensorValue));
         for (std::int32_t k = 1; k <= 10; ++k) passVariable(run, ai::inputSelector(k));
         passVariable(run, ids::DYLSBlockInput_1);
-        for (const BlockCount& kind : kValidatedLocalCounts) run.copyValue(kind.local, kind.count);
+        for (const counts::Kind kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
         run.commitValues();
         for (std::int32_t p = 0; p < kFeatures.count; ++p) run.copyValue(localFeature(p), deviceFeature(p));
         run.commitValues();

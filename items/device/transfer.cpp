@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "definitions/families/block_count.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
 #include "definitions/item_ids.h"
@@ -21,6 +22,7 @@
 namespace items::device {
 namespace {
 
+namespace counts = families::block_count;
 namespace lc = families::level_channel;
 namespace lin = families::linearisation_table;
 
@@ -166,31 +168,19 @@ constexpr const char kNoOrderCode[] =
     "Offline Parametrierung ein.";
 
 // The block kinds whose count the device and the module's configuration must agree on, in the
-// order they are compared: the diagnostic read command bringing the device's count, the count it
-// brings, the module's own count and the kind's name in the message when they differ.
+// order they are compared: the kind, the read command bringing the device's count into the kind's
+// diagnostic copy, compared with the module's local copy, and the kind's name in the message when
+// they differ.
 struct BlockKind {
-    std::int32_t read = 0;
-    std::int32_t deviceCount = 0;
-    std::int32_t moduleCount = 0;
+    counts::Kind kind = counts::US;
+    std::int32_t read = 0;  // the diagnostic read command
     const char* name = "";
 };
 constexpr auto kBlockKinds = std::to_array<BlockKind>({
-    {.read = ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC,
-     .deviceCount = ids::RBActualNumberOfUSBlocks_DIAGNOSTIC,
-     .moduleCount = ids::RBActualNumberOfUSBlocks_LOCAL,
-     .name = "US"},
-    {.read = ids::read_RBActualNumberOfLEBlocks_DIAGNOSTIC,
-     .deviceCount = ids::RBActualNumberOfLEBlocks_DIAGNOSTIC,
-     .moduleCount = ids::RBActualNumberOfLEBlocks_LOCAL,
-     .name = "LE"},
-    {.read = ids::read_RBActualNumberOfDYBlocks_DIAGNOSTIC,
-     .deviceCount = ids::RBActualNumberOfDYBlocks_DIAGNOSTIC,
-     .moduleCount = ids::RBActualNumberOfDYBlocks_LOCAL,
-     .name = "DY"},
-    {.read = ids::read_RBActualNumberOfAIBlocks_DIAGNOSTIC,
-     .deviceCount = ids::RBActualNumberOfAIBlocks_DIAGNOSTIC,
-     .moduleCount = ids::RBActualNumberOfAIBlocks_LOCAL,
-     .name = "AI"},
+    {.kind = counts::US, .read = ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC, .name = "US"},
+    {.kind = counts::LE, .read = ids::read_RBActualNumberOfLEBlocks_DIAGNOSTIC, .name = "LE"},
+    {.kind = counts::DY, .read = ids::read_RBActualNumberOfDYBlocks_DIAGNOSTIC, .name = "DY"},
+    {.kind = counts::AI, .read = ids::read_RBActualNumberOfAIBlocks_DIAGNOSTIC, .name = "AI"},
 });
 
 // The message of each kind, the kind's name in both languages, built at compile time.
@@ -258,8 +248,8 @@ void preWriteBody(MethodRun& run) {
     for (std::size_t i = 0; i < kBlockKinds.size(); ++i) {
         const BlockKind& kind = kBlockKinds[i];
         run.sendReadCommand(kind.read);
-        locals.source = run.getIntValue(kind.deviceCount);
-        locals.target = run.getIntValue(kind.moduleCount);
+        locals.source = run.getIntValue(counts::family.id(kind.kind, counts::diagnostic));
+        locals.target = run.getIntValue(counts::family.id(kind.kind, counts::local));
         if (locals.source != locals.target) refuseDownload(run, locals, kMismatchMessages[i].c_str());
     }
 
