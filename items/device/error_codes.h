@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "items/forms/enumerator.h"
+
 namespace items::device {
 
-struct DeviceErrorCode {
-    std::int32_t value;
-    const char* description;  // Windows-1252 "|en|... code |de|... code "; every help is the empty text
-};
+// A code and its Windows-1252 description "|en|... code |de|... code "; every help is the empty text.
+using DeviceErrorCode = Enumerator;
 
 inline constexpr std::size_t kDeviceErrorCodeCount = 226;
 

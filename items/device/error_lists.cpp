@@ -45,7 +45,7 @@ constexpr auto kLabels = [] {
 void errorListVariable(VariableForm& v) {
     v.label(kLabels[static_cast<std::size_t>(v.instance() - 1)].c_str()).classes({9}).handling({Read});
     v.enumType(2, 0).defaultValue(0);
-    for (const DeviceErrorCode& code : kDeviceErrorCodes) v.enumerator(code.value, code.description);
+    enumerators(v, kDeviceErrorCodes);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({

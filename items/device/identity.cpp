@@ -200,9 +200,6 @@ void postEditResetCode(MethodRun& run) {
 
 // --- sensor and level channel methods (k = 1..10, three methods per channel) ----------------------
 
-// The channel's three methods, start_polling_k first.
-constexpr std::int32_t kChannelMethodStride = ids::start_polling_2 - ids::start_polling_1;
-
 // Saves the level channel's full and empty value, zeroes their counters and switches their polling on.
 void startPolling(MethodRun& run) {
     const std::int32_t k = run.instance();
@@ -488,9 +485,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(kFeatures, kLocalFeature, asVariable<feature>).withRow(kLocalFeatureRow),
     bindOne(ids::post_edit_RBResetCode_999, asMethod<unlabelled>).withRow(kOnlineRow),
     // Channel methods: clear min/max and record map (order A) beside start_polling_k (order B).
-    bindEvery(ids::start_polling_1, ids::post_edit_USRecordMapToDo_10, 1, asMethod<unlabelled>).withRow(kOnlineRow),
-    bindEvery(ids::start_polling_1, ids::start_polling_10, kChannelMethodStride, asMethod<startPollingAttributes>)
-        .replacing(),
+    bindEvery(sc::methods.first, sc::methods.last(sc::method::postEditRecordMap), 1, asMethod<unlabelled>)
+        .withRow(kOnlineRow),
+    bindFamily(sc::methods, sc::method::startPolling, asMethod<startPollingAttributes>).replacing(),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1, asMethod<unlabelled>)
         .withRow(kOnlineRow),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
@@ -508,13 +505,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
-    bindEvery(ids::start_polling_1, ids::start_polling_10, kChannelMethodStride, asMethodBody<startPolling>),
-    bindEvery(ids::post_edit_USClearMinMaxMeasuredTemp_1, ids::post_edit_USClearMinMaxMeasuredTemp_10,
-              kChannelMethodStride, asMethodBody<editTransfer>)
-        .withRow(kClearMinMaxRow),
-    bindEvery(ids::post_edit_USRecordMapToDo_1, ids::post_edit_USRecordMapToDo_10, kChannelMethodStride,
-              asMethodBody<editTransfer>)
-        .withRow(kRecordMapRow),
+    bindFamily(sc::methods, sc::method::startPolling, asMethodBody<startPolling>),
+    bindFamily(sc::methods, sc::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMaxRow),
+    bindFamily(sc::methods, sc::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMapRow),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1,
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
