@@ -10,6 +10,7 @@
 
 #include "definitions/catalogue.h"
 #include "definitions/families/analog_input_block.h"
+#include "definitions/families/block_count.h"
 #include "definitions/families/calculation_block.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
@@ -25,6 +26,7 @@ using Id = std::int32_t;
 namespace sensor_channel = families::sensor_channel;
 namespace level_channel = families::level_channel;
 namespace analog_input_block = families::analog_input_block;
+namespace block_count = families::block_count;
 namespace calculation_block = families::calculation_block;
 namespace linearisation_table = families::linearisation_table;
 
@@ -471,8 +473,9 @@ constexpr OrderRow kStage5[] = {
     range(ids::pardAnalogInput_I1_1, ids::pardSensManageSens1_I10),
     one(ids::RBDeviceName_LOCAL),
     one(ids::RBResetCode_999),
-    // local and diagnostic block counts
-    Grid{{.first = ids::RBActualNumberOfUSBlocks_LOCAL, .count = 2, .stride = 3}, 12},
+    // the local and diagnostic copies of every kind's block count
+    Grid{{.first = block_count::family.id(1, block_count::local), .count = 2, .stride = block_count::family.stride},
+         block_count::family.count},
     range(ids::RBOrderCode23_LOCAL, ids::RBActualNumberOfHOBlocks),  // local order code, RBActualNumberOfHOBlocks
     Grid{{.first = ids::USClearMinMaxMeasuredTemp_1, .stride = kSensorStride}, 10},  // USClearMinMaxMeasuredTemp_k
     range(ids::isOnlineLocal, ids::OrderCodeLocal_Customerspecific),

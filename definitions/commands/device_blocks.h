@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "definitions/command_table.h"
+#include "definitions/families/block_count.h"
 #include "definitions/families/display_input.h"
 #include "definitions/item_ids.h"
 
@@ -175,32 +176,29 @@ inline constexpr DisplayInputMember kDisplayInputMembers[] = {
     {.read = display_input::readText, .variable = display_input::text, .indexOffset = 7},
 };
 
-// Block counts of the device block. Each block kind has three variables from
-// RBActualNumberOfUSBlocks on, in this order of kinds: the actual count, its _LOCAL and its
-// _DIAGNOSTIC copy.
-enum BlockKind : std::int32_t { US, CO, LE, DY, AI, XT, BI, SY, SV, AV, SX, AX, kBlockKinds };
-inline constexpr std::int32_t kCountStride = ids::RBActualNumberOfCOBlocks - ids::RBActualNumberOfUSBlocks;
-constexpr std::int32_t actualCountVariable(BlockKind kind) {
-    return ids::RBActualNumberOfUSBlocks + kCountStride * kind;
-}
+// Block counts of the device block: the block-count family, one instance per kind of block.
+namespace block_count = families::block_count;
+using BlockKind = block_count::Kind;
+using enum block_count::Kind;
+constexpr std::int32_t actualCountVariable(BlockKind kind) { return block_count::family.id(kind, block_count::count); }
 constexpr std::int32_t diagnosticCountVariable(BlockKind kind) {
-    return actualCountVariable(kind) + (ids::RBActualNumberOfUSBlocks_DIAGNOSTIC - ids::RBActualNumberOfUSBlocks);
+    return block_count::family.id(kind, block_count::diagnostic);
 }
-static_assert(actualCountVariable(SY) == ids::RBActualNumberOfSYBlocks &&
-              actualCountVariable(AX) == ids::RBActualNumberOfAXBlocks);
-static_assert(diagnosticCountVariable(AX) == ids::RBActualNumberOfAXBlocks_DIAGNOSTIC);
-// slot-0 index of the actual count, per kind in enum order
-inline constexpr std::int32_t kActualCountIndex[kBlockKinds] = {137, 139, 146, 166, 135, 144,
-                                                                142, 145, 159, 160, 161, 162};
+// slot-0 index of the actual count, per kind in instance order
+inline constexpr std::int32_t kActualCountIndex[block_count::family.count] = {137, 139, 146, 166, 135, 144,
+                                                                              142, 145, 159, 160, 161, 162};
 
 // Kinds with a maximum count (slot 1, read and write) followed by the read of the actual count
 // (slot 0): three IDs per kind from read_RBMaxNumberOfUSBlocks, maximum variables from
 // RBMaxNumberOfUSBlocks.
 struct MaximumCount {
-    BlockKind kind;
-    std::int32_t maximumIndex;
+    BlockKind kind = US;
+    std::int32_t maximumIndex = 0;
 };
-inline constexpr MaximumCount kMaximumCounts[] = {{US, 20}, {SY, 28}, {LE, 29}, {DY, 49}, {AI, 18}};
+inline constexpr MaximumCount kMaximumCounts[] = {
+    {.kind = US, .maximumIndex = 20}, {.kind = SY, .maximumIndex = 28}, {.kind = LE, .maximumIndex = 29},
+    {.kind = DY, .maximumIndex = 49}, {.kind = AI, .maximumIndex = 18},
+};
 // Kinds with only the read of the actual count, from read_RBActualNumberOfCOBlocks on.
 inline constexpr BlockKind kActualOnlyCounts[] = {CO, XT, BI, SV, AV, SX, AX};
 // Diagnostic reads of the actual count into the _DIAGNOSTIC copy, from
@@ -208,7 +206,7 @@ inline constexpr BlockKind kActualOnlyCounts[] = {CO, XT, BI, SV, AV, SX, AX};
 inline constexpr BlockKind kDiagnosticCounts[] = {US, CO, LE, DY, AI, SY};
 
 constexpr void addActualCount(Builder& b, std::int32_t readId, BlockKind kind, std::int32_t variable) {
-    b.read(readId, slot(0, kActualCountIndex[kind]), {{variable}});
+    b.read(readId, slot(0, kActualCountIndex[kind - 1]), {{variable}});
 }
 
 constexpr void addCommands(Builder& b) {

@@ -30,11 +30,6 @@ struct Member {
     bool hasWrite = false;      // a write command follows the read
 };
 
-// The channel geometry as the input lists name it, from the family header.
-inline constexpr std::int32_t kChannels = channel::family.count;
-inline constexpr std::int32_t kFirstVariable = channel::family.first;    // USOperationMode_1
-inline constexpr std::int32_t kVariableStride = channel::family.stride;  // a sensor channel's variables, then its level channel's
-
 static_assert(families::level_channel::family.stride == channel::family.stride,
               "the level channel's members that travel here move with the sensor channel");
 
@@ -270,7 +265,7 @@ constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32
 
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
-    for (std::int32_t k = 1; k <= kChannels; ++k) {
+    for (std::int32_t k = 1; k <= channel::family.count; ++k) {
         for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.stride * (k - 1));
         for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
