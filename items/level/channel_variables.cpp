@@ -16,6 +16,7 @@
 #include "items/areas.h"
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
+#include "items/inputs/input_sources.h"
 #include "items/level/unit_codes.h"
 #include "items/sensor/channel_forms.h"
 #include "items/sensor/channel_variable_texts.h"
@@ -49,7 +50,7 @@ std::int32_t setCustomerUnitLocal(VariableForm& v) {
 }
 
 void quantityUnits(VariableForm& v) {
-    for (const UnitCode& unit : kQuantityUnits) v.enumerator(unit.code, unit.text);
+    enumerators(v, kQuantityUnits);
 }
 
 // --- enumerator lists ---------------------------------------------------------------------------
@@ -133,11 +134,11 @@ constexpr NumberedLabel kErrorConstantLabels =
 constexpr NumberedLabel kErrorRampLabels = text::numbered<kChannels>("|en|ramp level   #  |de|Rampe FST   #");
 constexpr NumberedLabel kClearMinMaxLabels = text::numbered<kChannels>("|en|reset level   #  |de|Rücksetzen FST   #"_t);
 
-// Input codes of the sensors and their debug values: sensor n is 3495 + 300(n - 1), its debug
-// value two above. Channel k's default input is sensor k.
-constexpr std::int32_t kNoSensor = 0;
-constexpr std::int32_t sensorCode(std::int32_t n) { return 3495 + 300 * (n - 1); }
-constexpr std::int32_t debugCode(std::int32_t n) { return sensorCode(n) + 2; }
+// A level channel's input is a sensor's distance input or its debug value (items/inputs/
+// input_sources.h); channel k's default input is sensor k.
+using inputs::debugCode;
+using inputs::distanceCode;
+using inputs::kNoSourceCode;
 constexpr std::int32_t kSensors = 10;
 constexpr auto kSensorTexts =
     text::numbered<kSensors, 96>("|en|sensor #|de|Sensor #|es|sensor #|it|sensore #|nl|sensor #|fr|sonde #");
@@ -400,15 +401,15 @@ void selectSensorInput(VariableForm& v) {
         .label("|en|input|de|Eingang|es|entrada|it|ingresso|nl|Ingang|fr|entrée"_t)
         .classes({11})
         .enumType(2, 0)
-        .defaultValue(sensorCode(v.instance()));
+        .defaultValue(distanceCode(v.instance()));
     if (guardOf(v).holds(v)) {
         const CDDCommonVariant& selector = v.value(member(v, lc::LELSSensorValue));
         for (std::int32_t s = 0; s < static_cast<std::int32_t>(kInputLists.size()); ++s) {
             if (!(selector == s)) continue;
             const InputList& list = kInputLists[static_cast<std::size_t>(s)];
-            v.enumerator(kNoSensor, texts::kNoSensor);
+            v.enumerator(kNoSourceCode, texts::kNoSensor);
             for (std::int32_t n = 1; n <= list.sensors; ++n)
-                v.enumerator(sensorCode(n), kSensorTexts[static_cast<std::size_t>(n - 1)].c_str());
+                v.enumerator(distanceCode(n), kSensorTexts[static_cast<std::size_t>(n - 1)].c_str());
             if (list.withDebug)
                 for (std::int32_t n = 1; n <= kSensors; ++n)
                     v.enumerator(debugCode(n), kDebugTexts[static_cast<std::size_t>(n - 1)].c_str());

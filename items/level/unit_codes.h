@@ -5,17 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "items/forms/enumerator.h"
 #include "items/forms/text.h"
 
 namespace items::level {
 
-struct UnitCode {
-    std::int32_t code;
-    const char* text;
-};
-
 // Percent, volumes, masses, lengths (not in code order) and no unit, in the order offered.
-inline constexpr auto kQuantityUnits = std::to_array<UnitCode>({
+inline constexpr auto kQuantityUnits = std::to_array<Enumerator>({
     {1342, "%"},  {1038, "l"},  {1041, "hl"}, {1034, "m3"},  {1035, "dm3"}, {1036, "cm3"}, {1043, "ft3"},
     {1048, "usgal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"},
     {1010, "m"},  {1018, "ft"}, {1013, "mm"}, {1019, "inch"}, {1997, ""},

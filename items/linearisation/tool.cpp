@@ -163,7 +163,7 @@ void tankList(VariableForm& v) {
 void localCustomerUnit(VariableForm& v) {
     v.label(texts::kCustomerUnit);
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(std::int32_t{1342});
-    for (const level::UnitCode& unit : level::kQuantityUnits) v.enumerator(unit.code, unit.text);
+    enumerators(v, level::kQuantityUnits);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
     v.postEditActions({lt::customerUnitMethods.id(v.instance(), lt::setCustomerUnit)});
 }
