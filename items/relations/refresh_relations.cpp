@@ -129,8 +129,10 @@ constexpr Relation kDisplayStandard{
     idList({{ids::DYVAStandard_1}}),
 };
 // Input n of the display: DYInput<n>Source_1, DYInput<n>Text_1 after it.
-constexpr Relation kDisplayInputs1{idList({{ids::DYInput1Source_1, ids::DYInput1Text_1}}), idList({{ids::DYVAInput1_1}})};
-constexpr Relation kDisplayInputs2{idList({{ids::DYInput2Source_1, ids::DYInput2Text_1}}), idList({{ids::DYVAInput2_1}})};
+constexpr Relation kDisplayInputs1{idList({{ids::DYInput1Source_1, ids::DYInput1Text_1}}),
+                                   idList({{ids::DYVAInput1_1}})};
+constexpr Relation kDisplayInputs2{idList({{ids::DYInput2Source_1, ids::DYInput2Text_1}}),
+                                   idList({{ids::DYVAInput2_1}})};
 constexpr Relation kDisplayInputs3to6{idList({{ids::DYInput3Source_1, ids::DYInput6Text_1}}),
                                       idList({{ids::DYVAInput3to6_1}})};
 constexpr Relation kDisplayInputs7to10{idList({{ids::DYInput7Source_1, ids::DYInput10Text_1}}),
@@ -278,7 +280,8 @@ constexpr Relation kUnitText{
 };
 constexpr Relation kMaxVolume{idList({{ids::LELinMaxVolume_1}}), idList({{ids::LEVAMaxVol_1}})};
 constexpr Relation kDiameter{idList({{ids::LELinTankDiameter_1}}), idList({{ids::LEVADiameter_1}})};
-constexpr Relation kIntermediateLength{idList({{ids::LELinIntermediateLength_1}}), idList({{ids::LEVAIntermediatLength_1}})};
+constexpr Relation kIntermediateLength{idList({{ids::LELinIntermediateLength_1}}),
+                                       idList({{ids::LEVAIntermediatLength_1}})};
 constexpr Relation kTable{
     // LEEdit_1, LEStatusTable_1, LETabNumber_1, LEInputLevelManual_1, LEInputVolume_1
     idList({{ids::LEEdit_1, ids::LEInputVolume_1}}),
