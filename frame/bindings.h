@@ -43,7 +43,7 @@ struct Binding {
     std::int32_t last = 0;
     std::int32_t step = 1;
     Function function = nullptr;
-    KindSet kinds = 0;  // 0: not declared
+    KindSet kinds = 0;
     std::int32_t row = 0;
     bool replaces = false;
 
@@ -79,17 +79,6 @@ constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std
 template <class Function>
 constexpr Binding<Function> bindFamily(const Family& family, std::int32_t offset, FormFunction<Function> form) {
     return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
-}
-
-// Bindings of a bare function, whose kinds are not declared.
-template <class Function>
-constexpr Binding<Function> bindOne(std::int32_t id, Function function) {
-    return {id, id, 1, function};
-}
-
-template <class Function>
-constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std::int32_t step, Function function) {
-    return {first, last, step, function};
 }
 
 // Every ID of a binding with its place, in order.

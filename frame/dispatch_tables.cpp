@@ -63,6 +63,7 @@ void checkRole(const char* role, std::span<const AreaBindings* const> areas, Rol
                 continue;
             }
             if (b.function == nullptr) problems.push_back(where + ": no function");
+            if (b.kinds == 0) problems.push_back(where + ": its form declares no kind of item");
             bool replacedSomething = false;
             std::int32_t wrongKinds = 0, bound = 0;
             std::string firstWrongKind, firstBound;

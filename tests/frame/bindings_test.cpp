@@ -31,8 +31,9 @@ TEST(BindingsTest, FaultsAreFoundOneLineEach) {
     const std::array<Binding<AttributeCalculator>, 3> withinArea{
         bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm), bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm),
         bindOne(ids::menu_Header, kMenuForm).replacing()};
-    const std::array<Binding<AttributeCalculator>, 2> outside{bindOne(0, kVariableForm),
-                                                              bindEvery(catalogue::kLastId, catalogue::kLastId + 1, 1, kVariableForm)};
+    const std::array<Binding<AttributeCalculator>, 3> outside{
+        bindOne(0, kVariableForm), bindEvery(catalogue::kLastId, catalogue::kLastId + 1, 1, kVariableForm),
+        bindOne(catalogue::kLastId, FormFunction<AttributeCalculator>{&someCalculator, 0})};
     const AreaBindings a{first, {}, {}}, b{acrossAreas, {}, {}}, c{withinArea, {}, {}}, d{outside, {}, {}};
 
     const std::vector<std::string> problems = problemsOf({&a, &b, &c, &d});
@@ -45,6 +46,7 @@ TEST(BindingsTest, FaultsAreFoundOneLineEach) {
         "area 2: replaces nothing",
         "area 3: not a range of item IDs",
         "area 3: not a range of item IDs",
+        "area 3: its form declares no kind of item",
     };
     ASSERT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
     for (std::size_t i = 0; i < expected.size(); ++i)
