@@ -8,14 +8,14 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "validity/display_modes.h"
+#include "items/display/display_modes.h"
 
 namespace validity {
 namespace {
 
 namespace display_input = families::display_input;
 
-using namespace display_modes;
+using namespace items::display_modes;
 
 constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
 

@@ -23,7 +23,7 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "validity/display_modes.h"
+#include "items/display/display_modes.h"
 
 namespace validity {
 namespace {
@@ -244,14 +244,14 @@ constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input
 
 // Display modes: the maximum-size and the alternating modes show inputs 3-6 too, listed in the order
 // each test compares them.
-using display_modes::kBargraphProfile;
-using display_modes::kOneValueWithBargraph;
-constexpr std::array<std::int32_t, 3> kWideModes = {display_modes::kValueMaxSize, display_modes::kAlternating3x2Values,
-                                                    display_modes::kAlternating5x2Values};
+using items::display_modes::kBargraphProfile;
+using items::display_modes::kOneValueWithBargraph;
+constexpr std::array<std::int32_t, 3> kWideModes = {items::display_modes::kValueMaxSize, items::display_modes::kAlternating3x2Values,
+                                                    items::display_modes::kAlternating5x2Values};
 constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {
-    display_modes::kAlternating3x2Values, display_modes::kAlternating5x2Values, display_modes::kValueMaxSize};
-constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {display_modes::kAlternating5x2Values,
-                                                             display_modes::kValueMaxSize};
+    items::display_modes::kAlternating3x2Values, items::display_modes::kAlternating5x2Values, items::display_modes::kValueMaxSize};
+constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {items::display_modes::kAlternating5x2Values,
+                                                             items::display_modes::kValueMaxSize};
 
 bool wideDisplayMode(Request& r) { return isOneOf(r.value(kDisplayMode), kWideModes); }
 

@@ -18,6 +18,7 @@
 #include "items/device/transfer_lists.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/level/table_values.h"
 
 namespace items::device {
 namespace {
@@ -82,8 +83,8 @@ enum ToolStatus : std::int32_t {
     PreActivate = 19,
     PostActivate = 20,
 };
-constexpr std::int32_t kManualEdit = 240;   // LEEdit_k: "manual"
-constexpr std::int32_t kTableEnabled = 0;   // LEStatusTable_k: "enabled"
+using level::table_values::kEditManual;    // LEEdit_k: "manual"
+using level::table_values::kTableEnabled;  // LEStatusTable_k: "enabled"
 
 // The upload methods: an empty label, class flag 14, online access.
 void uploadMethod(MethodForm& m) { m.label("").classFlag(14).access(Online); }
@@ -285,12 +286,12 @@ void sendTable(MethodRun& run, std::int32_t k) {
     putCommitted(run, toolStatus(k), EntryPostDownload);
     putCommitted(run, lc::family.id(k, lc::LELinearisation), kTableLinearisation);
     run.sendWriteCommand(levelCommand(k, ids::write_LELinearisation_1));
-    putCommitted(run, lc::family.id(k, lc::LEEdit), kManualEdit);
+    putCommitted(run, lc::family.id(k, lc::LEEdit), kEditManual);
     run.sendWriteCommand(levelCommand(k, ids::write_LEEdit_1));
     run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
     run.sendReadCommand(levelCommand(k, ids::read_LEEdit_1));
     if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation ||
-        run.getLongValue(lc::family.id(k, lc::LEEdit)) != kManualEdit) {
+        run.getLongValue(lc::family.id(k, lc::LEEdit)) != kEditManual) {
         putCommitted(run, toolStatus(k), DownloadCanceled);
         run.abort();
     }

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "definitions/families/display_input.h"
+#include "items/display/display_modes.h"
 #include "items/areas.h"
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
@@ -126,12 +127,12 @@ void language(VariableForm& v) {
 // ---------------------------------------------------------------------------------------------
 // DYDisplayModeWithBargraph_1: the display modes DYLSDisplayMode_1 allows; default 30235.
 
-constexpr Enumerator kOneValue{.value = 30230, .description = "|en|1x value+bargr|de|1x Wert+Bargr.|es|1x valor+bargr|it|1x valore+barg|nl|1xwaarde+barg.|fr|1x val+bargr"};
-constexpr Enumerator kTwoValues{.value = 30231, .description = "|en|2x value+bargr|de|2x Wert+Bargr.|es|2x valor+bargr|it|2x valore+barg|nl|2xwaarde+barg.|fr|2x val+bargr"};
-constexpr Enumerator kMaxSize{.value = 30232, .description = "|en|value max size|de|Wert max. Gr.|es|tam.valor max.|it|max dim valore|nl|max.waarde|fr|Taille max val"};
-constexpr Enumerator kAlternate3x2{.value = 30233, .description = "|en|alter. 3x2 val|de|3x2 im Wechsel|es|alter. 3x2 val|it|alter. 3x2 val|nl|altern.3x2|fr|3x2 par alter."};
-constexpr Enumerator kAlternate5x2{.value = 30234, .description = "|en|alter.5x2 val.|de|5x2 im Wechsel|es|alter.5x2 val.|it|alter.5x2 val.|nl|altern.5x2|fr|5x2 par alter."};
-constexpr Enumerator kBargraphProfile{.value = 30235, .description = "|en|bargr. profil|de|Bargraphprofil|es|form. bargraph|it|profilo bargr|nl|bargr. profiel|fr|Profil bargra."};
+constexpr Enumerator kOneValue{.value = display_modes::kOneValueWithBargraph, .description = "|en|1x value+bargr|de|1x Wert+Bargr.|es|1x valor+bargr|it|1x valore+barg|nl|1xwaarde+barg.|fr|1x val+bargr"};
+constexpr Enumerator kTwoValues{.value = display_modes::kTwoValuesWithBargraph, .description = "|en|2x value+bargr|de|2x Wert+Bargr.|es|2x valor+bargr|it|2x valore+barg|nl|2xwaarde+barg.|fr|2x val+bargr"};
+constexpr Enumerator kMaxSize{.value = display_modes::kValueMaxSize, .description = "|en|value max size|de|Wert max. Gr.|es|tam.valor max.|it|max dim valore|nl|max.waarde|fr|Taille max val"};
+constexpr Enumerator kAlternate3x2{.value = display_modes::kAlternating3x2Values, .description = "|en|alter. 3x2 val|de|3x2 im Wechsel|es|alter. 3x2 val|it|alter. 3x2 val|nl|altern.3x2|fr|3x2 par alter."};
+constexpr Enumerator kAlternate5x2{.value = display_modes::kAlternating5x2Values, .description = "|en|alter.5x2 val.|de|5x2 im Wechsel|es|alter.5x2 val.|it|alter.5x2 val.|nl|altern.5x2|fr|5x2 par alter."};
+constexpr Enumerator kBargraphProfile{.value = display_modes::kBargraphProfile, .description = "|en|bargr. profil|de|Bargraphprofil|es|form. bargraph|it|profilo bargr|nl|bargr. profiel|fr|Profil bargra."};
 
 constexpr std::array kModes0{kOneValue, kTwoValues, kMaxSize, kAlternate3x2, kAlternate5x2, kBargraphProfile};
 constexpr std::array kModes1{kOneValue, kTwoValues, kMaxSize, kAlternate3x2};

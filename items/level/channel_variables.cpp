@@ -17,6 +17,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/inputs/input_sources.h"
+#include "items/level/table_values.h"
 #include "items/level/unit_codes.h"
 #include "items/sensor/channel_forms.h"
 #include "items/sensor/channel_variable_texts.h"
@@ -80,15 +81,15 @@ constexpr auto kLinearisationModes = std::to_array<Enumerator>({
     {4, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
     {5, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
     {6, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
-    {7, "|en|table|de|Tabelle|es|tabla|it|tabella|nl|tabel|fr|Tableau"},
+    {table_values::kLinearisationByTable, "|en|table|de|Tabelle|es|tabla|it|tabella|nl|tabel|fr|Tableau"},
 });
 
 constexpr auto kEditModes = std::to_array<Enumerator>({
-    {0, texts::kRead},
-    {240, texts::kManual},
-    {241, texts::kSemiAutomatic},
+    {table_values::kEditRead, texts::kRead},
+    {table_values::kEditManual, texts::kManual},
+    {table_values::kEditSemiAutomatic, texts::kSemiAutomatic},
 });
-constexpr Enumerator kDeleteMode{3, texts::kDelete};
+constexpr Enumerator kDeleteMode{table_values::kEditDelete, texts::kDelete};
 
 constexpr auto kTableStates = std::to_array<Enumerator>({
     {0, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
@@ -482,7 +483,7 @@ void edit(VariableForm& v) {
     v.handling({Read, Write})
         .label("|en|edit|de|Bearbeiten|es|modificar|it|edit|nl|bewerken|fr|Editer")
         .classes({11})
-        .enumType(1, 241);
+        .enumType(1, table_values::kEditSemiAutomatic);
     enumerators(v, kEditModes);
     if (v.value(ids::is_Online) != 0) v.enumerator(kDeleteMode.value, kDeleteMode.description);
 }
@@ -504,7 +505,7 @@ void inputLevelManual(VariableForm& v) {
          "|en|input level|de|Eingabe Füllst.|es|introducir nivel|it|Dato livello|nl|invoer niveau|fr|Entrée niveau"_t)
         .classes({11})
         .resetHandling();
-    if (guardOf(v).holds(v) && v.value(member(v, lc::LEEdit)) == 240) {
+    if (guardOf(v).holds(v) && v.value(member(v, lc::LEEdit)) == table_values::kEditManual) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
@@ -519,7 +520,8 @@ void inputVolume(VariableForm& v) {
     v.label("|en|input volume|de|Eingabe Volumen|es|introducir vol.|it|Dato volume|nl|invoer volume|fr|entrée volume"_t)
         .classes({11})
         .resetHandling();
-    if (guardOf(v).holds(v) && (v.value(member(v, lc::LEEdit)) == 240 || v.value(member(v, lc::LEEdit)) == 241)) {
+    if (guardOf(v).holds(v) && (v.value(member(v, lc::LEEdit)) == table_values::kEditManual ||
+                                  v.value(member(v, lc::LEEdit)) == table_values::kEditSemiAutomatic)) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});

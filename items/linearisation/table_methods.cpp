@@ -15,6 +15,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/level/table_values.h"
 
 namespace items::linearisation {
 namespace {
@@ -37,9 +38,9 @@ enum TableStatus : std::int32_t {
 
 // The values the write puts: linearisation by table (LELinearisation_k), manual table entry
 // (LEEdit_k) and the table enabled (LEStatusTable_k).
-constexpr std::int32_t kLinearisationByTable = 7;
-constexpr std::int32_t kManualTableEntry = 240;
-constexpr std::int32_t kTableEnabled = 0;
+using level::table_values::kEditManual;
+using level::table_values::kLinearisationByTable;
+using level::table_values::kTableEnabled;
 
 // The command of level channel k whose channel 1 twin is `firstChannels`.
 constexpr std::int32_t channelCommand(std::int32_t k, std::int32_t firstChannels) {
@@ -157,12 +158,12 @@ void writeTable(MethodRun& run) {
 
     putAndCommit(run, t.linearisation(), kLinearisationByTable);
     run.sendWriteCommand(t.writeLinearisation());
-    putAndCommit(run, t.edit(), kManualTableEntry);
+    putAndCommit(run, t.edit(), kEditManual);
     run.sendWriteCommand(t.writeEdit());
     run.sendReadCommand(t.readLinearisation());
     run.sendReadCommand(t.readEdit());
     if (run.getLongValue(t.linearisation()) != kLinearisationByTable) refuse(run, t);
-    if (run.getLongValue(t.edit()) != kManualTableEntry) refuse(run, t);
+    if (run.getLongValue(t.edit()) != kEditManual) refuse(run, t);
 
     copyAndCommit(run, t.customerUnit(), t.toolUnit());
     run.sendWriteCommand(t.writeCustomerUnit());

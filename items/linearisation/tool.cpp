@@ -10,6 +10,7 @@
 #include "definitions/families/linearisation_table.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/level/table_values.h"
 #include "items/level/unit_codes.h"
 #include "items/texts/choices.h"
 #include "items/texts/units.h"
@@ -211,9 +212,12 @@ void differentialUnitMap(VariableForm& v) {
     v.emptyLabel().classes({kLocalClass}).enumType(1, 45).enumerator(45, "mm").enumerator(44, "in");
 }
 void linMode(VariableForm& v) {
-    v.emptyLabel().classes({kLocalClass}).enumType(1, 241);
-    v.enumerator(0, texts::kRead).enumerator(240, texts::kManual).enumerator(241, texts::kSemiAutomatic);
-    v.enumerator(3, texts::kDelete);
+    namespace mode = level::table_values;
+    v.emptyLabel().classes({kLocalClass}).enumType(1, mode::kEditSemiAutomatic);
+    v.enumerator(mode::kEditRead, texts::kRead)
+        .enumerator(mode::kEditManual, texts::kManual)
+        .enumerator(mode::kEditSemiAutomatic, texts::kSemiAutomatic);
+    v.enumerator(mode::kEditDelete, texts::kDelete);
 }
 
 // --- Table menus ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "definitions/families/calculation_block.h"
 #include "definitions/families/display_input.h"
 #include "definitions/item_ids.h"
+#include "items/display/display_modes.h"
 
 namespace items::menus {
 namespace {
@@ -34,10 +35,10 @@ void addEnables(MenuForm& m, const CalculationBlock& block, Qualifier qualifier)
     for (std::int32_t j = 1; j <= block.enables.count; ++j) m.item(block.enables.id(j), qualifier);
 }
 
-// The display modes that show more than the first two values.
-constexpr std::int32_t kOneValueWithBargraph = 30230;
-constexpr std::int32_t kThreeTimesTwoValues = 30233;
-constexpr std::int32_t kFiveTimesTwoValues = 30234;
+// The display modes that decide which displayed values a block's enables depend on.
+using display_modes::kAlternating3x2Values;
+using display_modes::kAlternating5x2Values;
+using display_modes::kOneValueWithBargraph;
 
 // The source of displayed value n (DYInputnSource_1).
 constexpr std::int32_t displaySource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
@@ -67,11 +68,11 @@ void displayedBlockEnables(MenuForm& m, const CalculationBlock& block, Qualifier
         m.value(displaySource(1)) != block.code)
         addEnables(m, block, qualifier);
     // Values 3-6, used by the 3x2 and 5x2 alternating modes.
-    if ((m.value(kDisplayMode) == kThreeTimesTwoValues || m.value(kDisplayMode) == kFiveTimesTwoValues) &&
+    if ((m.value(kDisplayMode) == kAlternating3x2Values || m.value(kDisplayMode) == kAlternating5x2Values) &&
         someSourceShows(m, 3, 6, block.code) && noSourceUpToShows(m, 2, block.code))
         addEnables(m, block, qualifier);
     // Values 7-10, used by the 5x2 alternating mode alone.
-    if (m.value(kDisplayMode) == kFiveTimesTwoValues && someSourceShows(m, 7, 10, block.code) &&
+    if (m.value(kDisplayMode) == kAlternating5x2Values && someSourceShows(m, 7, 10, block.code) &&
         noSourceUpToShows(m, 6, block.code))
         addEnables(m, block, qualifier);
 }
