@@ -1,4 +1,4 @@
-// The item catalogue: the one list of all 11,412 items of the device description.
+// The item catalogue: the one list of all 11,412 items the module defines for the host.
 //
 // Every item has a fixed definition ID (1..11412), a kind and a name; a variable also has the type
 // code its CDDType is created with and the class mask of its definition (bit i = class code i).

@@ -1,4 +1,4 @@
-// The item catalogue: every item of the device description, in ascending ID order.
+// The item catalogue: every item the module defines, in ascending ID order.
 //
 // How to read it: single items are rows {ID, kind, name, variable type, class mask} (type and mask
 // for variables only). A family is declared once: a `Family` {first ID, stride, count} gives its

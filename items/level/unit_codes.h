@@ -7,6 +7,7 @@
 
 #include "items/forms/enumerator.h"
 #include "items/forms/text.h"
+#include "items/profile/pa_unit_codes.h"
 
 namespace items::level {
 
@@ -17,8 +18,9 @@ inline constexpr auto kQuantityUnits = std::to_array<Enumerator>({
     {1010, "m"},  {1018, "ft"}, {1013, "mm"}, {1019, "inch"}, {1997, ""},
 });
 
-// The customer-specific unit: the channel's own unit text stands for it.
-inline constexpr std::int32_t kCustomerSpecificUnit = 1995;
+// The customer-specific unit, the profile's textual unit code: the channel's own unit text stands
+// for it.
+inline constexpr std::int32_t kCustomerSpecificUnit = profile::kTextualUnitCode;
 inline constexpr const char* kCustomerSpecificText =
     "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t;
 

@@ -85,11 +85,6 @@ constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::matrix_parameters_offline, asMenu<matrixParametersOffline>),
     bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(OfflineTree),
-    bindFamily(level::offlineMenus, level::menu::level, asMenu<levelChannelMenu>).withRow(OfflineLevelMenus),
-    bindFamily(level::offlineMenus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(OfflineLevelMenus),
-    bindFamily(level::offlineMenus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>)
-        .withRow(OfflineLevelMenus),
-    bindFamily(level::offlineMenus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OfflineLevelMenus),
     bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(OfflineTree),
     bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(OfflineTree),
     bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,

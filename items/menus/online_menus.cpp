@@ -142,11 +142,6 @@ constexpr auto kCalculators = withTwinMenus(withTableMenus<onlineTableMenu>(
         bindFamily(kSimulationContextMenus, 0, asMenu<levelSimulationMenu>).withRow(SimulationContext),
         bindOne(ids::matrix_parameters, asMenu<matrixParameters>),
         bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(OnlineTree),
-        bindFamily(level::menus, level::menu::level, asMenu<levelChannelMenu>).withRow(OnlineLevelMenus),
-        bindFamily(level::menus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(OnlineLevelMenus),
-        bindFamily(level::menus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>)
-            .withRow(OnlineLevelMenus),
-        bindFamily(level::menus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(OnlineLevelMenus),
         bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(OnlineTree),
         bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>).withRow(OnlineTree),
     }),

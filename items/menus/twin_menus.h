@@ -1,7 +1,7 @@
 // Menus that the online and the offline tree both show with the same label: one row each, giving
 // per tree the menu's ID and entries, and which of the tree's lock rules the menu takes. Each tree
-// binds every twin's ID with withTwinMenus(bindings, tree); the row the binding names is
-// twinRow(twin, tree).
+// binds every twin's ID, and the four menus of every level channel (level_channel_menus.h), with
+// withTwinMenus(bindings, tree); the row a twin's binding names is twinRow(twin, tree).
 #pragma once
 
 #include <array>
@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <span>
 
+#include "definitions/families/level_channel.h"
 #include "definitions/item_ids.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/menu_form.h"
+#include "items/menus/level_channel_menus.h"
 #include "items/menus/tree_menus.h"
 #include "items/texts/menu_labels.h"
 
@@ -192,16 +194,29 @@ inline constexpr auto kTwinMenus = std::to_array<TwinMenu>({
 // The row of twin `twin` in `tree`.
 constexpr std::int32_t twinRow(std::size_t twin, Tree tree) { return static_cast<std::int32_t>(2 * twin) + tree; }
 
-// `bindings`, then a binding of twinMenu for each twin's ID in `tree`, naming its row.
+// The four menus of every level channel in `tree`, in the tree's style.
+constexpr std::array<Binding<AttributeCalculator>, 4> levelChannelMenuBindings(Tree tree) {
+    namespace level = families::level_channel;
+    const Family& menus = tree == OnlineTree ? level::menus : level::offlineMenus;
+    const LevelMenuStyle style = tree == OnlineTree ? OnlineLevelMenus : OfflineLevelMenus;
+    return {bindFamily(menus, level::menu::level, asMenu<levelChannelMenu>).withRow(style),
+            bindFamily(menus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(style),
+            bindFamily(menus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>).withRow(style),
+            bindFamily(menus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(style)};
+}
+
+// `bindings`, then a binding of twinMenu for each twin's ID in `tree`, naming its row, then the
+// tree's level channel menus.
 template <std::size_t B>
-constexpr std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size()> withTwinMenus(
+constexpr std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size() + 4> withTwinMenus(
     const std::array<Binding<AttributeCalculator>, B>& bindings, Tree tree) {
-    std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size()> all{};
+    std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size() + 4> all{};
     std::size_t i = 0;
     for (const auto& binding : bindings) all[i++] = binding;
     for (std::size_t twin = 0; twin < twins::kTwinMenus.size(); ++twin)
         all[i++] = bindOne(twins::kTwinMenus[twin].id[static_cast<std::size_t>(tree)], asMenu<twinMenu>)
                        .withRow(twinRow(twin, tree));
+    for (const auto& binding : levelChannelMenuBindings(tree)) all[i++] = binding;
     return all;
 }
 

@@ -39,13 +39,10 @@ constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
     return id + kChannelStride * (k - 1);
 }
 
-// The customer-specific unit code: the unit is then the channel's own unit text.
-constexpr std::int32_t kCustomerSpecific = items::level::kCustomerSpecificUnit;
-
 struct UnitRelation {
     std::int32_t unit;
     // Nonzero for the customer-unit relation alone: while `unit` currently holds
-    // kCustomerSpecific, this variable (the unit text) is the relation's unit instead.
+    // the customer-specific code, this variable (the unit text) is the relation's unit instead.
     std::int32_t unitWhileCustomerSpecific;
     std::array<std::int32_t, kMostMembers> members{};
     std::size_t count = 0;
@@ -157,7 +154,7 @@ CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* 
 
     std::int32_t unit = twin(r.unit, k);
     // No current value (an empty one) compares unequal: the unit code stays the unit.
-    if (r.unitWhileCustomerSpecific != 0 && request.value(unit) == kCustomerSpecific)
+    if (r.unitWhileCustomerSpecific != 0 && request.value(unit) == items::level::kCustomerSpecificUnit)
         unit = twin(r.unitWhileCustomerSpecific, k);
 
     std::array<std::int32_t, kMostMembers> members{};
