@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "definitions/families/sensor_channel.h"
 #include "definitions/family.h"
 #include "definitions/item_ids.h"
 
@@ -13,12 +14,13 @@ namespace families::level_channel {
 
 inline constexpr Family family{ids::LESelectSensorInput_1, ids::LESelectSensorInput_2 - ids::LESelectSensorInput_1, 10};
 
-// Channel k exists while the device has more level blocks (RBActualNumberOfLEBlocks) than this:
-// channels 1-5 need one block, channels 6-10 more than five. Some validity checks ask the same of the
-// sensor block count as well. Exceptions: the online service menus list channels 6-10 only at exactly
-// ten blocks; the level menus (online and offline) test only channels 6-10 for more than five blocks
-// and test channels 1-5 for a selected sensor input instead of a block.
-constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
+// Channel k exists while the device has more level blocks (RBActualNumberOfLEBlocks) than
+// blockThreshold(k), the sensor channels' rule: channels 1-5 need one block, channels 6-10 more than
+// five. Some validity checks ask the same of the sensor block count as well. Exceptions: the online
+// service menus list channels 6-10 only at exactly ten blocks; the level menus (online and offline)
+// test only channels 6-10 for more than five blocks and test channels 1-5 for a selected sensor input
+// instead of a block.
+using sensor_channel::blockThreshold;
 
 // --- Member offsets ---------------------------------------------------------------------------
 inline constexpr std::int32_t LESelectSensorInput = ids::LESelectSensorInput_1 - family.first;
