@@ -11,8 +11,11 @@ struct Family {
     std::int32_t stride;  // IDs from one instance to the next
     std::int32_t count;   // instances, numbered 1..count
 
+    // IDs from instance 1 to instance k: the item that is to instance k what item `i` is to
+    // instance 1 is i + shift(k).
+    constexpr std::int32_t shift(std::int32_t k) const { return stride * (k - 1); }
     // The ID of instance k's member at `offset`.
-    constexpr std::int32_t id(std::int32_t k, std::int32_t offset = 0) const { return first + stride * (k - 1) + offset; }
+    constexpr std::int32_t id(std::int32_t k, std::int32_t offset = 0) const { return first + shift(k) + offset; }
     // The instance (1..count) that item `itemId` of the family belongs to.
     constexpr std::int32_t instanceOf(std::int32_t itemId) const { return (itemId - first) / stride + 1; }
     // The offset of item `itemId` within its instance.

@@ -39,7 +39,7 @@ constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
 constexpr std::int32_t kSensorMembers = level::family.first - sensor::family.first;
 constexpr std::int32_t kLevelMembers = level::USUnfilterdSensorValue_mm + 1;
 static_assert(kSensorMembers == sensor::USDetectionWindow + 1);
-static_assert(kSensorMembers + kLevelMembers == sensor::family.stride && level::family.stride == sensor::family.stride);
+static_assert(kSensorMembers + kLevelMembers == sensor::family.stride);
 
 // Values of the selectors tested below.
 constexpr std::int32_t kAutomaticDetection = 0;  // USSensorDetectionMode_k "automatic"

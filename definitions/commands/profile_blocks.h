@@ -268,7 +268,7 @@ constexpr void addProfileBlockCommands(Builder& b) {
     addInstance(b, ids::physical_block, 0, kPhysicalBlockMembers);
     addInstance(b, ids::profile_phys_block, 0, kProfilePhysBlockMembers);
     for (std::int32_t k = 1; k <= ai::family.count; ++k)
-        addInstance(b, ai::family.id(k), ai::family.stride * (k - 1), kAnalogInputMembers);
+        addInstance(b, ai::family.id(k), ai::family.shift(k), kAnalogInputMembers);
     addInstance(b, ids::function_block_1, 0, kFunctionBlock1Members);
 
     // read_OrderCode_INFO: the order-code record in slot 0, index 238 (the 6-character type code, then

@@ -266,7 +266,7 @@ constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
     for (std::int32_t k = 1; k <= channel::family.count; ++k) {
-        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.stride * (k - 1));
+        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.shift(k));
         for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }

@@ -22,6 +22,10 @@ inline constexpr Family family{ids::LESelectSensorInput_1, ids::LESelectSensorIn
 // instead of a block.
 using sensor_channel::blockThreshold;
 
+// Sensor channel k and level channel k move together: an item of either channel 1 is moved to
+// channel k by the same shift.
+static_assert(family.stride == sensor_channel::family.stride);
+
 // --- Member offsets ---------------------------------------------------------------------------
 inline constexpr std::int32_t LESelectSensorInput = ids::LESelectSensorInput_1 - family.first;
 inline constexpr std::int32_t LESensorValue = ids::LESensorValue_1 - family.first;

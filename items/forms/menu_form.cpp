@@ -152,7 +152,7 @@ MenuForm& MenuForm::lockedEntries(std::span<const EntryRow> list, bool locked) {
 
 MenuForm& MenuForm::lockedEntries(std::span<const EntryRow> list, bool locked, const Family& family,
                                   std::int32_t instance) {
-    const std::int32_t shift = family.id(instance) - family.first;
+    const std::int32_t shift = family.shift(instance);
     for (const EntryRow& row : list) shiftedEntry(row, locked ? row.whileLocked : row.qualifier, shift);
     return *this;
 }

@@ -16,7 +16,6 @@ namespace level = families::level_channel;
 
 // The entries below name channel 1's items; a menu lists channel k's, the items of the sensor
 // channel of the same number included (both families share the stride).
-static_assert(families::sensor_channel::family.stride == level::family.stride);
 
 // The sensor's variables that the basic-setup and calibration menus show, members of the input-list
 // collection that the channel's sensor-input selection selects. The sensor's detected type

@@ -20,9 +20,8 @@ namespace {
 
 namespace display_input = families::display_input;
 
-// Sensor channel k and level channel k: the channel-1 variable's ID + (k - 1) channel strides.
-constexpr std::int32_t kChannelStride = families::sensor_channel::family.stride;
-static_assert(families::level_channel::family.stride == kChannelStride);
+// Sensor channel k and level channel k: the channel-1 variable moved by the channels' shift.
+constexpr const Family& kChannels = families::sensor_channel::family;
 // The longest re-read set (the level block count's).
 constexpr std::size_t kMostReread = 36;
 
@@ -46,7 +45,7 @@ constexpr RefreshRelation relation(std::int32_t changed, std::initializer_list<s
 
 // The channel-1 relation moved to channel k.
 constexpr RefreshRelation channel(std::int32_t k, const RefreshRelation& first) {
-    const std::int32_t shift = kChannelStride * (k - 1);
+    const std::int32_t shift = kChannels.shift(k);
     RefreshRelation r = first;
     r.changed += shift;
     for (std::size_t i = 0; i < r.count; ++i) r.reread[i] += shift;
@@ -60,7 +59,7 @@ constexpr RefreshRelation bothChannels(std::int32_t changed,
     for (const std::span<const std::int32_t> list : channel1) {
         for (const std::int32_t id : list) {
             r.reread[r.count++] = id;
-            r.reread[r.count++] = id + kChannelStride;
+            r.reread[r.count++] = id + kChannels.shift(2);
         }
     }
     return r;

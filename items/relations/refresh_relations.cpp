@@ -28,10 +28,9 @@ namespace {
 
 using Id = std::int32_t;
 
-// Sensor and level channel k: the channel-1 ID + (k - 1) channel strides.
-constexpr Id kChannelStride = families::sensor_channel::family.stride;
-constexpr Id kChannels = families::sensor_channel::family.count;
-static_assert(families::level_channel::family.stride == kChannelStride);
+// Sensor and level channel k: the channel-1 ID moved by the channels' shift.
+constexpr const Family& kChannelFamily = families::sensor_channel::family;
+constexpr Id kChannels = kChannelFamily.count;
 
 // ---------------------------------------------------------------------------------------------
 // Lists of IDs
@@ -64,7 +63,7 @@ constexpr IdList idList(std::initializer_list<Run> runs) {
 constexpr IdList everyChannel(std::initializer_list<Id> channel1, std::initializer_list<Id> after = {}) {
     IdList list;
     for (Id k = 1; k <= kChannels; ++k)
-        for (const Id id : channel1) list.add(id + kChannelStride * (k - 1));
+        for (const Id id : channel1) list.add(id + kChannelFamily.shift(k));
     for (const Id id : after) list.add(id);
     return list;
 }
@@ -393,7 +392,7 @@ static_assert([] {
 CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
     Request request(self, context, id, place);
     const Placement& placement = kPlacements[request.row()];
-    const Id shift = kChannelStride * (request.instance() - 1);
+    const Id shift = kChannelFamily.shift(request.instance());
     const auto moved = [shift](const IdList& list) {
         IdList twins;
         for (const Id member : list.span()) twins.add(member + shift);
@@ -455,7 +454,7 @@ bool isExcludedFromReset(Id id) {
     if (std::find(kNotReset.begin(), kNotReset.end(), id) != kNotReset.end()) return true;
     for (const Id channel1 : kChannelNotReset) {
         const Id offset = id - channel1;
-        if (offset >= 0 && offset % kChannelStride == 0 && offset / kChannelStride < kChannels) return true;
+        if (offset >= 0 && offset % kChannelFamily.stride == 0 && offset / kChannelFamily.stride < kChannels) return true;
     }
     return false;
 }

@@ -25,8 +25,6 @@ namespace {
 // The relations of channel k: its nine relations, in the order of kRelations.
 constexpr Family kChannelRelations{ids::USDistanceUnit16_1_relation,
                                    ids::USDistanceUnit16_2_relation - ids::USDistanceUnit16_1_relation, 10};
-constexpr std::int32_t kChannelStride = families::sensor_channel::family.stride;
-static_assert(families::level_channel::family.stride == kChannelStride);
 constexpr std::size_t kMostMembers = 15;
 
 // RefDistanceFound_mm_1: a sensor-channel variable whose twins lie outside the channel runs, one
@@ -36,7 +34,7 @@ constexpr std::int32_t kRefDistanceFound1 = ids::RefDistanceFound_mm_1;
 // The channel-k twin of a channel-1 variable.
 constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
     if (id == kRefDistanceFound1) return id + (k - 1);
-    return id + kChannelStride * (k - 1);
+    return id + families::sensor_channel::family.shift(k);
 }
 
 struct UnitRelation {
