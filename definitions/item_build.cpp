@@ -42,7 +42,7 @@ std::unique_ptr<CDDObject> makeItemObject(const CDDDefinition& definition, Kind 
 
 }  // namespace
 
-void AttributeCalculation::defineItems() {
+void AttributeCalculation::buildItems() {
     if (host_ == nullptr) return;  // every phase hands objects to the host's model
     for (const auto& phase : kBuildPhases)
         for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)

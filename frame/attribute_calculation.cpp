@@ -32,12 +32,51 @@ void AttributeCalculation::fillCalculatorTable() {
     }
 }
 
-bool AttributeCalculation::everyItemDefined() {
-    // Only a module asked before its first complete build looks at the table.
+// --- the build and what may not happen while a question runs ---------------------------------
+
+AttributeCalculation::Running::Running(AttributeCalculation& self) : self_(self) { ++self_.running_; }
+
+AttributeCalculation::Running::~Running() {
+    if (--self_.running_ == 0) self_.hostFailed_ = false;
+}
+
+bool AttributeCalculation::refuseWhileRunning() {
+    if (running_ == 0) return false;
+    hostFailed_ = true;
+    return true;
+}
+
+DDModel* AttributeCalculation::model() const {
+    if (hostFailed()) throw MissingModel();
+    DDModel& model = modelOf(*host_);
+    if (hostFailed()) throw MissingModel();  // refused from inside getModel
+    return &model;
+}
+
+void AttributeCalculation::detachHost() {
+    // The running question goes on with the host; it ends at its next model call.
+    if (refuseWhileRunning()) return;
+    host_ = nullptr;
+}
+
+void AttributeCalculation::defineItems() {
+    // A second build now would free the definitions the running question has handed out.
+    if (refuseWhileRunning()) return;
+    const Running running(*this);
+    try {
+        buildItems();
+    } catch (...) {
+        noteEveryItemDefined();  // the definitions made before the failure stay
+        throw;
+    }
+    noteEveryItemDefined();
+    if (hostFailed()) throw MissingModel();  // refused after the build's last model call
+}
+
+void AttributeCalculation::noteEveryItemDefined() {
     if (!everyItemDefined_)
         everyItemDefined_ = std::all_of(DefinitionTable.begin() + catalogue::kFirstId, DefinitionTable.end(),
                                         [](const CDDDefinition* definition) { return definition != nullptr; });
-    return everyItemDefined_;
 }
 
 namespace {
@@ -73,18 +112,26 @@ bool fitsKind(const CDDObject& object, catalogue::Kind kind) {
 // --- attribute dispatch ------------------------------------------------------------------------
 
 CDDObject* AttributeCalculation::calculateAttributes(Context context, CDDObject* item) {
-    const std::int32_t id = item->getcDefinition()->getID();
-    // A negative ID, ID 0, an ID beyond the last item, a missing host, an item whose calculator
-    // is not part of the module, an object of another class than its ID's kind, a module not
-    // built yet: the item goes back unchanged.
+    // No item, an item without a definition, a negative ID, ID 0, an ID beyond the last item, a
+    // missing host, an item whose calculator is not part of the module, an object of another class
+    // than its ID's kind, a module not built yet: the item goes back unchanged.
+    if (item == nullptr) return nullptr;
+    const CDDDefinition* definition = item->getcDefinition();
+    if (definition == nullptr) return item;
+    const std::int32_t id = definition->getID();
     if (!catalogue::isItemId(id) || host_ == nullptr) return item;
     const CalculatorEntry& entry = CalculatorTable[id];
     if (entry.calculator == nullptr || !fitsKind(*item, entry.kind) || !everyItemDefined()) return item;
+    const Running running(*this);
     try {
-        return entry.calculator(*this, context, item, id, entry.place);
+        CDDObject* const calculated = entry.calculator(*this, context, item, id, entry.place);
+        if (!hostFailed()) return calculated;
+        // A call was refused after the calculator's last model call: not complete after all.
+        if (item->isAttributesAvailable()) item->putAttributesAvailable(false);
     } catch (const MissingModel&) {
-        return item;  // as far as the calculator came; not marked available
+        // as far as the calculator came; not marked available
     }
+    return item;
 }
 
 // --- validity and method dispatch --------------------------------------------------------------
@@ -104,7 +151,7 @@ bool isOfKind(std::int32_t id, catalogue::Kind kind) {
 }  // namespace
 
 void AttributeCalculation::reportIllegal(const char* message, const CDDObject* item) const {
-    const CStrPP name = item->getcDefinition()->getName();
+    const CStrPP name = item->getcDefinition()->getName();  // the dispatch has checked the definition
     const CStrPP text(message);
     const CStrPP prefix(kReportPrefix);
     const CStrPP prefixed = concatStrings(prefix, text);
@@ -119,8 +166,10 @@ void AttributeCalculation::report(const CStrPP& line) const {
 
 bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind,
                                             const char* message) {
+    if (item == nullptr || item->getcDefinition() == nullptr) return false;
     const std::int32_t id = item->getcDefinition()->getID();
     if (id < 0 || host_ == nullptr) return false;
+    const Running running(*this);
     // An object of another class than the kind asked about is reported as a wrong kind.
     if (!isOfKind(id, kind) || !fitsKind(*item, kind)) {
         reportIllegal(message, item);
@@ -130,7 +179,8 @@ bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, ca
     const dispatch::Bound<ValidityFunction> validity = dispatch::validityFunction(id);
     if (validity.function == nullptr) return true;
     try {
-        return validity.function(*this, context, item, id, validity.place);
+        const bool valid = validity.function(*this, context, item, id, validity.place);
+        return valid && !hostFailed();
     } catch (const MissingModel&) {
         return false;
     }
@@ -150,8 +200,10 @@ bool AttributeCalculation::calculateMethodValidity(Context context, CDDObject* i
 
 std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* method, std::int32_t argument,
                                                  bool continueOnError) {
+    if (method == nullptr || method->getcDefinition() == nullptr) return -1;
     const std::int32_t id = method->getcDefinition()->getID();
     if (id < 0 || host_ == nullptr) return -1;
+    const Running running(*this);
     if (!isOfKind(id, catalogue::Kind::Method) || !fitsKind(*method, catalogue::Kind::Method)) {
         const CStrPP line(kIllegalMethodText);
         report(line);
@@ -162,7 +214,8 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
     // A method whose body is not part of the module yet runs nothing.
     if (entry.function == nullptr) return -1;
     try {
-        return entry.function(*this, context, method, argument, continueOnError, id, entry.place);
+        const std::int32_t result = entry.function(*this, context, method, argument, continueOnError, id, entry.place);
+        return hostFailed() ? -1 : result;
     } catch (const MissingModel&) {
         return -1;  // the body's runtime is deleted on the way out
     }

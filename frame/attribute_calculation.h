@@ -8,13 +8,26 @@
 // definition of every item the build made.
 //
 // A question the module cannot answer safely is refused without a call on anything it did not
-// obtain: no host, an object whose class does not fit the kind of its definition ID, a question
-// before a build has made every definition, or a host that gives no model while the question
-// runs. Attributes then return the item (no further change), validity answers false and
-// executeMethod -1; a wrong kind is reported where the frame reports one.
+// obtain: no item object, an item without a definition, no host, an object whose class does not
+// fit the kind of its definition ID, a question before a build has made every definition, or a
+// host that gives no model while the question runs. Attributes then return the item (no further
+// change; null for no item), validity answers false and executeMethod -1; a wrong kind is
+// reported where the frame reports one.
+//
+// While a question or a build runs, the host may call back into the object (a callback of the
+// model or of the method runtime), but not take away what the running question uses: detachHost
+// and defineItems are refused then. A refused call does nothing, and the question or build in
+// progress ends as if the host had given no model: its next model call throws MissingModel, and
+// it answers as for a question it cannot answer (attributes: the item, not marked available;
+// validity false; executeMethod -1; the build throws MissingModel to the host).
+//
+// Requests read the object and change nothing but the atomic count of questions running, so
+// several threads may ask one built object at once; init, detachHost and defineItems change it
+// and are not made while another thread asks.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "definitions/catalogue.h"
@@ -51,7 +64,8 @@ public:
 
     void init(CalculationHost* host) override;
     bool isReady() override { return true; }
-    void detachHost() override { host_ = nullptr; }
+    // Both are refused while a question or a build runs (see above).
+    void detachHost() override;
     void defineItems() override;
 
     // The one attribute operation behind the 18 slots.
@@ -86,8 +100,9 @@ public:
 
     // --- what the item functions and the build use --------------------------------------------
     CalculationHost* host() const { return host_; }
-    // The model is asked anew for every use and never stored; never null (MissingModel instead).
-    DDModel* model() const { return &modelOf(*host_); }
+    // The model is asked anew for every use and never stored; never null (MissingModel instead,
+    // also once a call of the host back into the object was refused).
+    DDModel* model() const;
     // The definition of item `id` made by the build (null before defineItems).
     CDDDefinition* definition(std::int32_t id) const { return DefinitionTable[id]; }
     AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id].calculator; }
@@ -111,10 +126,29 @@ private:
         catalogue::Kind kind = catalogue::Kind::Variable;
     };
 
+    // Counts a question or build as running for its lifetime; the last one to end forgets a
+    // refused call.
+    class Running {
+    public:
+        explicit Running(AttributeCalculation& self);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        AttributeCalculation& self_;
+    };
+
     void fillCalculatorTable();
+    // The build itself: every item defined, then the transfer lists and unit dependencies.
+    void buildItems();
     // True once a build has made the definition of every item; a definition is replaced, never
-    // removed, so this stays true.
-    bool everyItemDefined();
+    // removed, so this stays true. Set when a build ends, only read by requests.
+    bool everyItemDefined() const { return everyItemDefined_; }
+    void noteEveryItemDefined();
+    // True (and the running question marked as failed) when a question or build is running.
+    bool refuseWhileRunning();
+    bool hostFailed() const { return hostFailed_.load(); }
     void storeDefinition(const catalogue::Entry& entry);
     void defineVariable(const catalogue::Entry& entry);
     bool dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind, const char* message);
@@ -125,4 +159,7 @@ private:
     std::array<CalculatorEntry, catalogue::kTableSize> CalculatorTable{};
     std::array<CDDDefinition*, catalogue::kTableSize> DefinitionTable{};
     bool everyItemDefined_ = false;
+    // Questions and builds in progress, and whether one of them met a refused call.
+    std::atomic<int> running_{0};
+    std::atomic<bool> hostFailed_{false};
 };

@@ -11,9 +11,10 @@
 
 MODULE_EXPORT IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) AttributeCalculation(); }
 
+// Writes where the host gave a place: a null pointer gets nothing.
 MODULE_EXPORT void GetAttributeCalcDataCategory(const std::uint16_t** table, std::int32_t* count) {
-    *table = DataCategoryTable.data();
-    *count = static_cast<std::int32_t>(DataCategoryTable.size());
+    if (table != nullptr) *table = DataCategoryTable.data();
+    if (count != nullptr) *count = static_cast<std::int32_t>(DataCategoryTable.size());
 }
 
 MODULE_EXPORT IModuleInformation* GetInformation() { return new (std::nothrow) ModuleInformation(); }

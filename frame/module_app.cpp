@@ -36,6 +36,7 @@ const CStrPP BuildDateText("Wed May 11 23:29:37 2016");
 
 CStrPP ModulePath;
 CStrPP ModuleBasePath;
+bool ModulePathCut = false;
 
 namespace {
 
@@ -66,7 +67,8 @@ CStrPP rebuildLongName(char* name) {
 
 void computeModulePaths(HMODULE module) {
     std::array<char, MAX_PATH> name{};
-    GetModuleFileNameA(module, name.data(), MAX_PATH);
+    // A name that does not fit is cut to MAX_PATH - 1 characters and MAX_PATH is answered.
+    ModulePathCut = GetModuleFileNameA(module, name.data(), MAX_PATH) == MAX_PATH;
     ModulePath = rebuildLongName(name.data());
     ModuleBasePath = ModulePath.Left(ModulePath.FindLast("."));
 }

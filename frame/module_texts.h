@@ -18,6 +18,9 @@ extern const CStrPP BuildDateText;
 // set once by the application object when the module is loaded.
 extern CStrPP ModulePath;
 extern CStrPP ModuleBasePath;
+// True when the reported file name did not fit the MAX_PATH buffer, so ModulePath holds only its
+// first MAX_PATH - 1 characters: not a path to register.
+extern bool ModulePathCut;
 
-// Sets ModulePath and ModuleBasePath from the file name Windows reports for `module`.
+// Sets ModulePath, ModuleBasePath and ModulePathCut from the file name Windows reports for `module`.
 void computeModulePaths(HMODULE module);

@@ -29,6 +29,8 @@ bool setSwitch(HKEY key, const char* name, DWORD value) {
 }  // namespace
 
 std::int32_t registerModule() {
+    // A path cut to the buffer names another file: nothing is written.
+    if (ModulePathCut) return kRegistrationFailed;
     RegistryKey machine;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return kRegistrationFailed;
     RegistryKey device;

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 inline constexpr std::int32_t kRegistrationOk = 0;
-// SELFREG_E_CLASS: the key could not be created, opened or removed, or a value not written.
+// SELFREG_E_CLASS: the key could not be created, opened or removed, or a value not written, or
+// the module's own path was too long for its buffer (then nothing is written).
 inline constexpr std::int32_t kRegistrationFailed = static_cast<std::int32_t>(0x80040201u);
 
 std::int32_t registerModule();

@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
@@ -85,9 +88,29 @@ std::int32_t parseInt(const std::string& text, const std::string& what) {
     throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer)");
 }
 
-// A value typed on the command line: a decimal integer is an int (it must fit in 32 bits), a
-// number with "." or an exponent a double (it must be finite), anything else a text.
-CDDCommonVariant parseValue(const std::string& text, const std::string& what) {
+// A double as typed: decimal or exponent form, or nan, inf and -inf by name.
+double parseDouble(const std::string& text, const std::string& what, const std::string& want) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    double d = 0;
+    const auto [stop, error] = std::from_chars(begin, end, d);
+    if (begin == end || stop != end) throw UsageError("malformed " + what + ": '" + text + "' (want " + want + ")");
+    if (error != std::errc()) throw UsageError(what + " '" + text + "' is out of the range of a double");
+    return d;
+}
+
+CDDCommonVariant parseText(const std::string& text, const std::string& what) {
+    try {
+        return CDDCommonVariant(utf8ToWindows1252(text).c_str());
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(what + " '" + text + "': " + e.what());
+    }
+}
+
+// A value typed by its form alone: a decimal integer is an int (it must fit in 32 bits), a number
+// with "." or an exponent a double (it must be finite), anything else a text.
+CDDCommonVariant parseValueByForm(const std::string& text, const std::string& what) {
     if (looksInteger(text)) return CDDCommonVariant(parseInt(text, what));
     if (text.find_first_of(".eE") != std::string::npos) {
         const char* begin = text.data();
@@ -101,10 +124,54 @@ CDDCommonVariant parseValue(const std::string& text, const std::string& what) {
             return CDDCommonVariant(d);
         }
     }
-    try {
-        return CDDCommonVariant(utf8ToWindows1252(text).c_str());
-    } catch (const std::invalid_argument& e) {
-        throw UsageError(what + " '" + text + "': " + e.what());
+    return parseText(text, what);
+}
+
+// The values an integer variable takes: those of its type's size (signed for an integer, unsigned
+// for the other integral kinds), within 32 bits.
+std::pair<std::int64_t, std::int64_t> integerRange(const CDDType& type) {
+    const bool isSigned = type.getType() == VariableTypeInteger;
+    const std::int32_t size = type.getSize().value_or(4);
+    if (size < 1 || size >= 4)
+        return {isSigned ? std::numeric_limits<std::int32_t>::min() : 0, std::numeric_limits<std::int32_t>::max()};
+    const int bits = 8 * size;
+    if (isSigned) return {-(std::int64_t{1} << (bits - 1)), (std::int64_t{1} << (bits - 1)) - 1};
+    return {0, (std::int64_t{1} << bits) - 1};
+}
+
+// A value typed on the command line for a variable of `type` (null: not known). "int:", "double:"
+// or "text:" in front hands that type whatever the variable's is, to try values a device should
+// never deliver. Without one the value takes the variable's type: an integer, unsigned, enumerated
+// or bit-enumerated variable a decimal integer within the range of its size, a float a double (nan,
+// inf and -inf included), a string a text; a variable of another type (a time stamp) takes the
+// value by its form.
+CDDCommonVariant parseValue(const std::string& text, const std::string& what, const CDDType* type) {
+    const auto prefixed = [&](const char* prefix) { return text.rfind(prefix, 0) == 0; };
+    if (prefixed("int:")) return CDDCommonVariant(parseInt(text.substr(4), what));
+    if (prefixed("double:")) return CDDCommonVariant(parseDouble(text.substr(7), what, "a number, nan, inf or -inf"));
+    if (prefixed("text:")) return parseText(text.substr(5), what);
+    if (type == nullptr) return parseValueByForm(text, what);
+    const std::string kind = itemCodeName({"type", "kind"}, type->getType());
+    const std::string other = "; int:, double: or text: in front hands another type";
+    switch (type->getType()) {
+    case VariableTypeInteger:
+    case VariableTypeUnsigned:
+    case VariableTypeEnumerated:
+    case VariableTypeBitEnumerated: {
+        if (!looksInteger(text))
+            throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer for type " + kind + other +
+                             ")");
+        const std::int32_t value = parseInt(text, what);
+        const auto [low, high] = integerRange(*type);
+        if (value < low || value > high)
+            throw UsageError(what + " '" + text + "' is outside the range of its type, " + kind + " (" +
+                             std::to_string(low) + " to " + std::to_string(high) + "; int: in front hands it anyway)");
+        return CDDCommonVariant(value);
+    }
+    case VariableTypeFloat:
+        return CDDCommonVariant(parseDouble(text, what, "a number, nan, inf or -inf for type float" + other));
+    case VariableTypeString: return parseText(text, what);
+    default: return parseValueByForm(text, what);
     }
 }
 
@@ -148,16 +215,20 @@ std::string defaultRegistryFile(bool create) {
     return (folder / "registry").string();
 }
 
-// Points the registry stand-in at the registry file; a command that writes makes its folder.
+// Points the registry stand-in at the registry file; a command that writes makes its folder. A file
+// that cannot serve as a registry is an error for every command, so that no typo in a path lets the
+// module fall back to its delivered codes; a file that does not exist yet is an empty registry.
 void useRegistry(const Options& o, bool writes) {
-    std::string file = o.registry;
-    if (file.empty()) {
-        file = defaultRegistryFile(writes);
-    } else if (writes) {
-        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        if (!folder.empty()) std::filesystem::create_directories(folder);  // a bare name lies in the current folder
-    }
+    const std::string file = o.registry.empty() ? defaultRegistryFile(writes) : o.registry;
     winctl::useRegistryFile(file);
+    if (const std::string problem = winctl::registryFileProblem(); !problem.empty()) throw std::runtime_error(problem);
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!writes || o.registry.empty() || folder.empty()) return;  // a bare name lies in the current folder
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error("cannot create the folder " + folder.string() + " of the registry file " + file +
+                                 ": " + error.message());
 }
 
 std::string utf8(const CStrPP& text) { return windows1252ToUtf8(text.c_str()); }
@@ -183,6 +254,24 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 }
 
 bool isPattern(const std::string& text) { return text.find_first_of("*?[") != std::string::npos; }
+
+// "; closest: a, b, c" for the candidates nearest to `name` (at most `limit` edits away), or "".
+// A candidate whose length differs by more than the limit cannot be near enough and is skipped
+// before its distance is computed, so a long typo costs no more than a short one.
+std::string closest(const std::string& name, const std::vector<std::string>& candidates) {
+    const std::size_t limit = std::max<std::size_t>(2, name.size() / 3);
+    std::vector<std::pair<std::size_t, std::string>> near;
+    for (const std::string& candidate : candidates) {
+        const std::size_t longer = std::max(name.size(), candidate.size());
+        if (longer - std::min(name.size(), candidate.size()) > limit) continue;
+        const std::size_t distance = editDistance(name, candidate);
+        if (distance <= limit) near.emplace_back(distance, candidate);
+    }
+    std::sort(near.begin(), near.end());
+    std::string out;
+    for (std::size_t i = 0; i < near.size() && i < 3; ++i) out += (i == 0 ? "; closest: " : ", ") + near[i].second;
+    return out;
+}
 
 // --- commands ------------------------------------------------------------------------------------
 
@@ -237,14 +326,36 @@ int categories(LoadedModule& module, const Options& o, std::ostream& out) {
     return 0;
 }
 
+// The key below HKEY_LOCAL_MACHINE that the module registers: the tool chain's key and the
+// module's device name (README, "Settings"); "" when the module gives no information.
+std::string moduleKey(LoadedModule& module) {
+    std::unique_ptr<IModuleInformation> information(module.GetInformation());
+    if (information == nullptr) return "";
+    return std::string("SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\") + information->getDeviceName().c_str();
+}
+
 int registration(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err, bool add) {
     useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
     Json result = Json::object();
     result["status"] = status;
     print(out, o, result);
-    if (status != 0 && !winctl::registryFileError().empty()) err << "dtm-host: " << winctl::registryFileError() << "\n";
-    return status == 0 ? 0 : 1;
+    // The registry saves when the module closes its last handle, after the module chose its status:
+    // a save that failed shows only in the registry's error.
+    if (status == 0 && winctl::registryFileError().empty()) return 0;
+    if (!winctl::registryFileError().empty()) {
+        err << "dtm-host: " << winctl::registryFileError() << "\n";
+    } else if (!add) {
+        // The registry removes no key that has subkeys, and the status alone does not say so.
+        const std::string key = moduleKey(module);
+        const std::vector<std::string> below = key.empty() ? std::vector<std::string>() : winctl::subkeys(key);
+        std::string names;
+        for (const std::string& name : below) names += (names.empty() ? "" : ", ") + windows1252ToUtf8(name);
+        if (!below.empty())
+            err << "dtm-host: the module's key HKEY_LOCAL_MACHINE\\" << windows1252ToUtf8(key) << " has subkeys ("
+                << names << "); a key with subkeys is not removed: remove them first\n";
+    }
+    return 1;
 }
 
 int registry(const Options& o, std::ostream& out) {
@@ -268,7 +379,8 @@ struct Session {
         buildMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         for (const std::string& setting : o.settings) {
             const auto [name, text] = assignment(setting, "--set");
-            host.model().setValue(variable(name, "--set " + setting), parseValue(text, "--set " + name));
+            const std::int32_t id = variable(name, "--set " + setting);
+            host.model().setValue(id, valueFor(id, text, "--set " + name));
         }
         host.log().setRecording(true);
     }
@@ -280,39 +392,76 @@ struct Session {
         return static_cast<std::int32_t>(host.model().item(id)->getcDefinition()->getKind());
     }
 
-    // An item by name or decimal ID; an unknown one is a usage error that names the closest names.
-    std::int32_t resolve(const std::string& item) const {
+    // An item by name or decimal ID, or nothing.
+    std::optional<std::int32_t> find(const std::string& item) const {
         if (const auto id = host.model().idOf(utf8ToWindows1252Lenient(item))) return *id;
         if (const auto id = decimal(item); id && host.model().item(*id) != nullptr) return *id;
-        throw UsageError("unknown item '" + item + "'" + suggestions(item));
+        return std::nullopt;
+    }
+
+    // An item by name or decimal ID; an unknown one is a usage error that names the closest names.
+    std::int32_t resolve(const std::string& item) const {
+        if (const auto id = find(item)) return *id;
+        throw UsageError("unknown item '" + item + "'" + closest(item, namesOf({})) +
+                         (isPattern(item) ? "" : " (a name pattern such as 'RBStatus*' lists matching items)"));
+    }
+
+    // An item of one kind by name or decimal ID, for `what` (the option or command that names it,
+    // which takes no pattern); an unknown one names the closest items of that kind.
+    std::int32_t resolve(const std::string& name, std::int32_t kind, const std::string& what) const {
+        const auto id = find(name);
+        if (!id)
+            throw UsageError(what + ": unknown " + kindName(kind) + " '" + name + "'" + closest(name, namesOf({kind})));
+        if (kindOf(*id) != kind)
+            throw UsageError(what + ": '" + name + "' is a " + kindName(kindOf(*id)) + ", not a " + kindName(kind));
+        return *id;
     }
 
     // A variable by name or ID, for `what` (the option that names it).
     std::int32_t variable(const std::string& name, const std::string& what) const {
-        const std::int32_t id = resolve(name);
-        if (kindOf(id) != ObjectKindVariable)
-            throw UsageError(what + ": '" + name + "' is a " + kindName(kindOf(id)) + ", not a variable");
-        return id;
+        return resolve(name, ObjectKindVariable, what);
     }
 
-    // Operands as item IDs: a name, an ID, or a name pattern (shell-style: * ? [...]) that stands
-    // for every matching item of the `kinds` given (all kinds when empty), in ID order.
-    std::vector<std::int32_t> select(const std::vector<std::string>& operands, const std::set<std::int32_t>& kinds) const {
-        std::vector<std::int32_t> ids;
+    // A value typed on the command line for the variable `id`, by the variable's type.
+    CDDCommonVariant valueFor(std::int32_t id, const std::string& text, const std::string& what) {
+        const std::unique_ptr<CDDObject> item = host.model().calculated(0, id);
+        const auto* variable = dynamic_cast<const CDDVariable*>(item.get());
+        return parseValue(text, what, variable != nullptr ? variable->getTypeInfo() : nullptr);
+    }
+
+    // Operands as item IDs, each once and in ID order: a name, an ID, or a name pattern (shell-style:
+    // * ? [...]) that stands for every matching item of the `kinds` given (all kinds when empty).
+    std::vector<std::int32_t> select(const std::vector<std::string>& operands,
+                                     const std::set<std::int32_t>& kinds) const {
+        std::set<std::int32_t> ids;
+        std::set<std::string> patterns;  // a pattern given twice matches the same items
         for (const std::string& operand : operands) {
             if (!isPattern(operand) || host.model().idOf(utf8ToWindows1252Lenient(operand))) {
-                ids.push_back(resolve(operand));
+                ids.insert(resolve(operand));
                 continue;
             }
-            std::vector<std::int32_t> matches;
-            for (const std::int32_t id : host.model().received())
-                if ((kinds.empty() || kinds.count(kindOf(id)) != 0) && fnmatch(operand.c_str(), nameOf(id).c_str(), 0) == 0)
-                    matches.push_back(id);
-            if (matches.empty()) throw UsageError("no item matches '" + operand + "'");
-            std::sort(matches.begin(), matches.end());
-            ids.insert(ids.end(), matches.begin(), matches.end());
+            if (!patterns.insert(operand).second) continue;
+            bool matched = false;
+            for (const std::int32_t id : host.model().received()) {
+                if ((kinds.empty() || kinds.count(kindOf(id)) != 0) &&
+                    fnmatch(operand.c_str(), nameOf(id).c_str(), 0) == 0) {
+                    ids.insert(id);
+                    matched = true;
+                }
+            }
+            if (!matched)
+                throw UsageError(std::string(kinds.empty() ? "no item" : "no variable, menu or method") + " matches '" +
+                                 operand + "'");
         }
-        return ids;
+        return {ids.begin(), ids.end()};
+    }
+
+    // The names of the items of the `kinds` given (every item when empty).
+    std::vector<std::string> namesOf(const std::set<std::int32_t>& kinds) const {
+        std::vector<std::string> names;
+        for (const std::int32_t id : host.model().received())
+            if (kinds.empty() || kinds.count(kindOf(id)) != 0) names.push_back(nameOf(id));
+        return names;
     }
 
 private:
@@ -325,20 +474,6 @@ private:
         }
     }
 
-    // "; closest: a, b, c" for the catalogue names nearest to `item`, when some are near enough.
-    std::string suggestions(const std::string& item) const {
-        const std::size_t limit = std::max<std::size_t>(2, item.size() / 3);
-        std::vector<std::pair<std::size_t, std::string>> near;
-        for (const std::int32_t id : host.model().received()) {
-            std::string name = nameOf(id);
-            const std::size_t distance = editDistance(item, name);
-            if (distance <= limit) near.emplace_back(distance, std::move(name));
-        }
-        std::sort(near.begin(), near.end());
-        std::string out;
-        for (std::size_t i = 0; i < near.size() && i < 3; ++i) out += (i == 0 ? "; closest: " : ", ") + near[i].second;
-        return out + (isPattern(item) ? "" : " (a name pattern such as 'RBStatus*' lists matching items)");
-    }
 };
 
 int build(LoadedModule& module, const Options& o, std::ostream& out) {
@@ -360,13 +495,24 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
     return 0;
 }
 
+// Every item is written as soon as it is described, so the answers never sit in memory all at
+// once; the output is the same as printing the whole list.
 int show(LoadedModule& module, const Options& o, std::ostream& out) {
     if (o.operands.empty()) throw UsageError("show needs at least one item");
     Session session(module, o);
-    Json items = Json::array();
-    for (const std::int32_t id : session.select(o.operands, {}))
-        items.push_back(describeItem(*session.host.model().calculated(0, id)));
-    print(out, o, items, itemCodeName);
+    const std::vector<std::int32_t> ids = session.select(o.operands, {});
+    if (o.json) out << '[';
+    for (std::size_t i = 0; i < ids.size() && out; ++i) {
+        Json item = describeItem(*session.host.model().calculated(0, ids[i]));
+        if (o.json) {
+            out << (i == 0 ? "" : ",") << jsonText(item);
+        } else {
+            Json list = Json::array();
+            list.push_back(std::move(item));
+            out << textView(list, itemCodeName);
+        }
+    }
+    if (o.json) out << "]\n";
     return 0;
 }
 
@@ -432,9 +578,9 @@ std::string ordinal(std::size_t n) {
 }
 
 int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
-    if (o.operands.size() != 1) throw UsageError("run needs exactly one method");
     const std::int32_t argument = parseInt(o.argument, "--argument");
     const std::int32_t edited = parseInt(o.edited, "--edited");
+    if (o.operands.size() != 1) throw UsageError("run needs exactly one method");
     std::vector<std::pair<std::string, int>> failures;
     for (const std::string& failure : o.failures) {
         const auto colon = failure.find(':');
@@ -452,19 +598,22 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     for (const std::string& reply : o.replies) replies.push_back(parseReply(reply));
 
     Session session(module, o);
-    const std::int32_t id = session.resolve(o.operands.front());
-    std::unique_ptr<CDDObject> method(session.host.model().item(id)->clone());
-    if (method->getcDefinition()->getKind() != ObjectKindMethod) throw UsageError("'" + o.operands.front() + "' is not a method");
+    const std::string& name = o.operands.front();
+    const std::optional<std::int32_t> id = session.find(name);
+    if (!id) throw UsageError("unknown method '" + name + "'" + closest(name, session.namesOf({ObjectKindMethod})));
+    std::unique_ptr<CDDObject> method(session.host.model().item(*id)->clone());
+    if (method->getcDefinition()->getKind() != ObjectKindMethod) throw UsageError("'" + name + "' is not a method");
     RuntimeScript& script = session.host.script();
     for (const auto& [operation, nth] : failures) script.fail(operation, nth);
     for (const Reply& reply : replies) {
         const std::string what = "--reply " + reply.command;
-        const std::int32_t command = session.resolve(reply.command);
-        if (session.kindOf(command) != ObjectKindCommand)
-            throw UsageError(what + ": '" + reply.command + "' is a " + kindName(session.kindOf(command)) + ", not a command");
+        const std::int32_t command = session.resolve(reply.command, ObjectKindCommand, what);
         std::vector<std::pair<std::string, CDDCommonVariant>> values;
-        for (const auto& [name, text] : reply.values)
-            values.emplace_back(session.storedName(session.variable(name, what)), parseValue(text, what + " " + name));
+        for (const auto& [variableName, text] : reply.values) {
+            const std::int32_t variable = session.variable(variableName, what);
+            values.emplace_back(session.storedName(variable),
+                                session.valueFor(variable, text, what + " " + variableName));
+        }
         script.readReplies[session.storedName(command)].push_back(std::move(values));
     }
     script.editedValue = edited;
@@ -499,16 +648,33 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     return 0;
 }
 
-std::string moduleVersion(const Options& o) {
+// dtm-host's version and that of the module it would load. A module that cannot be loaded, or
+// that gives no information, fails the command once dtm-host's own version is printed.
+int versions(const Options& o, std::ostream& out) {
+    Json result = Json::object();
+    result["dtm_host"] = kVersion;
     const std::string path = o.module.empty() ? defaultModulePath() : o.module;
+    result["module"] = path;
+    std::string failure;
     try {
         LoadedModule module(path);
         std::unique_ptr<IModuleInformation> information(module.GetInformation());
-        if (information == nullptr) return path + ": no module information";
-        return path + ": version " + utf8(information->getVersion());
+        if (information == nullptr)
+            failure = "the module " + path + " could not create its information object";
+        else
+            result["module_version"] = utf8(information->getVersion());
     } catch (const std::exception& e) {
-        return path + ": not loaded (" + std::string(e.what()) + ")";
+        failure = e.what();
     }
+    if (o.json) {
+        out << jsonLine(result);
+    } else {
+        out << "dtm-host " << kVersion << "\n";
+        if (failure.empty())
+            out << "module " << path << ": version " << result["module_version"].get<std::string>() << "\n";
+    }
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return 0;
 }
 
 // --- the command line --------------------------------------------------------------------------------
@@ -516,21 +682,68 @@ std::string moduleVersion(const Options& o) {
 constexpr const char* kFooter = R"(Global options (--json, --module, --registry) go before or after the command.
 --registry FILE: the file register and unregister write and registry prints (default:
 $XDG_STATE_HOME/dtm-host/registry, else ~/.local/state/dtm-host/registry); the other commands let
-the module read its code settings from it (default: an empty registry).
+the module read its code settings from it (default: an empty registry). A FILE that does not exist
+yet is an empty registry; one that cannot be a registry file is an error.
 Run 'dtm-host COMMAND --help' for a command's options.
-Exit status: 0 done, 1 failure (module not loadable, registry file unusable, registration failed),
-2 usage error.)";
+Exit status: 0 done, 1 failure (module not loadable, registry file unusable, registration failed,
+output not written), 2 usage error.)";
+
+// What --set and --reply say about the values they take.
+constexpr const char* kValueHelp =
+    "a VALUE takes the variable's type (integer kinds: a decimal integer within the type's range; float: a "
+    "number, nan, inf or -inf; string: a text); int:, double: or text: in front hands that type instead";
+
+// A command's operands. dtm-host collects them itself from what CLI11 leaves over, since CLI11
+// would rewrite an operand in brackets ('[ab]' becomes 'ab'), which here is a name pattern.
+struct OperandHelp {
+    std::string usage;  // in the usage line, required ones without brackets: "ITEM..."
+    std::string description;
+};
+
+// Help pages whose usage line names dtm-host, the command and its operands, required ones as
+// required: "Usage: dtm-host show [OPTIONS] ITEM...".
+class HelpFormat final : public CLI::Formatter {
+public:
+    std::map<std::string, OperandHelp> operands;  // by command
+
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        std::string usage = "Usage: " + name + " [OPTIONS]";
+        if (app->get_parent() == nullptr) {
+            usage += " COMMAND";
+        } else if (const OperandHelp* help = of(app)) {
+            usage += " " + help->usage;
+        }
+        return usage + "\n";
+    }
+
+    std::string make_positionals(const CLI::App* app) const override {
+        const OperandHelp* help = of(app);
+        if (help == nullptr) return "";
+        std::ostringstream out;
+        out << "\nOperands:\n";
+        CLI::detail::format_help(out, help->usage, help->description, get_column_width());
+        return out.str();
+    }
+
+private:
+    const OperandHelp* of(const CLI::App* app) const {
+        const auto found = operands.find(app->get_name());
+        return found == operands.end() ? nullptr : &found->second;
+    }
+};
 
 struct Commands {
     CLI::App app{"dtm-host: loads the Tarnwick module as a host would and shows its answers", "dtm-host"};
+    std::shared_ptr<HelpFormat> format = std::make_shared<HelpFormat>();
     bool version = false;
-    std::vector<std::string> helpTopic;
-    std::map<std::string, CLI::App*> byName;
+    std::map<std::string, CLI::App*> byName;  // every command, help included
 
     explicit Commands(Options& o) {
+        app.formatter(format);  // before the commands, which take it over
+        app.group("Commands");
         app.footer(kFooter);
         app.require_subcommand(0, 1);
-        app.allow_extras();  // reported by refuseExtras, which names the command
+        app.allow_extras();  // reported by operands(), which names the command
         app.add_flag("--version", version, "print dtm-host's version and the version of the module it would load");
         addGlobals(app, o);
 
@@ -544,12 +757,13 @@ struct Commands {
             ->type_name("DIR");
         add("build", "define every item; counts per kind, transfer lists, dependency sets, time", o);
         CLI::App* show = add("show", "attributes of items (name, ID or name pattern) after the build", o);
-        show->add_option("ITEM", o.operands, "an item's name or ID, or a name pattern (* ? [...]) for every match");
+        format->operands["show"] = {"ITEM...", "an item's name or ID, or a name pattern (* ? [...]) for every match; "
+                                               "each item is shown once, in ID order"};
         addSettings(*show, o);
         CLI::App* valid = add("valid", "validity of variables, menus and methods after the build", o);
-        valid->add_option("ITEM", o.operands,
-                          "an item's name or ID, or a name pattern (* ? [...]) for every variable, menu and "
-                          "method that matches");
+        format->operands["valid"] = {"ITEM...",
+                                     "an item's name or ID, or a name pattern (* ? [...]) for every variable, menu "
+                                     "and method that matches; each item is answered once, in ID order"};
         addSettings(*valid, o);
         CLI::App* run = add("run", "run a method through the scripted method runtime", o);
         run->footer(
@@ -557,7 +771,7 @@ struct Commands {
             "calls are printed as data. A --fail call number or a --reply the run never reached is reported on "
             "stderr.\n" +
             std::string(kFooter));
-        run->add_option("METHOD", o.operands, "the method's name or ID");
+        format->operands["run"] = {"METHOD", "the method's name or ID"};
         addSettings(*run, o);
         run->add_option("--argument", o.argument, "the argument handed to the method (decimal; default 0)")->type_name("N");
         run->add_flag("--continue-on-error", o.continueOnError, "ask the method to continue when a runtime call fails");
@@ -567,38 +781,111 @@ struct Commands {
             ->type_name("OP[:N]")
             ->allow_extra_args(false);
         run->add_option("--reply", o.replies,
-                        "what a call of read command COMMAND brings from the device: the variables' new values; "
-                        "repeated for the same command, the options script its successive calls (a call beyond "
-                        "them brings nothing)")
+                        "what a call of read command COMMAND brings from the device: the variables' new values; " +
+                            std::string(kValueHelp) +
+                            "; repeated for the same command, the options script its successive calls (a call "
+                            "beyond them brings nothing)")
             ->type_name("COMMAND=NAME=VALUE[,NAME=VALUE...]")
             ->allow_extra_args(false);
         run->add_option("--edited", o.edited, "the value the runtime reports as just edited (decimal; default 0)")
             ->type_name("N");
         CLI::App* help = app.add_subcommand("help", "print this help, or a command's");
-        help->add_option("COMMAND", helpTopic, "the command");
+        help->allow_extras();
+        format->operands["help"] = {"[COMMAND]", "the command"};
+        byName["help"] = help;
     }
 
-    // What the parser left over is a usage error: an option of no command, an option of another
-    // command, or an operand of a command that takes none.
-    void refuseExtras(const std::string& command) const {
+    // The overview, whatever command was parsed (CLI11's help() shows the parsed command's page).
+    std::string overview() const { return format->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal); }
+    // A command's page, under the name "dtm-host COMMAND".
+    static std::string page(const CLI::App& command) { return command.help("dtm-host"); }
+
+    // An option of dtm-host or of any command, by its name ("--set"), or null.
+    const CLI::Option* option(const std::string& name) const {
+        if (const CLI::Option* global = app.get_option_no_throw(name)) return global;
+        for (const auto& [command, sub] : byName)
+            if (const CLI::Option* found = sub->get_option_no_throw(name)) return found;
+        return nullptr;
+    }
+
+    static bool isOption(const std::string& arg) { return arg.size() >= 2 && arg[0] == '-'; }
+
+    // "--opt=" gives the option an empty value (which the option refuses as malformed) instead of
+    // letting it take the next argument.
+    std::vector<std::string> emptyValuesKept(const std::vector<std::string>& args) const {
+        std::vector<std::string> kept;
+        for (const std::string& arg : args) {
+            const CLI::Option* known =
+                isOption(arg) && arg.back() == '=' ? option(arg.substr(0, arg.size() - 1)) : nullptr;
+            if (known != nullptr && known->get_expected_max() > 0) {
+                kept.push_back(arg.substr(0, arg.size() - 1));
+                kept.emplace_back();
+            } else {
+                kept.push_back(arg);
+            }
+        }
+        return kept;
+    }
+
+    // The command word: the first argument that is neither an option nor an option's value. An
+    // unknown option before it is refused here: whether it takes the next argument as its value
+    // cannot be told, so the next argument is no command ("--modul x info").
+    std::string commandWord(const std::vector<std::string>& args) const {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (!isOption(args[i])) return args[i];
+            const std::string name = args[i].substr(0, args[i].find('='));
+            const CLI::Option* known = option(name);
+            if (known == nullptr) throw UsageError("unknown option " + name + closest(name, optionNames()));
+            if (app.get_option_no_throw(name) == nullptr)
+                throw UsageError(name + " goes after the command (an option of " + ownersOf(name) + ")");
+            if (known->get_expected_max() > 0 && args[i].find('=') == std::string::npos) ++i;  // its value
+        }
+        return "";
+    }
+
+    // A command by name; an unknown one is a usage error that names the closest commands.
+    CLI::App& command(const std::string& name) const {
+        const auto found = byName.find(name);
+        if (found != byName.end()) return *found->second;
+        std::vector<std::string> names;
+        for (const auto& entry : byName) names.push_back(entry.first);
+        throw UsageError("unknown command '" + name + "'" + closest(name, names));
+    }
+
+    // What the parser left over: the command's operands, as typed. Anything else is a usage error:
+    // an option of no command, an option of another command, or an operand of a command that takes
+    // none.
+    std::vector<std::string> operands(const std::string& command) const {
         std::vector<std::string> left = app.remaining();
         for (const CLI::App* chosen : app.get_subcommands()) {
             const std::vector<std::string> more = chosen->remaining();
             left.insert(left.end(), more.begin(), more.end());
         }
-        if (left.empty()) return;
-        const std::string& first = left.front();
-        if (first.size() < 2 || first[0] != '-') {
-            if (command.empty()) throw UsageError("unexpected argument '" + first + "' before the command");
-            throw UsageError(command + " takes no operand '" + first + "'");
+        for (const std::string& arg : left) {
+            if (!isOption(arg)) {
+                if (command.empty()) throw UsageError("unexpected argument '" + arg + "' before the command");
+                if (format->operands.count(command) == 0) throw UsageError(command + " takes no operand '" + arg + "'");
+                continue;
+            }
+            const std::string option = arg.substr(0, arg.find('='));
+            const std::string owners = ownersOf(option);
+            if (owners.empty()) throw UsageError("unknown option " + option + closest(option, optionNames()));
+            throw UsageError(option + " is not an option of " + (command.empty() ? "dtm-host" : command) +
+                             " (an option of " + owners + ")");
         }
-        const std::string option = first.substr(0, first.find('='));
-        std::string owners;
-        for (const auto& [name, other] : byName)
-            if (other->get_option_no_throw(option) != nullptr) owners += (owners.empty() ? "" : ", ") + name;
-        if (owners.empty()) throw UsageError("unknown option " + option);
-        throw UsageError(option + " is not an option of " + (command.empty() ? "dtm-host" : command) + " (an option of " +
-                         owners + ")");
+        std::vector<std::string> operands;
+        std::copy_if(left.begin(), left.end(), std::back_inserter(operands),
+                     [](const std::string& arg) { return !isOption(arg); });
+        return operands;
+    }
+
+    // Whether the option was given on the command line (before or after the command).
+    bool given(const std::string& name) const {
+        std::size_t count = 0;
+        if (const CLI::Option* global = app.get_option_no_throw(name)) count += global->count();
+        for (const CLI::App* chosen : app.get_subcommands())
+            if (const CLI::Option* found = chosen->get_option_no_throw(name)) count += found->count();
+        return count > 0;
     }
 
     CLI::App* add(const std::string& name, const std::string& description, Options& o) {
@@ -612,7 +899,10 @@ struct Commands {
 
     static void addGlobals(CLI::App& command, Options& o) {
         command.add_flag("--json", o.json, "machine-readable output");
-        command.add_option("--module", o.module, "the module to load (default: Tarnwick.so beside dtm-host)")
+        command
+            .add_option("--module", o.module,
+                        "the module to load (default: Tarnwick.so beside dtm-host, else in ../lib/tarnwick; a "
+                        "name without / lies in the current folder)")
             ->type_name("PATH");
         command
             .add_option("--registry", o.registry,
@@ -623,10 +913,30 @@ struct Commands {
     static void addSettings(CLI::App& command, Options& o) {
         command
             .add_option("--set", o.settings,
-                        "a variable's current value (decimal integer: int; with '.' or an exponent: double; "
-                        "anything else: text); may be repeated")
+                        "a variable's current value, set after the build; may be repeated; " + std::string(kValueHelp))
             ->type_name("NAME=VALUE")
             ->allow_extra_args(false);
+    }
+
+private:
+    // "run, show, valid": the commands that have the option.
+    std::string ownersOf(const std::string& option) const {
+        std::string owners;
+        for (const auto& [name, command] : byName)
+            if (command->get_option_no_throw(option) != nullptr) owners += (owners.empty() ? "" : ", ") + name;
+        return owners;
+    }
+
+    // Every option name, for the closest ones to a mistyped option.
+    std::vector<std::string> optionNames() const {
+        std::set<std::string> names;
+        auto collect = [&names](const CLI::App& from) {
+            for (const CLI::Option* opt : from.get_options())
+                for (const std::string& name : opt->get_lnames()) names.insert("--" + name);
+        };
+        collect(app);
+        for (const auto& entry : byName) collect(*entry.second);
+        return {names.begin(), names.end()};
     }
 };
 
@@ -639,63 +949,49 @@ std::vector<std::string> afterMark(std::vector<std::string>& args) {
     return rest;
 }
 
-// The command word: the first argument that is neither an option nor a global option's value.
-std::string commandWord(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--module" || args[i] == "--registry") {
-            ++i;
-        } else if (args[i].empty() || args[i][0] != '-') {
-            return args[i];
-        }
-    }
-    return "";
+// An option that names a path must name one: an empty path is not the default.
+void refuseEmptyPaths(const Commands& commands, const Options& o) {
+    const std::pair<const char*, const std::string*> paths[] = {
+        {"--module", &o.module}, {"--registry", &o.registry}, {"--out", &o.outDirectory}};
+    for (const auto& [name, value] : paths)
+        if (value->empty() && commands.given(name))
+            throw UsageError(std::string("malformed ") + name + ": '' (want a path)");
 }
 
-}  // namespace
-
-int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     Options o;
     Commands commands(o);
     try {
-        std::vector<std::string> args = arguments;
-        const std::vector<std::string> operands = afterMark(args);
-        const std::string word = commandWord(args);
-        if (!word.empty() && word != "help" && commands.byName.count(word) == 0)
-            throw UsageError("unknown command '" + word + "'");
+        std::vector<std::string> args = commands.emptyValuesKept(arguments);
+        const std::vector<std::string> marked = afterMark(args);
+        const std::string word = commands.commandWord(args);
+        if (!word.empty()) commands.command(word);
         o.command = word;
         std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the arguments last first
         try {
             commands.app.parse(reversed);
         } catch (const CLI::CallForHelp&) {
             const auto chosen = commands.app.get_subcommands();
-            out << (chosen.empty() ? commands.app.help() : chosen.front()->help());
+            out << (chosen.empty() ? commands.overview() : Commands::page(*chosen.front()));
             return 0;
         } catch (const CLI::ParseError& e) {
             throw UsageError(e.what());
         }
-        commands.refuseExtras(word);
-        if (commands.version) {
-            out << "dtm-host " << kVersion << "\nmodule " << moduleVersion(o) << "\n";
-            return 0;
-        }
+        o.operands = commands.operands(word);
+        refuseEmptyPaths(commands, o);
+        if (commands.version) return versions(o, out);
         const auto chosen = commands.app.get_subcommands();
         if (chosen.empty()) throw UsageError("no command given");
         o.command = chosen.front()->get_name();
-        if (o.command == "help") {
-            if (commands.helpTopic.size() > 1) throw UsageError("help takes one command");
-            if (commands.helpTopic.empty()) {
-                out << commands.app.help();
-                return 0;
-            }
-            const auto topic = commands.byName.find(commands.helpTopic.front());
-            if (topic == commands.byName.end()) throw UsageError("unknown command '" + commands.helpTopic.front() + "'");
-            out << topic->second->help();
-            return 0;
+        if (!marked.empty()) {
+            if (commands.format->operands.count(o.command) == 0)
+                throw UsageError(o.command + " takes no operands: '" + marked.front() + "'");
+            o.operands.insert(o.operands.end(), marked.begin(), marked.end());
         }
-        if (!operands.empty()) {
-            if (o.command != "show" && o.command != "valid" && o.command != "run")
-                throw UsageError(o.command + " takes no operands: '" + operands.front() + "'");
-            o.operands.insert(o.operands.end(), operands.begin(), operands.end());
+        if (o.command == "help") {
+            if (o.operands.size() > 1) throw UsageError("help takes one command");
+            out << (o.operands.empty() ? commands.overview() : Commands::page(commands.command(o.operands.front())));
+            return 0;
         }
 
         if (o.command == "registry") return registry(o, out);
@@ -720,3 +1016,42 @@ int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std
         return 1;
     }
 }
+
+}  // namespace
+
+int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const int code = runCommandLine(arguments, out, err);
+    // Output that did not reach its file is a failure, whatever the command did: a full disk or a
+    // closed standard output must not pass for an answer.
+    out.flush();
+    if (out) return code;
+    const auto* file = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+    const std::string reason =
+        file != nullptr && file->error() != 0 ? std::string(": ") + std::strerror(file->error()) : std::string();
+    err << "dtm-host: cannot write the output" << reason << "\n";
+    return code == 0 ? 1 : code;
+}
+
+bool DescriptorOutput::drain() {
+    const char* at = pbase();
+    while (error_ == 0 && at < pptr()) {
+        const ssize_t written = ::write(descriptor_, at, static_cast<std::size_t>(pptr() - at));
+        if (written >= 0) {
+            at += written;
+        } else if (errno != EINTR) {
+            error_ = errno;
+        }
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return error_ == 0;
+}
+
+DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
+    if (!drain()) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+}
+
+int DescriptorOutput::sync() { return drain() ? 0 : -1; }

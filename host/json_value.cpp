@@ -51,7 +51,9 @@ void write(std::string& out, const Json& value, int indent, std::vector<std::str
 
 }  // namespace
 
-std::string jsonLine(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"; }
+std::string jsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string jsonLine(const Json& value) { return jsonText(value) + "\n"; }
 
 std::string textView(const Json& value, const CodeNamer& names) {
     std::string out;

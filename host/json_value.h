@@ -18,6 +18,8 @@ using CodeNamer = std::function<std::string(const std::vector<std::string>& path
 // Compact JSON and a newline. Doubles print in the shortest form that reads back to the same value
 // (an integral one with ".0"), texts as UTF-8 (a byte that is not UTF-8 becomes U+FFFD).
 std::string jsonLine(const Json& value);
+// The same without the newline, for output written piece by piece.
+std::string jsonText(const Json& value);
 
 // Readable text, one attribute a line, nested values indented; texts quoted with JSON's escapes,
 // codes followed by their names in parentheses where `names` knows them ("kind: 4 (enumerated)").

@@ -1,8 +1,11 @@
 #include "host/reference_host.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -18,7 +21,16 @@ Fn resolve(void* handle, const char* name) {
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path) {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A path is a path: a name without a slash is a file in the current folder, which the loader
+    // would instead look for along its search path.
+    const std::string filePath = path.find('/') == std::string::npos ? "./" + path : path;
+    // Only a regular file can be a module: the loader opens a FIFO or a device without O_NONBLOCK
+    // and would wait on it for ever. stat opens nothing.
+    struct stat file {};
+    if (stat(filePath.c_str(), &file) != 0)
+        throw std::runtime_error("cannot load module " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(file.st_mode)) throw std::runtime_error("cannot load module " + path + ": not a regular file");
+    handle_ = dlopen(filePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) throw std::runtime_error("cannot load module " + path + ": " + dlerror());
     try {
         GetAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation");
@@ -37,7 +49,13 @@ LoadedModule::~LoadedModule() { dlclose(handle_); }
 std::string defaultModulePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : self.parent_path()) / "Tarnwick.so";
+    const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+    const std::filesystem::path beside = folder / "Tarnwick.so";
+    const std::filesystem::path installed = folder / TARNWICK_BIN_TO_MODULEDIR / "Tarnwick.so";
+    // Whatever lies beside the program wins, even what cannot be loaded: the error names it.
+    if (std::filesystem::exists(std::filesystem::symlink_status(beside, error))) return beside;
+    if (std::filesystem::exists(std::filesystem::symlink_status(installed, error))) return installed;
+    return beside;
 }
 
 void ListReporter::report(const CStrPP& text) {

@@ -15,7 +15,9 @@
 // A module loaded with dlopen and its five exports.
 class LoadedModule {
 public:
-    explicit LoadedModule(const std::string& path);  // throws std::runtime_error when it cannot load
+    // Loads the regular file at `path` (a name without a slash lies in the current folder); throws
+    // std::runtime_error naming the path when it cannot load.
+    explicit LoadedModule(const std::string& path);
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
@@ -30,7 +32,8 @@ private:
     void* handle_ = nullptr;
 };
 
-// Where the module lies by default: Tarnwick.so beside the running program.
+// Where the module lies by default: Tarnwick.so beside the running program (the build tree), else in
+// the folder the install puts it, ../lib/tarnwick from the program's (the install tree).
 std::string defaultModulePath();
 
 class ListReporter final : public Reporter {

@@ -1,13 +1,19 @@
 #include "host/resource_listing.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <random>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "host/json_value.h"
@@ -138,10 +144,98 @@ std::vector<std::uint8_t> icoFile(HMODULE module, WORD groupId, WORD language, c
     return file;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+std::string failure(const std::string& what, int error) { return what + ": " + std::strerror(error); }
+
+// A descriptor, closed on leaving the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The folder the pictures go into, made with its missing parents and opened. When it cannot be
+// made, names what stands in the way: the nearest part of the path that exists but is not a folder.
+Descriptor openFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() >= 0) return opened;
+    const int reason = errno;
+    for (std::filesystem::path part = folder; !part.empty(); part = part.parent_path()) {
+        struct stat found {};
+        if (::stat(part.c_str(), &found) == 0) {
+            if (!S_ISDIR(found.st_mode))
+                throw std::runtime_error("cannot make the folder " + folder + ": " + part.string() +
+                                         " is not a folder");
+            break;
+        }
+        if (part == part.parent_path()) break;
+    }
+    throw std::runtime_error(failure("cannot make the folder " + folder, error ? error.value() : reason));
+}
+
+// Writes `bytes` as the file `name` in `folder` (the descriptor of `folderPath`), never through
+// what is already there: into a temporary file created afresh beside it (never an existing name or
+// a link), then renamed over the name. An existing regular file of this user is replaced that way;
+// anything else under the name is refused and left as it is.
+void writeFile(const Descriptor& folder, const std::filesystem::path& folderPath, const std::string& name,
+               const std::vector<std::uint8_t>& bytes) {
+    const std::string path = (folderPath / name).string();
+    struct stat existing {};
+    if (::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        const char* why = S_ISLNK(existing.st_mode)   ? "it is a symbolic link"
+                          : S_ISDIR(existing.st_mode) ? "it is a folder"
+                          : !S_ISREG(existing.st_mode) ? "it is not a regular file"
+                          : existing.st_uid != ::geteuid() ? "it belongs to another user"
+                                                         : nullptr;
+        if (why != nullptr) throw std::runtime_error("refusing to replace " + path + ": " + why);
+    } else if (const int error = errno; error != ENOENT) {
+        throw std::runtime_error(failure("cannot write " + path, error));
+    }
+
+    std::random_device random;
+    std::string temporary;
+    int created = -1, error = 0;
+    for (int attempt = 0; attempt < 16 && created < 0; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", random(), random());
+        temporary = name + suffix;
+        created = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        error = errno;
+        if (created < 0 && error != EEXIST) break;
+    }
+    if (created < 0) throw std::runtime_error(failure("cannot create a temporary file beside " + path, error));
+    Descriptor file(created);
+    try {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t put = ::write(file.get(), bytes.data() + at, bytes.size() - at);
+            error = errno;
+            if (put < 0 && error == EINTR) continue;
+            if (put < 0) throw std::runtime_error(failure("cannot write " + path, error));
+            at += static_cast<std::size_t>(put);
+        }
+        if (::close(file.release()) != 0) {
+            error = errno;
+            throw std::runtime_error(failure("cannot write " + path, error));
+        }
+        if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+            error = errno;
+            throw std::runtime_error(failure("cannot replace " + path, error));
+        }
+    } catch (...) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        throw;
+    }
 }
 
 // The text entries a version block usually has; VerQueryValueA can only be asked by name.
@@ -314,21 +408,22 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
 
     std::vector<std::string> written;
     if (!outDirectory.empty()) {
-        std::filesystem::create_directories(outDirectory);
+        const Descriptor folder = openFolder(outDirectory);
+        const std::filesystem::path folderPath(outDirectory);
         for (const Listed& r : listed) {
-            std::filesystem::path path;
+            std::string name;
             std::vector<std::uint8_t> bytes;
             if (r.type == 2) {
-                path = std::filesystem::path(outDirectory) / ("bitmap-" + std::to_string(r.id) + ".bmp");
+                name = "bitmap-" + std::to_string(r.id) + ".bmp";
                 bytes = bmpFile(bytesOf(handle, r.type, r.id, r.language));
             } else if (r.type == 14) {
-                path = std::filesystem::path(outDirectory) / ("icon-" + std::to_string(r.id) + ".ico");
+                name = "icon-" + std::to_string(r.id) + ".ico";
                 bytes = icoFile(handle, r.id, r.language, bytesOf(handle, r.type, r.id, r.language));
             } else {
                 continue;
             }
-            writeFile(path, bytes);
-            written.push_back(path.string());
+            writeFile(folder, folderPath, name, bytes);
+            written.push_back((folderPath / name).string());
         }
     }
 

@@ -13,7 +13,11 @@
 HMODULE moduleHandle(const LoadedModule& module);
 
 // Prints the listing (as JSON with `json`); with a non-empty `outDirectory`, also writes each
-// bitmap as "bitmap-<id>.bmp" and each icon group as "icon-<id>.ico" there (creating it) and names
-// the files written. Returns the exit code; throws std::runtime_error when a file cannot be
-// written or an icon group names an icon the module lacks.
+// bitmap as "bitmap-<id>.bmp" and each icon group as "icon-<id>.ico" there (creating it and missing
+// parents) and names the files written. Each file is written anew and renamed into place: what is
+// already there under its name is replaced only when it is a regular file of this user, never
+// written through; anything else (a symbolic link, a folder, another user's file) is refused and
+// left as it is. Returns the exit code; throws std::runtime_error naming the path and the reason
+// when the folder cannot be made or used, a file is refused or cannot be written, or an icon group
+// names an icon the module lacks.
 int listResources(const LoadedModule& module, bool json, const std::string& outDirectory, std::ostream& out);

@@ -1,8 +1,41 @@
 #include "host/scripted_runtime.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 std::string quoted(const CStrPP& text) { return std::string("\"") + text.c_str() + "\""; }
+
+// A value as a 32-bit whole number, or nothing when it is not one: a fraction, a number beyond 32
+// bits, NaN, a text other than a decimal integer ("3x"), an empty value.
+std::optional<std::int32_t> wholeNumber(const CDDCommonVariant& value) {
+    using Kind = CDDCommonVariant::Kind;
+    switch (value.kind()) {
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::IntRef: return value.getLong();
+    case Kind::Float:
+    case Kind::Double: {
+        const double number = value.getDouble();
+        const bool inRange = number >= -2147483648.0 && number <= 2147483647.0;  // false for NaN
+        if (!inRange || std::trunc(number) != number) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+    case Kind::Text: {
+        const std::string text = value.getString().c_str();
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        if (end - begin > 1 && *begin == '+' && begin[1] != '-') ++begin;  // from_chars takes no "+"
+        std::int32_t number = 0;
+        const auto [stop, error] = std::from_chars(begin, end, number, 10);
+        if (begin == end || stop != end || error != std::errc()) return std::nullopt;
+        return number;
+    }
+    case Kind::Empty: return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -111,7 +144,9 @@ bool ScriptedRuntime::putLongValue(const CStrPP& variable, std::int32_t value) {
 
 std::int32_t ScriptedRuntime::getLongValue(const CStrPP& variable) {
     record("getLongValue(" + std::string(variable.c_str()) + ")");
-    return read(variable).getLong();
+    const std::optional<std::int32_t> value = wholeNumber(read(variable));
+    lastFailed_ = !value;
+    return value.value_or(0);
 }
 
 std::int32_t ScriptedRuntime::getEditedValue() {

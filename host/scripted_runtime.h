@@ -64,6 +64,8 @@ public:
     std::int32_t getIntValue(const CStrPP& variable) override;
     bool putLongValue(const CStrPP& variable, std::int32_t value) override;
     std::int32_t getEditedValue() override;
+    // A whole number within 32 bits; any other value (a fraction, a text such as "3x", an empty
+    // value) fails the call, which lastCallFailed reports, and answers 0.
     std::int32_t getLongValue(const CStrPP& variable) override;
     void abortMethod() override;
     bool removeAbortMethod(const CStrPP& method) override;

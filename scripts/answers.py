@@ -49,18 +49,27 @@ def record(host, path, args):
         f.write(text)
 
 
-def value_sets(items):
-    """The sets of current values the answers are recorded under, by name."""
+def value_prefix(host):
+    """What the values of --set need in front to be handed to the module as ints, as every value here
+    always was: "int:" for a dtm-host that types a value by its variable (it names the prefix in its
+    help), nothing for an older one that typed a value by its form."""
+    done = subprocess.run([host, "show", "--help"], capture_output=True, text=True)
+    return "int:" if "int:" in done.stdout else ""
+
+
+def value_sets(items, prefix=""):
+    """The sets of current values the answers are recorded under, by name; every value is a decimal
+    integer, with `prefix` in front."""
     by_name = {item["name"]: item for item in items}
     variables = [item for item in items if item["kind"] == "variable"]
     sets = {"defaults": []}
     for status in range(0, 6):
-        sets[f"lock-{status}"] = [f"RBStatusLocking={status}"]
+        sets[f"lock-{status}"] = [f"RBStatusLocking={prefix}{status}"]
     counts = [v["name"] for v in variables if v["name"].startswith("RBActualNumberOf")]
     for n in BLOCK_COUNTS:
-        sets[f"blocks-{n}"] = [f"{name}={n}" for name in counts]
+        sets[f"blocks-{n}"] = [f"{name}={prefix}{n}" for name in counts]
     for online in (0, 1):
-        sets[f"online-{online}"] = [f"is_Online={online}"]
+        sets[f"online-{online}"] = [f"is_Online={prefix}{online}"]
     # Unit selectors: the unit of every unit relation and every enumerated "...Unit16" variable,
     # grouped into families by the channel number at the end of the name.
     selectors = {item["unit"] for item in items if item["kind"] == "unit"}
@@ -71,7 +80,7 @@ def value_sets(items):
     for family, members in sorted(families.items()):
         enumerators = by_name[members[0]].get("type", {}).get("enumerators", [])
         for value in sorted({e["value"] for e in enumerators}):
-            sets[f"unit-{family}-{value}"] = [f"{name}={value}" for name in members]
+            sets[f"unit-{family}-{value}"] = [f"{name}={prefix}{value}" for name in members]
     return sets
 
 
@@ -84,7 +93,7 @@ def capture(o):
     methods = [i["name"] for i in items if i["kind"] == "method"]
 
     jobs = {}  # file name -> dtm-host arguments
-    for set_name, values in value_sets(items).items():
+    for set_name, values in value_sets(items, value_prefix(o.host)).items():
         settings = [arg for value in values for arg in ("--set", value)]
         jobs[f"show.{set_name}"] = ["show", *settings, *ALL_IDS]
         jobs[f"valid.{set_name}"] = ["valid", *settings, *with_validity]

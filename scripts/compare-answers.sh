@@ -4,7 +4,8 @@
 # observes (every item's attributes and validity under many sets of current values, every method
 # run, with and without injected failures; see scripts/answers.py) and compares the two records.
 # Exits 1 when any answer differs. Records of a base revision are kept and reused. Work goes to
-# build-compare/ (or $COMPARE_DIR, so that two comparisons can run side by side).
+# build-compare/ (or $COMPARE_DIR, so that two comparisons can run side by side). Besides what
+# dtm-host's build needs it takes git and python3, installed first where missing (install-deps.sh).
 #
 #   bash scripts/compare-answers.sh [BASE_REVISION]
 set -euo pipefail
@@ -16,6 +17,7 @@ case "${1:-}" in -h | --help)
     ;;
 esac
 
+bash scripts/install-deps.sh compare
 base=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 work=${COMPARE_DIR:-build-compare}
 mkdir -p "$work"

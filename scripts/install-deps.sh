@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, where they are missing.
-# Usage: install-deps.sh [run|test|bench|ci]   (default: test)
-#   run    the module and dtm-host: C++20 compiler, CMake, make, CLI11, nlohmann/json
-#   test   run's packages and GoogleTest with GoogleMock
-#   bench  run's packages and Google Benchmark
-#   ci     all of the above
+# Usage: install-deps.sh [run|test|bench|ci|compare]   (default: test)
+#   run      the module and dtm-host: C++20 compiler, CMake, make, CLI11, nlohmann/json
+#   test     run's packages and GoogleTest with GoogleMock
+#   bench    run's packages and Google Benchmark
+#   ci       run's, test's and bench's packages
+#   compare  run's packages, git and python3 (scripts/compare-answers.sh)
 # Installing takes apt-get with Debian's package registry, as root: another user's install goes
 # through sudo. Where that cannot work, the script names the packages to install and fails.
 set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-    run | test | bench | ci) ;;
+    run | test | bench | ci | compare) ;;
     *)
-        echo "usage: $0 [run|test|bench|ci]" >&2
+        echo "usage: $0 [run|test|bench|ci|compare]" >&2
         exit 2
         ;;
 esac
@@ -38,12 +39,16 @@ fi
 if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
     want libbenchmark-dev /usr/include/benchmark/benchmark.h
 fi
+if [ "$purpose" = compare ]; then
+    want git git
+    want python3 python3
+fi
 [ ${#need[@]} -eq 0 ] && exit 0
 
 cannot() {
     echo "install-deps: cannot install the missing packages: $1." >&2
     echo "Install them (as root, from Debian's package registry), then run this command again:" >&2
-    echo "    apt-get install ${need[*]}" >&2
+    echo "    apt-get update && apt-get install ${need[*]}" >&2
     exit 1
 }
 

@@ -1,6 +1,7 @@
 // Identity, item classes, their sub-objects and the recording of state-changing calls.
 #include "platform/object_model/object_model.h"
 
+#include <atomic>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -10,8 +11,16 @@
 
 namespace {
 
-// The only global state of the library.
-om_trace::Recorder* recorder = nullptr;
+// The only global state of the library: the recorder installed by the running thread. Each
+// thread has its own, so a host that pauses its recording in one thread neither stops nor
+// receives the recording of another. The count of threads with a recorder spares every call the
+// look-up of the thread's own while no thread records.
+thread_local om_trace::Recorder* threadRecorder = nullptr;
+std::atomic<int> threadsRecording{0};
+
+om_trace::Recorder* installedRecorder() {
+    return threadsRecording.load(std::memory_order_relaxed) == 0 ? nullptr : threadRecorder;
+}
 
 // Argument formats of a recorded line (see om_trace in the header).
 std::string arg(std::int32_t value) { return std::to_string(value); }
@@ -101,7 +110,7 @@ std::string arg(const CDDElement& e) { return call("element", arg(e.getValue()),
 // Appends "name(args)" to the installed recorder; formats nothing when none is installed.
 template <class... Args>
 void record(const char* name, const Args&... args) {
-    if (recorder) recorder->lines.push_back(call(name, arg(args)...));
+    if (om_trace::Recorder* recorder = installedRecorder()) recorder->lines.push_back(call(name, arg(args)...));
 }
 
 // Records a put and keeps its value (last put wins).
@@ -127,10 +136,14 @@ T* findFirst(std::vector<T>& items, const Key& matches) {
 
 }  // namespace
 
-void om_trace::install(Recorder* r) { recorder = r; }
-om_trace::Recorder* om_trace::installed() { return recorder; }
+void om_trace::install(Recorder* r) {
+    if ((threadRecorder == nullptr) != (r == nullptr))
+        threadsRecording.fetch_add(r != nullptr ? 1 : -1, std::memory_order_relaxed);
+    threadRecorder = r;
+}
+om_trace::Recorder* om_trace::installed() { return installedRecorder(); }
 void om_trace::note(std::string line) {
-    if (recorder) recorder->lines.push_back(std::move(line));
+    if (Recorder* recorder = installedRecorder()) recorder->lines.push_back(std::move(line));
 }
 std::string om_trace::format(const CDDDefinition& d) {
     return call("def", arg(d.getID()), arg(d.getName()), arg(d.getKind()));

@@ -12,7 +12,8 @@
 //  - Every class has a deep-copying copy constructor; CDDPersistent::clone() copies polymorphically.
 //
 // Call recording: while an om_trace::Recorder is installed, every state-changing call appends one
-// line "Class::operation(args)" to it (see om_trace below for the argument formats).
+// line "Class::operation(args)" to it (see om_trace below for the argument formats). A recorder is
+// installed for the calling thread and receives only that thread's calls.
 #pragma once
 
 #include <cstddef>
@@ -1043,8 +1044,8 @@ public:
     std::vector<std::string> lines;
 };
 
-OM_API void install(Recorder* recorder);  // nullptr stops recording
-OM_API Recorder* installed();
+OM_API void install(Recorder* recorder);  // for the calling thread; nullptr stops its recording
+OM_API Recorder* installed();             // the calling thread's recorder
 OM_API void note(std::string line);  // appends a host's own line; no-op when none installed
 OM_API std::string format(const CDDCommonVariant& value);
 OM_API std::string format(const CDDDefinition& definition);

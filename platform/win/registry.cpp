@@ -4,11 +4,14 @@
 // reset is seen as deleted through every handle still open on it.
 //
 // A file-backed registry is used in sessions: the first registry call made while no handle is open
-// takes the writers' lock (an advisory lock on "<file>.lock") and reads the file; every change is
-// written through a fresh temporary file renamed over the registry file; the lock is released when
-// the last handle is closed. So a program's read-modify-write, from connecting to closing, is one
-// update that no other process can interleave with or lose.
+// takes the writers' lock (an advisory lock on "<file>.lock"), removes the temporary files a killed
+// writer left and reads the file; changes are kept in memory and saved once, when the last handle
+// is closed, through a fresh temporary file renamed over the registry file; then the lock is
+// released. So a program's read-modify-write, from connecting to closing, is one update that no
+// other process can interleave with or lose, and a program killed before it closes leaves the file
+// as it was.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -84,24 +87,12 @@ struct Key {
         return it != valueIndex.end() ? &values[it->second].second : nullptr;
     }
 
-    // Sets a value and gives back the one it replaced (nullopt: the value is new), so that a
-    // change the file could not take can be undone.
-    std::optional<RegValue> setValue(const std::string& valueName, RegValue value) {
+    void setValue(const std::string& valueName, RegValue value) {
         auto [it, added] = valueIndex.emplace(valueName, values.size());
         if (added) {
             values.emplace_back(valueName, std::move(value));
-            return std::nullopt;
-        }
-        return std::exchange(values[it->second].second, std::move(value));
-    }
-
-    void undoSetValue(const std::string& valueName, std::optional<RegValue> previous) {
-        auto it = valueIndex.find(valueName);
-        if (previous) {
-            values[it->second].second = std::move(*previous);
-        } else {  // a new value is always the last one
-            values.pop_back();
-            valueIndex.erase(it);
+        } else {
+            values[it->second].second = std::move(value);
         }
     }
 
@@ -227,7 +218,9 @@ void writeValueLine(std::string& out, const std::string& name, const RegValue& v
 // Every key below the root, parents before children, each with its full path and its values;
 // the root itself only when it holds values. Walks with its own stack, not by recursion.
 std::string registryFileText(const Key& root) {
-    std::string out = "; Registry below HKEY_LOCAL_MACHINE (file format: README.md, \"The registry file\")\n";
+    std::string out =
+        "; Registry below HKEY_LOCAL_MACHINE (file format: README.md, \"The registry file\"; installed as "
+        "share/doc/tarnwick/README.md)\n";
     auto writeKey = [&out](const Key& key, std::string_view path) {
         appendKeyLine(out, path);
         for (const auto& [name, value] : key.values) writeValueLine(out, name, value);
@@ -312,6 +305,10 @@ public:
     }
     unsigned long number(int base) {
         skipBlanks();
+        return digits(base);
+    }
+    // A number whose digits start right here (after "0x": no blank inside a number).
+    unsigned long digits(int base) {
         std::size_t start = pos_;
         auto digit = [base](char c) {
             return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
@@ -358,6 +355,8 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
     auto root = newRoot();
     Key* current = nullptr;
     std::size_t number = 0;
+    // An editor may put a UTF-8 byte-order mark before the first line; it is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         ++number;
         std::size_t end = text.find('\n');
@@ -368,6 +367,7 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
         if (r.atEnd() || r.take(";")) continue;
         if (line.starts_with('[')) {
             std::string path = r.keyPath();
+            if (path.find('\0') != std::string::npos) r.fail("zero byte in the key path");
             auto parts = splitKeyPath(path.c_str());
             if (!parts || path.ends_with('\\')) r.fail("malformed key path");
             if (const char* broken = keyLimitBroken(*parts, 0)) r.fail(broken);
@@ -384,7 +384,7 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
             value = winctl::textValue(data);
         } else if (r.take("dword")) {
             r.expect("0x");
-            value = winctl::dwordValue(static_cast<DWORD>(r.number(16)));
+            value = winctl::dwordValue(static_cast<DWORD>(r.digits(16)));
         } else if (r.take("hex(")) {
             value.type = static_cast<DWORD>(r.number(10));
             r.expect(")");
@@ -423,14 +423,16 @@ private:
                              "; refused");
 }
 
-// Whether a file is at `path` (false: none); throws when what is there is not a regular file.
-bool regularFileAt(const std::string& path) {
+// Whether a file is at `path` (false: none), its status in `found` when asked; throws when what is
+// there is not a regular file.
+bool regularFileAt(const std::string& path, struct stat* found = nullptr) {
     struct stat named {};
     if (::lstat(path.c_str(), &named) != 0) {
         if (errno == ENOENT) return false;
         throw std::runtime_error(systemError("cannot read the registry file " + path));
     }
     if (!S_ISREG(named.st_mode)) refuseNonRegular(path, named.st_mode);
+    if (found != nullptr) *found = named;
     return true;
 }
 
@@ -472,10 +474,13 @@ std::string folderOf(const std::string& path) {
 }
 
 // Replaces the registry file with `text`: written to a temporary file that this call creates
-// afresh (never an existing name or a link) in the same folder, flushed to disk and renamed over
-// the file. The rename replaces the directory entry; it never writes through a link.
+// afresh (never an existing name or a link) in the same folder, readable by this user only since
+// it holds the codes, given the mode and owner of the file it replaces, flushed to disk and renamed
+// over the file. The rename replaces the directory entry; it never writes through a link. Errors
+// name the registry file: the temporary file is removed on failure.
 void writeRegistryFile(const std::string& path, const std::string& text) {
-    regularFileAt(path);
+    struct stat existing {};
+    const bool replaces = regularFileAt(path, &existing);
     std::random_device random;
     std::string temporary;
     int created = -1;
@@ -483,15 +488,23 @@ void writeRegistryFile(const std::string& path, const std::string& text) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", random(), random());
         temporary = path + suffix;
-        created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (created < 0 && errno != EEXIST) break;
     }
     if (created < 0) throw std::runtime_error(systemError("cannot create a temporary file beside the registry file " + path));
     FileDescriptor fd(created);
     try {
-        writeAll(fd.get(), text, temporary);
-        if (::fsync(fd.get()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + temporary));
-        if (::close(fd.release()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + temporary));
+        writeAll(fd.get(), text, path);
+        if (replaces) {
+            // Only root may give a file away; anyone else keeps at least the group where it is one
+            // of theirs, and otherwise the file becomes this user's.
+            static_cast<void>(::fchown(fd.get(), existing.st_uid, existing.st_gid) == 0 ||
+                              ::fchown(fd.get(), static_cast<uid_t>(-1), existing.st_gid) == 0);
+            if (::fchmod(fd.get(), existing.st_mode & 07777) != 0)
+                throw std::runtime_error(systemError("cannot keep the mode of the registry file " + path));
+        }
+        if (::fsync(fd.get()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + path));
+        if (::close(fd.release()) != 0) throw std::runtime_error(systemError("cannot write the registry file " + path));
         if (::rename(temporary.c_str(), path.c_str()) != 0)
             throw std::runtime_error(systemError("cannot replace the registry file " + path));
     } catch (...) {
@@ -501,6 +514,26 @@ void writeRegistryFile(const std::string& path, const std::string& text) {
     // Make the rename itself durable; a folder that cannot be synced still holds the new file.
     FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+// Removes what a writer killed while saving left beside the registry file: regular files named
+// "<file>.tmp-*" in its folder, no other file and no link (nor what it points to). Only the holder
+// of the writers' lock saves, so to the holder every such file is a leftover. A folder this user
+// cannot change keeps them.
+void removeStaleTemporaryFiles(const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp-";
+    struct CloseFolder {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, CloseFolder> folder(::opendir(folderOf(path).c_str()));
+    if (!folder) return;
+    const int folderFd = ::dirfd(folder.get());
+    while (const dirent* entry = ::readdir(folder.get())) {
+        struct stat found {};
+        if (std::string_view(entry->d_name).starts_with(prefix) &&
+            ::fstatat(folderFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
 }
 
 // Takes the writers' lock of the registry file: an exclusive advisory lock on "<file>.lock"
@@ -525,6 +558,7 @@ struct Registry {
     std::shared_ptr<Key> root = newRoot();
     std::optional<std::string> file;
     int lockFd = -1;        // held during a session on the file
+    bool changed = false;   // the session changed the tree: saved when the session ends
     std::string fileError;  // why the file last failed a registry call
     bool failConnect = false;
     bool denyWrite = false;
@@ -542,8 +576,9 @@ struct Registry {
         if (file && lockFd < 0) replaceRoot(readRegistryFile(*file));
     }
 
-    // Starts a session for a registry call on a file: takes the lock, then reads the file. A path
-    // that names no regular file is refused first, so no lock file is made beside a device.
+    // Starts a session for a registry call on a file: takes the lock, removes the temporary files
+    // a killed writer left, then reads the file. A path that names no regular file is refused
+    // first, so no lock file is made beside a device.
     LONG beginSession() {
         if (!file || lockFd >= 0) return ERROR_SUCCESS;
         try {
@@ -559,6 +594,7 @@ struct Registry {
             fileError = e.what();
             return ERROR_CANTOPEN;
         }
+        removeStaleTemporaryFiles(*file);
         try {
             replaceRoot(readRegistryFile(*file));
         } catch (const std::exception& e) {
@@ -567,25 +603,32 @@ struct Registry {
             return ERROR_BADDB;
         }
         lockFd = locked;
+        changed = false;
         return ERROR_SUCCESS;
     }
 
-    void endSession() {
-        if (lockFd >= 0) ::close(lockFd);
-        lockFd = -1;
-    }
-
-    // Writes the tree to the file; ERROR_CANTWRITE (and the reason kept) when it cannot, in
-    // which case the caller undoes its change.
-    LONG save() {
-        if (!file) return ERROR_SUCCESS;
-        try {
-            writeRegistryFile(*file, registryFileText(*root));
-        } catch (const std::exception& e) {
-            fileError = e.what();
-            return ERROR_CANTWRITE;
+    // Ends a session on the file: saves what it changed, then releases the lock. ERROR_CANTWRITE
+    // (and the reason kept) when the file cannot take the changes: they are dropped, the file is
+    // left as it was, and the next session or query reads it afresh.
+    LONG endSession() {
+        if (lockFd < 0) return ERROR_SUCCESS;
+        LONG status = ERROR_SUCCESS;
+        if (std::exchange(changed, false)) {
+            try {
+                writeRegistryFile(*file, registryFileText(*root));
+            } catch (const std::exception& e) {
+                fileError = e.what();
+                status = ERROR_CANTWRITE;
+            }
         }
-        return ERROR_SUCCESS;
+        ::close(std::exchange(lockFd, -1));
+        return status;
+    }
+
+    // Ends a session without saving what it changed, for a registry that is used no more.
+    void dropSession() {
+        changed = false;
+        if (lockFd >= 0) ::close(std::exchange(lockFd, -1));
     }
 
     HKEY open(std::shared_ptr<Key> key, REGSAM access) {
@@ -639,12 +682,17 @@ Registry& registry() {
 }
 
 // One registry call: holds the registry and, when the call leaves no handle open, ends the
-// session on the file.
+// session on the file, saving what it changed.
 class Call {
 public:
     Call() : r_(registry()), lock_(r_.mutex) {}
-    ~Call() {
-        if (r_.handles.empty()) r_.endSession();
+    ~Call() { finish(ERROR_SUCCESS); }
+    // The call's answer `status`, having ended the session if the call leaves no handle open: a
+    // save that fails then turns success into ERROR_CANTWRITE.
+    LONG finish(LONG status) {
+        if (!r_.handles.empty()) return status;
+        const LONG saved = r_.endSession();
+        return status == ERROR_SUCCESS ? saved : status;
     }
     Registry* operator->() { return &r_; }
     Registry& operator*() { return r_; }
@@ -714,20 +762,13 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM d
     if (creates && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
     if (creates) {
         if (keyLimitBroken(*parts, parent.key->depth()) != nullptr) return ERROR_BAD_PATHNAME;
-        // The first missing key: removing it undoes the whole creation.
-        Key* existing = parent.key.get();
-        auto part = parts->begin();
-        for (; existing->child(*part) != nullptr; ++part) existing = existing->child(*part);
-        target = existing;
-        for (auto p = part; p != parts->end(); ++p) target = target->childOrNew(*p);
-        if (LONG error = r->save(); error != ERROR_SUCCESS) {
-            existing->subkeys.erase(*part);
-            return error;
-        }
+        target = parent.key.get();
+        for (const auto& part : *parts) target = target->childOrNew(part);
+        r->changed = true;
     }
     *result = r->open(target == parent.key.get() ? parent.key : r->owner(target), desired);
     if (disposition != nullptr) *disposition = creates ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    return ERROR_SUCCESS;
+    return r.finish(ERROR_SUCCESS);
 }
 
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM desired, HKEY* result) {
@@ -752,12 +793,9 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
     if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
     RegValue value{type, data == nullptr ? std::vector<BYTE>{} : std::vector<BYTE>(data, data + size)};
     const std::string name = valueName == nullptr ? "" : valueName;
-    auto previous = target.key->setValue(name, std::move(value));
-    if (LONG error = r->save(); error != ERROR_SUCCESS) {
-        target.key->undoSetValue(name, std::move(previous));
-        return error;
-    }
-    return ERROR_SUCCESS;
+    target.key->setValue(name, std::move(value));
+    r->changed = true;
+    return r.finish(ERROR_SUCCESS);
 }
 
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
@@ -790,17 +828,14 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
     if (target->parent == nullptr || !target->subkeys.empty() || r->denyWrite) return ERROR_ACCESS_DENIED;
     auto removed = target->parent->subkeys.extract(target->name);
-    if (LONG error = r->save(); error != ERROR_SUCCESS) {
-        target->parent->subkeys.insert(std::move(removed));
-        return error;
-    }
     removed.mapped()->markDeleted();  // from now on it lives only through handles still open on it
-    return ERROR_SUCCESS;
+    r->changed = true;
+    return r.finish(ERROR_SUCCESS);
 }
 
 LONG RegCloseKey(HKEY key) {
     Call r;
-    return r->handles.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return r.finish(r->handles.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE);
 }
 
 // ---- control ------------------------------------------------------------------------------------------
@@ -810,7 +845,7 @@ namespace winctl {
 void useRegistryFile(const std::string& path) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.endSession();
+    r.dropSession();
     r.replaceRoot(newRoot());
     r.file = path;
     r.fileError.clear();
@@ -819,7 +854,7 @@ void useRegistryFile(const std::string& path) {
 void useInMemoryRegistry() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    r.endSession();
+    r.dropSession();
     r.replaceRoot(newRoot());
     r.file.reset();
     r.fileError.clear();
@@ -837,6 +872,18 @@ std::string registryFileError() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.fileError;
+}
+
+std::string registryFileProblem() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (!r.file) return "";
+    try {
+        readRegistryFile(*r.file);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
 }
 
 bool keyExists(const std::string& keyPath) {

@@ -1,33 +1,67 @@
 // FindResourceA, FindResourceExA, SizeofResource, LoadResource, LockResource, LoadStringA and
 // the resource enumeration on Linux: read from the ".rsrc" section of the loaded module (see
-// resources_file.h). Nothing is cached: each call finds the module and its section anew, so a
-// module unloaded and loaded again elsewhere is always read where it now lies.
+// resources_file.h). Finding the section means reading the module file's section headers, so a
+// module's resources are read once and kept; they are read anew whenever the loader has loaded or
+// unloaded any object since, so a module unloaded and loaded again elsewhere (or another module
+// loaded where it lay) is always read where it now lies.
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/win/resources_file.h"
 
 namespace {
 
-std::vector<winres::Entry> moduleEntries(HMODULE module) {
-    const winres::Span section = winres::loadedSection(module);
-    return winres::entries(section.data, section.size);
+using Entries = std::shared_ptr<const std::vector<winres::Entry>>;
+
+// The resources of each module read since the loader last loaded or unloaded an object; only
+// modules that have resources are kept.
+class ModuleResources {
+public:
+    Entries of(HMODULE module) {
+        const winres::LoadGeneration generation = winres::loadGeneration();
+        const std::lock_guard lock(mutex_);
+        if (!generation.known || generation != generation_) {
+            modules_.clear();
+            generation_ = generation;
+        }
+        if (const auto kept = modules_.find(module); kept != modules_.end()) return kept->second;
+        const winres::Span section = winres::loadedSection(module);
+        auto read = std::make_shared<const std::vector<winres::Entry>>(winres::entries(section.data, section.size));
+        if (generation.known && !read->empty()) modules_.emplace(module, read);
+        return read;
+    }
+
+private:
+    std::mutex mutex_;
+    winres::LoadGeneration generation_;
+    std::map<HMODULE, Entries> modules_;
+};
+
+Entries moduleEntries(HMODULE module) {
+    static ModuleResources resources;
+    return resources.of(module);
 }
 
-// The entry an HRSRC of this module points to.
+// The entry an HRSRC of this module points to (the entries lie in ascending order of address).
 const winres::Entry* entryOf(const std::vector<winres::Entry>& all, HRSRC resource) {
     if (resource == nullptr) return nullptr;
-    for (const winres::Entry& e : all)
-        if (reinterpret_cast<const void*>(e.header) == resource) return &e;
-    return nullptr;
+    const auto* header = reinterpret_cast<const std::uint8_t*>(resource);
+    const auto e = std::lower_bound(all.begin(), all.end(), header, [](const winres::Entry& entry, const std::uint8_t* h) {
+        return std::less<>()(entry.header, h);
+    });
+    return e != all.end() && e->header == header ? &*e : nullptr;
 }
 
 HRSRC findIn(HMODULE module, const char* type, const char* name, WORD language) {
     const WORD typeNumber = winres::resourceNumber(type), nameNumber = winres::resourceNumber(name);
     if (typeNumber == 0 || nameNumber == 0) return nullptr;
-    const std::vector<winres::Entry> all = moduleEntries(module);
-    const winres::Entry* e = winres::find(all, typeNumber, nameNumber, language);
+    const Entries all = moduleEntries(module);
+    const winres::Entry* e = winres::find(*all, typeNumber, nameNumber, language);
     return e != nullptr ? reinterpret_cast<HRSRC>(const_cast<std::uint8_t*>(e->header)) : nullptr;
 }
 
@@ -40,14 +74,14 @@ HRSRC FindResourceExA(HMODULE module, const char* type, const char* name, WORD l
 }
 
 DWORD SizeofResource(HMODULE module, HRSRC resource) {
-    const std::vector<winres::Entry> all = moduleEntries(module);
-    const winres::Entry* e = entryOf(all, resource);
+    const Entries all = moduleEntries(module);
+    const winres::Entry* e = entryOf(*all, resource);
     return e != nullptr ? e->size : 0;
 }
 
 HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
-    const std::vector<winres::Entry> all = moduleEntries(module);
-    const winres::Entry* e = entryOf(all, resource);
+    const Entries all = moduleEntries(module);
+    const winres::Entry* e = entryOf(*all, resource);
     return e != nullptr ? const_cast<std::uint8_t*>(e->data) : nullptr;
 }
 
@@ -59,8 +93,8 @@ int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferMax) {
     // Strings are kept sixteen to a block: block id / 16 + 1, each string a 16-bit length and
     // that many UTF-16 units.
     if (id / 16 + 1 > 0xFFFF) return 0;
-    const std::vector<winres::Entry> all = moduleEntries(instance);
-    const winres::Entry* block = winres::find(all, 6, static_cast<WORD>(id / 16 + 1), LANG_NEUTRAL);
+    const Entries all = moduleEntries(instance);
+    const winres::Entry* block = winres::find(*all, 6, static_cast<WORD>(id / 16 + 1), LANG_NEUTRAL);
     if (block == nullptr) return 0;
     std::size_t at = 0;
     for (UINT slot = 0; slot < id % 16; ++slot) {
@@ -80,7 +114,8 @@ int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferMax) {
 BOOL EnumResourceTypesA(HMODULE module, ENUMRESTYPEPROCA callback, LONG_PTR param) {
     if (callback == nullptr) return FALSE;
     std::vector<WORD> seen;
-    for (const winres::Entry& e : moduleEntries(module)) {
+    const Entries all = moduleEntries(module);  // kept while callbacks run, whatever they load or unload
+    for (const winres::Entry& e : *all) {
         if (std::find(seen.begin(), seen.end(), e.type) != seen.end()) continue;
         seen.push_back(e.type);
         if (callback(module, MAKEINTRESOURCEA(e.type), param) == FALSE) return FALSE;
@@ -92,7 +127,8 @@ BOOL EnumResourceNamesA(HMODULE module, const char* type, ENUMRESNAMEPROCA callb
     const WORD typeNumber = winres::resourceNumber(type);
     if (callback == nullptr || typeNumber == 0) return FALSE;
     std::vector<WORD> seen;
-    for (const winres::Entry& e : moduleEntries(module)) {
+    const Entries all = moduleEntries(module);  // kept while callbacks run, whatever they load or unload
+    for (const winres::Entry& e : *all) {
         if (e.type != typeNumber || std::find(seen.begin(), seen.end(), e.name) != seen.end()) continue;
         seen.push_back(e.name);
         if (callback(module, type, MAKEINTRESOURCEA(e.name), param) == FALSE) return FALSE;
@@ -105,7 +141,8 @@ BOOL EnumResourceLanguagesA(HMODULE module, const char* type, const char* name, 
     const WORD typeNumber = winres::resourceNumber(type), nameNumber = winres::resourceNumber(name);
     if (callback == nullptr || typeNumber == 0 || nameNumber == 0) return FALSE;
     std::vector<WORD> seen;
-    for (const winres::Entry& e : moduleEntries(module)) {
+    const Entries all = moduleEntries(module);  // kept while callbacks run, whatever they load or unload
+    for (const winres::Entry& e : *all) {
         if (e.type != typeNumber || e.name != nameNumber || std::find(seen.begin(), seen.end(), e.language) != seen.end())
             continue;
         seen.push_back(e.language);

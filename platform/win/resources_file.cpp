@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -32,12 +33,23 @@ constexpr unsigned char kElfData = ELFDATA2LSB;
 constexpr unsigned char kElfData = ELFDATA2MSB;
 #endif
 
-// An open file, closed on leaving the scope.
+// An open regular file, closed on leaving the scope. Anything else (a FIFO, a device, a folder)
+// is not opened, or closed again at once, and reads as a file of no bytes: the type is checked
+// before opening, and the file is opened without waiting, so a FIFO swapped in meanwhile cannot
+// stall the open either.
 class File {
 public:
-    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat st {};
-        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = static_cast<std::uint64_t>(st.st_size);
+    explicit File(const std::string& path) {
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened {};
+        if (fd_ < 0 || ::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        size_ = static_cast<std::uint64_t>(opened.st_size);
     }
     ~File() {
         if (fd_ >= 0) ::close(fd_);
@@ -59,7 +71,7 @@ public:
     std::uint64_t size() const { return size_; }
 
 private:
-    int fd_;
+    int fd_ = -1;
     std::uint64_t size_ = 0;
 };
 
@@ -210,6 +222,23 @@ Span loadedSection(HMODULE module) {
             return {reinterpret_cast<const std::uint8_t*>(search.found->bias + section->sh_addr), static_cast<std::size_t>(section->sh_size)};
     }
     return {};
+}
+
+LoadGeneration loadGeneration() {
+    LoadGeneration generation;
+    // Every object reports the same counts: the first one is enough.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t size, void* data) {
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs) {
+                auto& g = *static_cast<LoadGeneration*>(data);
+                g.adds = info->dlpi_adds;
+                g.removals = info->dlpi_subs;
+                g.known = true;
+            }
+            return 1;
+        },
+        &generation);
+    return generation;
 }
 
 std::vector<std::uint8_t> sectionInFile(const std::string& path) {

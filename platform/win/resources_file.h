@@ -55,8 +55,20 @@ struct Span {
 };
 Span loadedSection(HMODULE module);
 
-// The section's bytes read from the ELF file at `path`; empty when the file cannot be read, is
-// not an ELF file of this machine's kind, or has no such section.
+// The loader's counts of objects loaded and unloaded so far (dl_iterate_phdr's dlpi_adds and
+// dlpi_subs). While they stay the same, every loaded object is the one that was there before, at
+// the same place; `known` is false when the loader does not keep them.
+struct LoadGeneration {
+    unsigned long long adds = 0;
+    unsigned long long removals = 0;
+    bool known = false;
+    bool operator==(const LoadGeneration&) const = default;
+};
+LoadGeneration loadGeneration();
+
+// The section's bytes read from the ELF file at `path`; empty when the file is not a regular file
+// (a FIFO or a device is never waited on), cannot be read, is not an ELF file of this machine's
+// kind, or has no such section.
 std::vector<std::uint8_t> sectionInFile(const std::string& path);
 
 // A UTF-16 unit as a Windows-1252 character; '?' for one that has none.

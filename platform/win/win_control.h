@@ -36,7 +36,8 @@ namespace winctl {
 //   "Raw" = hex(3) 01 ff 00                     any type (decimal) with its bytes in hex
 //
 // Names and "sz" texts are quoted with the escapes \\, \" and \xHH (for any byte outside
-// 0x20..0x7E). "sz" stands for REG_SZ data that ends in its one zero byte (not written in the
+// 0x20..0x7E). A key path holds no zero byte; a UTF-8 byte-order mark before the first line is
+// skipped. "sz" stands for REG_SZ data that ends in its one zero byte (not written in the
 // text), "dword" for REG_DWORD data of exactly 4 bytes (little-endian); every other value is
 // written as hex(type). Every key is listed, parents before children.
 
@@ -56,21 +57,33 @@ struct RegKeyNode {
 // Keeps the registry in `path` (a missing file is an empty registry).
 //
 // The registry calls use the file in sessions: the first call made while no registry handle is
-// open waits for the writers' lock (an advisory lock on "<path>.lock", created when missing) and
-// reads the file; each change rewrites it through a new temporary file in the same folder, synced
-// and renamed over it; closing the last handle releases the lock. So what one process changes
-// between connecting and closing its last handle is one update that no other process interleaves
-// with. The queries below read the file afresh when no handle is open, without the lock.
+// open waits for the writers' lock (an advisory lock on "<path>.lock", created when missing),
+// removes the temporary files a writer killed while saving left ("<path>.tmp-*" in the same
+// folder, regular files only) and reads the file. Changes are kept in memory and saved once, when
+// the last handle is closed (or by a call through HKEY_LOCAL_MACHINE made while none is open),
+// through a new temporary file in the same folder, synced and renamed over the file; then the lock
+// is released. The temporary file is readable by this user only, then given the mode and owner of
+// the file it replaces (the owner where this user may set it: as root); a new file keeps it. So
+// what one process changes between connecting and closing its last handle is one update that no
+// other process interleaves with, and a process that ends before that leaves the file as it was.
+// The queries below read the file afresh when no handle is open, without the lock.
 //
 // Only a regular file is read or replaced: a link, directory, device or FIFO at `path` is refused
 // and left as it is (a link is never followed). Such a path, a file that cannot be read and a
 // malformed file (one with a key nested too deep or named too long included) fail the registry
 // calls: a call that would start a session answers ERROR_BADDB (ERROR_CANTOPEN when the lock
 // cannot be taken) and nothing is written; the queries throw std::runtime_error with the reason.
-// A change the file cannot take is undone and answers ERROR_CANTWRITE.
+// A save the file cannot take answers ERROR_CANTWRITE from the call that closes the last handle,
+// with the reason in registryFileError (naming the file); the session's changes are dropped and
+// the file is left as it was. useRegistryFile and useInMemoryRegistry drop the changes of a
+// session still open.
 void useRegistryFile(const std::string& path);
 // Why the registry file last failed a registry call since useRegistryFile ("" if it did not).
 std::string registryFileError();
+// Why the file given to useRegistryFile cannot serve as a registry: a directory, a link, a FIFO or
+// other non-regular file, an unreadable file, a path under a file, a malformed file ("" when it
+// can, a file that does not exist yet included: that is an empty registry).
+std::string registryFileProblem();
 // Keeps the registry in memory only, starting empty (the default).
 void useInMemoryRegistry();
 // Back to the initial state: an empty in-memory registry, no injected failures, every open

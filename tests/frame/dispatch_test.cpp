@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +257,78 @@ TEST_F(DispatchTest, ExecutingWithoutHostAnswersMinusOneAndCallsNothing) {
     for (const std::int32_t id : {98, 1660, 11407, 0, 2, 11413}) {
         const auto item = itemWithId(id);
         EXPECT_EQ(module().executeMethod(kContext, item.get(), 0, false), -1) << "ID " << id;
+    }
+    EXPECT_TRUE(hostCalls().empty());
+}
+
+// --- what the host did not give ----------------------------------------------------------------
+
+// An item object of the host's whose definition is missing; its class and the ID it was made with
+// would otherwise be answered.
+template <class Item>
+class WithoutDefinition final : public Item {
+public:
+    explicit WithoutDefinition(std::int32_t id) : Item(CDDDefinition(id, CStrPP("unseen"), ObjectKindVariable)) {}
+    const CDDDefinition* getcDefinition() const override { return nullptr; }
+    CDDDefinition* getDefinition() override { return nullptr; }
+    WithoutDefinition* clone() const override { return new WithoutDefinition(*this); }
+};
+
+// Every question a host can ask about an item, its answer as text: for an attribute slot which
+// object came back ("null", "item" or "other"), for validity "true" or "false", for a run its result.
+struct AnyQuestion {
+    std::string name;
+    std::function<std::string(IAttributeCalculation&, CDDObject*)> ask;
+    const char* noItem;           // the answer for a null item pointer
+    const char* noDefinition;     // the answer for an item without a definition
+};
+
+std::vector<AnyQuestion> everyQuestion() {
+    std::vector<AnyQuestion> questions;
+    for (const auto& [slot, calculate] : kAttributeSlots) {
+        questions.push_back({"attribute slot " + std::to_string(slot),
+                             [calculate](IAttributeCalculation& m, CDDObject* item) {
+                                 CDDObject* returned = (m.*calculate)(kContext, item);
+                                 return std::string(returned == nullptr ? "null" : returned == item ? "item" : "other");
+                             },
+                             "null", "item"});
+    }
+    for (const Asked asked : {Asked::Variable, Asked::Menu, Asked::Method}) {
+        questions.push_back({"validity " + std::to_string(static_cast<int>(asked)),
+                             [asked](IAttributeCalculation& m, CDDObject* item) {
+                                 return std::string(askValidity(m, asked, item) ? "true" : "false");
+                             },
+                             "false", "false"});
+    }
+    for (const bool continueOnError : {false, true}) {
+        questions.push_back({std::string("executeMethod, continue on error ") + (continueOnError ? "on" : "off"),
+                             [continueOnError](IAttributeCalculation& m, CDDObject* item) {
+                                 return std::to_string(m.executeMethod(kContext, item, 0, continueOnError));
+                             },
+                             "-1", "-1"});
+    }
+    return questions;
+}
+
+TEST_F(DispatchTest, NoItemOrAnItemWithoutDefinitionIsAnsweredWithoutACall) {
+    const std::vector<AnyQuestion> questions = everyQuestion();
+    ASSERT_EQ(questions.size(), 18u + 3u + 2u);
+    for (const AnyQuestion& q : questions) {
+        EXPECT_EQ(q.ask(module(), nullptr), q.noItem) << q.name;
+
+        // A variable, a menu and a method, each made with an ID of its kind.
+        std::vector<std::unique_ptr<CDDObject>> items;
+        items.push_back(std::make_unique<WithoutDefinition<CDDVariable>>(1));
+        items.push_back(std::make_unique<WithoutDefinition<CDDMenu>>(22));
+        items.push_back(std::make_unique<WithoutDefinition<CDDMethod>>(98));
+        for (const auto& item : items) {
+            om_trace::Recorder recorder;
+            om_trace::install(&recorder);
+            const std::string answer = q.ask(module(), item.get());
+            om_trace::install(nullptr);
+            EXPECT_EQ(answer, q.noDefinition) << q.name;
+            EXPECT_EQ(recorder.lines, std::vector<std::string>{}) << q.name << ": no call on the item";
+        }
     }
     EXPECT_TRUE(hostCalls().empty());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/module_texts.h"
+#include "frame/registration.h"
 #include "platform/win/win_control.h"
 
 namespace {
@@ -79,15 +80,18 @@ protected:
     void SetUp() override {
         savedPath_ = ModulePath;
         savedBasePath_ = ModuleBasePath;
+        savedCut_ = ModulePathCut;
     }
     void TearDown() override {
         winctl::resetFileSystem();
         ModulePath = savedPath_;
         ModuleBasePath = savedBasePath_;
+        ModulePathCut = savedCut_;
     }
 
 private:
     CStrPP savedPath_, savedBasePath_;
+    bool savedCut_ = false;
 };
 
 TEST_P(ModulePathTest, RebuildsTheReportedName) {
@@ -100,10 +104,69 @@ TEST_P(ModulePathTest, RebuildsTheReportedName) {
 
     EXPECT_EQ(std::string(ModulePath.c_str()), c.path);
     EXPECT_EQ(std::string(ModuleBasePath.c_str()), c.basePath);
+    EXPECT_EQ(ModulePathCut, c.reported.size() >= MAX_PATH);
     EXPECT_EQ(winctl::openFindHandles(), 0) << "every search handle is closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(ModulePaths, ModulePathTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
+
+// Registration with the path the module found at load: a name that filled the buffer is not
+// registered cut short.
+class CutModulePathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedPath_ = ModulePath;
+        savedBasePath_ = ModuleBasePath;
+        savedCut_ = ModulePathCut;
+        winctl::resetRegistry();
+        winctl::useInMemoryRegistry();
+    }
+    void TearDown() override {
+        winctl::resetRegistry();
+        winctl::resetFileSystem();
+        ModulePath = savedPath_;
+        ModuleBasePath = savedBasePath_;
+        ModulePathCut = savedCut_;
+    }
+
+    // Registers the module as if it had been loaded from `reported`.
+    static std::int32_t registerFrom(const std::string& reported) {
+        winctl::setModuleFileName(reported);
+        computeModulePaths(nullptr);
+        return registerModule();
+    }
+
+    static constexpr const char* kDeviceKey = "SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx";
+
+private:
+    CStrPP savedPath_, savedBasePath_;
+    bool savedCut_ = false;
+};
+
+TEST_F(CutModulePathTest, ANameThatFillsTheBufferIsRefusedAndNothingIsWritten) {
+    // MAX_PATH - 1 characters fit with their zero; one more is cut.
+    const std::string longest = "/" + std::string(MAX_PATH - 5, 'a') + ".so";
+    ASSERT_EQ(longest.size(), MAX_PATH - 1);
+    ASSERT_EQ(registerFrom(longest), kRegistrationOk);
+    const auto registered = winctl::values(kDeviceKey);
+    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(registered[0].second, winctl::textValue(longest));
+
+    // Over an existing registration, and into an empty registry.
+    const std::string before = winctl::registryText();
+    for (const std::size_t length : {std::size_t{MAX_PATH}, std::size_t{MAX_PATH + 1}, std::size_t{4096}}) {
+        const std::string tooLong = "/" + std::string(length - 4, 'b') + ".so";
+        EXPECT_EQ(registerFrom(tooLong), kRegistrationFailed) << length;
+        EXPECT_EQ(winctl::registryText(), before) << length;
+    }
+    winctl::resetRegistry();
+    winctl::useInMemoryRegistry();
+    const std::string empty = winctl::registryText();
+    EXPECT_EQ(registerFrom("/" + std::string(MAX_PATH, 'c') + ".so"), kRegistrationFailed);
+    EXPECT_EQ(winctl::registryText(), empty);
+    EXPECT_FALSE(winctl::keyExists("SOFTWARE"));
+    EXPECT_EQ(winctl::openRegistryHandles(), 0);
+}
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,21 +24,12 @@
 
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
+#include "tests/support/dtm_host_runs.h"
 #include "tests/support/processes.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result dtmHost(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = runDtmHost(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Result = DtmHostResult;
 
 using json = nlohmann::ordered_json;
 using ::testing::AllOf;
@@ -269,17 +264,21 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"show", "11413"}, 2, "unknown item '11413'"},
         {{"show", "0"}, 2, "unknown item '0'"},
         {{"show", "NoSuchPrefix*"}, 2, "no item matches 'NoSuchPrefix*'"},
-        {{"valid", "read__LWR__phys_device_man_*"}, 2, "no item matches 'read__LWR__phys_device_man_*'"},
+        {{"valid", "read__LWR__phys_device_man_*"}, 2, "no variable, menu or method matches 'read__LWR__phys_device_man_*'"},
+        {{"show", std::string(100000, 'x')}, 2, "unknown item 'xxxxxxxxxx"},
+        {{"show", "RBStatusLockingABCDE"}, 2, "unknown item 'RBStatusLockingABCDE'; closest: RBStatusLocking"},
         {{"show", "27", "--set", "no_equals_sign"}, 2, "malformed --set 'no_equals_sign': want NAME=VALUE"},
         {{"show", "27", "--set", "=5"}, 2, "malformed --set '=5'"},
-        {{"show", "27", "--set", "RBStatusLockin=5"}, 2, "unknown item 'RBStatusLockin'; closest: RBStatusLocking"},
+        {{"show", "27", "--set", "RBStatusLockin=5"}, 2, "--set RBStatusLockin=5: unknown variable 'RBStatusLockin'; closest: RBStatusLocking\n"},
+        {{"show", "27", "--set", "MenuProfil=5"}, 2, "--set MenuProfil=5: unknown variable 'MenuProfil'\n"},  // no menu suggested
+        {{"run", "meth_Dumm"}, 2, "unknown method 'meth_Dumm'; closest: meth_Dummy\n"},
         {{"show", "27", "--set", "MenuProfile=1"}, 2, "--set MenuProfile=1: 'MenuProfile' is a menu, not a variable"},
         {{"show", "27", "--set", "read_RBStatusLocking=1"}, 2, "--set read_RBStatusLocking=1: 'read_RBStatusLocking' is a command, not a variable"},
         {{"show", "27", "--set", "RBStatusLocking=2147483648"}, 2, "--set RBStatusLocking '2147483648' does not fit in 32 bits"},
         {{"show", "27", "--set", "RBStatusLocking=-99999999999"}, 2, "--set RBStatusLocking '-99999999999' does not fit in 32 bits"},
-        {{"show", "27", "--set", "RBStatusLocking=1e999"}, 2, "--set RBStatusLocking '1e999' is out of the range of a double"},
-        {{"show", "27", "--set", "RBStatusLocking=\xE2\x82"}, 2, "--set RBStatusLocking '\xE2\x82': not UTF-8 text: a truncated sequence at byte 0"},
-        {{"show", "27", "--set", "RBStatusLocking=\xE2\x9C\x93"}, 2, "--set RBStatusLocking '\xE2\x9C\x93': the character U+2713 (at byte 0) has no Windows-1252 form"},
+        {{"show", "27", "--set", "RBStatusLocking=double:1e999"}, 2, "--set RBStatusLocking '1e999' is out of the range of a double"},
+        {{"show", "27", "--set", "RBStatusLocking=text:\xE2\x82"}, 2, "--set RBStatusLocking '\xE2\x82': not UTF-8 text: a truncated sequence at byte 0"},
+        {{"show", "27", "--set", "RBStatusLocking=text:\xE2\x9C\x93"}, 2, "--set RBStatusLocking '\xE2\x9C\x93': the character U+2713 (at byte 0) has no Windows-1252 form"},
         {{"valid", "read__LWR__phys_device_man_id"}, 2, "'read__LWR__phys_device_man_id' is a command"},
         {{"valid", "27"}, 2, "'profile_phys_block' is a block"},
         {{"run", "MenuProfile"}, 2, "'MenuProfile' is not a method"},
@@ -316,6 +315,188 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         EXPECT_THAT(r.err, HasSubstr("dtm-host: " + c.message));
         EXPECT_EQ(r.out, "") << c.args.front();
     }
+}
+
+// A value takes the type of the variable it is set on, and what does not fit is refused; int:,
+// double: or text: in front hands that type on purpose.
+TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"RBLockingCode=1O", "malformed --set RBLockingCode: '1O' (want a decimal integer for type unsigned"},
+        {"RBLockingCode=70000", "--set RBLockingCode '70000' is outside the range of its type, unsigned (0 to 65535"},
+        {"RBLockingCode=-1", "--set RBLockingCode '-1' is outside the range of its type, unsigned (0 to 65535"},
+        {"is_Online=128", "--set is_Online '128' is outside the range of its type, integer (-128 to 127"},
+        {"is_Online=1.0", "malformed --set is_Online: '1.0' (want a decimal integer for type integer"},
+        {"AI_01_alarm_hys=abc", "malformed --set AI_01_alarm_hys: 'abc' (want a number, nan, inf or -inf for type float"},
+        {"AI_01_alarm_hys=1e999", "--set AI_01_alarm_hys '1e999' is out of the range of a double"},
+        {"RBLockingCode=int:x", "malformed --set RBLockingCode: 'x' (want a decimal integer)"},
+        {"RBOrderCode=double:1x", "malformed --set RBOrderCode: '1x' (want a number, nan, inf or -inf)"},
+    };
+    for (const auto& [setting, message] : refused) {
+        const Result r = dtmHost({"show", "27", "--set", setting});
+        EXPECT_EQ(r.code, 2) << setting;
+        EXPECT_THAT(r.err, HasSubstr("dtm-host: " + message)) << setting;
+    }
+    for (const char* setting : {"RBLockingCode=int:70000", "RBLockingCode=text:1O", "RBOrderCode=1O", "RBOrderCode=int:5",
+                                "AI_01_alarm_hys=nan", "AI_01_alarm_hys=-inf", "is_Online=-128"}) {
+        const Result r = dtmHost({"show", "27", "--set", setting});
+        EXPECT_EQ(r.code, 0) << setting << r.err;
+    }
+
+    // The hysteresis check corrects a hysteresis that is not inside the alarm limits' span.
+    auto corrected = [](const std::string& hysteresis) {
+        const json run = parsed(dtmHost({"run", "method_check_AI_01_alarm_hys", "--json", "--set", "AI_01_hi_hi_lim=10",
+                                         "--set", "AI_01_lo_lo_lim=0", "--set", "AI_01_alarm_hys=" + hysteresis}));
+        return std::find(run["calls"].begin(), run["calls"].end(), "runtime: putFloatValue(AI_01_alarm_hys, float:0.5)") !=
+               run["calls"].end();
+    };
+    EXPECT_FALSE(corrected("1"));
+    EXPECT_TRUE(corrected("inf"));
+    EXPECT_TRUE(corrected("double:inf"));
+
+    // --reply types its values alike: a lock status handed as a double reaches the method as a number.
+    auto result = [](const std::string& status) {
+        return parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--json", "--set", "OrderCodeLocal_Available=1",
+                               "--reply", "read_RBStatusLocking=RBStatusLocking=" + status}))["result"];
+    };
+    EXPECT_EQ(result("double:1"), 0);
+    const Result malformed = dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", "read_RBStatusLocking=RBStatusLocking=1O"});
+    EXPECT_EQ(malformed.code, 2);
+    EXPECT_THAT(malformed.err, HasSubstr("malformed --reply read_RBStatusLocking RBStatusLocking: '1O' (want a decimal integer"));
+}
+
+// show and valid answer each item once and in ID order, however the operands repeat or overlap.
+TEST(DtmHost, EachItemIsAnsweredOnceInIdOrder) {
+    auto ids = [](const std::vector<std::string>& args) {
+        std::vector<int> found;
+        for (const json& item : parsed(dtmHost(args))) found.push_back(item["id"]);
+        return found;
+    };
+    std::vector<int> expected = ids({"show", "--json", "RBStatus*"});
+    ASSERT_THAT(expected, Contains(8088));  // RBStatusLocking
+    expected.insert(expected.begin(), {1, 27});
+    EXPECT_EQ(ids({"show", "--json", "RBStatusLocking", "27", "RBStatusLocking", "RBStatus*", "RBStatus*", "1"}), expected);
+    const std::vector<int> shown = ids({"show", "--json", "LEEmptyValue_1*", "LEEmptyValue_1", "10058", "LEEmptyValue_1*"});
+    EXPECT_EQ(shown, (std::vector<int>{1728, 1800, 8366, 10058}));
+    EXPECT_EQ(ids({"valid", "--json", "RBStatusLocking", "*LWR__phys_device_man_id", "__LWR__phys_device_man_id"}),
+              (std::vector<int>{1, 8088}));
+
+    // Written item by item, the text view is the one of the whole list.
+    const Result text = dtmHost({"show", "LEEmptyValue_1*"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    std::istringstream lines(text.out);
+    int items = 0;
+    for (std::string line; std::getline(lines, line);) items += line == "-" ? 1 : 0;
+    EXPECT_EQ(items, 4);
+    EXPECT_THAT(text.out, StartsWith("-\n  id: 1728\n"));
+    EXPECT_THAT(text.out, HasSubstr("\n-\n  id: 10058\n"));
+}
+
+// Operands reach the name patterns as typed: brackets and commas are part of them.
+TEST(DtmHost, BracketedOperandsArePatterns) {
+    EXPECT_THAT(parsed(dtmHost({"show", "--json", "[L]EEmptyValue_[1]"})), ElementsAre(Has(json{{"id", 8366}})));
+    EXPECT_THAT(parsed(dtmHost({"valid", "--json", "[L]EEmptyValue_[1]"})), ElementsAre(Has(json{{"id", 8366}})));
+    EXPECT_THAT(parsed(dtmHost({"show", "--json", "--", "[L]EEmptyValue_[1]"})), ElementsAre(Has(json{{"id", 8366}})));
+    for (const char* pattern : {"[*]", "[RBStatusLocking,27]", "[ab]"}) {
+        const Result r = dtmHost({"show", pattern});
+        EXPECT_EQ(r.code, 2) << pattern;
+        EXPECT_THAT(r.err, HasSubstr(std::string("dtm-host: no item matches '") + pattern + "'\n"));
+    }
+}
+
+// An empty option value is malformed, written --opt= or --opt '': it takes no next argument, and an
+// empty path is no default.
+TEST(DtmHost, EmptyOptionValuesAreMalformed) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"run", "--argument=", "5", "meth_Dummy"}, "malformed --argument: '' (want a decimal integer)"},
+        {{"run", "meth_Dummy", "--edited="}, "malformed --edited: '' (want a decimal integer)"},
+        {{"show", "27", "--set="}, "malformed --set '': want NAME=VALUE"},
+        {{"run", "meth_Dummy", "--fail="}, "--fail names no fallible runtime operation: ''"},
+        {{"info", "--module="}, "malformed --module: '' (want a path)"},
+        {{"info", "--module", ""}, "malformed --module: '' (want a path)"},
+        {{"--module=", "info"}, "malformed --module: '' (want a path)"},
+        {{"--version", "--module="}, "malformed --module: '' (want a path)"},
+        {{"info", "--registry="}, "malformed --registry: '' (want a path)"},
+        {{"--registry", "", "register"}, "malformed --registry: '' (want a path)"},
+        {{"resources", "--out="}, "malformed --out: '' (want a path)"},
+        {{"resources", "--out", ""}, "malformed --out: '' (want a path)"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 2) << args.front() << " " << args.at(1);
+        EXPECT_THAT(r.err, HasSubstr("dtm-host: " + message + "\n"));
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// `help` prints the overview, `help COMMAND` (help included) a command's page; usage lines name
+// dtm-host and show required operands as required; a mistyped command or option names the closest.
+TEST(DtmHost, HelpShowsUsageAndMistakesNameTheClosest) {
+    const Result overview = dtmHost({"--help"});
+    EXPECT_THAT(overview.out, HasSubstr("\nUsage: dtm-host [OPTIONS] COMMAND\n"));
+    EXPECT_EQ(dtmHost({"help"}).out, overview.out);
+    const std::pair<std::string, std::string> pages[] = {
+        {"show", "Usage: dtm-host show [OPTIONS] ITEM...\n"}, {"valid", "Usage: dtm-host valid [OPTIONS] ITEM...\n"},
+        {"run", "Usage: dtm-host run [OPTIONS] METHOD\n"},    {"info", "Usage: dtm-host info [OPTIONS]\n"},
+        {"help", "Usage: dtm-host help [OPTIONS] [COMMAND]\n"}};
+    for (const auto& [command, usage] : pages) {
+        const Result page = dtmHost({"help", command});
+        EXPECT_EQ(page.code, 0) << command << page.err;
+        EXPECT_THAT(page.out, HasSubstr(usage));
+        if (command != "help") {
+            EXPECT_EQ(dtmHost({command, "--help"}).out, page.out);
+        }
+    }
+    const std::pair<std::vector<std::string>, std::string> mistakes[] = {
+        {{"shwo", "27"}, "unknown command 'shwo'; closest: show\n"},
+        {{"help", "regster"}, "unknown command 'regster'; closest: register"},
+        {{"--modul", "x", "info"}, "unknown option --modul; closest: --module\n"},
+        {{"info", "--modul", "x"}, "unknown option --modul; closest: --module\n"},
+        {{"--set", "x=1", "show", "27"}, "--set goes after the command (an option of run, show, valid)\n"},
+    };
+    for (const auto& [args, message] : mistakes) {
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 2) << args.front();
+        EXPECT_THAT(r.err, HasSubstr("dtm-host: " + message));
+    }
+}
+
+// Output that cannot be written fails the command with the reason: a full disk, a closed standard
+// output, a stream that takes nothing.
+TEST(DtmHost, OutputThatCannotBeWrittenFails) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    const int closed = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::close(closed);
+    const std::pair<int, std::string> files[] = {{full, "No space left on device"}, {closed, "Bad file descriptor"}};
+    for (const auto& [descriptor, reason] : files) {
+        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"info"}, {"show", "--json", "*"}, {"--help"}}) {
+            DescriptorOutput output(descriptor);
+            std::ostream out(&output);
+            std::ostringstream err;
+            EXPECT_EQ(runDtmHost(args, out, err), 1) << reason << " " << args.front();
+            EXPECT_EQ(err.str(), "dtm-host: cannot write the output: " + reason + "\n");
+        }
+    }
+    ::close(full);
+    std::ostringstream refusing;
+    refusing.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(runDtmHost({"categories"}, refusing, err), 1);
+    EXPECT_EQ(err.str(), "dtm-host: cannot write the output\n");
+}
+
+// --version answers in JSON too, and fails when the module it would load cannot be loaded.
+TEST(DtmHost, VersionNamesBothAndFailsWithoutAModule) {
+    const json version = parsed(dtmHost({"--version", "--json"}));
+    EXPECT_EQ(version["dtm_host"], "1.1.0");
+    EXPECT_EQ(version["module_version"], "1.5.155.349");
+    const Result missing = dtmHost({"--version", "--module", "/nonexistent/Tarnwick.so"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.out, "dtm-host 1.1.0\n");
+    EXPECT_EQ(missing.err, "dtm-host: cannot load module /nonexistent/Tarnwick.so: No such file or directory\n");
+    const Result missingJson = dtmHost({"--version", "--json", "--module", "/nonexistent/Tarnwick.so"});
+    EXPECT_EQ(missingJson.code, 1);
+    EXPECT_EQ(json::parse(missingJson.out), json({{"dtm_host", "1.1.0"}, {"module", "/nonexistent/Tarnwick.so"}}));
 }
 
 // Registration against a registry file (in a folder of its own) that already holds another
@@ -424,7 +605,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
                 continue;
             }
             EXPECT_EQ(r.code, 1) << command;
-            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason)));
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason), Not(HasSubstr("filesystem error"))));
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
             if (regular) {
                 EXPECT_EQ(fileText(file), text) << command;
@@ -432,6 +613,65 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
         }
         EXPECT_EQ(fileText(victim), "victim\n");
     }
+}
+
+// The commands that let the module read its codes refuse a registry file that cannot be one, naming
+// the file and the reason, rather than letting the module fall back to its delivered codes; a file
+// that does not exist yet is an empty registry.
+TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
+    const std::pair<const char*, std::function<std::filesystem::path(const std::filesystem::path&)>> cases[] = {
+        {"line 2: expected", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }},
+        {"is a directory; refused", [](const auto& f) { std::filesystem::create_directory(f); return f; }},
+        {"is a symbolic link; refused", [&](const auto& f) { std::filesystem::create_symlink(file_, f); return f; }},
+        {"is not a regular file; refused", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }},
+        {"Not a directory", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }},
+    };
+    const std::vector<std::vector<std::string>> commands = {{"info"}, {"categories"}, {"build"}, {"show", "27"},
+                                                            {"valid", "1"},  {"run", "meth_Dummy"}};
+    for (const auto& [reason, plant] : cases) {
+        SCOPED_TRACE(reason);
+        const std::filesystem::path file = plant(folder_ / "unusable");
+        for (std::vector<std::string> args : commands) {
+            args.insert(args.end(), {"--registry", file.string()});
+            const Result r = dtmHost(args);
+            EXPECT_EQ(r.code, 1) << args.front();
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(file.string()), HasSubstr(reason)));
+            EXPECT_EQ(r.out, "");
+        }
+        std::filesystem::remove_all(folder_ / "unusable");
+    }
+    for (std::vector<std::string> args : commands) {
+        args.insert(args.end(), {"--registry", (folder_ / "not yet").string()});
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 0) << args.front() << r.err;
+    }
+}
+
+// unregister fails on a module key that holds a subkey, and says so.
+TEST_F(DtmHostRegistry, UnregisterNamesTheSubkeysItCannotRemove) {
+    ASSERT_EQ(run("register").code, 0);
+    std::ofstream(file_, std::ios::app) << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx\\Extra]\n";
+    const Result r = run("unregister");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "dtm-host: the module's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / "
+              "V1.01.xx has subkeys (Extra); a key with subkeys is not removed: remove them first\n");
+}
+
+// A registration whose save fails (here: the file may not grow) fails, though the module reports
+// success: the registry saves only when the module closes its last handle.
+TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
+    const std::string before = fileText(file_);
+    const std::vector<int> statuses = runAtOnce(1, [&](int) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size(), before.size()};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const Result r = run("register");
+        const bool named = r.err.find("cannot write the registry file " + file_.string()) != std::string::npos;
+        return r.code == 1 && named ? 0 : 1;
+    });
+    EXPECT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
+    EXPECT_EQ(fileText(file_), before);
 }
 
 // Runs in separate processes at once on one file: every register and unregister succeeds, and the

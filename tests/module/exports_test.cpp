@@ -98,6 +98,16 @@ TEST(DataCategoryTest, TableOfEveryItem) {
     EXPECT_EQ(again, table);
 }
 
+TEST(DataCategoryTest, WritesOnlyWhereTheHostGaveAPlace) {
+    loadedModule().GetAttributeCalcDataCategory(nullptr, nullptr);
+    const std::uint16_t* table = nullptr;
+    loadedModule().GetAttributeCalcDataCategory(&table, nullptr);
+    EXPECT_NE(table, nullptr);
+    std::int32_t count = 0;
+    loadedModule().GetAttributeCalcDataCategory(nullptr, &count);
+    EXPECT_EQ(count, 11413);
+}
+
 class RegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {

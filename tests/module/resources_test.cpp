@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <elf.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -312,6 +313,31 @@ TEST(ModuleResourcesTest, InformationNamesResourcesThatExistExceptIcon101) {
     EXPECT_EQ(FindResourceExA(module(), RT_BITMAP, MAKEINTRESOURCEA(103), MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL)), nullptr);
     EXPECT_EQ(FindResourceA(module(), MAKEINTRESOURCEA(103), RT_ICON), nullptr);
     EXPECT_EQ(FindResourceA(module(), MAKEINTRESOURCEA(102), RT_BITMAP), nullptr);
+}
+
+// A module's resources are read from its file once, when first asked for, and then kept: a copy of
+// the module whose file is removed after that still answers every call.
+TEST(ModuleResourcesTest, AModuleFileIsReadOnce) {
+    char pattern[] = "/tmp/module_resources_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path copyPath = std::filesystem::path(pattern) / "Tarnwick-copy.so";
+    std::filesystem::copy_file(defaultModulePath(), copyPath);
+    {
+        const LoadedModule copy(copyPath.string());
+        const HMODULE handle = moduleHandle(copy);
+        ASSERT_NE(handle, module());
+        ASSERT_NE(FindResourceA(handle, MAKEINTRESOURCEA(103), RT_BITMAP), nullptr);
+        std::filesystem::remove_all(pattern);
+
+        const HRSRC found = FindResourceExA(handle, RT_BITMAP, MAKEINTRESOURCEA(104), kGermanGermany);
+        EXPECT_NE(found, nullptr);
+        EXPECT_EQ(SizeofResource(handle, found), resource(RT_BITMAP, 104).size());
+        EXPECT_NE(LockResource(LoadResource(handle, found)), nullptr);
+        char text[32] = "";
+        EXPECT_EQ(LoadStringA(handle, 1000, text, sizeof text), 8);
+        EXPECT_EQ(EnumResourceTypesA(handle, [](HMODULE, char*, LONG_PTR) -> BOOL { return TRUE; }, 0), TRUE);
+    }
+    std::filesystem::remove_all(pattern);
 }
 
 // The module file, read with its ELF headers: the resources lie in a loaded section of their own,

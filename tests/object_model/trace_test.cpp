@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,4 +120,46 @@ TEST(RecordingOff, NothingIsKeptWithoutARecorder) {
     om_trace::install(nullptr);
     menu.putHelp(CStrPP("after"));
     EXPECT_EQ(recorder.lines, std::vector<std::string>{"CDDMenu::putAccess(1)"});
+}
+
+// Two hosts in two threads, each recording its own requests and pausing its recording for the
+// requests it makes itself (as the reference host does), while a third thread has a recorder of
+// its own installed: each recorder holds exactly the calls of its own thread.
+TEST(RecordingPerThread, EachThreadRecordsIntoItsOwnRecorder) {
+    constexpr int kRounds = 500;
+    const auto host = [](const char* label, std::vector<std::string>& kept) {
+        om_trace::Recorder recorder;
+        for (int round = 0; round < kRounds; ++round) {
+            CDDMenu menu(CDDDefinition(round, CStrPP(label), ObjectKindMenu));
+            om_trace::install(&recorder);
+            menu.putLabel(CStrPP(label));
+            om_trace::install(nullptr);  // the host's own request
+            menu.putHelp(CStrPP(label));
+            om_trace::install(&recorder);
+            menu.putAccess(AccessOffline);
+            om_trace::install(nullptr);
+        }
+        kept = recorder.lines;
+    };
+    om_trace::Recorder mine;
+    om_trace::install(&mine);
+    std::vector<std::string> first, second;
+    std::thread a(host, "a", std::ref(first));
+    std::thread b(host, "b", std::ref(second));
+    a.join();
+    b.join();
+    EXPECT_EQ(om_trace::installed(), &mine);
+    om_trace::install(nullptr);
+
+    const auto expected = [](const char* label) {
+        std::vector<std::string> lines;
+        for (int round = 0; round < kRounds; ++round) {
+            lines.push_back(std::string("CDDMenu::putLabel(\"") + label + "\")");
+            lines.push_back("CDDMenu::putAccess(1)");
+        }
+        return lines;
+    };
+    EXPECT_EQ(first, expected("a"));
+    EXPECT_EQ(second, expected("b"));
+    EXPECT_EQ(mine.lines, std::vector<std::string>{});
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -274,6 +277,40 @@ TEST_F(RegistryFileTest, HandWrittenFileIsReadAndMalformedLinesAreReported) {
     }
 }
 
+// The reader takes a file only as the writer would write it: no zero byte in a key path (it would
+// cut the path short), no blank inside a number. A UTF-8 byte-order mark before the first line, as
+// some editors save, is skipped.
+TEST_F(RegistryFileTest, ZeroBytesInKeysAndBlanksInNumbersAreRefusedAndAByteOrderMarkIsSkipped) {
+    struct Case {
+        std::string text;
+        const char* error;  // empty: read, with A\x = 1
+    };
+    const Case cases[] = {
+        {"[a%00b\\c]\n\"x\" = dword 0x00000001\n", "line 1: zero byte in the key path"},
+        {std::string("[A]\n[a\0b\\c]\n", 12), "line 2: zero byte in the key path"},
+        {"[A]\n\"x\" = dword 0x 1\n", "line 2: bad number"},
+        {"[A]\n\"x\" = dword 0x\t1\n", "line 2: bad number"},
+        {"\xEF\xBB\xBF[A]\n\"x\" = dword 0x00000001\n", ""},
+        {"\xEF\xBB\xBF; comment\n[A]\n\"x\" = dword 0x1 2\n", "line 3: text after the value"},
+        {"[A]\n\xEF\xBB\xBF\"x\" = dword 0x1\n", "line 2: expected"},  // only at the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(file, std::ios::trunc | std::ios::binary) << c.text;
+        winctl::useRegistryFile(file);
+        if (*c.error == '\0') {
+            EXPECT_EQ(winctl::readValue("A", "x"), winctl::dwordValue(1));
+            continue;
+        }
+        try {
+            winctl::registryTree();
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
 // What the file store refuses: what is at the registry path, or at the names it writes beside it,
 // is never read or written through unless it is a regular file; the target of a link is never
 // touched, and a file it cannot use fails the registry calls with nothing written.
@@ -349,27 +386,233 @@ TEST_F(RegistryFileTest, ADeviceIsNeitherReadNorReplaced) {
     EXPECT_FALSE(std::filesystem::exists("/dev/null.lock"));
 }
 
-// A change the file cannot take (here: the file turned into a directory during the session) is
-// answered ERROR_CANTWRITE and undone in memory, so the tree never differs from the file.
-TEST_F(RegistryFileTest, AChangeThatCannotBeWrittenIsUndone) {
+// A session keeps its changes in memory and writes them when its last handle closes; when the file
+// cannot take them then (here: it turned into a directory), that close answers ERROR_CANTWRITE,
+// nothing is written and the next look at the registry reads what the file holds.
+TEST_F(RegistryFileTest, ASessionTheFileCannotTakeIsDropped) {
     winctl::useRegistryFile(file);
     HKEY machine = connect();
     HKEY key = nullptr, other = nullptr;
     ASSERT_EQ(create(machine, "SOFTWARE\\Kept", &key), ERROR_SUCCESS);
     ASSERT_EQ(setDword(key, "Old", 1), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+
+    machine = connect();
+    ASSERT_EQ(create(machine, "SOFTWARE\\Kept", &key), ERROR_SUCCESS);
+    EXPECT_EQ(create(machine, "SOFTWARE\\New\\Deeper", &other), ERROR_SUCCESS);
+    EXPECT_EQ(setDword(key, "Old", 2), ERROR_SUCCESS);
+    EXPECT_EQ(setDword(key, "New", 3), ERROR_SUCCESS);
     std::filesystem::rename(file, directory / "saved");
     std::filesystem::create_directory(file);
+    EXPECT_EQ(RegCloseKey(other), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(machine), ERROR_CANTWRITE);
+    EXPECT_EQ(winctl::openRegistryHandles(), 0);
+    EXPECT_NE(winctl::registryFileError().find(file.string() + " is a directory"), std::string::npos)
+        << winctl::registryFileError();
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(file)));
 
-    EXPECT_EQ(create(machine, "SOFTWARE\\New\\Deeper", &other), ERROR_CANTWRITE);
-    EXPECT_EQ(setDword(key, "Old", 2), ERROR_CANTWRITE);
-    EXPECT_EQ(setDword(key, "New", 3), ERROR_CANTWRITE);
-    EXPECT_EQ(RegDeleteKeyA(machine, "SOFTWARE\\Kept"), ERROR_CANTWRITE);
-    EXPECT_NE(winctl::registryFileError().find("is a directory"), std::string::npos) << winctl::registryFileError();
+    std::filesystem::remove(file);
+    std::filesystem::rename(directory / "saved", file);
     EXPECT_EQ(winctl::subkeys("SOFTWARE"), std::vector<std::string>{"Kept"});
     EXPECT_EQ(winctl::values("SOFTWARE\\Kept"), (std::vector<std::pair<std::string, RegValue>>{{"Old", winctl::dwordValue(1)}}));
-    EXPECT_EQ(setDword(key, "Old", 2), ERROR_CANTWRITE);  // the handle still reaches the kept key
-    RegCloseKey(key);
-    RegCloseKey(machine);
+}
+
+// The file changes once, when the session's last handle closes (a call through HKEY_LOCAL_MACHINE
+// with no handle open is a session of its own); until then it stays as it was, while the session
+// sees its own changes.
+TEST_F(RegistryFileTest, ChangesReachTheFileWhenTheLastHandleCloses) {
+    std::ofstream(file) << "[SOFTWARE\\Old]\n";
+    const std::string before = fileText();
+    winctl::useRegistryFile(file);
+    HKEY machine = connect();
+    HKEY key = nullptr;
+    ASSERT_EQ(create(machine, "SOFTWARE\\New", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setDword(key, "A", 1), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteKeyA(machine, "SOFTWARE\\Old"), ERROR_SUCCESS);
+    EXPECT_EQ(winctl::readValue("SOFTWARE\\New", "A"), winctl::dwordValue(1));
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+    std::string after = fileText();
+    EXPECT_NE(after.find("[SOFTWARE\\New]\n\"A\" = dword 0x00000001\n"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Old"), std::string::npos) << after;
+
+    EXPECT_EQ(setDword(HKEY_LOCAL_MACHINE, "At the root", 7), ERROR_SUCCESS);
+    after = fileText();
+    EXPECT_NE(after.find("[]\n\"At the root\" = dword 0x00000007\n"), std::string::npos) << after;
+}
+
+// A writer killed before its last handle closes leaves the file as it was. The next one to take
+// the lock removes the temporary files left beside this registry file (regular files named
+// FILE.tmp-*) and nothing else: not what a link points to, not another file's temporary files.
+TEST_F(RegistryFileTest, AKilledWriterLeavesTheFileAsItWasAndItsLeftoversAreRemoved) {
+    std::ofstream(file) << "[SOFTWARE\\Z27\\Device]\n\"DLLPATH\" = sz \"/old.so\"\n";
+    const std::string before = fileText();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        winctl::useRegistryFile(file);
+        HKEY machine = nullptr, key = nullptr;
+        RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
+        create(machine, "SOFTWARE\\Z27\\Device", &key);
+        setText(key, "DLLPATH", "/new.so");
+        setText(key, "Description", "half written");
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(fileText(), before);
+
+    const std::filesystem::path victim = directory / "victim";
+    std::ofstream(victim) << "victim\n";
+    const std::string name = file.string();
+    const std::vector<std::filesystem::path> stale = {name + ".tmp-0123456789abcdef", name + ".tmp-"};
+    const std::vector<std::filesystem::path> kept = {name + ".tmp-link", name + ".tmp-folder", name + ".tmpx",
+                                                     directory / "other.tmp-0123456789abcdef", victim};
+    for (const auto& path : stale) std::ofstream(path) << "codes\n";
+    std::filesystem::create_symlink(victim, kept[0]);
+    std::filesystem::create_directory(kept[1]);
+    std::ofstream(kept[2]) << "x\n";
+    std::ofstream(kept[3]) << "x\n";
+
+    winctl::useRegistryFile(file);
+    HKEY machine = connect();
+    for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+    for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+    EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim\n");
+    EXPECT_EQ(winctl::readValue("SOFTWARE\\Z27\\Device", "DLLPATH"), winctl::textValue("/old.so"));
+}
+
+// A save keeps the mode of the file it replaces, and its owner where this user may set it (as
+// root); a new file is readable by this user only, whatever the umask.
+TEST_F(RegistryFileTest, SavingKeepsTheFileModeAndOwner) {
+    const bool root = geteuid() == 0;
+    struct Case {
+        const char* what;
+        bool exists;
+        mode_t mode;  // of the file before, and after the save
+        uid_t owner;  // of the file before (the owner kept as root only)
+    };
+    const Case cases[] = {
+        {"new file", false, 0600, geteuid()},
+        {"private file", true, 0600, geteuid()},
+        {"group-readable file", true, 0640, geteuid()},
+        {"world-readable file", true, 0644, geteuid()},
+        {"file of another user (as root)", true, 0604, 4321},
+    };
+    const mode_t umaskBefore = umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != geteuid() && !root) continue;
+        std::filesystem::remove(file);
+        if (c.exists) {
+            std::ofstream(file) << "[A]\n";
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+            ASSERT_EQ(chown(file.c_str(), c.owner, c.owner == geteuid() ? getegid() : c.owner), 0);
+        }
+        winctl::useRegistryFile(file);
+        ASSERT_EQ(setDword(HKEY_LOCAL_MACHINE, "Saved", 1), ERROR_SUCCESS);
+        struct stat saved {};
+        ASSERT_EQ(lstat(file.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, c.mode);
+        EXPECT_EQ(saved.st_uid, c.owner);
+        EXPECT_EQ(saved.st_gid, c.owner == geteuid() ? getegid() : c.owner);
+        EXPECT_EQ(winctl::readValue("", "Saved"), winctl::dwordValue(1));
+    }
+    umask(umaskBefore);
+}
+
+// A save the disk cannot take (here: beyond a file size limit) fails the close that makes it with
+// ERROR_CANTWRITE and a reason that names the registry file, not the temporary file that vanished;
+// the file is left as it was and no temporary file stays.
+TEST_F(RegistryFileTest, AFailedSaveNamesTheFileAndLeavesItAsItWas) {
+    std::ofstream(file) << "[A]\n";
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{256, 256};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        winctl::useRegistryFile(file);
+        HKEY machine = nullptr, key = nullptr;
+        RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
+        create(machine, "B", &key);
+        const LONG set = setText(key, "Large", std::string(4096, 'x'));
+        RegCloseKey(key);
+        const LONG closed = RegCloseKey(machine);
+        const std::string text = std::to_string(set) + " " + std::to_string(closed) + " " + winctl::registryFileError();
+        _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(report[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(exitedWithZero(status)) << status;
+    EXPECT_EQ(text, "0 " + std::to_string(ERROR_CANTWRITE) + " cannot write the registry file " + file.string() +
+                        ": " + std::strerror(EFBIG));
+    EXPECT_EQ(fileText(), "[A]\n");
+    for (const auto& entry : std::filesystem::directory_iterator(directory))  // the file and its lock only
+        EXPECT_TRUE(entry.path() == file || entry.path() == file.string() + ".lock") << entry.path();
+}
+
+// What registryFileProblem says of the path given to useRegistryFile: the path and the reason, or
+// "" when it can serve (a file not made yet is an empty registry). It takes no lock and makes nothing.
+TEST_F(RegistryFileTest, RegistryFileProblemNamesTheFileAndTheReason) {
+    const bool root = geteuid() == 0;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
+        const char* reason;  // empty: no problem
+    };
+    const Case cases[] = {
+        {"missing file", [](const auto& f) { return f; }, ""},
+        {"missing folder", [](const auto& f) { return f.parent_path() / "absent" / "registry"; }, ""},
+        {"good file", [](const auto& f) { std::ofstream(f) << "[A]\n\"x\" = dword 0x00000001\n"; return f; }, ""},
+        {"malformed file", [](const auto& f) { std::ofstream(f) << "[A]\n\"x\" = sz \"cut\n"; return f; },
+         "line 2: unterminated text"},
+        {"directory", [](const auto& f) { std::filesystem::create_directory(f); return f; }, "is a directory; refused"},
+        {"link", [](const auto& f) {
+             std::ofstream(f.string() + "-target") << "[A]\n";
+             std::filesystem::create_symlink(f.string() + "-target", f);
+             return f;
+         }, "is a symbolic link; refused"},
+        {"FIFO", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }, "is not a regular file; refused"},
+        {"device", [](const auto&) { return std::filesystem::path("/dev/null"); }, "is not a regular file; refused"},
+        {"path under a file", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; },
+         "Not a directory"},
+        {"unreadable file (not as root)", [root](const auto& f) {
+             std::ofstream(f) << "[A]\n";
+             std::filesystem::permissions(f, std::filesystem::perms::none);
+             return f;
+         }, root ? "" : "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directory(directory);
+        const std::filesystem::path path = c.plant(file);
+        winctl::useRegistryFile(path);
+        const std::string problem = winctl::registryFileProblem();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_NE(problem.find(path.string()), std::string::npos) << problem;
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path.string() + ".lock")));
+    }
 }
 
 // Writers in separate processes: each adds its own key and a value to a shared key, all at once.

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win/win_api.h"
@@ -424,6 +429,30 @@ TEST(VersionFilesTest, FilesWithoutAVersionBlockAnswerNothing) {
     // The unchanged copy still has its block: the changes above are what made the difference.
     const TemporaryFile unchanged("version_unchanged", self);
     EXPECT_GT(GetFileVersionInfoSizeA(unchanged.path().c_str(), nullptr), 0u);
+}
+
+// A FIFO (or other file that is not a regular file) named as the module file is never waited on:
+// the version calls answer at once that it holds no version block.
+TEST(VersionFilesTest, AFifoIsNotWaitedOn) {
+    char pattern[] = "/tmp/version_fifo_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string fifo = std::string(pattern) + "/module.so";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto answers = std::async(std::launch::async, [&fifo] {
+        char buffer[4096];
+        return std::make_pair(GetFileVersionInfoSizeA(fifo.c_str(), nullptr),
+                              GetFileVersionInfoA(fifo.c_str(), 0, sizeof buffer, buffer));
+    });
+    if (answers.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the version calls wait for a writer of the FIFO";
+        // Let each waiting open go on: a writer that opens and closes gives the reader an end of file.
+        while (answers.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+        }
+    }
+    EXPECT_EQ(answers.get(), std::make_pair(DWORD{0}, BOOL{FALSE}));
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace
