@@ -144,9 +144,17 @@ private:
     bool savedCut_ = false;
 };
 
+// An absolute path of `length` characters: "/", then `fill`, then ".so".
+std::string pathOfLength(std::size_t length, char fill) {
+    std::string path(length, fill);
+    path.front() = '/';
+    path.replace(length - 3, 3, ".so");
+    return path;
+}
+
 TEST_F(CutModulePathTest, ANameThatFillsTheBufferIsRefusedAndNothingIsWritten) {
     // MAX_PATH - 1 characters fit with their zero; one more is cut.
-    const std::string longest = "/" + std::string(MAX_PATH - 5, 'a') + ".so";
+    const std::string longest = pathOfLength(MAX_PATH - 1, 'a');
     ASSERT_EQ(longest.size(), MAX_PATH - 1);
     ASSERT_EQ(registerFrom(longest), kRegistrationOk);
     const auto registered = winctl::values(kDeviceKey);
@@ -156,14 +164,14 @@ TEST_F(CutModulePathTest, ANameThatFillsTheBufferIsRefusedAndNothingIsWritten) {
     // Over an existing registration, and into an empty registry.
     const std::string before = winctl::registryText();
     for (const std::size_t length : {std::size_t{MAX_PATH}, std::size_t{MAX_PATH + 1}, std::size_t{4096}}) {
-        const std::string tooLong = "/" + std::string(length - 4, 'b') + ".so";
+        const std::string tooLong = pathOfLength(length, 'b');
         EXPECT_EQ(registerFrom(tooLong), kRegistrationFailed) << length;
         EXPECT_EQ(winctl::registryText(), before) << length;
     }
     winctl::resetRegistry();
     winctl::useInMemoryRegistry();
     const std::string empty = winctl::registryText();
-    EXPECT_EQ(registerFrom("/" + std::string(MAX_PATH, 'c') + ".so"), kRegistrationFailed);
+    EXPECT_EQ(registerFrom(pathOfLength(MAX_PATH + 4, 'c')), kRegistrationFailed);
     EXPECT_EQ(winctl::registryText(), empty);
     EXPECT_FALSE(winctl::keyExists("SOFTWARE"));
     EXPECT_EQ(winctl::openRegistryHandles(), 0);
