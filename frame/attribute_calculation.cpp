@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "frame/dispatch_tables.h"
-#include "frame/helpers.h"
+#include "frame/utilities.h"
 
 AttributeCalculation::AttributeCalculation() = default;
 
@@ -221,7 +221,7 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
     }
 }
 
-// --- shared helpers ----------------------------------------------------------------------------
+// --- shared utilities --------------------------------------------------------------------------
 
 void AttributeCalculation::resetVariableClasses(CDDVariableClass* classes) {
     for (const std::int32_t code : kResetClassCodes) classes->putClassInfo(static_cast<enumDDVariableClassType>(code), false);

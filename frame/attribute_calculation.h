@@ -107,7 +107,7 @@ public:
     CDDDefinition* definition(std::int32_t id) const { return DefinitionTable[id]; }
     AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id].calculator; }
 
-    // Shared calculator helpers.
+    // Shared calculator utilities.
     static void resetVariableClasses(CDDVariableClass* classes);
     static void resetMethodClasses(CDDMethodClass* classes);
     static void resetHandling(CDDVariable* variable);

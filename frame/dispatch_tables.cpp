@@ -3,8 +3,7 @@
 #include <array>
 
 #include "definitions/command_table.h"
-#include "items/areas.h"
-#include "items/commands/command_calculator.h"
+#include "frame/module_parts.h"
 
 namespace dispatch {
 namespace {
@@ -17,7 +16,7 @@ using Role = std::span<const Binding<Function>> AreaBindings::*;
 template <class Function>
 DispatchTable<Function> expand(Role<Function> role) {
     DispatchTable<Function> table{};
-    for (const AreaBindings* area : items::kAreas)
+    for (const AreaBindings* area : moduleParts().areas)
         for (const Binding<Function>& binding : area->*role)
             forEachBound(binding, [&](std::int32_t id, Place place) {
                 table[static_cast<std::size_t>(id)] = {binding.function, place};
@@ -94,7 +93,7 @@ void checkRole(const char* role, std::span<const AreaBindings* const> areas, Rol
 Bound<AttributeCalculator> calculator(std::int32_t id) {
     const Bound<AttributeCalculator>& bound = calculators()[static_cast<std::size_t>(id)];
     if (bound.function != nullptr) return bound;
-    return {commands::entry(id).isCommand() ? &commands::calculateCommand : nullptr, Place{}};
+    return {commands::entry(id).isCommand() ? moduleParts().commandCalculator : nullptr, Place{}};
 }
 
 Bound<ValidityFunction> validityFunction(std::int32_t id) { return validityFunctions()[static_cast<std::size_t>(id)]; }

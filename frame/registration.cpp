@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "frame/helpers.h"
+#include "frame/utilities.h"
 #include "frame/module_texts.h"
 #include "frame/registry_key.h"
 #include "platform/win/win_api.h"

@@ -1,130 +1,71 @@
-// Every area of the module that binds item functions to IDs: each source file that binds items
-// declares its own area here. Adding an area is one line in each of the two lists below.
+// Every area of the module that binds item functions to IDs, listed once: each source file that
+// binds items defines one area (its attribute calculators, validity functions or method entries)
+// and names it here. Adding an area is one line of TARNWICK_AREAS; the declarations and the table
+// kAreas follow from it. The table keeps the order of the list.
 #pragma once
 
 #include "frame/dispatch_tables.h"
 
-namespace items {
-namespace device {
-extern const AreaBindings kBlocks;
-extern const AreaBindings kIdentification;
-extern const AreaBindings kProfile;
-extern const AreaBindings kDiagnosis;
-extern const AreaBindings kGsd;
-extern const AreaBindings kErrorLists;
-extern const AreaBindings kDeviceBlock;
-extern const AreaBindings kIdentity;
-extern const AreaBindings kTransfer;
-}  // namespace device
-namespace level {
-extern const AreaBindings kPolling;
-extern const AreaBindings kChannelVariables;
-}  // namespace level
-namespace sensor {
-extern const AreaBindings kChannelVariables;
-}  // namespace sensor
-namespace relations {
-extern const AreaBindings kFirstRefreshRelations;
-extern const AreaBindings kUnitRelations;
-extern const AreaBindings kRefreshRelations;
-}  // namespace relations
-namespace linearisation {
-extern const AreaBindings kPointArrays;
-extern const AreaBindings kPointVariables;
-extern const AreaBindings kTool;
-extern const AreaBindings kTableMethods;
-}  // namespace linearisation
-namespace display {
-extern const AreaBindings kDisplayVariables;
-}  // namespace display
-namespace menus {
-extern const AreaBindings kOnlineMenus;
-extern const AreaBindings kOfflineMenus;
-extern const AreaBindings kOnlineDisplayMenu;
-extern const AreaBindings kOnlineInputMenus;
-extern const AreaBindings kOnlineServiceMenus;
-}  // namespace menus
-namespace analog_input {
-extern const AreaBindings kBlockParameters;
-extern const AreaBindings kBlockMenus;
-extern const AreaBindings kSelectorsOutputs;
-extern const AreaBindings kSourceSelection;
-}  // namespace analog_input
-namespace inputs {
-extern const AreaBindings kInputLists;
-extern const AreaBindings kHelperVariables;
-}  // namespace inputs
-namespace profile {
-extern const AreaBindings kParameterSelection;
-extern const AreaBindings kBlockHeaders;
-extern const AreaBindings kFunctionBlockMenus;
-extern const AreaBindings kFunctionBlockParameters;
-extern const AreaBindings kFunctionBlock;
-}  // namespace profile
-}  // namespace items
+// X(folder, area): the area's AreaBindings is items::folder::area, defined in items/folder/.
+#define TARNWICK_AREAS(X)                          \
+    X(device, kBlocks)                             \
+    X(device, kIdentification)                     \
+    X(device, kProfile)                            \
+    X(device, kDiagnosis)                          \
+    X(device, kGsd)                                \
+    X(device, kErrorLists)                         \
+    X(device, kDeviceBlock)                        \
+    X(device, kIdentity)                           \
+    X(device, kTransfer)                           \
+    X(level, kPolling)                             \
+    X(level, kChannelVariables)                    \
+    X(sensor, kChannelVariables)                   \
+    X(relations, kFirstRefreshRelations)           \
+    X(relations, kUnitRelations)                   \
+    X(relations, kRefreshRelations)                \
+    X(linearisation, kPointArrays)                 \
+    X(linearisation, kPointVariables)              \
+    X(linearisation, kTool)                        \
+    X(linearisation, kTableMethods)                \
+    X(display, kDisplayVariables)                  \
+    X(menus, kOnlineMenus)                         \
+    X(menus, kOfflineMenus)                        \
+    X(menus, kOnlineDisplayMenu)                   \
+    X(menus, kOnlineInputMenus)                    \
+    X(menus, kOnlineServiceMenus)                  \
+    X(analog_input, kBlockParameters)              \
+    X(analog_input, kBlockMenus)                   \
+    X(analog_input, kSelectorsOutputs)             \
+    X(analog_input, kSourceSelection)              \
+    X(inputs, kInputLists)                         \
+    X(inputs, kHelperVariables)                    \
+    X(profile, kParameterSelection)                \
+    X(profile, kBlockHeaders)                      \
+    X(profile, kFunctionBlockMenus)                \
+    X(profile, kFunctionBlockParameters)           \
+    X(profile, kFunctionBlock)                     \
+    X(analog_input, kIdentificationValidity)       \
+    X(linearisation, kGsdPollingValidity)          \
+    X(device, kDeviceBlockValidity)                \
+    X(display, kDeviceInformationValidity)         \
+    X(inputs, kInputEnableValidity)                \
+    X(device, kIdentityValidity)                   \
+    X(menus, kMenuValidity)                        \
+    X(profile, kTransferValidity)                  \
+    X(inputs, kHelperValidity)                     \
+    X(level, kChannelValidity)
 
-namespace validity {
-extern const AreaBindings kIdentificationValidity;
-extern const AreaBindings kGsdPollingValidity;
-extern const AreaBindings kDeviceBlockValidity;
-extern const AreaBindings kDeviceInformationValidity;
-extern const AreaBindings kInputEnableValidity;
-extern const AreaBindings kIdentityValidity;
-extern const AreaBindings kMenuValidity;
-extern const AreaBindings kTransferValidity;
-extern const AreaBindings kHelperValidity;
-extern const AreaBindings kChannelValidity;
-}  // namespace validity
+#define TARNWICK_DECLARE_AREA(folder, area) \
+    namespace items::folder {               \
+    extern const AreaBindings area;         \
+    }
+TARNWICK_AREAS(TARNWICK_DECLARE_AREA)
+#undef TARNWICK_DECLARE_AREA
 
 namespace items {
 
-inline const AreaBindings* const kAreas[] = {
-    &device::kBlocks,
-    &device::kIdentification,
-    &device::kProfile,
-    &device::kDiagnosis,
-    &device::kGsd,
-    &device::kErrorLists,
-    &device::kDeviceBlock,
-    &device::kIdentity,
-    &device::kTransfer,
-    &level::kPolling,
-    &level::kChannelVariables,
-    &sensor::kChannelVariables,
-    &relations::kFirstRefreshRelations,
-    &relations::kUnitRelations,
-    &relations::kRefreshRelations,
-    &linearisation::kPointArrays,
-    &linearisation::kPointVariables,
-    &linearisation::kTool,
-    &linearisation::kTableMethods,
-    &display::kDisplayVariables,
-    &menus::kOnlineMenus,
-    &menus::kOfflineMenus,
-    &menus::kOnlineDisplayMenu,
-    &menus::kOnlineInputMenus,
-    &menus::kOnlineServiceMenus,
-    &analog_input::kBlockParameters,
-    &analog_input::kBlockMenus,
-    &analog_input::kSelectorsOutputs,
-    &analog_input::kSourceSelection,
-    &inputs::kInputLists,
-    &inputs::kHelperVariables,
-    &profile::kParameterSelection,
-    &profile::kBlockHeaders,
-    &profile::kFunctionBlockMenus,
-    &profile::kFunctionBlockParameters,
-    &profile::kFunctionBlock,
-    &validity::kIdentificationValidity,
-    &validity::kGsdPollingValidity,
-    &validity::kDeviceBlockValidity,
-    &validity::kDeviceInformationValidity,
-    &validity::kInputEnableValidity,
-    &validity::kIdentityValidity,
-    &validity::kMenuValidity,
-    &validity::kTransferValidity,
-    &validity::kHelperValidity,
-    &validity::kChannelValidity,
-};
+#define TARNWICK_AREA_ADDRESS(folder, area) &folder::area,
+inline const AreaBindings* const kAreas[] = {TARNWICK_AREAS(TARNWICK_AREA_ADDRESS)};
+#undef TARNWICK_AREA_ADDRESS
 
 }  // namespace items

@@ -1,7 +1,7 @@
 // The basic-setup, display and analog-input helper variables.
 //
 // No value of the device lies behind these module-local integers and nothing in the module shows
-// them: what each stands for is its validity (validity/helpers.cpp). Their calculators read no
+// them: what each stands for is its validity (helper_variables_validity.cpp). Their calculators read no
 // current value and all give the same plain attribute set: empty label, class 12, a signed
 // integer type with "%d" formats and no range. Two things differ by member: the type's size, and
 // the read and write handling that only the analog-input helpers receive (the others leave the

@@ -13,7 +13,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::inputs {
 namespace {
 
 namespace calculation_block = families::calculation_block;
@@ -40,4 +40,4 @@ constexpr auto kValidity = [] {
 
 const AreaBindings kInputEnableValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::inputs

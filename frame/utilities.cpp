@@ -1,4 +1,4 @@
-#include "frame/helpers.h"
+#include "frame/utilities.h"
 
 CStrPP concatStrings(const CStrPP& first, const CStrPP& second) {
     CStrPP joined(first);

@@ -1,5 +1,5 @@
-// The helpers shared by the calculators: class and handling resets, menu items, text joining.
-#include "frame/helpers.h"
+// The utilities shared by the calculators: class and handling resets, menu items, text joining.
+#include "frame/utilities.h"
 
 #include <gtest/gtest.h>
 

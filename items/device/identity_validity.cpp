@@ -10,7 +10,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::device {
 namespace {
 
 // start_polling_<k>: invalid only while the download flag is exactly 1 (is_DownloadActive is 1 from
@@ -33,4 +33,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kIdentityValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::device

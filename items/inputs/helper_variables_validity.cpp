@@ -25,7 +25,7 @@
 #include "items/forms/form_bindings.h"
 #include "items/display/display_modes.h"
 
-namespace validity {
+namespace items::inputs {
 namespace {
 
 namespace level_channel = families::level_channel;
@@ -350,4 +350,4 @@ constexpr auto kValidity = [] {
 
 const AreaBindings kHelperValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::inputs

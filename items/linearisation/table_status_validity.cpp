@@ -12,7 +12,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::linearisation {
 namespace {
 
 namespace level_channel = families::level_channel;
@@ -40,4 +40,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kGsdPollingValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::linearisation

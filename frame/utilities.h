@@ -1,4 +1,4 @@
-// Small helpers shared by the frame and the item functions.
+// Small utilities shared by the frame and the item functions.
 #pragma once
 
 #include <array>

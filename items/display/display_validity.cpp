@@ -10,7 +10,7 @@
 #include "items/forms/form_bindings.h"
 #include "items/display/display_modes.h"
 
-namespace validity {
+namespace items::display {
 namespace {
 
 namespace display_input = families::display_input;
@@ -71,4 +71,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kDeviceInformationValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::display

@@ -4,9 +4,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "dependencies/unit_dependencies.h"
 #include "frame/attribute_calculation.h"
-#include "transactions/transaction_refs.h"
+#include "frame/module_parts.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ void AttributeCalculation::buildItems() {
     for (const auto& phase : kBuildPhases)
         for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
             if (inPhase(catalogue::item(id).kind, phase)) defineItem(id);
-    transactions::registerTransactionRefs(*host_, DefinitionTable.data());
-    dependencies::registerUnitDependencies(*host_, DefinitionTable.data());
+    moduleParts().registerBuildLists(*host_, DefinitionTable.data());
 }
 
 void AttributeCalculation::defineItem(std::int32_t id) {

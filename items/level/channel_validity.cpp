@@ -24,7 +24,7 @@
 #include "items/forms/form_bindings.h"
 #include "items/level/unit_codes.h"
 
-namespace validity {
+namespace items::level {
 namespace {
 
 namespace sensor = families::sensor_channel;
@@ -243,4 +243,4 @@ constexpr auto kValidity = [] {
 
 const AreaBindings kChannelValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::level

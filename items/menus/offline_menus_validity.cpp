@@ -9,7 +9,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::menus {
 namespace {
 
 // device_data_offline: invalid while no order code is available (OrderCodeLocal_Available is 0 until
@@ -24,4 +24,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kMenuValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::menus

@@ -7,7 +7,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::analog_input {
 namespace {
 
 namespace analog_input_block = families::analog_input_block;
@@ -28,4 +28,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kIdentificationValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::analog_input

@@ -11,7 +11,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::profile {
 namespace {
 
 // func1_AI_FSafeValue: valid only while the fail-safe mode func1_AI_FSafeType is 0 (0 uses the
@@ -31,4 +31,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kTransferValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::profile

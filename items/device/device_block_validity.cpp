@@ -9,7 +9,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 
-namespace validity {
+namespace items::device {
 namespace {
 
 // USSimDistanceStatus and USSimDistanceStatus_1 .. _10: valid while the device's locking code holds
@@ -31,4 +31,4 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 const AreaBindings kDeviceBlockValidity{{}, kValidity, {}};
 
-}  // namespace validity
+}  // namespace items::device
