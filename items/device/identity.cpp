@@ -17,6 +17,7 @@
 #include "frame/settings.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
 
 namespace items::device {
 namespace {
@@ -431,11 +432,11 @@ void validateDevice(MethodRun& run) {
 void postEditLockingCode(MethodRun& run) {
     const std::int32_t code = run.getEditedValue();
     if (code == settings::deviceUnlockCode()) {
-        run.putIntValue(ids::RBStatusLocking, 3);
+        run.putIntValue(ids::RBStatusLocking, locking::kUnlocked);
     } else if (code == settings::secondLockingCode()) {
-        run.putIntValue(ids::RBStatusLocking, 4);
+        run.putIntValue(ids::RBStatusLocking, locking::kServiceUnlocked);
     } else {
-        run.putIntValue(ids::RBStatusLocking, 2);
+        run.putIntValue(ids::RBStatusLocking, locking::kCodeLocked);
     }
     run.commitValues();
 }

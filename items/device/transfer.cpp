@@ -147,22 +147,32 @@ void putCommitted(MethodRun& run, std::int32_t variable, std::int32_t value) {
 
 // --- Download preparation ----------------------------------------------------------------------
 
-// The locking states in which the device refuses to be written, with the message each gives; a
-// status that names no state is refused with the write-protection message too.
+// The locking states in which the device refuses to be written (locking::refusesWrite), with the
+// message each gives; a status that names no state is refused with the write-protection message too.
 struct LockedState {
     std::int32_t state = 0;  // RBStatusLocking
     const char* message = "";
 };
 constexpr const char kWriteProtected[] =
     "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
-const LockedState kLockedStates[] = {
-    {.state = 0, .message = kWriteProtected},  // "switch locked"
-    {.state = 6, .message = "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Gerät ist in WHG Mode"_t},
-    {.state = 7,
+constexpr LockedState kLockedStates[] = {
+    {.state = locking::kSwitchLocked, .message = kWriteProtected},
+    {.state = locking::kWhgLocked,
+     .message = "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Gerät ist in WHG Mode"_t},
+    {.state = locking::kSilLocked,
      .message = "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv "
                 "(SIL mode)"},
-    {.state = 14, .message = kWriteProtected},  // "WHG/SIL lock."
+    {.state = locking::kWhgSilLocked, .message = kWriteProtected},
 };
+// Every state that refuses a write has its message, and no other state has one.
+static_assert([] {
+    for (std::int32_t state = locking::kFirstState; state <= locking::kLastState; ++state) {
+        bool listed = false;
+        for (const LockedState& locked : kLockedStates) listed = listed || locked.state == state;
+        if (listed != locking::refusesWrite(state)) return false;
+    }
+    return true;
+}());
 constexpr const char kNoOrderCode[] =
     "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
     "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
