@@ -18,6 +18,7 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/level/table_values.h"
 
 namespace items::device {
 namespace {
@@ -445,7 +446,7 @@ void postEditLockingCode(MethodRun& run) {
 void postEditDistanceUnit(MethodRun& run) {
     const std::int32_t channels = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (channels > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) != 0)
+        if (channels > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) != level::table_values::kLinearisationNone)
             run.copyValue(lc::family.id(k, lc::LEDistanceUnit16), ids::RBDistanceUnit16);
     }
     run.commitValues();

@@ -66,8 +66,6 @@ constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command
 constexpr std::int32_t toolStatus(std::int32_t k) { return lin::variables.id(k, lin::statusCallback); }
 constexpr std::int32_t toolProgress(std::int32_t k) { return lin::variables.id(k, lin::progressCallback); }
 
-constexpr std::int32_t kTableLinearisation = 7;  // LELinearisation_k: "table"
-
 // Linearisation-tool states a transfer method moves a table channel through.
 enum ToolStatus : std::int32_t {
     Idle = 0,
@@ -83,8 +81,9 @@ enum ToolStatus : std::int32_t {
     PreActivate = 19,
     PostActivate = 20,
 };
-using level::table_values::kEditManual;    // LEEdit_k: "manual"
-using level::table_values::kTableEnabled;  // LEStatusTable_k: "enabled"
+using level::table_values::kEditManual;             // LEEdit_k: "manual"
+using level::table_values::kLinearisationByTable;   // LELinearisation_k: "table"
+using level::table_values::kTableEnabled;           // LEStatusTable_k: "enabled"
 
 // The upload methods: an empty label, class flag 14, online access.
 void uploadMethod(MethodForm& m) { m.label("").classFlag(14).access(Online); }
@@ -99,7 +98,7 @@ void preReadBody(MethodRun& run) {
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
         run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation) continue;
+        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
         run.putLongValue(toolProgress(k), 0);
         run.putLongValue(toolStatus(k), Idle);
         run.commitValues();
@@ -120,7 +119,7 @@ void postReadBody(MethodRun& run) {
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation) continue;
+        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
         for (std::int32_t point = 0; point < lin::kPoints; ++point) {
             run.sendReadCommand(lin::pointCommands.id(k, lin::readPoint(point)));
             run.putLongValue(toolProgress(k), point + 1);
@@ -268,7 +267,7 @@ void preWriteBody(MethodRun& run) {
     locals.levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (locals.localAbort == 0 && locals.levelBlocks > k - 1 &&
-            run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kTableLinearisation) {
+            run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable) {
             putCommitted(run, toolStatus(k), Idle);
             putCommitted(run, toolStatus(k), EntryPreDownload);
             putCommitted(run, toolProgress(k), 0);
@@ -294,13 +293,13 @@ void preWriteBody(MethodRun& run) {
 // table status, with the channel's linearisation-tool status and progress along the way.
 void sendTable(MethodRun& run, std::int32_t k) {
     putCommitted(run, toolStatus(k), EntryPostDownload);
-    putCommitted(run, lc::family.id(k, lc::LELinearisation), kTableLinearisation);
+    putCommitted(run, lc::family.id(k, lc::LELinearisation), kLinearisationByTable);
     run.sendWriteCommand(levelCommand(k, ids::write_LELinearisation_1));
     putCommitted(run, lc::family.id(k, lc::LEEdit), kEditManual);
     run.sendWriteCommand(levelCommand(k, ids::write_LEEdit_1));
     run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
     run.sendReadCommand(levelCommand(k, ids::read_LEEdit_1));
-    if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation ||
+    if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable ||
         run.getLongValue(lc::family.id(k, lc::LEEdit)) != kEditManual) {
         putCommitted(run, toolStatus(k), DownloadCanceled);
         run.abort();
@@ -331,7 +330,7 @@ void postWriteBody(MethodRun& run) {
     const std::int32_t aborted = run.getIntValue(ids::local_abort);
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kTableLinearisation)
+        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable)
             sendTable(run, k);
     }
     if (aborted != 0) return;

@@ -17,6 +17,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/inputs/input_sources.h"
+#include "items/level/selector_values.h"
 #include "items/level/table_values.h"
 #include "items/level/unit_codes.h"
 #include "items/sensor/channel_forms.h"
@@ -74,13 +75,13 @@ constexpr auto kLevelUnits =
     std::to_array<Enumerator>({{1010, "m"}, {1013, "mm"}, {1018, "ft"}, {1019, "inch"}, {1342, "%"}});
 
 constexpr auto kLinearisationModes = std::to_array<Enumerator>({
-    {0, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
-    {1, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
-    {20, texts::kHorizontalCyl},
-    {3, texts::kSphere},
-    {4, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
-    {5, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
-    {6, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
+    {table_values::kLinearisationNone, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
+    {table_values::kLinearisationLinear, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
+    {table_values::kLinearisationHorizontalCylinder, texts::kHorizontalCyl},
+    {table_values::kLinearisationSphere, texts::kSphere},
+    {table_values::kLinearisationPyramidBottom, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
+    {table_values::kLinearisationConicalBottom, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
+    {table_values::kLinearisationAngledBottom, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
     {table_values::kLinearisationByTable, "|en|table|de|Tabelle|es|tabla|it|tabella|nl|tabel|fr|Tableau"},
 });
 
@@ -92,8 +93,8 @@ constexpr auto kEditModes = std::to_array<Enumerator>({
 constexpr Enumerator kDeleteMode{table_values::kEditDelete, texts::kDelete};
 
 constexpr auto kTableStates = std::to_array<Enumerator>({
-    {0, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
-    {1, "|en|disabled|de|Deaktiviert|es|desactivar|it|disabilita|nl|gedeactiveerd|fr|Désactiver"_t},
+    {table_values::kTableEnabled, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
+    {table_values::kTableDisabled, "|en|disabled|de|Deaktiviert|es|desactivar|it|disabilita|nl|gedeactiveerd|fr|Désactiver"_t},
 });
 
 constexpr auto kClearChoices = std::to_array<Enumerator>({
@@ -109,23 +110,23 @@ constexpr auto kUllageModes = std::to_array<Enumerator>({
 });
 
 constexpr auto kErrorHandlings = std::to_array<Enumerator>({
-    {0, texts::kHold},
-    {1, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
-    {2, kCustomerSpecificText},  // the customer-specific error value
-    {3, texts::kAlarm},
+    {selector_values::kErrorHold, texts::kHold},
+    {selector_values::kErrorRamp, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
+    {selector_values::kErrorCustomerValue, kCustomerSpecificText},  // the customer-specific error value
+    {selector_values::kErrorAlarm, texts::kAlarm},
 });
 
 constexpr auto kLimiterModes = std::to_array<Enumerator>({
-    {0, texts::kOff},
-    {1, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
-    {2, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
-    {3, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
+    {selector_values::kLimiterOff, texts::kOff},
+    {selector_values::kLimiterLow, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
+    {selector_values::kLimiterHigh, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
+    {selector_values::kLimiterLowAndHigh, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
 });
 
 constexpr auto kSimulationModes = std::to_array<Enumerator>({
-    {0, "|en|sim. off|de|Sim. aus|es|sim, conectada|it|sim. disattiva|nl|sim. off|fr|simul. inact."},
-    {1, "|en|sim. level|de|Sim. Füllstand|es|sim, nivel|it|sim. livello|nl|sim. level|fr|simul. Niveau"_t},
-    {2, "|en|sim. volume|de|Sim. Volumen|es|sim, volumen|it|sim. volume|nl|sim. volume|fr|simul. Volume"},
+    {selector_values::kSimulationOff, "|en|sim. off|de|Sim. aus|es|sim, conectada|it|sim. disattiva|nl|sim. off|fr|simul. inact."},
+    {selector_values::kSimulationLevel, "|en|sim. level|de|Sim. Füllstand|es|sim, nivel|it|sim. livello|nl|sim. level|fr|simul. Niveau"_t},
+    {selector_values::kSimulationVolume, "|en|sim. volume|de|Sim. Volumen|es|sim, volumen|it|sim. volume|nl|sim. volume|fr|simul. Volume"},
 });
 
 // Labels that carry the channel number: three blanks before it, two after it in the English text.
@@ -463,7 +464,7 @@ void unfilteredSensorValue(VariableForm& v) {
 // Writable (write first) only while the channel has level blocks and a linearisation is chosen.
 void customerUnit(VariableForm& v) {
     v.resetHandling();
-    if (guardOf(v).holds(v) && v.value(member(v, lc::LELinearisation)) != 0) {
+    if (guardOf(v).holds(v) && v.value(member(v, lc::LELinearisation)) != table_values::kLinearisationNone) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
