@@ -21,6 +21,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/profile/pa_unit_codes.h"
 #include "items/texts/choices.h"
 #include "items/texts/input_sources.h"
 #include "items/texts/units.h"
@@ -352,11 +353,11 @@ void distanceUnit(VariableForm& v) {
         .help(texts::kDistanceUnitHelp)
         .classes({11})
         .enumType(2, 0)
-        .defaultValue(1010)
-        .enumerator(1010, "m")
-        .enumerator(1018, "ft")
-        .enumerator(1013, "mm")
-        .enumerator(1019, "inch")
+        .defaultValue(profile::kMetre)
+        .enumerator(profile::kMetre, "m")
+        .enumerator(profile::kFoot, "ft")
+        .enumerator(profile::kMillimetre, "mm")
+        .enumerator(profile::kInch, "inch")
         .postEditActions({ids::post_edit_RBDistanceUnit16});
 }
 

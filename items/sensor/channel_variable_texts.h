@@ -159,8 +159,10 @@ inline constexpr auto kSimulationModes =
     std::to_array<Enumerator>({{kSimulationOff, "|en|sim. off"}, {kSimulatedDistance, "sim. distance"}});
 
 // Unit codes (PROFIBUS PA) of the unit selectors.
-inline constexpr auto kDistanceUnits = std::to_array<Enumerator>({{1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}});
-inline constexpr auto kServiceDistanceUnits = std::to_array<Enumerator>({{1013, "mm"}, {1019, "inch"}});
+inline constexpr auto kDistanceUnits = std::to_array<Enumerator>(
+    {{profile::kMetre, "m"}, {profile::kFoot, "ft"}, {profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
+inline constexpr auto kServiceDistanceUnits =
+    std::to_array<Enumerator>({{profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
 inline constexpr auto kServiceSpeedUnits = std::to_array<Enumerator>({{1062, "mm/s"}, {1066, "in/s"}});
 inline constexpr auto kTemperatureUnits = std::to_array<Enumerator>({
     {1001, kDegreesCelsius},
