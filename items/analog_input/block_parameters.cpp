@@ -74,7 +74,7 @@ void actualMode(VariableForm& v) {
 
 // Handling of the output pair: write and read while the block's own target mode is MAN and the
 // device is unlocked, else read alone. The target mode is asked first; the locking status only in
-// MAN, and a second time only when not below 3.
+// MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
     const bool writable = v.value(ai::family.id(v.instance(), ai::targetMode)) == kManualMode && !v.locked();

@@ -21,6 +21,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/forms/locking_status.h"
+#include "items/profile/pa_unit_codes.h"
 #include "items/texts/choices.h"
 #include "items/texts/input_sources.h"
 #include "items/texts/units.h"
@@ -276,9 +277,10 @@ void constantVariable(VariableForm& v) { fill(v, *kShapes[v.row()]); }
 // Variables with their own step order.
 
 // The locking states in which some identification values may be written.
-bool debugUnlocked(VariableForm& v) { return locking::state(v.value(ids::RBStatusLocking)) == 5; }
+bool debugUnlocked(VariableForm& v) { return locking::state(v.value(ids::RBStatusLocking)) == locking::kDebugUnlocked; }
 bool serviceOrDebugUnlocked(VariableForm& v) {
-    return locking::state(v.value(ids::RBStatusLocking)) == 5 || locking::state(v.value(ids::RBStatusLocking)) == 4;
+    return locking::state(v.value(ids::RBStatusLocking)) == locking::kDebugUnlocked ||
+           locking::state(v.value(ids::RBStatusLocking)) == locking::kServiceUnlocked;
 }
 
 // Readable always, writable (write granted first) while `open` holds.
@@ -351,11 +353,11 @@ void distanceUnit(VariableForm& v) {
         .help(texts::kDistanceUnitHelp)
         .classes({11})
         .enumType(2, 0)
-        .defaultValue(1010)
-        .enumerator(1010, "m")
-        .enumerator(1018, "ft")
-        .enumerator(1013, "mm")
-        .enumerator(1019, "inch")
+        .defaultValue(profile::kMetre)
+        .enumerator(profile::kMetre, "m")
+        .enumerator(profile::kFoot, "ft")
+        .enumerator(profile::kMillimetre, "mm")
+        .enumerator(profile::kInch, "inch")
         .postEditActions({ids::post_edit_RBDistanceUnit16});
 }
 
@@ -388,28 +390,29 @@ void decimals(VariableForm& v) {
 
 // --- Locking status, locking code, reset codes and counters ---------------------------------------
 
-// The device's locking states, value 0 first; the module itself sets only 2, 3 and 4.
+// The device's locking states, the first state first; the module itself sets only code locked,
+// unlocked and service unlocked.
 constexpr auto kLockingStates = std::to_array<Enumerator>({
-    {.value = 0, .description = "|en|switch locked|de|HW verriegelt|es|int, bloqueo|it|blocco HW|nl|schak.vergren.|fr|Verrouill. HW"},
-    {.value = 1, .description = "|en|key locked|de|Tasten verrieg|es|tecla bloqueo|it|tasti bloccati|nl|toetsvergrend.|fr|Verrou.touches"},
-    {.value = 2, .description = "|en|code locked|de|Code verrieg.|es|codigo bloqueo|it|cod. bloccato|nl|code vergrend.|fr|Code vérrouil."_t},
-    {.value = 3, .description = "|en|unlocked|de|entriegelt|es|desbloqueado|it|sbloccato|nl|niet vergrend.|fr|déverrouillé"_t},
-    {.value = 4, .description = "|en|service unlock|de|Service offen|es|desbl.servicio|it|sblocc.service|nl|Service open|fr|service dever."},
-    {.value = 5, .description = "|en|debug unlocked|de|debug offen|es|depur desbloq.|it|sblocc.debug|nl|debug open|fr|debug dever."},
-    {.value = 6, .description = "|en|WHG locked|de|WHG verriegelt|es|WHG bloqueado|it|WHG-bloccato|nl|WHG vergrend.|fr|WHG verrouillé"_t},
-    {.value = 7, .description = "|en|SIL locked|de|SIL verriegelt|es|SIL bloqueado|it|SIL-bloccato|nl|SIL vergrend.|fr|SIL verrouillé"_t},
-    {.value = 8, .description = "|en|PM temp locked|de|PM temp. verr.|es|PM Temp. Bloq.|it|PM-bloc.tempor|nl|PM mstr vergr.|fr|PM temp. verr."},
-    {.value = 9, .description = "|en|PM perm locked|de|PM perm. verr.|es|PM Perm. Bloq.|it|PM-bloc.perman|nl|PM perm.vergr.|fr|PM perm. verr."},
-    {.value = 10, .description = "|en|SM temp locked|de|SM temp. verr.|es|SM Temp. Bloq.|it|SM-bloc.tempor|nl|SM temp.vergr.|fr|SM temp. verr."},
-    {.value = 11, .description = "|en|SM perm locked|de|SM perm. verr.|es|SM Perm. Bloq.|it|SM-bloc.perman|nl|SM perm.vergr.|fr|SM perm. verr."},
-    {.value = 12, .description = "|en|upload active|de|upload aktiv|es|carga activa|it|upload attivo|nl|upload actief|fr|upload actif"},
-    {.value = 13, .description = "|en|downl. Active|de|download aktiv|es|descar. activa|it|download att.|nl|downl. actief|fr|download actif"},
-    {.value = 14, .description = "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr."},
+    {.value = locking::kSwitchLocked, .description = "|en|switch locked|de|HW verriegelt|es|int, bloqueo|it|blocco HW|nl|schak.vergren.|fr|Verrouill. HW"},
+    {.value = locking::kKeyLocked, .description = "|en|key locked|de|Tasten verrieg|es|tecla bloqueo|it|tasti bloccati|nl|toetsvergrend.|fr|Verrou.touches"},
+    {.value = locking::kCodeLocked, .description = "|en|code locked|de|Code verrieg.|es|codigo bloqueo|it|cod. bloccato|nl|code vergrend.|fr|Code vérrouil."_t},
+    {.value = locking::kUnlocked, .description = "|en|unlocked|de|entriegelt|es|desbloqueado|it|sbloccato|nl|niet vergrend.|fr|déverrouillé"_t},
+    {.value = locking::kServiceUnlocked, .description = "|en|service unlock|de|Service offen|es|desbl.servicio|it|sblocc.service|nl|Service open|fr|service dever."},
+    {.value = locking::kDebugUnlocked, .description = "|en|debug unlocked|de|debug offen|es|depur desbloq.|it|sblocc.debug|nl|debug open|fr|debug dever."},
+    {.value = locking::kWhgLocked, .description = "|en|WHG locked|de|WHG verriegelt|es|WHG bloqueado|it|WHG-bloccato|nl|WHG vergrend.|fr|WHG verrouillé"_t},
+    {.value = locking::kSilLocked, .description = "|en|SIL locked|de|SIL verriegelt|es|SIL bloqueado|it|SIL-bloccato|nl|SIL vergrend.|fr|SIL verrouillé"_t},
+    {.value = locking::kPmTemporarilyLocked, .description = "|en|PM temp locked|de|PM temp. verr.|es|PM Temp. Bloq.|it|PM-bloc.tempor|nl|PM mstr vergr.|fr|PM temp. verr."},
+    {.value = locking::kPmPermanentlyLocked, .description = "|en|PM perm locked|de|PM perm. verr.|es|PM Perm. Bloq.|it|PM-bloc.perman|nl|PM perm.vergr.|fr|PM perm. verr."},
+    {.value = locking::kSmTemporarilyLocked, .description = "|en|SM temp locked|de|SM temp. verr.|es|SM Temp. Bloq.|it|SM-bloc.tempor|nl|SM temp.vergr.|fr|SM temp. verr."},
+    {.value = locking::kSmPermanentlyLocked, .description = "|en|SM perm locked|de|SM perm. verr.|es|SM Perm. Bloq.|it|SM-bloc.perman|nl|SM perm.vergr.|fr|SM perm. verr."},
+    {.value = locking::kUploadActive, .description = "|en|upload active|de|upload aktiv|es|carga activa|it|upload attivo|nl|upload actief|fr|upload actif"},
+    {.value = locking::kDownloadActive, .description = "|en|downl. Active|de|download aktiv|es|descar. activa|it|download att.|nl|downl. actief|fr|download actif"},
+    {.value = locking::kWhgSilLocked, .description = "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr."},
 });
 static_assert(kLockingStates.front().value == locking::kFirstState && kLockingStates.back().value == locking::kLastState);
 
 void statusLocking(VariableForm& v) {
-    v.label(texts::kStatusLabel).classes({9}).handling({Read}).enumType(1, 0).defaultValue(3);
+    v.label(texts::kStatusLabel).classes({9}).handling({Read}).enumType(1, 0).defaultValue(locking::kUnlocked);
     enumerators(v, kLockingStates);
 }
 

@@ -17,6 +17,8 @@
 #include "frame/settings.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/forms/locking_status.h"
+#include "items/level/table_values.h"
 
 namespace items::device {
 namespace {
@@ -431,11 +433,11 @@ void validateDevice(MethodRun& run) {
 void postEditLockingCode(MethodRun& run) {
     const std::int32_t code = run.getEditedValue();
     if (code == settings::deviceUnlockCode()) {
-        run.putIntValue(ids::RBStatusLocking, 3);
+        run.putIntValue(ids::RBStatusLocking, locking::kUnlocked);
     } else if (code == settings::secondLockingCode()) {
-        run.putIntValue(ids::RBStatusLocking, 4);
+        run.putIntValue(ids::RBStatusLocking, locking::kServiceUnlocked);
     } else {
-        run.putIntValue(ids::RBStatusLocking, 2);
+        run.putIntValue(ids::RBStatusLocking, locking::kCodeLocked);
     }
     run.commitValues();
 }
@@ -444,7 +446,7 @@ void postEditLockingCode(MethodRun& run) {
 void postEditDistanceUnit(MethodRun& run) {
     const std::int32_t channels = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (channels > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) != 0)
+        if (channels > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) != level::table_values::kLinearisationNone)
             run.copyValue(lc::family.id(k, lc::LEDistanceUnit16), ids::RBDistanceUnit16);
     }
     run.commitValues();

@@ -66,8 +66,6 @@ constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command
 constexpr std::int32_t toolStatus(std::int32_t k) { return lin::variables.id(k, lin::statusCallback); }
 constexpr std::int32_t toolProgress(std::int32_t k) { return lin::variables.id(k, lin::progressCallback); }
 
-constexpr std::int32_t kTableLinearisation = 7;  // LELinearisation_k: "table"
-
 // Linearisation-tool states a transfer method moves a table channel through.
 enum ToolStatus : std::int32_t {
     Idle = 0,
@@ -83,8 +81,9 @@ enum ToolStatus : std::int32_t {
     PreActivate = 19,
     PostActivate = 20,
 };
-using level::table_values::kEditManual;    // LEEdit_k: "manual"
-using level::table_values::kTableEnabled;  // LEStatusTable_k: "enabled"
+using level::table_values::kEditManual;             // LEEdit_k: "manual"
+using level::table_values::kLinearisationByTable;   // LELinearisation_k: "table"
+using level::table_values::kTableEnabled;           // LEStatusTable_k: "enabled"
 
 // The upload methods: an empty label, class flag 14, online access.
 void uploadMethod(MethodForm& m) { m.label("").classFlag(14).access(Online); }
@@ -99,7 +98,7 @@ void preReadBody(MethodRun& run) {
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
         run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation) continue;
+        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
         run.putLongValue(toolProgress(k), 0);
         run.putLongValue(toolStatus(k), Idle);
         run.commitValues();
@@ -120,7 +119,7 @@ void postReadBody(MethodRun& run) {
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation) continue;
+        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
         for (std::int32_t point = 0; point < lin::kPoints; ++point) {
             run.sendReadCommand(lin::pointCommands.id(k, lin::readPoint(point)));
             run.putLongValue(toolProgress(k), point + 1);
@@ -147,22 +146,32 @@ void putCommitted(MethodRun& run, std::int32_t variable, std::int32_t value) {
 
 // --- Download preparation ----------------------------------------------------------------------
 
-// The locking states in which the device refuses to be written, with the message each gives; a
-// status that names no state is refused with the write-protection message too.
+// The locking states in which the device refuses to be written (locking::refusesWrite), with the
+// message each gives; a status that names no state is refused with the write-protection message too.
 struct LockedState {
     std::int32_t state = 0;  // RBStatusLocking
     const char* message = "";
 };
 constexpr const char kWriteProtected[] =
     "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
-const LockedState kLockedStates[] = {
-    {.state = 0, .message = kWriteProtected},  // "switch locked"
-    {.state = 6, .message = "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Gerät ist in WHG Mode"_t},
-    {.state = 7,
+constexpr LockedState kLockedStates[] = {
+    {.state = locking::kSwitchLocked, .message = kWriteProtected},
+    {.state = locking::kWhgLocked,
+     .message = "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Gerät ist in WHG Mode"_t},
+    {.state = locking::kSilLocked,
      .message = "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv "
                 "(SIL mode)"},
-    {.state = 14, .message = kWriteProtected},  // "WHG/SIL lock."
+    {.state = locking::kWhgSilLocked, .message = kWriteProtected},
 };
+// Every state that refuses a write has its message, and no other state has one.
+static_assert([] {
+    for (std::int32_t state = locking::kFirstState; state <= locking::kLastState; ++state) {
+        bool listed = false;
+        for (const LockedState& locked : kLockedStates) listed = listed || locked.state == state;
+        if (listed != locking::refusesWrite(state)) return false;
+    }
+    return true;
+}());
 constexpr const char kNoOrderCode[] =
     "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
     "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
@@ -258,7 +267,7 @@ void preWriteBody(MethodRun& run) {
     locals.levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
         if (locals.localAbort == 0 && locals.levelBlocks > k - 1 &&
-            run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kTableLinearisation) {
+            run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable) {
             putCommitted(run, toolStatus(k), Idle);
             putCommitted(run, toolStatus(k), EntryPreDownload);
             putCommitted(run, toolProgress(k), 0);
@@ -284,13 +293,13 @@ void preWriteBody(MethodRun& run) {
 // table status, with the channel's linearisation-tool status and progress along the way.
 void sendTable(MethodRun& run, std::int32_t k) {
     putCommitted(run, toolStatus(k), EntryPostDownload);
-    putCommitted(run, lc::family.id(k, lc::LELinearisation), kTableLinearisation);
+    putCommitted(run, lc::family.id(k, lc::LELinearisation), kLinearisationByTable);
     run.sendWriteCommand(levelCommand(k, ids::write_LELinearisation_1));
     putCommitted(run, lc::family.id(k, lc::LEEdit), kEditManual);
     run.sendWriteCommand(levelCommand(k, ids::write_LEEdit_1));
     run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
     run.sendReadCommand(levelCommand(k, ids::read_LEEdit_1));
-    if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kTableLinearisation ||
+    if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable ||
         run.getLongValue(lc::family.id(k, lc::LEEdit)) != kEditManual) {
         putCommitted(run, toolStatus(k), DownloadCanceled);
         run.abort();
@@ -321,7 +330,7 @@ void postWriteBody(MethodRun& run) {
     const std::int32_t aborted = run.getIntValue(ids::local_abort);
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kTableLinearisation)
+        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable)
             sendTable(run, k);
     }
     if (aborted != 0) return;

@@ -15,10 +15,11 @@ const CDDCommonVariant& Request::value(std::int32_t id) {
 }
 
 bool Request::locked() {
-    // Below 3 locks after one read; otherwise a second read decides "above 5". A read that names
-    // no state (missing, a text, NaN, a fraction, outside the enumeration) locks at once.
+    // A state below the unlocked ones locks after one read; otherwise a second read decides "above
+    // them". A read that names no state (missing, a text, NaN, a fraction, outside the enumeration)
+    // locks at once.
     const std::optional<std::int32_t> first = locking::state(value(ids::RBStatusLocking));
-    if (!first || *first < 3) return true;
+    if (!first || locking::belowUnlocked(*first)) return true;
     const std::optional<std::int32_t> second = locking::state(value(ids::RBStatusLocking));
-    return !second || *second > 5;
+    return !second || locking::aboveUnlocked(*second);
 }

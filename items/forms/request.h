@@ -33,9 +33,9 @@ public:
     const CDDCommonVariant& value(std::int32_t id);
 
     // The lock condition of block parameters: true while the device is locked, that is while
-    // RBStatusLocking is below 3 or above 5 (the value is read once, or twice when not below 3),
-    // and whenever a read names no state of it (items/forms/locking_status.h): a missing value,
-    // a text, NaN, a fraction or a number outside the enumeration.
+    // RBStatusLocking is below or above the unlocked states (the value is read once, or twice when
+    // not below them), and whenever a read names no state of it (items/forms/locking_status.h): a
+    // missing value, a text, NaN, a fraction or a number outside the enumeration.
     bool locked();
 
 private:

@@ -24,6 +24,8 @@
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
 #include "items/display/display_modes.h"
+#include "items/inputs/input_sources.h"
+#include "items/level/table_values.h"
 
 namespace items::inputs {
 namespace {
@@ -66,7 +68,7 @@ struct LevelChannel {
     constexpr std::int32_t tableEdit() const { return level_channel::family.id(k, level_channel::LEEdit); }
 };
 
-constexpr std::int32_t kNoSensor = 0;  // the selected-input code "no sensor"
+constexpr std::int32_t kNoSensor = items::inputs::kNoSourceCode;  // the selected input "no sensor"
 
 // The channel exists (by the level-block count) and has a sensor input selected.
 bool levelChannelHasSensor(Request& r, const LevelChannel& ch) {
@@ -87,13 +89,15 @@ bool sensorSelected(Request& r) { return levelChannelHasSensor(r, {r.instance()}
 // --- parDVPBasicSetup6_m_Ik: the linearisation ----------------------------------------------------
 
 // Linearisation types (LELinearisation_k) and table edit modes (LEEdit_k).
-constexpr std::array<std::int32_t, 1> kLinear = {1};
-constexpr std::array<std::int32_t, 1> kTable = {7};
-constexpr std::array<std::int32_t, 2> kCylinderOrSphere = {20, 3};  // "horizontal cyl", "sphere"
-constexpr std::array<std::int32_t, 2> kPyramidOrCone = {4, 5};      // "pyramid bottom", "conical bottom"
-constexpr std::array<std::int32_t, 1> kAngledBottom = {6};
-constexpr std::array<std::int32_t, 2> kReadOrManual = {0, 240};
-constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {3, 241};
+namespace linearisation = items::level::table_values;
+constexpr std::array<std::int32_t, 1> kLinear = {linearisation::kLinearisationLinear};
+constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
+constexpr std::array<std::int32_t, 2> kPyramidOrCone = {linearisation::kLinearisationPyramidBottom,
+                                                        linearisation::kLinearisationConicalBottom};
+constexpr std::array<std::int32_t, 1> kAngledBottom = {linearisation::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 2> kReadOrManual = {linearisation::kEditRead, linearisation::kEditManual};
+constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {linearisation::kEditDelete,
+                                                                linearisation::kEditSemiAutomatic};
 
 // Member m: the linearisation type is one of `types` (a select) and, for a table, the table's
 // edit mode one of `editModes` (a second select).
@@ -107,7 +111,7 @@ constexpr auto kLinearisationSetups = std::to_array<LinearisationSetup>({
     {.types = kLinear},
     {.types = kTable, .editModes = kReadOrManual},
     {.types = kTable, .editModes = kDeleteOrSemiAutomatic},
-    {.types = kCylinderOrSphere},
+    {.types = linearisation::kHorizontalCylinderOrSphere},
     {.types = kPyramidOrCone},
     {.types = kAngledBottom},
 });

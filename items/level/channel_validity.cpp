@@ -22,7 +22,10 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/level/selector_values.h"
+#include "items/level/table_values.h"
 #include "items/level/unit_codes.h"
+#include "items/sensor/channel_variable_texts.h"
 
 namespace items::level {
 namespace {
@@ -41,25 +44,29 @@ constexpr std::int32_t kLevelMembers = level::USUnfilterdSensorValue_mm + 1;
 static_assert(kSensorMembers == sensor::USDetectionWindow + 1);
 static_assert(kSensorMembers + kLevelMembers == sensor::family.stride);
 
-// Values of the selectors tested below.
-constexpr std::int32_t kAutomaticDetection = 0;  // USSensorDetectionMode_k "automatic"
-constexpr std::int32_t kStartDetection = 1;      // USSensorDetectManualStart_k "start"
-constexpr std::int32_t kNoLinearisation = 0;     // LELinearisation_k "none"
-constexpr std::int32_t kTableLinearisation = 7;  // LELinearisation_k "table"
+// Values of the selectors tested below, in the order each rule compares them.
+namespace sensor_values = items::sensor::texts;
+namespace linearisation = items::level::table_values;
+namespace level_modes = items::level::selector_values;
 
-constexpr std::array<std::int32_t, 1> kSimulatedDistance = {1};        // USSimDistanceMode_k
-constexpr std::array<std::int32_t, 1> kSelfHolding = {2};              // USInSafetyDistance_k
-constexpr std::array<std::int32_t, 2> kCylinderOrSphere = {20, 3};     // LELinearisation_k
-constexpr std::array<std::int32_t, 3> kBottoms = {4, 5, 6};            // LELinearisation_k
-constexpr std::array<std::int32_t, 1> kTable = {kTableLinearisation};  // LELinearisation_k
-constexpr std::array<std::int32_t, 1> kNone = {kNoLinearisation};      // LELinearisation_k
-constexpr std::array<std::int32_t, 2> kNoneOrTable = {kNoLinearisation, kTableLinearisation};
-constexpr std::array<std::int32_t, 1> kCustomerValue = {2};    // LESelectErrorHandling_k
-constexpr std::array<std::int32_t, 1> kRamp = {1};             // LESelectErrorHandling_k "ramp %/min"
-constexpr std::array<std::int32_t, 1> kSimulatedLevel = {1};   // LESelectSimulationMode_k
-constexpr std::array<std::int32_t, 1> kSimulatedVolume = {2};  // LESelectSimulationMode_k
-constexpr std::array<std::int32_t, 2> kHighLimits = {2, 3};    // LESelectLimiterMode_k: high, low/high
-constexpr std::array<std::int32_t, 2> kLowLimits = {1, 3};     // LESelectLimiterMode_k: low, low/high
+// USSimDistanceMode_k, USInSafetyDistance_k.
+constexpr std::array<std::int32_t, 1> kSimulatedDistance = {sensor_values::kSimulatedDistance};
+constexpr std::array<std::int32_t, 1> kSelfHolding = {sensor_values::kSafetySelfHolding};
+// LELinearisation_k.
+constexpr std::array<std::int32_t, 3> kBottoms = {linearisation::kLinearisationPyramidBottom,
+                                                  linearisation::kLinearisationConicalBottom,
+                                                  linearisation::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
+constexpr std::array<std::int32_t, 1> kNone = {linearisation::kLinearisationNone};
+constexpr std::array<std::int32_t, 2> kNoneOrTable = {linearisation::kLinearisationNone,
+                                                      linearisation::kLinearisationByTable};
+// LESelectErrorHandling_k, LESelectSimulationMode_k, LESelectLimiterMode_k.
+constexpr std::array<std::int32_t, 1> kCustomerValue = {level_modes::kErrorCustomerValue};
+constexpr std::array<std::int32_t, 1> kRamp = {level_modes::kErrorRamp};
+constexpr std::array<std::int32_t, 1> kSimulatedLevel = {level_modes::kSimulationLevel};
+constexpr std::array<std::int32_t, 1> kSimulatedVolume = {level_modes::kSimulationVolume};
+constexpr std::array<std::int32_t, 2> kHighLimits = {level_modes::kLimiterHigh, level_modes::kLimiterLowAndHigh};
+constexpr std::array<std::int32_t, 2> kLowLimits = {level_modes::kLimiterLow, level_modes::kLimiterLowAndHigh};
 
 // The guard of channel k for a block count: the rule of the family the count belongs to.
 constexpr std::int32_t blockThreshold(std::int32_t blocks, std::int32_t k) {
@@ -125,8 +132,8 @@ bool guardThenSelectorNotIn(Request& r) {
 bool identifiedSensorType(Request& r) {
     const std::int32_t k = r.instance();
     return r.value(kSensorBlocks) > sensor::blockThreshold(k) &&
-           (r.value(sensor::family.id(k, sensor::USSensorDetectionMode)) == kAutomaticDetection ||
-            r.value(sensor::family.id(k, sensor::USSensorDetectManualStart)) == kStartDetection);
+           (r.value(sensor::family.id(k, sensor::USSensorDetectionMode)) == sensor_values::kAutomaticDetection ||
+            r.value(sensor::family.id(k, sensor::USSensorDetectManualStart)) == sensor_values::kManualStartStarted);
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
@@ -140,7 +147,7 @@ bool externalTemperature(Request& r) {
 bool linearisationUnitText(Request& r) {
     const std::int32_t k = r.instance();
     return r.value(kLevelBlocks) > level::blockThreshold(k) &&
-           r.value(level::family.id(k, level::LELinearisation)) != kNoLinearisation &&
+           r.value(level::family.id(k, level::LELinearisation)) != linearisation::kLinearisationNone &&
            r.value(level::family.id(k, level::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
@@ -168,7 +175,7 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kNone},
     {.channel = Channel::Level, .member = level::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kCylinderOrSphere},
+     .selector = level::LELinearisation, .values = linearisation::kHorizontalCylinderOrSphere},
     {.channel = Channel::Level, .member = level::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level::LELinearisation, .values = kBottoms},
     {.channel = Channel::Level, .member = level::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,

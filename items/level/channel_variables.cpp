@@ -17,6 +17,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/inputs/input_sources.h"
+#include "items/level/selector_values.h"
 #include "items/level/table_values.h"
 #include "items/level/unit_codes.h"
 #include "items/sensor/channel_forms.h"
@@ -59,28 +60,30 @@ void quantityUnits(VariableForm& v) {
 // Units of the sensor distance, in the order offered.
 // clang-format off
 constexpr auto kSensorUnits = std::to_array<Enumerator>({
-    {1010, "m"},      {1013, "mm"},      {1018, "ft"},     {1019, "inch"},   {1211, "mA"},     {1342, "%"},
+    {profile::kMetre, "m"},  {profile::kMillimetre, "mm"},  {profile::kFoot, "ft"},  {profile::kInch, "inch"},
+    {1211, "mA"},            {profile::kPercent, "%"},
     {1038, "l"},      {1041, "hl"},      {1034, "m3"},     {1035, "dm3"},    {1036, "cm3"},    {1043, "ft3"},
     {1048, "usgal"},  {1049, "i gal"},   {1088, "kg"},     {1092, "t"},      {1094, "lb"},     {1095, "ton"},
     {1138, "mbar"},   {1137, "bar"},     {1149, "mm H2O"}, {1152, "Ft H2O"}, {1146, "In H2O"}, {1130, "Pa"},
     {1136, "hPa"},    {1133, "kPa"},     {1132, "M PA"},   {1141, "psi"},    {1157, "mm Hg"},  {1155, "In Hg"},
     {1139, "torr"},   {1144, "g/cm²"_t}, {1145, "kg/cm²"_t}, {1140, "atm"},  {1249, "pF"},     {1248, "nF"},
-    {1997, ""},
+    {profile::kNoUnit, ""},
     {kCustomerSpecificUnit, kCustomerSpecificText},
 });
 // clang-format on
 
 constexpr auto kLevelUnits =
-    std::to_array<Enumerator>({{1010, "m"}, {1013, "mm"}, {1018, "ft"}, {1019, "inch"}, {1342, "%"}});
+    std::to_array<Enumerator>({{profile::kMetre, "m"}, {profile::kMillimetre, "mm"}, {profile::kFoot, "ft"},
+                               {profile::kInch, "inch"}, {profile::kPercent, "%"}});
 
 constexpr auto kLinearisationModes = std::to_array<Enumerator>({
-    {0, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
-    {1, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
-    {20, texts::kHorizontalCyl},
-    {3, texts::kSphere},
-    {4, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
-    {5, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
-    {6, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
+    {table_values::kLinearisationNone, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
+    {table_values::kLinearisationLinear, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
+    {table_values::kLinearisationHorizontalCylinder, texts::kHorizontalCyl},
+    {table_values::kLinearisationSphere, texts::kSphere},
+    {table_values::kLinearisationPyramidBottom, "|en|pyramid bottom|de|Pyramidenboden|es|fondo piram.|it|fondo piramide|nl|pyramide bodem|fr|Fond trapézoï."_t},
+    {table_values::kLinearisationConicalBottom, "|en|conical bottom|de|konischer Bod.|es|fondo cónico|it|fondo conico|nl|conische bodem|fr|Fond conique"_t},
+    {table_values::kLinearisationAngledBottom, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
     {table_values::kLinearisationByTable, "|en|table|de|Tabelle|es|tabla|it|tabella|nl|tabel|fr|Tableau"},
 });
 
@@ -92,8 +95,8 @@ constexpr auto kEditModes = std::to_array<Enumerator>({
 constexpr Enumerator kDeleteMode{table_values::kEditDelete, texts::kDelete};
 
 constexpr auto kTableStates = std::to_array<Enumerator>({
-    {0, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
-    {1, "|en|disabled|de|Deaktiviert|es|desactivar|it|disabilita|nl|gedeactiveerd|fr|Désactiver"_t},
+    {table_values::kTableEnabled, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
+    {table_values::kTableDisabled, "|en|disabled|de|Deaktiviert|es|desactivar|it|disabilita|nl|gedeactiveerd|fr|Désactiver"_t},
 });
 
 constexpr auto kClearChoices = std::to_array<Enumerator>({
@@ -109,23 +112,23 @@ constexpr auto kUllageModes = std::to_array<Enumerator>({
 });
 
 constexpr auto kErrorHandlings = std::to_array<Enumerator>({
-    {0, texts::kHold},
-    {1, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
-    {2, kCustomerSpecificText},  // the customer-specific error value
-    {3, texts::kAlarm},
+    {selector_values::kErrorHold, texts::kHold},
+    {selector_values::kErrorRamp, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
+    {selector_values::kErrorCustomerValue, kCustomerSpecificText},  // the customer-specific error value
+    {selector_values::kErrorAlarm, texts::kAlarm},
 });
 
 constexpr auto kLimiterModes = std::to_array<Enumerator>({
-    {0, texts::kOff},
-    {1, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
-    {2, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
-    {3, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
+    {selector_values::kLimiterOff, texts::kOff},
+    {selector_values::kLimiterLow, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
+    {selector_values::kLimiterHigh, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
+    {selector_values::kLimiterLowAndHigh, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
 });
 
 constexpr auto kSimulationModes = std::to_array<Enumerator>({
-    {0, "|en|sim. off|de|Sim. aus|es|sim, conectada|it|sim. disattiva|nl|sim. off|fr|simul. inact."},
-    {1, "|en|sim. level|de|Sim. Füllstand|es|sim, nivel|it|sim. livello|nl|sim. level|fr|simul. Niveau"_t},
-    {2, "|en|sim. volume|de|Sim. Volumen|es|sim, volumen|it|sim. volume|nl|sim. volume|fr|simul. Volume"},
+    {selector_values::kSimulationOff, "|en|sim. off|de|Sim. aus|es|sim, conectada|it|sim. disattiva|nl|sim. off|fr|simul. inact."},
+    {selector_values::kSimulationLevel, "|en|sim. level|de|Sim. Füllstand|es|sim, nivel|it|sim. livello|nl|sim. level|fr|simul. Niveau"_t},
+    {selector_values::kSimulationVolume, "|en|sim. volume|de|Sim. Volumen|es|sim, volumen|it|sim. volume|nl|sim. volume|fr|simul. Volume"},
 });
 
 // Labels that carry the channel number: three blanks before it, two after it in the English text.
@@ -175,13 +178,16 @@ constexpr auto kInputLists = std::to_array<InputList>({
 
 // The sensor offset's selection also bounds nF (1248) like metres, unlike its neighbour pF (1249).
 constexpr auto kSensorOffsetCases =
-    std::to_array<UnitCase>({{1010, 999.999}, {1018, 3280.84}, {1019, 39370.0}, {1248, 999.999}});
+    std::to_array<UnitCase>({{profile::kMetre, 999.999}, {profile::kFoot, 3280.84}, {profile::kInch, 39370.0},
+                             {1248, 999.999}});
 constexpr UnitSelection kSensorOffsetLimit{kSensorOffsetCases, 999999.0};
 // A table point's level: about 100 m.
-constexpr auto kHundredMetres = std::to_array<UnitCase>({{1010, 100.0}, {1018, 328.084}, {1019, 3937.01}});
+constexpr auto kHundredMetres =
+    std::to_array<UnitCase>({{profile::kMetre, 100.0}, {profile::kFoot, 328.084}, {profile::kInch, 3937.01}});
 constexpr UnitSelection kTableLevelLimit{kHundredMetres, 100000.0};
 // A table point's volume.
-constexpr auto kTableVolumeCases = std::to_array<UnitCase>({{1010, 99.999}, {1018, 328.081}, {1019, 3936.97}});
+constexpr auto kTableVolumeCases =
+    std::to_array<UnitCase>({{profile::kMetre, 99.999}, {profile::kFoot, 328.081}, {profile::kInch, 3936.97}});
 constexpr UnitSelection kTableVolumeLimit{kTableVolumeCases, 99999.0};
 
 // The range of a value by the unit at `unitOffset`, inside the channel's guard: the minimum found
@@ -365,14 +371,14 @@ void calibrationLimit(VariableForm& v) {
 // clang-format off
 constexpr auto kEnums = std::to_array<channels::EnumMember>({
     {.offset = lc::LESensorUnit16, .access = channels::Access::Reading, .label = texts::kDistanceUnit,
-     .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = 1997, .enumerators = kSensorUnits},
+     .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = profile::kNoUnit, .enumerators = kSensorUnits},
     {.offset = lc::LELevelUnit16,
      .label = "|en|unit level|de|Einh. Füllstand|es|unidad nivel|it|unità livello|nl|niveau eenheid|fr|Unité niveau"_t,
-     .size = 2, .defaultValue = 1342, .enumerators = kLevelUnits},
+     .size = 2, .defaultValue = profile::kPercent, .enumerators = kLevelUnits},
     {.offset = lc::LELinearisation, .label = "|en|type|de|Form|es|tipo|it|tipo|nl|vorm|fr|Forme", .size = 1,
      .defaultValue = 0, .enumerators = kLinearisationModes},
     {.offset = lc::LEDistanceUnit16, .label = texts::kDistanceUnit, .help = texts::kDistanceUnitHelp, .size = 2,
-     .maxEnumIndex = 1019, .enumerators = sensor::texts::kDistanceUnits},
+     .maxEnumIndex = profile::kInch, .enumerators = sensor::texts::kDistanceUnits},
     {.offset = lc::LEStatusTable,
      .label = "|en|status table|de|Status Tabelle|es|tabla estado|it|stato tabella|nl|status tabel|fr|Etat tableau",
      .size = 1, .defaultValue = 1, .enumerators = kTableStates},
@@ -463,12 +469,12 @@ void unfilteredSensorValue(VariableForm& v) {
 // Writable (write first) only while the channel has level blocks and a linearisation is chosen.
 void customerUnit(VariableForm& v) {
     v.resetHandling();
-    if (guardOf(v).holds(v) && v.value(member(v, lc::LELinearisation)) != 0) {
+    if (guardOf(v).holds(v) && v.value(member(v, lc::LELinearisation)) != table_values::kLinearisationNone) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
     }
-    v.label(texts::kCustomerUnit).classes({11}).enumType(2, 0).defaultValue(1342);
+    v.label(texts::kCustomerUnit).classes({11}).enumType(2, 0).defaultValue(profile::kPercent);
     quantityUnits(v);
     v.enumerator(kCustomerSpecificUnit, kCustomerSpecificText);
     v.postReadActions({setCustomerUnitLocal(v)}).postEditActions({setCustomerUnitLocal(v)});
@@ -533,7 +539,7 @@ void inputVolume(VariableForm& v) {
 // The output unit: the quantity units, the customer-specific unit described by the channel's unit
 // text as it is now (read on every request, whatever the block count).
 void outputUnit(VariableForm& v) {
-    v.handling({Read, Write}).label(texts::kCustomerUnit).classes({11}).enumType(2, 1997);
+    v.handling({Read, Write}).label(texts::kCustomerUnit).classes({11}).enumType(2, profile::kNoUnit);
     quantityUnits(v);
     v.enumeratorShowing(kCustomerSpecificUnit, member(v, lc::LELinUnitText));
 }

@@ -136,11 +136,11 @@ void readTable(MethodRun& run) {
     run.abort();
 }
 
-// A locked switch, WHG, SIL or WHG/SIL lock forbids the write, as does a status that names no state
-// (outside 0..14); every other state lets it go on.
+// A state that refuses a write (a locked switch, WHG, SIL or WHG/SIL lock) forbids the write, as
+// does a status that names no state (outside 0..14); every other state lets it go on.
 bool writeLocked(std::int32_t status) {
     const std::optional<std::int32_t> state = locking::state(status);
-    return !state || *state == 0 || *state == 6 || *state == 7 || *state == 14;
+    return !state || locking::refusesWrite(*state);
 }
 
 // WriteTableToDevice_nn: the 32 points to the device, with the channel switched to manual table

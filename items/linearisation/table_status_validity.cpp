@@ -11,6 +11,7 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
+#include "items/level/table_values.h"
 
 namespace items::linearisation {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 namespace level_channel = families::level_channel;
 namespace linearisation_table = families::linearisation_table;
 
-constexpr std::int32_t kLinearisationByTable = 7;  // LELinearisation_k: linearisation by table
+using items::level::table_values::kLinearisationByTable;
 
 // StatusCallback of the table of level channel k: shown when the device has the channel's level
 // block and either the host is online or the channel is linearised by table. The block count is

@@ -160,10 +160,10 @@ void tankList(VariableForm& v) {
 
 // The channel's customer unit as the tool sets it; each edit runs the channel's
 // SET_LECustomerUnit16_k, which copies it into LECustomerUnit16_k.
-// Maximum enumerator index 0 (as the channel's own unit variable), default 1342 "%".
+// Maximum enumerator index 0 (as the channel's own unit variable), default "%".
 void localCustomerUnit(VariableForm& v) {
     v.label(texts::kCustomerUnit);
-    v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(std::int32_t{1342});
+    v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(profile::kPercent);
     enumerators(v, level::kQuantityUnits);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
     v.postEditActions({lt::customerUnitMethods.id(v.instance(), lt::setCustomerUnit)});

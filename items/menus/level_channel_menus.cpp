@@ -6,6 +6,8 @@
 #include "definitions/families/level_channel.h"
 #include "definitions/families/sensor_channel.h"
 #include "definitions/item_ids.h"
+#include "items/inputs/input_sources.h"
+#include "items/level/table_values.h"
 #include "items/texts/menu_labels.h"
 
 namespace items::menus {
@@ -109,7 +111,9 @@ static_assert(level::offlineMenus.last(level::menu::extendedCalibration) == ids:
 constexpr auto kLevelLabels = text::numbered<level::family.count>("|en|level   #  |de|Füllstand (FST)   #"_t);
 const char* levelLabel(std::int32_t k) { return kLevelLabels[static_cast<std::size_t>(k - 1)].c_str(); }
 
-bool sensorSelected(MenuForm& m, std::int32_t k) { return m.value(level::family.id(k, level::LESelectSensorInput)) != 0; }
+bool sensorSelected(MenuForm& m, std::int32_t k) {
+    return m.value(level::family.id(k, level::LESelectSensorInput)) != inputs::kNoSourceCode;
+}
 bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
 }  // namespace
@@ -142,7 +146,8 @@ void basicSetupMenu(MenuForm& m) {
         if (membersShown()) add(kBlockingDistanceMember);
         add(kLinearisationEntries);
         // Channels 6 to 10 test the block count before the linearisation.
-        if ((k <= 5 || moreThanFiveLevelBlocks(m)) && m.value(level::family.id(k, level::LELinearisation)) != 0)
+        if ((k <= 5 || moreThanFiveLevelBlocks(m)) &&
+            m.value(level::family.id(k, level::LELinearisation)) != items::level::table_values::kLinearisationNone)
             add(kCustomerUnit);
         add(kTankShape);
         add(style.tableEntries);

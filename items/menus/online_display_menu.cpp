@@ -3,8 +3,8 @@
 // The menu lists the display block's settings (27 fixed items, the same in every display mode),
 // then the input enables of every calculation block that a displayed value used by the current
 // display mode shows: each such block's enables once, blocks in a fixed order. Every item takes
-// the request's one qualifier: read-only while the device is locked (RBStatusLocking below 3 or
-// above 5), none otherwise. Every comparison asks the host for the current value anew. The menu is
+// the request's one qualifier: read-only while the device is locked (RBStatusLocking below or
+// above the unlocked states), none otherwise. Every comparison asks the host for the current value anew. The menu is
 // written once for both trees (tree_menus.h).
 #include <array>
 

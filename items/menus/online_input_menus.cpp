@@ -1,7 +1,7 @@
 // The online analog-input block menus and the PROFIBUS DP menu, written once for both trees
 // (tree_menus.h, twin_menus.h): both set the label (empty text, then the text) before access 0 and
 // hold one lock block, its items read-only while the device is locked (Request::locked():
-// RBStatusLocking below 3, or read again and above 5) and plain otherwise.
+// RBStatusLocking below the unlocked states, or read again and above them) and plain otherwise.
 #include <array>
 
 #include "definitions/families/analog_input_block.h"

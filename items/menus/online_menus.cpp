@@ -110,8 +110,8 @@ void matrixParameters(MenuForm& m) {  // matrix_parameters
     m.items({ids::grpDeviceInfo_MENU, ids::grpQSLevel_MENU, ids::grpSafetySettings_MENU, ids::grpOutputCalculateDP_MENU,
              ids::grpDisplaySettings_MENU, ids::grpSensorManagement_MENU, ids::grpDeviceProperties_MENU,
              ids::grpSystemInformation_MENU});
-    if (locking::state(m.value(ids::RBStatusLocking)) == 4 || locking::state(m.value(ids::RBStatusLocking)) == 5 ||
-        m.value(ids::PrintActivate) > 0)
+    if (locking::state(m.value(ids::RBStatusLocking)) == locking::kServiceUnlocked ||
+        locking::state(m.value(ids::RBStatusLocking)) == locking::kDebugUnlocked || m.value(ids::PrintActivate) > 0)
         m.item(ids::grpService_MENU);
 }
 

@@ -23,12 +23,12 @@ namespace {
 namespace sensor = families::sensor_channel;
 
 // The reset code under the lock; the locking code read-only while the device is locked by its
-// switch (status 0) and while the status names no state; the locking status itself always writable.
+// switch and while the status names no state; the locking status itself always writable.
 void passwordReset(MenuForm& m) {  // grpPasswordReset_MENU
     m.head({.access = Online, .label = texts::kPasswordResetMenu});
     m.item(ids::RBResetCode_999, m.locked() ? ReadOnly : Plain);
     const std::optional<std::int32_t> status = locking::state(m.value(ids::RBStatusLocking));
-    m.item(ids::RBLockingCode, !status || *status == 0 ? ReadOnly : Plain);
+    m.item(ids::RBLockingCode, !status || *status == locking::kSwitchLocked ? ReadOnly : Plain);
     m.item(ids::RBStatusLocking);
 }
 

@@ -57,9 +57,9 @@ void headerVariable(VariableForm& v) {
         v.unsignedType(row.size, false);
 }
 
-// func1_AI_tag_desc, phys_tag_desc: writable only while the locking status lies strictly between
-// 2 and 6, which for the states of the status is the lock condition itself, with the same reads
-// (one for a state below 3, two otherwise). Class and type come before the label.
+// func1_AI_tag_desc, phys_tag_desc: writable only while the locking status is one of the unlocked
+// states, which is the lock condition itself, with the same reads
+// (one for a state below the unlocked ones, two otherwise). Class and type come before the label.
 void tagDescription(VariableForm& v) {
     v.classes({14}).stringType(32);
     v.label("|en|tag no.  |de|Messstelle  |fr|N° Repere  |es|Messstelle  |it|Tag n°  |nl|tag nummer"_t);

@@ -46,7 +46,7 @@ constexpr const char* kOutUnitHelp =
 
 // func1_AI_out_unit: every unit code of the profile, the last one showing the block's unit text.
 void outUnit(VariableForm& v) {
-    v.label(texts::kUnit).help(kOutUnitHelp).classes({11, 14}).enumType(2, 0).defaultValue(1342);  // "%"
+    v.label(texts::kUnit).help(kOutUnitHelp).classes({11, 14}).enumType(2, 0).defaultValue(kPercent);
     for (const ProfileUnitCode& unit : kProfileUnitCodes) v.enumerator(unit.code, unit.description, unit.help);
     v.enumeratorShowing(kTextualUnitCode, ids::func1_AI_out_unit_text);
     v.handling({Read, Write});

@@ -20,6 +20,15 @@ struct ProfileUnitCode {
 // value of the block's unit-text variable. It closes the enumeration and has no stored symbol.
 inline constexpr std::int32_t kTextualUnitCode = 1995;
 
+// The codes the device's own unit selectors offer or convert by name; their rows in
+// kProfileUnitCodes give the symbols.
+inline constexpr std::int32_t kMetre = 1010;
+inline constexpr std::int32_t kMillimetre = 1013;
+inline constexpr std::int32_t kFoot = 1018;
+inline constexpr std::int32_t kInch = 1019;
+inline constexpr std::int32_t kPercent = 1342;
+inline constexpr std::int32_t kNoUnit = 1997;
+
 // The codes with stored texts, in enumeration order: 1000-1520, 1551-1566, then 1996, 1998, 1999
 // and 1997. The textual unit follows them as the 542nd enumerator.
 inline constexpr std::size_t kStoredUnitCodeCount = 541;

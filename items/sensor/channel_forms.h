@@ -12,6 +12,7 @@
 #include "items/forms/enumerator.h"
 #include "items/forms/text.h"
 #include "items/forms/variable_form.h"
+#include "items/profile/pa_unit_codes.h"
 
 namespace items::channels {
 
@@ -54,7 +55,8 @@ struct UnitSelection {
 inline constexpr UnitSelection kZero{};
 
 // About 1000 m in every length unit: m, ft and inch; mm and every other code 999999.0.
-inline constexpr auto kThousandMetres = std::to_array<UnitCase>({{1010, 999.999}, {1018, 3280.84}, {1019, 39370.0}});
+inline constexpr auto kThousandMetres =
+    std::to_array<UnitCase>({{profile::kMetre, 999.999}, {profile::kFoot, 3280.84}, {profile::kInch, 39370.0}});
 inline constexpr UnitSelection kLength{kThousandMetres, 999999.0};
 
 // One bound of a range that follows a unit: 0.0 while the guard fails (the unit is then not read),

@@ -67,9 +67,11 @@ inline constexpr const char* kNotRecognised =
 inline constexpr const char* kServiceSensor = "service sensor";
 
 // The sensor-type rows. The three sensor-type variables and the stored sensor type share the
-// model rows 1-16; they differ in rows 0 and 17 and in the rows after 17.
+// model rows 1-16; they differ in rows 0 and 17 and in the rows after 17. Value 0 of the sensor
+// selection (USSensorDetectionMode_k) is the automatic detection.
+inline constexpr std::int32_t kAutomaticDetection = 0;
 inline constexpr auto kDetectionModes = std::to_array<Enumerator>({
-    {0, kAutomatic}, {1, "SNR-01"}, {2, "SNR-02"}, {3, "SNR-03"}, {4, "SNR-04"}, {5, "SNR-05"},
+    {kAutomaticDetection, kAutomatic}, {1, "SNR-01"}, {2, "SNR-02"}, {3, "SNR-03"}, {4, "SNR-04"}, {5, "SNR-05"},
     {6, "SNR-06"}, {7, "SNR-07"}, {8, "SNR-08"}, {9, "SNR-09"}, {10, "SNR-10"}, {11, "SNR-11"},
     {12, "SNR-12"}, {13, "SNR-13"}, {14, "SNR-14"}, {15, "SNR-15"}, {16, "SNR-16"}, {17, "SNR-17"},
 });
@@ -78,7 +80,7 @@ inline constexpr auto kDetectionModes = std::to_array<Enumerator>({
 template <std::size_t Extra>
 constexpr std::array<Enumerator, 17 + Extra> sensorTypes(const char* automatic, const std::array<Enumerator, Extra>& further) {
     std::array<Enumerator, 17 + Extra> rows{};
-    rows[0] = {0, automatic};
+    rows[0] = {kAutomaticDetection, automatic};
     for (std::size_t i = 1; i < 17; ++i) rows[i] = kDetectionModes[i];
     for (std::size_t i = 0; i < Extra; ++i) rows[17 + i] = further[i];
     return rows;
@@ -150,21 +152,31 @@ inline constexpr auto kMapStates = std::to_array<Enumerator>({
 inline constexpr Enumerator kDeleteMapping = {
     2, "|en|delete mapping|de|Ausbl. Löschen|es|borrar map.|it|canc.mappatura|nl|map wissen|fr|Suppr. étendue"_t};
 
-inline constexpr auto kSimulationModes = std::to_array<Enumerator>({{0, "|en|sim. off"}, {1, "sim. distance"}});
+// USSimDistanceMode_k.
+inline constexpr std::int32_t kSimulationOff = 0;
+inline constexpr std::int32_t kSimulatedDistance = 1;
+inline constexpr auto kSimulationModes =
+    std::to_array<Enumerator>({{kSimulationOff, "|en|sim. off"}, {kSimulatedDistance, "sim. distance"}});
 
 // Unit codes (PROFIBUS PA) of the unit selectors.
-inline constexpr auto kDistanceUnits = std::to_array<Enumerator>({{1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}});
-inline constexpr auto kServiceDistanceUnits = std::to_array<Enumerator>({{1013, "mm"}, {1019, "inch"}});
+inline constexpr auto kDistanceUnits = std::to_array<Enumerator>(
+    {{profile::kMetre, "m"}, {profile::kFoot, "ft"}, {profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
+inline constexpr auto kServiceDistanceUnits =
+    std::to_array<Enumerator>({{profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
 inline constexpr auto kServiceSpeedUnits = std::to_array<Enumerator>({{1062, "mm/s"}, {1066, "in/s"}});
 inline constexpr auto kTemperatureUnits = std::to_array<Enumerator>({
     {1001, kDegreesCelsius},
     {1002, kDegreesFahrenheit},
 });
 
+// USInSafetyDistance_k.
+inline constexpr std::int32_t kSafetyAlarm = 0;
+inline constexpr std::int32_t kSafetyWarning = 1;
+inline constexpr std::int32_t kSafetySelfHolding = 2;
 inline constexpr auto kSafetyReactions = std::to_array<Enumerator>({
-    {0, kAlarm},
-    {1, kWarning},
-    {2, "|en|self holding|de|Selbsthaltung|es|mantener|it|autoritenuto|nl|Hold|fr|Maintien"},
+    {kSafetyAlarm, kAlarm},
+    {kSafetyWarning, kWarning},
+    {kSafetySelfHolding, "|en|self holding|de|Selbsthaltung|es|mantener|it|autoritenuto|nl|Hold|fr|Maintien"},
 });
 inline constexpr auto kTemperatureReactions = std::to_array<Enumerator>({{0, kAlarm}, {1, kWarning}});
 
@@ -172,9 +184,12 @@ inline constexpr auto kMinMaxResets = std::to_array<Enumerator>({
     {0, "|en|keep"}, {1, "|en|erase"}, {2, "|en|reset min."}, {3, "|en|reset max."},
 });
 
+// USSensorDetectManualStart_k.
+inline constexpr std::int32_t kManualStartOff = 0;
+inline constexpr std::int32_t kManualStartStarted = 1;
 inline constexpr auto kManualStart = std::to_array<Enumerator>({
-    {0, kOff},
-    {1, "|en|start|de|Start|es|empezar|it|start|nl|start|fr|Start"},
+    {kManualStartOff, kOff},
+    {kManualStartStarted, "|en|start|de|Start|es|empezar|it|start|nl|start|fr|Start"},
 });
 
 inline constexpr auto kWeightingModes = std::to_array<Enumerator>({

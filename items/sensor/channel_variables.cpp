@@ -50,7 +50,7 @@ std::int32_t method(VariableForm& v, std::int32_t offset) { return ch::methods.i
 // ---- Unit-dependent ranges ------------------------------------------------------------------
 
 // The service units: mm (999999.0) and inch; mm/s and in/s; the temperature in °C and °F.
-constexpr auto kServiceLengthCases = std::to_array<UnitCase>({{1019, 39370.0}});
+constexpr auto kServiceLengthCases = std::to_array<UnitCase>({{profile::kInch, 39370.0}});
 constexpr UnitSelection kServiceLength{kServiceLengthCases, 999999.0};
 constexpr auto kSpeedCases = std::to_array<UnitCase>({{1066, 39370.0}});
 constexpr UnitSelection kSpeedLimit{kSpeedCases, 999999.0};
@@ -321,7 +321,7 @@ constexpr auto kEnums = std::to_array<EnumMember>({
      .enumerators = texts::kSimulationModes},
     {.offset = ch::USDistanceUnit16,
      .label = texts::kDistanceUnit,
-     .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = 1019, .enumerators = texts::kDistanceUnits},
+     .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = profile::kInch, .enumerators = texts::kDistanceUnits},
     {.offset = ch::USInSafetyDistance, .numberedLabel = &texts::kInSafetyDistance, .size = 1, .defaultValue = 1,
      .enumerators = texts::kSafetyReactions},
     {.offset = ch::USAcknSafetyDistanceAlarm, .numberedLabel = &texts::kResetSensor, .size = 1, .maxEnumIndex = 1,
@@ -348,7 +348,7 @@ constexpr auto kEnums = std::to_array<EnumMember>({
      .maxEnumIndex = 18, .enumerators = texts::kStoredSensorTypes},
     {.offset = ch::USSensorDetectUseEESensor, .label = "|en|service sensor", .size = 2, .maxEnumIndex = 1,
      .enumerators = texts::kEnglishNoYes},
-    {.offset = ch::USDistUnitService16, .access = Access::Reading, .size = 2, .maxEnumIndex = 1019,
+    {.offset = ch::USDistUnitService16, .access = Access::Reading, .size = 2, .maxEnumIndex = profile::kInch,
      .enumerators = texts::kServiceDistanceUnits},
     {.offset = ch::USDistUnitPerSecService16, .access = Access::Reading, .size = 2, .maxEnumIndex = 1066,
      .enumerators = texts::kServiceSpeedUnits},
