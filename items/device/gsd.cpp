@@ -65,10 +65,9 @@ void stationParameter(VariableForm& v) {
 // --- Configuration slots ----------------------------------------------------------------------
 
 // Slot NN (01-20): _LWRGSD_ChannelSetupNN, then _LWRGSD_ChannelProtectionSlotNN.
-constexpr Family kSlots{ids::LWRGSD_ChannelSetup01, ids::LWRGSD_ChannelSetup02 - ids::LWRGSD_ChannelSetup01, 20};
-constexpr std::int32_t kChannelSetup = 0;
-constexpr std::int32_t kChannelProtection = ids::LWRGSD_ChannelProtectionSlot01 - kSlots.first;
-static_assert(kSlots.last(kChannelProtection) == ids::LWRGSD_ChannelProtectionSlot20);
+constexpr Family kSlots = families::gsd_channel_slots::family;
+constexpr std::int32_t kChannelSetup = families::gsd_channel_slots::LWRGSD_ChannelSetup;
+constexpr std::int32_t kChannelProtection = families::gsd_channel_slots::LWRGSD_ChannelProtectionSlot;
 
 // The slots' labels: a prefix followed by the two-digit slot number ("AI-01", "Protection 20").
 constexpr auto kSetupLabels = text::numbered<kSlots.count, 16>("AI-#", 1, 2);
