@@ -1,7 +1,8 @@
 // The geometry of a family of items: `count` instances of the same members, instance k's member
-// at offset o having the ID first + stride(k - 1) + o. Each family's own header (definitions/
-// families/) names its members by offset, its guard rule and its neighbours' IDs, and every area
-// that touches the family uses it.
+// at offset o having the ID first + stride(k - 1) + o. The header of item IDs gives every catalogue
+// family's geometry and member offsets (families::NAME, generated from the catalogue); a family's own
+// header (definitions/families/) adds its guard rule and its neighbours, and every area that touches
+// the family uses it.
 #pragma once
 
 #include <cstdint>

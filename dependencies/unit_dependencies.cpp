@@ -185,10 +185,10 @@ constexpr Id kFunctionBlockVariables[] = {
 
 // 106-122: identification variables, ascending ID (__LWR__phys_device_man_id .. DeviceNameLocal).
 constexpr Id kIdentificationVariables[] = {
-    ids::__LWR__phys_device_man_id, ids::__LWR__device_man_id, ids::__LWR__phys_device_id,
-    ids::__LWR__DD_device_id, ids::__LWR__phys_software_rev, ids::__LWR__software_rev, ids::__LWR__dummy__8bit,
-    ids::__LWR__dummy__16bit, ids::__LWR__dummy__32bit, ids::__LWR__phys_profile_rev, ids::__LWR__profile_rev,
-    ids::__LWR__ident_number, ids::dummy_1_byte, ids::dummy_2_bytes, ids::dummy_4_bytes, ids::dummy_8_bytes,
+    ids::LWR_phys_device_man_id, ids::LWR_device_man_id, ids::LWR_phys_device_id,
+    ids::LWR_DD_device_id, ids::LWR_phys_software_rev, ids::LWR_software_rev, ids::LWR_dummy_8bit,
+    ids::LWR_dummy_16bit, ids::LWR_dummy_32bit, ids::LWR_phys_profile_rev, ids::LWR_profile_rev,
+    ids::LWR_ident_number, ids::dummy_1_byte, ids::dummy_2_bytes, ids::dummy_4_bytes, ids::dummy_8_bytes,
     ids::DeviceNameLocal,
 };
 
@@ -281,7 +281,7 @@ constexpr OrderRow kStage1[] = {
     // 137-756: analog-input blocks 1 to 20.
     Listed{kAnalogInputBlockRun, analog_input_block::family.count, analog_input_block::family.stride},
     // 757-818: the GSD variables, _LWRGSD_SIFlag .. _LWRGSD_ChannelProtectionSlot20.
-    range(ids::_LWRGSD_SIFlag, ids::_LWRGSD_ChannelProtectionSlot20),
+    range(ids::LWRGSD_SIFlag, ids::LWRGSD_ChannelProtectionSlot20),
     // 819-898: the level channels' empty and full value polling.
     Runs{kLevelPollingRuns, 10},
     // 899-1,009: first named by the refresh relations.
@@ -454,7 +454,7 @@ constexpr OrderRow kStage4[] = {
 // Transfer, online and parameter-selection items (is_DownloadActive .. _LWRGSD_C1_Timeout).
 constexpr Run kTransferRuns[] = {
     {.first = ids::is_DownloadActive},
-    {.first = ids::__LWR__DTMOnlineState},
+    {.first = ids::LWR_DTMOnlineState},
     {.first = ids::PS_Status},
     {.first = ids::PS_TAB_0_MappedParamID_00, .count = 30},
     {.first = ids::PrintActivate},
@@ -465,7 +465,7 @@ constexpr Run kTransferRuns[] = {
     {.first = ids::PS_TAB_0_MaxNbrOfElements},
     {.first = ids::PS_TAB_1_MaxNbrOfElements},
     {.first = ids::PS_TAB_1_MappedParamID_00, .count = 2},
-    {.first = ids::_LWRGSD_C1_Timeout},
+    {.first = ids::LWRGSD_C1_Timeout},
 };
 
 constexpr OrderRow kStage5[] = {

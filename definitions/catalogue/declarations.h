@@ -50,8 +50,11 @@ struct Points {
     std::int32_t count = 1;
 };
 
-// A family: its instances (first ID, stride, count), its members and their points.
+// A family: its name, its instances (first ID, stride, count), its members and their points. The name
+// (lower case, words joined by `_`) is the namespace under which the generated header of item IDs
+// gives the family's geometry: families::NAME::family, its member offsets and its counts.
 struct FamilyRows {
+    const char* name;
     Family instances;
     std::span<const Member> members;
     Points points = {};
@@ -62,6 +65,9 @@ struct Source {
     std::span<const std::span<const Item>> items;
     std::span<const FamilyRows> families;
 };
+
+// The catalogue's declarations, for the tool that writes the header of item IDs.
+const Source& source();
 
 // A name pattern read once: its length without the counters, and each counter's first number and
 // width. A pattern holds at most one `{..}` and one `[..]`; a single item's name holds neither.

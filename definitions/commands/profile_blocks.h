@@ -73,20 +73,20 @@ inline constexpr std::int32_t kDummy1Byte = ids::dummy_1_byte;
 inline constexpr std::int32_t kDummy2Bytes = ids::dummy_2_bytes;
 inline constexpr std::int32_t kDummy8Bytes = ids::dummy_8_bytes;
 // generator fillers of the physical block's header record
-inline constexpr std::int32_t kDummy8Bit = ids::__LWR__dummy__8bit;
-inline constexpr std::int32_t kDummy16Bit = ids::__LWR__dummy__16bit;
-inline constexpr std::int32_t kDummy32Bit = ids::__LWR__dummy__32bit;
+inline constexpr std::int32_t kDummy8Bit = ids::LWR_dummy_8bit;
+inline constexpr std::int32_t kDummy16Bit = ids::LWR_dummy_16bit;
+inline constexpr std::int32_t kDummy32Bit = ids::LWR_dummy_32bit;
 
 // ---- physical_block: identification reads ---------------------------------------------------------
 
 inline constexpr Member kPhysicalBlockMembers[] = {
-    {.command = ids::read__LWR__phys_device_man_id, .index = 10, .fields = {{ids::__LWR__phys_device_man_id}}},
-    {.command = ids::read__LWR__phys_device_id, .index = 11, .fields = {{ids::__LWR__phys_device_id}}},
-    {.command = ids::read__LWR__software_rev, .index = 8, .fields = {{ids::__LWR__phys_software_rev}}},
+    {.command = ids::read_LWR_phys_device_man_id, .index = 10, .fields = {{ids::LWR_phys_device_man_id}}},
+    {.command = ids::read_LWR_phys_device_id, .index = 11, .fields = {{ids::LWR_phys_device_id}}},
+    {.command = ids::read_LWR_software_rev, .index = 8, .fields = {{ids::LWR_phys_software_rev}}},
     // the 20-byte header record; only the profile revision is kept
-    {.command = ids::read__LWR__profile_rev, .index = 0,
+    {.command = ids::read_LWR_profile_rev, .index = 0,
      .fields = {{kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy32Bit}, {kDummy16Bit}, {kDummy16Bit},
-                {ids::__LWR__phys_profile_rev}, {kDummy8Bit}, {kDummy16Bit}, {kDummy16Bit}, {kDummy8Bit}}},
+                {ids::LWR_phys_profile_rev}, {kDummy8Bit}, {kDummy16Bit}, {kDummy16Bit}, {kDummy8Bit}}},
     {.command = ids::read_phys_device_man_id, .index = 10, .fields = {{ids::phys_device_man_id}}},
     {.command = ids::read_phys_device_id, .index = 11, .fields = {{ids::phys_device_id}}},
     {.command = ids::read_phys_software_rev, .index = 8, .fields = {{ids::phys_software_rev}}},

@@ -11,7 +11,6 @@
 
 namespace families::analog_input_block {
 
-inline constexpr Family family{ids::block_AI_01, ids::block_AI_02 - ids::block_AI_01, 20};
 
 // --- Member offsets (block 1's ID is block_AI_01 + offset) ---------------------------------------
 inline constexpr std::int32_t stRev = ids::AI_01_st_rev - family.first;

@@ -10,7 +10,6 @@
 
 namespace families::display_input {
 
-inline constexpr Family family{ids::DYInput1Source_1, ids::DYInput2Source_1 - ids::DYInput1Source_1, 10};
 inline constexpr std::int32_t source = ids::DYInput1Source_1 - family.first;
 inline constexpr std::int32_t text = ids::DYInput1Text_1 - family.first;
 

@@ -12,12 +12,12 @@
 
 namespace families::linearisation_table {
 
-inline constexpr std::int32_t kTables = 10;
-inline constexpr std::int32_t kPoints = 32;  // points 0-31 per table
+inline constexpr std::int32_t kTables = linearisation_tool_variables::family.count;
+inline constexpr std::int32_t kPoints = linearisation_point_values::kPoints;  // points 0-31 per table
 
 // The table's local variables: the tool's status and progress callbacks, the X and Y value types, the
 // tank list, the channel's customer unit as the tool edits it, and the device channel it belongs to.
-inline constexpr Family variables{ids::StatusCallback_00, ids::StatusCallback_01 - ids::StatusCallback_00, kTables};
+inline constexpr Family variables = linearisation_tool_variables::family;
 inline constexpr std::int32_t statusCallback = ids::StatusCallback_00 - variables.first;
 inline constexpr std::int32_t progressCallback = ids::ProgressCallback_00 - variables.first;
 inline constexpr std::int32_t linTypeX = ids::LinTypeX_00 - variables.first;
@@ -27,13 +27,13 @@ inline constexpr std::int32_t customerUnitLocal = ids::LECustomerUnit16_1_LOCAL 
 inline constexpr std::int32_t tofDeviceChannel = ids::TofDeviceChannel1 - variables.first;
 
 // The table's transfer methods: read from the device, abort a write, write to the device.
-inline constexpr Family methods{ids::ReadTableFromDevice_00, ids::ReadTableFromDevice_01 - ids::ReadTableFromDevice_00, kTables};
+inline constexpr Family methods = linearisation_table_methods::family;
 inline constexpr std::int32_t readTableFromDevice = ids::ReadTableFromDevice_00 - methods.first;
 inline constexpr std::int32_t abortWriteTableToDevice = ids::abort_WriteTableToDevice_00 - methods.first;
 inline constexpr std::int32_t writeTableToDevice = ids::WriteTableToDevice_00 - methods.first;
 
 // The table's index collections, in the tool's order.
-inline constexpr Family collections{ids::LinearisationArray_00, ids::LinearisationArray_01 - ids::LinearisationArray_00, kTables};
+inline constexpr Family collections = linearisation_collections::family;
 inline constexpr std::int32_t arrayCollection = ids::LinearisationArray_00 - collections.first;
 inline constexpr std::int32_t methodsCollection = ids::LinearisationMethods_00 - collections.first;
 inline constexpr std::int32_t variablesCollection = ids::LinearisationVariables_00 - collections.first;
@@ -45,19 +45,19 @@ inline constexpr std::int32_t variableSet = ids::LinearisationVariables_00_00 - 
 constexpr std::int32_t menu(std::int32_t k) { return ids::LinearisationMenu_00_00 + (k - 1); }
 
 // The table's two point arrays: the X values, then the Y values.
-inline constexpr Family pointArrays{ids::XValue_00_00, ids::XValue_01_00 - ids::XValue_00_00, kTables};
+inline constexpr Family pointArrays = linearisation_point_arrays::family;
 inline constexpr std::int32_t xArray = ids::XValue_00_00 - pointArrays.first;
 inline constexpr std::int32_t yArray = ids::YValue_00_00 - pointArrays.first;
 
 // The points' variables: point n's Y value LE_InputVolume_k_n at offset 2n, its X value
 // LEInputLevelManual_k_n right after it.
-inline constexpr Family pointVariables{ids::LE_InputVolume_1_0, ids::LE_InputVolume_2_0 - ids::LE_InputVolume_1_0, kTables};
+inline constexpr Family pointVariables = linearisation_point_values::family;
 constexpr std::int32_t yValue(std::int32_t n) { return 2 * n; }
 constexpr std::int32_t xValue(std::int32_t n) { return yValue(n) + (ids::LEInputLevelManual_1_0 - ids::LE_InputVolume_1_0); }
 
 // The points' commands: point n's read command read_XY_LE_Input_k_n at offset 2n, its write twin right
 // after it; both carry the point's X and Y values (see definitions/commands/linearisation_points.h).
-inline constexpr Family pointCommands{ids::read_XY_LE_Input_1_0, ids::read_XY_LE_Input_2_0 - ids::read_XY_LE_Input_1_0, kTables};
+inline constexpr Family pointCommands = linearisation_point_commands::family;
 constexpr std::int32_t readPoint(std::int32_t n) { return 2 * n; }
 constexpr std::int32_t writePoint(std::int32_t n) { return readPoint(n) + (ids::write_XY_LE_Input_1_0 - ids::read_XY_LE_Input_1_0); }
 
@@ -67,8 +67,7 @@ constexpr std::int32_t pointSlot(std::int32_t k) { return 92 + 2 * k; }
 // The methods that copy the customer unit between LECustomerUnit16_k_LOCAL and LECustomerUnit16_k: the
 // one run after an edit of the local copy (SET_LECustomerUnit16_LOCAL_k), then SET_LECustomerUnit16_k,
 // which the tool's edit of the local copy runs.
-inline constexpr Family customerUnitMethods{ids::SET_LECustomerUnit16_LOCAL_1,
-                                            ids::SET_LECustomerUnit16_LOCAL_2 - ids::SET_LECustomerUnit16_LOCAL_1, kTables};
+inline constexpr Family customerUnitMethods = customer_unit_methods::family;
 inline constexpr std::int32_t setCustomerUnitLocal = ids::SET_LECustomerUnit16_LOCAL_1 - customerUnitMethods.first;
 inline constexpr std::int32_t setCustomerUnit = ids::SET_LECustomerUnit16_1 - customerUnitMethods.first;
 

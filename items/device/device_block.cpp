@@ -471,12 +471,11 @@ void revisionNumber(VariableForm& v) {
 // --- Electronics cards 1-8 ---------------------------------------------------------------------------
 
 // Card k's name, serial number, hardware version and hardware revision, one card after the other.
-constexpr Family kCards{ids::RBCard1Name, ids::RBCard2Name - ids::RBCard1Name, 8};
+constexpr Family kCards = families::cards::family;
 constexpr std::int32_t kCardName = 0;
-constexpr std::int32_t kCardSerialNo = ids::RBCard1SerialNo - kCards.first;
-constexpr std::int32_t kCardHardwareVersion = ids::RBCard1HardwareVersion - kCards.first;
-constexpr std::int32_t kCardHardwareRevision = ids::RBCard1HardwareRevision - kCards.first;
-static_assert(kCards.last(kCardHardwareRevision) == ids::RBCard8HardwareRevision);
+constexpr std::int32_t kCardSerialNo = families::cards::RBCardSerialNo;
+constexpr std::int32_t kCardHardwareVersion = families::cards::RBCardHardwareVersion;
+constexpr std::int32_t kCardHardwareRevision = families::cards::RBCardHardwareRevision;
 
 // "|en|card" + the card's digit + the member's suffix, for cards 1-8.
 constexpr auto kCardNameLabels = text::numbered<kCards.count, 24>("|en|card# name");

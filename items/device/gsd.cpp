@@ -50,7 +50,7 @@ constexpr auto kStationParameters = std::to_array<StationParameter>({
     {.label = "SlaveUserData", .size = 256, .text = ""},
 });
 
-static_assert(ids::_LWRGSD_SIFlag + static_cast<std::int32_t>(kStationParameters.size()) - 1 == ids::_LWRGSD_SlaveUserData,
+static_assert(ids::LWRGSD_SIFlag + static_cast<std::int32_t>(kStationParameters.size()) - 1 == ids::LWRGSD_SlaveUserData,
               "a row for every station parameter");
 
 void stationParameter(VariableForm& v) {
@@ -65,10 +65,9 @@ void stationParameter(VariableForm& v) {
 // --- Configuration slots ----------------------------------------------------------------------
 
 // Slot NN (01-20): _LWRGSD_ChannelSetupNN, then _LWRGSD_ChannelProtectionSlotNN.
-constexpr Family kSlots{ids::_LWRGSD_ChannelSetup01, ids::_LWRGSD_ChannelSetup02 - ids::_LWRGSD_ChannelSetup01, 20};
-constexpr std::int32_t kChannelSetup = 0;
-constexpr std::int32_t kChannelProtection = ids::_LWRGSD_ChannelProtectionSlot01 - kSlots.first;
-static_assert(kSlots.last(kChannelProtection) == ids::_LWRGSD_ChannelProtectionSlot20);
+constexpr Family kSlots = families::gsd_channel_slots::family;
+constexpr std::int32_t kChannelSetup = families::gsd_channel_slots::LWRGSD_ChannelSetup;
+constexpr std::int32_t kChannelProtection = families::gsd_channel_slots::LWRGSD_ChannelProtectionSlot;
 
 // The slots' labels: a prefix followed by the two-digit slot number ("AI-01", "Protection 20").
 constexpr auto kSetupLabels = text::numbered<kSlots.count, 16>("AI-#", 1, 2);
@@ -103,10 +102,10 @@ void channelModuleSetup(MenuForm& m) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery(ids::_LWRGSD_SIFlag, ids::_LWRGSD_SlaveUserData, 1, asVariable<stationParameter>),
+    bindEvery(ids::LWRGSD_SIFlag, ids::LWRGSD_SlaveUserData, 1, asVariable<stationParameter>),
     bindFamily(kSlots, kChannelSetup, asVariable<channelSetupVariable>),
     bindFamily(kSlots, kChannelProtection, asVariable<channelProtection>),
-    bindOne(ids::_LWRGSD_channel_module_setup, asMenu<channelModuleSetup>),
+    bindOne(ids::LWRGSD_channel_module_setup, asMenu<channelModuleSetup>),
 });
 
 }  // namespace

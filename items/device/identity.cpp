@@ -378,7 +378,7 @@ void confirmOrderCode(MethodRun& run) {
 
 // Registered by the validation when the device's order code differs from the offline one.
 void deviceDifferentAbort(MethodRun& run) {
-    run.putIntValue(ids::__LWR__DTMOnlineState, kWrongDevice);
+    run.putIntValue(ids::LWR_DTMOnlineState, kWrongDevice);
     run.commitValues();
 }
 
@@ -414,7 +414,7 @@ void validateDevice(MethodRun& run) {
     const std::int32_t offValue = run.getIntValue(localFeature(position::levelinputs));
     if (onValue == offValue) return;
     run.addAbortMethod(ids::OrdercodeOfTheDeviceIsDifferent_abort);
-    run.putIntValue(ids::__LWR__DTMOnlineState, kWrongDevice);
+    run.putIntValue(ids::LWR_DTMOnlineState, kWrongDevice);
     run.commitValues();
     run.setLocalVariables({{"onValue", CDDCommonVariant(onValue)},
                            {"offValue", CDDCommonVariant(offValue)},
@@ -498,7 +498,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::SET_LECustomerUnit16_LOCAL_1, ids::SET_LECustomerUnit16_10, 1, asMethod<unlabelled>).withRow(kOnlineRow),
     bindOne(ids::m_syncFamilyToHeader, asMethod<syncFamilyAttributes>),
     bindOne(ids::ConfirmOrderCode, asMethod<confirmOrderCodeAttributes>),
-    bindOne(ids::__LWR__ValidateDevice, asMethod<unlabelled>).withRow(kOnlineRow),
+    bindOne(ids::LWR_ValidateDevice, asMethod<unlabelled>).withRow(kOnlineRow),
     bindOne(ids::OrdercodeOfTheDeviceIsDifferent_abort, asMethod<unlabelled>).withRow(kOnlineRow),
     bindOne(ids::avoid_W103, asMethod<avoidW103Attributes>),
     bindOne(ids::post_edit_RBDistanceUnit16, asMethod<unlabelled>).withRow(kOfflineRow),
@@ -518,7 +518,7 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindFamily(lin::customerUnitMethods, lin::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocalRow),
     bindOne(ids::m_syncFamilyToHeader, asMethodBody<syncFamilyToHeader>),
     bindOne(ids::ConfirmOrderCode, asMethodBody<confirmOrderCode>),
-    bindOne(ids::__LWR__ValidateDevice, asMethodBody<validateDevice>),
+    bindOne(ids::LWR_ValidateDevice, asMethodBody<validateDevice>),
     bindOne(ids::OrdercodeOfTheDeviceIsDifferent_abort, asMethodBody<deviceDifferentAbort>),
     bindOne(ids::avoid_W103, asMethodBody<avoidW103>),
     bindOne(ids::post_edit_RBDistanceUnit16, asMethodBody<postEditDistanceUnit>),

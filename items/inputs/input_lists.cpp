@@ -26,10 +26,8 @@ namespace cb = families::calculation_block;
 // --- The sensor input-list collections --------------------------------------------------------
 
 // The collections of sensors 1-10 and of their debug inputs, one ID apart.
-constexpr Family kSensorLists{ids::var_collection_SensorInputList0_Sensor1, 1, sc::family.count};
-constexpr Family kDebugLists{ids::var_collection_SensorInputList0_Sensor1Debug, 1, sc::family.count};
-static_assert(kSensorLists.last() == ids::var_collection_SensorInputList0_Sensor10);
-static_assert(kDebugLists.last() == ids::var_collection_SensorInputList0_Sensor10Debug);
+constexpr Family kSensorLists = families::sensor_input_lists::family;
+constexpr Family kDebugLists = families::sensor_input_debug_lists::family;
 
 // A member of a list: its key and the sensor channel's member it names.
 struct ListMember {

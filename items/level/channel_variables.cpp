@@ -35,7 +35,7 @@ using channels::NumberedLabel;
 using channels::UnitCase;
 using channels::UnitSelection;
 
-constexpr std::int32_t kChannels = 10;
+constexpr std::int32_t kChannels = lc::family.count;
 
 // The channel's block-count guard: more level blocks than 0 in channels 1-5, than 5 in 6-10.
 channels::BlockGuard guardOf(VariableForm& v) {
@@ -143,7 +143,7 @@ constexpr NumberedLabel kClearMinMaxLabels = text::numbered<kChannels>("|en|rese
 using inputs::debugCode;
 using inputs::distanceCode;
 using inputs::kNoSourceCode;
-constexpr std::int32_t kSensors = 10;
+constexpr std::int32_t kSensors = families::sensor_channel::family.count;
 constexpr auto kSensorTexts =
     text::numbered<kSensors, 96>("|en|sensor #|de|Sensor #|es|sensor #|it|sensore #|nl|sensor #|fr|sonde #");
 // "sensor n debug", English only; sensor 10's is written "sensor10 debug", without the blank.
@@ -574,7 +574,7 @@ constexpr void bindRows(const std::array<Row, N>& rows, FormFunction<AttributeCa
         into[at++] = bindFamily(lc::family, rows[r].offset, form).withRow(static_cast<std::int32_t>(r));
 }
 
-constexpr std::int32_t kVariablesPerChannel = 62;
+constexpr std::int32_t kVariablesPerChannel = lc::kVariables;
 
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kVariablesPerChannel> all{};

@@ -36,7 +36,7 @@ using enum AccessPlace;
 constexpr EntryRow kPrintEntries[] = {{.id = ids::matrix_parameters_offline}, {.id = ids::device_data_offline}};
 constexpr EntryRow kRootEntries[] = {{.id = ids::matrix_parameters_offline},
                                      {.id = ids::device_data_offline},
-                                     {.id = ids::_LWRGSD_channel_module_setup},
+                                     {.id = ids::LWRGSD_channel_module_setup},
                                      {.id = ids::OrderCode_MAIN_OFFLINE}};
 // Offline the password/reset menu has no reset code and no lock test.
 constexpr EntryRow kPasswordResetEntries[] = {{.id = ids::RBLockingCode}, {.id = ids::RBStatusLocking}};

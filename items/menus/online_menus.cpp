@@ -79,8 +79,7 @@ void onlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
 // Entry menus with conditions
 
 // PS_TAB_0_MappedParamID_00 to _29.
-constexpr Family kMappedParameters{ids::PS_TAB_0_MappedParamID_00,
-                                   ids::PS_TAB_0_MappedParamID_01 - ids::PS_TAB_0_MappedParamID_00, 30};
+constexpr Family kMappedParameters = families::mapped_parameter_ids::family;
 
 void observeMenu(MenuForm& m) {  // DTM_observe_menu
     m.head({.access = Offline, .label = "|de|Beobachten|en|observe|es|observar|fr|Observez|it|osservi|nl|observeren"});
@@ -89,8 +88,7 @@ void observeMenu(MenuForm& m) {  // DTM_observe_menu
 }
 
 // The context menus grpSimulation_Ik_CONTEXTMENU, channel k's at id(k).
-constexpr Family kSimulationContextMenus{ids::grpSimulation_I1_CONTEXTMENU,
-                                         ids::grpSimulation_I2_CONTEXTMENU - ids::grpSimulation_I1_CONTEXTMENU, 10};
+constexpr Family kSimulationContextMenus = families::simulation_context_menus::family;
 
 void simulationMenu(MenuForm& m) {  // DTM_Simulation_menu
     m.head({.access = Online, .label = "Force", .place = AfterLabel});

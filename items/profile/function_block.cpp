@@ -350,7 +350,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::method_set_status_limit_1, asMethod<statusLimitMethod>),
     bindOne(ids::method_set_status_limit_1_offline, asMethod<statusLimitMethodOffline>),
     // Physical-block identification, DTM state and order code.
-    bindOne(ids::_LWRGSD_C1_Timeout, asVariable<gsdC1Timeout>),
+    bindOne(ids::LWRGSD_C1_Timeout, asVariable<gsdC1Timeout>),
     bindOne(ids::phys_device_man_id, asVariable<physDeviceManId>),
     bindOne(ids::phys_device_id, asVariable<physDeviceId>),
     bindOne(ids::phys_software_rev, asVariable<physSoftwareRev>),
@@ -359,7 +359,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::OrderCode_MENU_OFFLINE, asMenu<orderCodeMenuOffline>),
     bindOne(ids::OrderCode_MAIN_OFFLINE, asMenu<orderCodeMainOffline>),
     bindOne(ids::post_read_phys_device_id, asMethod<postReadDeviceIdMethod>),
-    bindOne(ids::__LWR__DTMOnlineState, asVariable<dtmOnlineState>),
+    bindOne(ids::LWR_DTMOnlineState, asVariable<dtmOnlineState>),
     bindOne(ids::is_Online, asVariable<isOnline>),
     bindOne(ids::PrintActivate, asVariable<printActivate>),
     bindOne(ids::RBOrderCode23_refresh, asCalculator(&orderCodeRefresh, catalogue::Kind::Refresh)),

@@ -23,8 +23,7 @@ namespace items::relations {
 namespace {
 
 // The relations of channel k: its nine relations, in the order of kRelations.
-constexpr Family kChannelRelations{ids::USDistanceUnit16_1_relation,
-                                   ids::USDistanceUnit16_2_relation - ids::USDistanceUnit16_1_relation, 10};
+constexpr Family kChannelRelations = families::channel_unit_relations::family;
 constexpr std::size_t kMostMembers = 15;
 
 // RefDistanceFound_mm_1: a sensor-channel variable whose twins lie outside the channel runs, one

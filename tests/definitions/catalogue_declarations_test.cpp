@@ -34,8 +34,8 @@ TEST(CatalogueDeclarations, CountersKeepTheirDigitsAndGrowPastThem) {
         {2, K::Command, "rw_{8}_[0]"},
     };
     static constexpr FamilyRows kGoodFamilies[] = {
-        {{.first = 10, .stride = 20, .count = 11}, std::span<const Member>(kGood, 2)},
-        {{.first = 300, .stride = 8, .count = 3}, std::span<const Member>(kGood + 2, 1), {.stride = 2, .count = 4}},
+        {"ai", {.first = 10, .stride = 20, .count = 11}, std::span<const Member>(kGood, 2)},
+        {"rw", {.first = 300, .stride = 8, .count = 3}, std::span<const Member>(kGood + 2, 1), {.stride = 2, .count = 4}},
     };
     constexpr Source source{kLists, kGoodFamilies};
     constexpr std::size_t size = poolSize(source);
@@ -65,9 +65,9 @@ TEST(CatalogueDeclarations, MalformedCountersAreRefused) {
 // row at an ID, a row beyond the last ID or a missing row is refused.
 TEST(CatalogueDeclarations, TableTakesEveryIdOnce) {
     static constexpr Member kAll[] = {{0, K::Method, "m_{1}"}};
-    static constexpr FamilyRows kEvery[] = {{{.first = 1, .stride = 1, .count = catalogue::kLastId}, kAll}};
-    static constexpr FamilyRows kAllButLast[] = {{{.first = 1, .stride = 1, .count = catalogue::kLastId - 1}, kAll}};
-    static constexpr FamilyRows kOneBeyond[] = {{{.first = 1, .stride = 1, .count = catalogue::kLastId + 1}, kAll}};
+    static constexpr FamilyRows kEvery[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId}, kAll}};
+    static constexpr FamilyRows kAllButLast[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId - 1}, kAll}};
+    static constexpr FamilyRows kOneBeyond[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId + 1}, kAll}};
     static constexpr Item kTwice[] = {{5, K::Menu, "again"}};
     static constexpr std::span<const Item> kNoItems[] = {std::span<const Item>{}};
     static constexpr std::span<const Item> kTwiceList[] = {kTwice};

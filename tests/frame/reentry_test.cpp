@@ -169,7 +169,7 @@ TEST_F(ReentryTest, DetachOrRebuildFromACallbackIsRefusedAndTheQuestionFails) {
         {"attributes of a lock-guarded parameter (reads values)",
          [&] { return attributes(ids::profile_phys_tag_desc); }, "item not available"},
         {"attributes of a command (asks for its block)",
-         [&] { return attributes(ids::read__LWR__phys_device_man_id); }, "item not available"},
+         [&] { return attributes(ids::read_LWR_phys_device_man_id); }, "item not available"},
         {"attributes of a menu whose entries depend on values",
          [&] { return attributes(ids::device_data_offline); }, "item not available"},
         {"attributes of a method whose validity reads values",

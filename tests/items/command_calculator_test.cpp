@@ -57,7 +57,7 @@ TEST_F(CommandFormTest, SlotAddressedWriteFillsTheRequestBeforeAttachingTheReply
 
 TEST_F(CommandFormTest, BlockAddressedReadAsksTheModelForItsBlock) {
     trace(2);  // the host calculates the block's own attributes at its first query
-    const std::vector<std::string> lines = trace(ids::read__LWR__phys_device_man_id);
+    const std::vector<std::string> lines = trace(ids::read_LWR_phys_device_man_id);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "host: getModel()");
     EXPECT_EQ(lines[1], "host: getBlock(7, 11393 physical_block)");
