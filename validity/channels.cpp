@@ -241,6 +241,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kChannelValidity{{}, kValidity, {}};
+const AreaBindings kChannelValidity{"validity::kChannelValidity", {}, kValidity, {}};
 
 }  // namespace validity

@@ -348,6 +348,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kHelperValidity{{}, kValidity, {}};
+const AreaBindings kHelperValidity{"validity::kHelperValidity", {}, kValidity, {}};
 
 }  // namespace validity

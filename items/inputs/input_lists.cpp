@@ -112,6 +112,6 @@ constexpr auto kCalculators = [] {
 
 }  // namespace
 
-const AreaBindings kInputLists{kCalculators, {}, {}};
+const AreaBindings kInputLists{"items::inputs::kInputLists", kCalculators, {}, {}};
 
 }  // namespace items::inputs

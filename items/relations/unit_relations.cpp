@@ -177,6 +177,6 @@ constexpr auto kCalculators = [] {
 
 }  // namespace
 
-const AreaBindings kUnitRelations{kCalculators, {}, {}};
+const AreaBindings kUnitRelations{"items::relations::kUnitRelations", kCalculators, {}, {}};
 
 }  // namespace items::relations
