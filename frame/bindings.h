@@ -7,12 +7,15 @@
 // Place instead of one function per row. The frame expands the bindings of every area into one
 // table per role, indexed by definition ID, so a request costs one indexed read.
 //
-// An ID is bound once per role. An area that means to replace one of its own bindings for some
+// Every item is bound in every role it has (the build reports an item left out), and an ID is
+// bound once per role. An area that means to replace one of its own bindings for some
 // IDs says so with `replacing()`; any other ID bound twice, across areas or within one, is a
 // fault that the build reports (dispatch::bindingProblems, run by tools/check_bindings).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -79,6 +82,42 @@ constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std
 template <class Function>
 constexpr Binding<Function> bindFamily(const Family& family, std::int32_t offset, FormFunction<Function> form) {
     return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
+}
+
+// The validity form of the items that are valid at all times: no function; the frame answers such
+// an item "valid" without a question to the host. Every variable, menu and method is bound in the
+// validity role, to a condition of its own or explicitly to this form, so that a lost binding is a
+// fault the build reports. A binding of this form covers the variables, menus and methods among its
+// IDs; items of other kinds among them have no validity answer and are passed over.
+inline constexpr FormFunction<ValidityFunction> kValidAtAllTimes{
+    nullptr, kindSet(catalogue::Kind::Variable, catalogue::Kind::Menu, catalogue::Kind::Method)};
+
+// The variables, menus and methods among IDs first..last are valid at all times.
+constexpr Binding<ValidityFunction> validAtAllTimes(std::int32_t first, std::int32_t last) {
+    return bindEvery(first, last, 1, kValidAtAllTimes);
+}
+
+// The variable, menu or method `id` is valid at all times.
+constexpr Binding<ValidityFunction> validAtAllTimes(std::int32_t id) { return validAtAllTimes(id, id); }
+
+// The items first..last of instance 1 of `family` and the same members of every other instance
+// are valid at all times: one binding per instance.
+template <const Family& family>
+constexpr std::array<Binding<ValidityFunction>, family.count> validAtAllTimesInEvery(std::int32_t first,
+                                                                                      std::int32_t last) {
+    std::array<Binding<ValidityFunction>, family.count> bindings{};
+    for (std::int32_t k = 1; k <= family.count; ++k)
+        bindings[static_cast<std::size_t>(k - 1)] = validAtAllTimes(first + family.shift(k), last + family.shift(k));
+    return bindings;
+}
+
+// The bindings of several lists, in order, as one list.
+template <class Function, std::size_t... Sizes>
+constexpr std::array<Binding<Function>, (Sizes + ...)> joined(const std::array<Binding<Function>, Sizes>&... lists) {
+    std::array<Binding<Function>, (Sizes + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(lists.begin(), lists.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += Sizes), ...);
+    return all;
 }
 
 // Every ID of a binding with its place, in order.

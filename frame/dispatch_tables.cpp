@@ -1,6 +1,8 @@
 #include "frame/dispatch_tables.h"
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 #include "definitions/command_table.h"
 #include "frame/module_parts.h"
@@ -40,42 +42,56 @@ const DispatchTable<MethodEntry>& methodEntries() {
     return table;
 }
 
-std::string describe(const char* role, std::size_t area, std::int32_t first, std::int32_t last, std::int32_t step) {
+std::string describe(const char* role, const AreaBindings& area, std::int32_t first, std::int32_t last,
+                     std::int32_t step) {
     return std::string(role) + " binding " + std::to_string(first) + ".." + std::to_string(last) + " step " +
-           std::to_string(step) + " of area " + std::to_string(area);
+           std::to_string(step) + " of area " + area.name;
 }
 
 std::string itemText(std::int32_t id) { return std::to_string(id) + " (" + catalogue::item(id).name + ")"; }
 
+constexpr std::size_t kUnbound = static_cast<std::size_t>(-1);
+
+// For every ID, the index of the area that binds it in one role (kUnbound where none does).
+using Owners = std::array<std::size_t, catalogue::kTableSize>;
+
+// A validity binding without a function is one of kValidAtAllTimes: it covers only the items of
+// its kinds among its IDs.
 template <class Function>
-void checkRole(const char* role, std::span<const AreaBindings* const> areas, Role<Function> member,
-               std::vector<std::string>& problems) {
-    constexpr std::size_t kUnbound = static_cast<std::size_t>(-1);
-    std::array<std::size_t, catalogue::kTableSize> owner;
+bool coversOnlyItsKinds(const Binding<Function>& b) {
+    return std::is_same_v<Function, ValidityFunction> && b.function == nullptr;
+}
+
+template <class Function>
+Owners checkRole(const char* role, std::span<const AreaBindings* const> areas, Role<Function> member,
+                 std::vector<std::string>& problems) {
+    Owners owner;
     owner.fill(kUnbound);
     for (std::size_t area = 0; area < areas.size(); ++area) {
         for (const Binding<Function>& b : areas[area]->*member) {
-            const std::string where = describe(role, area, b.first, b.last, b.step);
+            const std::string where = describe(role, *areas[area], b.first, b.last, b.step);
             if (b.step <= 0 || b.first > b.last || !catalogue::isItemId(b.first) ||
                 !catalogue::isItemId(b.last)) {
                 problems.push_back(where + ": not a range of item IDs");
                 continue;
             }
-            if (b.function == nullptr) problems.push_back(where + ": no function");
+            if (b.function == nullptr && !coversOnlyItsKinds(b))
+                problems.push_back(where + ": no function");
             if (b.kinds == 0) problems.push_back(where + ": its form declares no kind of item");
             bool replacedSomething = false;
             std::int32_t wrongKinds = 0, bound = 0;
             std::string firstWrongKind, firstBound;
             for (std::int32_t id = b.first; id <= b.last; id += b.step) {
                 const auto at = static_cast<std::size_t>(id);
-                if (b.kinds != 0 && (b.kinds & kindSet(catalogue::item(id).kind)) == 0 && wrongKinds++ == 0)
-                    firstWrongKind = itemText(id);
+                const bool ofItsKinds = (b.kinds & kindSet(catalogue::item(id).kind)) != 0;
+                if (!ofItsKinds && coversOnlyItsKinds(b)) continue;
+                if (b.kinds != 0 && !ofItsKinds && wrongKinds++ == 0) firstWrongKind = itemText(id);
                 if (owner[at] == kUnbound) {
                     owner[at] = area;
                 } else if (b.replaces && owner[at] == area) {
                     replacedSomething = true;
                 } else if (bound++ == 0) {
-                    firstBound = itemText(id) + " is already bound by area " + std::to_string(owner[at]);
+                    firstBound = itemText(id) + " is already bound by area " + areas[owner[at]]->name;
                 }
             }
             if (wrongKinds != 0)
@@ -86,7 +102,21 @@ void checkRole(const char* role, std::span<const AreaBindings* const> areas, Rol
             if (b.replaces && !replacedSomething) problems.push_back(where + ": replaces nothing");
         }
     }
+    return owner;
 }
+
+// One line for each item of the kinds `needed` that no area binds in the role.
+void reportUnbound(const char* missing, const Owners& owner, KindSet needed, bool commandsHaveTheirForm,
+                   std::vector<std::string>& problems) {
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
+        const catalogue::Kind kind = catalogue::item(id).kind;
+        if ((needed & kindSet(kind)) == 0 || owner[static_cast<std::size_t>(id)] != kUnbound) continue;
+        if (commandsHaveTheirForm && kind == catalogue::Kind::Command && commands::entry(id).isCommand()) continue;
+        problems.push_back(itemText(id) + " has no " + missing);
+    }
+}
+
+constexpr KindSet kEveryKind = ~KindSet{0};
 
 }  // namespace
 
@@ -100,11 +130,28 @@ Bound<ValidityFunction> validityFunction(std::int32_t id) { return validityFunct
 
 Bound<MethodEntry> methodEntry(std::int32_t id) { return methodEntries()[static_cast<std::size_t>(id)]; }
 
-std::vector<std::string> bindingProblems(std::span<const AreaBindings* const> areas) {
+std::vector<std::string> bindingFaults(std::span<const AreaBindings* const> areas) {
     std::vector<std::string> problems;
     checkRole("attribute", areas, &AreaBindings::calculators, problems);
     checkRole("validity", areas, &AreaBindings::validity, problems);
     checkRole("method", areas, &AreaBindings::methods, problems);
+    return problems;
+}
+
+std::vector<std::string> unboundItems(std::span<const AreaBindings* const> areas) {
+    std::vector<std::string> faults, problems;
+    reportUnbound("attribute calculator", checkRole("attribute", areas, &AreaBindings::calculators, faults), kEveryKind,
+                  true, problems);
+    reportUnbound("validity binding", checkRole("validity", areas, &AreaBindings::validity, faults),
+                  kValidAtAllTimes.kinds, false, problems);
+    reportUnbound("method entry", checkRole("method", areas, &AreaBindings::methods, faults),
+                  kindSet(catalogue::Kind::Method), false, problems);
+    return problems;
+}
+
+std::vector<std::string> bindingProblems(std::span<const AreaBindings* const> areas) {
+    std::vector<std::string> problems = bindingFaults(areas);
+    for (std::string& line : unboundItems(areas)) problems.push_back(std::move(line));
     return problems;
 }
 

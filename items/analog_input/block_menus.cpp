@@ -205,8 +205,13 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindFamily(ai::family, ai::checkAlarmHys, asMethodBody<checkAlarmHys>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
+                                  validAtAllTimesInEvery<ai::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<ai::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
+
 }  // namespace
 
-const AreaBindings kBlockMenus{kCalculators, {}, kMethods};
+const AreaBindings kBlockMenus{"items::analog_input::kBlockMenus", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::analog_input

@@ -268,8 +268,13 @@ constexpr auto kCalculators = [] {
     return all;
 }();
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
+                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
+
 }  // namespace
 
-const AreaBindings kBlockParameters{kCalculators, {}, {}};
+const AreaBindings kBlockParameters{"items::analog_input::kBlockParameters", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::analog_input

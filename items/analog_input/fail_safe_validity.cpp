@@ -26,6 +26,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kIdentificationValidity{{}, kValidity, {}};
+const AreaBindings kIdentificationValidity{"validity::kIdentificationValidity", {}, kValidity, {}};
 
 }  // namespace items::analog_input

@@ -70,8 +70,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ai::outStatusShown(1), ai::outStatusShown(kBlocks), 1, asVariable<outputStatus>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::AILSInputValue, ids::AIOutStatus_AIOut_20),
+});
+
 }  // namespace
 
-const AreaBindings kSelectorsOutputs{kCalculators, {}, {}};
+const AreaBindings kSelectorsOutputs{"items::analog_input::kSelectorsOutputs", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::analog_input

@@ -93,8 +93,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ai::inputSource(1), ai::inputSource(ai::family.count), 1, asVariable<numberedSource>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::AIInputSource, ids::AIInputSource_20),
+});
+
 }  // namespace
 
-const AreaBindings kSourceSelection{kCalculators, {}, {}};
+const AreaBindings kSourceSelection{"items::analog_input::kSourceSelection", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::analog_input

@@ -47,6 +47,6 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 }  // namespace
 
-const AreaBindings kBlocks{kCalculators, {}, {}};
+const AreaBindings kBlocks{"items::device::kBlocks", kCalculators, {}, {}};
 
 }  // namespace items::device

@@ -751,9 +751,19 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::RBOrderCode23_LOCAL, asVariable<orderCode23>).withRow(kLocalOrderCodeRow),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::RBOrderCode, ids::USProfileRevision_10),
+    validAtAllTimes(ids::RefDistanceAmplitude_dB),
+    validAtAllTimes(ids::RefDistanceRelAmplitude_dB),
+    validAtAllTimes(ids::RefDistanceFound_mm),
+    validAtAllTimes(ids::RBDeviceName, ids::RBDD_REV),
+    validAtAllTimes(ids::RBCard1Name, ids::RBActualNumberOfHOBlocks),
+});
+
 }  // namespace
 
-const AreaBindings kDeviceBlock{kCalculators, {}, {}};
+const AreaBindings kDeviceBlock{"items::device::kDeviceBlock", kCalculators, kAlwaysValid, {}};
 
 // RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes. Its
 // range is the one the module's settings hold for the codes that stand for its values.

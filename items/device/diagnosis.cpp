@@ -46,8 +46,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DTM_HeaderDummy, asMenu<headerDummy>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::MenuDiagnosticsGeneral, ids::DTM_HeaderDummy),
+});
+
 }  // namespace
 
-const AreaBindings kDiagnosis{kCalculators, {}, {}};
+const AreaBindings kDiagnosis{"items::device::kDiagnosis", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::device

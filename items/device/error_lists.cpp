@@ -52,9 +52,14 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::RBActualError1, ids::RBLastError10, 1, asVariable<errorListVariable>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::RBActualError1, ids::RBLastError10),
+});
+
 }  // namespace
 
 // No validity functions: the twenty variables are valid at all times.
-const AreaBindings kErrorLists{kCalculators, {}, {}};
+const AreaBindings kErrorLists{"items::device::kErrorLists", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::device

@@ -108,8 +108,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::LWRGSD_channel_module_setup, asMenu<channelModuleSetup>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::_LWRGSD_SIFlag, ids::_LWRGSD_channel_module_setup),
+});
+
 }  // namespace
 
-const AreaBindings kGsd{kCalculators, {}, {}};
+const AreaBindings kGsd{"items::device::kGsd", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::device

@@ -91,8 +91,14 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::meth_Dummy, asMethodBody<methDummyBody>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(catalogue::kFirstId, ids::DeviceNameLocal),
+    validAtAllTimes(ids::meth_Dummy),
+});
+
 }  // namespace
 
-const AreaBindings kIdentification{kCalculators, {}, kMethods};
+const AreaBindings kIdentification{"items::device::kIdentification", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::device

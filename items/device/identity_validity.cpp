@@ -31,6 +31,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kIdentityValidity{{}, kValidity, {}};
+const AreaBindings kIdentityValidity{"validity::kIdentityValidity", {}, kValidity, {}};
 
 }  // namespace items::device

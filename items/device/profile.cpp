@@ -210,8 +210,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::profile_phys_ident_number, asVariable<identNumber>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::MenuProfile, ids::profile_phys_ident_number),
+});
+
 }  // namespace
 
-const AreaBindings kProfile{kCalculators, {}, {}};
+const AreaBindings kProfile{"items::device::kProfile", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::device

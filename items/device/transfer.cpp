@@ -399,8 +399,13 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_read_ReadFromDeviceMenu, asMethodBody<postReadBody>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::RBLockingCode_DIAGNOSTIC, ids::is_DownloadActive),
+});
+
 }  // namespace
 
-const AreaBindings kTransfer{kCalculators, {}, kMethods};
+const AreaBindings kTransfer{"items::device::kTransfer", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::device

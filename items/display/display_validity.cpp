@@ -69,6 +69,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kDeviceInformationValidity{{}, kValidity, {}};
+const AreaBindings kDeviceInformationValidity{"validity::kDeviceInformationValidity", {}, kValidity, {}};
 
 }  // namespace items::display

@@ -269,8 +269,16 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::SYVAService_1, asVariable<availabilityFlag>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::DYLanguage_1, ids::DYDisplayModeWithBargraph_1),
+    validAtAllTimes(ids::DYLabelText_1),
+    validAtAllTimes(ids::DYVAStandard_1, ids::DYVAChangeTime_1),
+    validAtAllTimes(ids::SYSynchronisationDelay_ms_1, ids::SYVAService_1),
+});
+
 }  // namespace
 
-const AreaBindings kDisplayVariables{kCalculators, {}, {}};
+const AreaBindings kDisplayVariables{"items::display::kDisplayVariables", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::display

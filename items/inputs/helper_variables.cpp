@@ -64,8 +64,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::par_Block_LE_I10, ids::pardSensManageSens1_I10, 1, kHelper).withRow(kByte),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = validAtAllTimesInEvery<ai::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
+
 }  // namespace
 
-const AreaBindings kHelperVariables{kCalculators, {}, {}};
+const AreaBindings kHelperVariables{"items::inputs::kHelperVariables", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::inputs

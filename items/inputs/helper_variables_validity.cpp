@@ -352,6 +352,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kHelperValidity{{}, kValidity, {}};
+const AreaBindings kHelperValidity{"validity::kHelperValidity", {}, kValidity, {}};
 
 }  // namespace items::inputs

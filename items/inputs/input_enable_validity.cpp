@@ -38,6 +38,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kInputEnableValidity{{}, kValidity, {}};
+const AreaBindings kInputEnableValidity{"validity::kInputEnableValidity", {}, kValidity, {}};
 
 }  // namespace items::inputs

@@ -110,6 +110,6 @@ constexpr auto kCalculators = [] {
 
 }  // namespace
 
-const AreaBindings kInputLists{kCalculators, {}, {}};
+const AreaBindings kInputLists{"items::inputs::kInputLists", kCalculators, {}, {}};
 
 }  // namespace items::inputs

@@ -248,6 +248,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kChannelValidity{{}, kValidity, {}};
+const AreaBindings kChannelValidity{"validity::kChannelValidity", {}, kValidity, {}};
 
 }  // namespace items::level

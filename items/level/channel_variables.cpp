@@ -601,9 +601,12 @@ constexpr bool coversEveryMemberOnce() {
 }
 static_assert(coversEveryMemberOnce());
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = validAtAllTimesInEvery<lc::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
+
 }  // namespace
 
 // Every member is valid at every moment as far as this area goes: no validity functions here.
-const AreaBindings kChannelVariables{kCalculators, {}, {}};
+const AreaBindings kChannelVariables{"items::level::kChannelVariables", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::level

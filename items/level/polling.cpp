@@ -103,9 +103,14 @@ constexpr auto kMethods = [] {
     return all;
 }();
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::poll_LEEmptyValue_1, ids::check_poll_LEFullValue_10),
+});
+
 }  // namespace
 
 // All 80 items are valid at every moment: no validity functions.
-const AreaBindings kPolling{kCalculators, {}, kMethods};
+const AreaBindings kPolling{"items::level::kPolling", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::level

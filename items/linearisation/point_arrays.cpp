@@ -39,6 +39,6 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 }  // namespace
 
-const AreaBindings kPointArrays{kCalculators, {}, {}};
+const AreaBindings kPointArrays{"items::linearisation::kPointArrays", kCalculators, {}, {}};
 
 }  // namespace items::linearisation

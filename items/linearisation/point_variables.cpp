@@ -45,8 +45,13 @@ constexpr auto kCalculators = [] {
     return all;
 }();
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::LE_InputVolume_1_0, ids::LEInputLevelManual_10_31),
+});
+
 }  // namespace
 
-const AreaBindings kPointVariables{kCalculators, {}, {}};
+const AreaBindings kPointVariables{"items::linearisation::kPointVariables", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::linearisation

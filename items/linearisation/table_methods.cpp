@@ -205,8 +205,13 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindFamily(lt::methods, lt::writeTableToDevice, asMethodBody<writeTable>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::ReadTableFromDevice_00, ids::WriteTableToDevice_09),
+});
+
 }  // namespace
 
-const AreaBindings kTableMethods{kCalculators, {}, kMethods};
+const AreaBindings kTableMethods{"items::linearisation::kTableMethods", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::linearisation

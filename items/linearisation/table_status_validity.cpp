@@ -39,6 +39,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kGsdPollingValidity{{}, kValidity, {}};
+const AreaBindings kGsdPollingValidity{"validity::kGsdPollingValidity", {}, kValidity, {}};
 
 }  // namespace items::linearisation

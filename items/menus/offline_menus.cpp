@@ -120,8 +120,14 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 constexpr auto kAllCalculators = withTwinMenus(withTableMenus<offlineTableMenu>(kCalculators, kTableMenus), OfflineTree);
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::menu_Print_Offline, ids::hardware_configuration_OFFLINE),
+    validAtAllTimes(ids::matrix_parameters_offline, ids::grpHWRecognition_MENU_OFFLINE),
+});
+
 }  // namespace
 
-const AreaBindings kOfflineMenus{kAllCalculators, {}, {}};
+const AreaBindings kOfflineMenus{"items::menus::kOfflineMenus", kAllCalculators, kAlwaysValid, {}};
 
 }  // namespace items::menus

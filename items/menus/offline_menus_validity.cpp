@@ -22,6 +22,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kMenuValidity{{}, kValidity, {}};
+const AreaBindings kMenuValidity{"validity::kMenuValidity", {}, kValidity, {}};
 
 }  // namespace items::menus

@@ -20,8 +20,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>).withRow(OnlineTree),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::grpDisplaySettings_MENU),
+});
+
 }  // namespace
 
-const AreaBindings kOnlineDisplayMenu{kCalculators, {}, {}};
+const AreaBindings kOnlineDisplayMenu{"items::menus::kOnlineDisplayMenu", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::menus

@@ -22,8 +22,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
         .withRow(OnlineTree),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::grpAnalogInput_I1_MENU, ids::grpAnalogInput_I20_MENU),
+});
+
 }  // namespace
 
-const AreaBindings kOnlineInputMenus{kCalculators, {}, {}};
+const AreaBindings kOnlineInputMenus{"items::menus::kOnlineInputMenus", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::menus

@@ -145,8 +145,20 @@ constexpr auto kCalculators = withTwinMenus(withTableMenus<onlineTableMenu>(
     }),
     kTableMenus), OnlineTree);
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::menu_Header, ids::grpAnalogInput_MENU),
+    validAtAllTimes(ids::grpProfibusDP_MENU),
+    validAtAllTimes(ids::grpDeviceProperties_MENU, ids::grpLanguage_MENU),
+    validAtAllTimes(ids::grpSystemInformation_MENU, ids::grpDeviceInformation_MENU),
+    validAtAllTimes(ids::grpSIDiagnose_MENU),
+    validAtAllTimes(ids::grpSIError_MENU),
+    validAtAllTimes(ids::grpService_MENU),
+    validAtAllTimes(ids::grpCommon_MENU),
+});
+
 }  // namespace
 
-const AreaBindings kOnlineMenus{kCalculators, {}, {}};
+const AreaBindings kOnlineMenus{"items::menus::kOnlineMenus", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::menus

@@ -69,8 +69,19 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(OnlineTree),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::grpSensorManagement_MENU, ids::grpSensManageSens_I10_MENU),
+    validAtAllTimes(ids::grpPasswordReset_MENU),
+    validAtAllTimes(ids::grpMinMaxValue_MENU, ids::grpSiMinMaxTemperature10_MENU),
+    validAtAllTimes(ids::grpSIActDist_MENU, ids::grpSIEchoQuality_MENU),
+    validAtAllTimes(ids::grpSIActError_MENU, ids::grpSILastError_MENU),
+    validAtAllTimes(ids::grpSensor_MENU, ids::grpLevel10_MENU),
+    validAtAllTimes(ids::grpHWRecognition_MENU),
+});
+
 }  // namespace
 
-const AreaBindings kOnlineServiceMenus{kCalculators, {}, {}};
+const AreaBindings kOnlineServiceMenus{"items::menus::kOnlineServiceMenus", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::menus

@@ -78,8 +78,13 @@ constexpr auto kCalculators = [] {
     return bindings;
 }();
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::func1_AI_blk_dd_reference, ids::phys_blk_dd_reference),
+});
+
 }  // namespace
 
-const AreaBindings kBlockHeaders{kCalculators, {}, {}};
+const AreaBindings kBlockHeaders{"items::profile::kBlockHeaders", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::profile

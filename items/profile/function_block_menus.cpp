@@ -305,8 +305,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::Tab_s_func1_interface),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::Val_func1_out_display, ids::Tab_s_func1_interface),
+});
+
 }  // namespace
 
-const AreaBindings kFunctionBlockMenus{kCalculators, {}, {}};
+const AreaBindings kFunctionBlockMenus{"items::profile::kFunctionBlockMenus", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::profile

@@ -482,8 +482,13 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::method_check_func1_AI_alarm_hys_online, asMethodBody<checkAlarmHysteresis>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::func1_AI_blk_reserve, ids::func1_AI_out_lower_range_value),
+});
+
 }  // namespace
 
-const AreaBindings kFunctionBlockParameters{kCalculators, {}, kMethods};
+const AreaBindings kFunctionBlockParameters{"items::profile::kFunctionBlockParameters", kCalculators, kAlwaysValid, kMethods};
 
 }  // namespace items::profile

@@ -29,6 +29,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kTransferValidity{{}, kValidity, {}};
+const AreaBindings kTransferValidity{"validity::kTransferValidity", {}, kValidity, {}};
 
 }  // namespace items::profile

@@ -239,8 +239,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::PS_TAB_1_MappedParamID_00, ids::PS_TAB_1_MappedParamID_01, 1, asVariable<mappedParameterTab1>),
 });
 
+// The variables, menus and methods of this area without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::PS_MainMenu, ids::PS_TAB_1_MappedParamID_01),
+});
+
 }  // namespace
 
-const AreaBindings kParameterSelection{kCalculators, {}, {}};
+const AreaBindings kParameterSelection{"items::profile::kParameterSelection", kCalculators, kAlwaysValid, {}};
 
 }  // namespace items::profile

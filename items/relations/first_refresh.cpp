@@ -169,6 +169,6 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 }  // namespace
 
-const AreaBindings kFirstRefreshRelations{kCalculators, {}, {}};
+const AreaBindings kFirstRefreshRelations{"items::relations::kFirstRefreshRelations", kCalculators, {}, {}};
 
 }  // namespace items::relations

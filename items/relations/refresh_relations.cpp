@@ -498,6 +498,6 @@ constexpr auto kCalculators = [] {
 
 }  // namespace
 
-const AreaBindings kRefreshRelations{kCalculators, {}, {}};
+const AreaBindings kRefreshRelations{"items::relations::kRefreshRelations", kCalculators, {}, {}};
 
 }  // namespace items::relations

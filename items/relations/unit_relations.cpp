@@ -176,6 +176,6 @@ constexpr auto kCalculators = [] {
 
 }  // namespace
 
-const AreaBindings kUnitRelations{kCalculators, {}, {}};
+const AreaBindings kUnitRelations{"items::relations::kUnitRelations", kCalculators, {}, {}};
 
 }  // namespace items::relations

@@ -562,6 +562,6 @@ static_assert(kCalculators.size() == 126 && coversEveryMemberOnce());
 
 }  // namespace
 
-const AreaBindings kChannelVariables{kCalculators, {}, {}};
+const AreaBindings kChannelVariables{"items::sensor::kChannelVariables", kCalculators, {}, {}};
 
 }  // namespace items::sensor

@@ -1,6 +1,7 @@
 // The build's check of the areas' bindings and the places the dispatch hands to the functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ const FormFunction<AttributeCalculator> kMenuForm{&someCalculator, kindSet(catal
 
 std::vector<std::string> problemsOf(std::initializer_list<const AreaBindings*> areas) {
     const std::vector<const AreaBindings*> list(areas);
-    return dispatch::bindingProblems(list);
+    return dispatch::bindingFaults(list);
 }
 
 TEST(BindingsTest, TheModulesBindingsAreSound) { EXPECT_EQ(dispatch::bindingProblems(items::kAreas), std::vector<std::string>{}); }
@@ -34,19 +35,19 @@ TEST(BindingsTest, FaultsAreFoundOneLineEach) {
     const std::array<Binding<AttributeCalculator>, 3> outside{
         bindOne(0, kVariableForm), bindEvery(catalogue::kLastId, catalogue::kLastId + 1, 1, kVariableForm),
         bindOne(catalogue::kLastId, FormFunction<AttributeCalculator>{&someCalculator, 0})};
-    const AreaBindings a{first, {}, {}}, b{acrossAreas, {}, {}}, c{withinArea, {}, {}}, d{outside, {}, {}};
+    const AreaBindings a{"a", first, {}, {}}, b{"b", acrossAreas, {}, {}}, c{"c", withinArea, {}, {}}, d{"d", outside, {}, {}};
 
     const std::vector<std::string> problems = problemsOf({&a, &b, &c, &d});
     // A replacement of another area's binding is no replacement: both faults are reported.
     const std::vector<std::string> expected{
-        "area 1: 1 item(s) bound twice, first 8088 (RBStatusLocking) is already bound by area 0",
-        "area 1: 1 item(s) not of a kind its form serves, first 10216 (menu_Header)",
-        "area 2: 1 item(s) bound twice, first 8087 (RBNrOfDecimalsUpTo3) is already bound by area 2",
-        "area 2: 1 item(s) bound twice, first 10216 (menu_Header) is already bound by area 1",
-        "area 2: replaces nothing",
-        "area 3: not a range of item IDs",
-        "area 3: not a range of item IDs",
-        "area 3: its form declares no kind of item",
+        "area b: 1 item(s) bound twice, first 8088 (RBStatusLocking) is already bound by area a",
+        "area b: 1 item(s) not of a kind its form serves, first 10216 (menu_Header)",
+        "area c: 1 item(s) bound twice, first 8087 (RBNrOfDecimalsUpTo3) is already bound by area c",
+        "area c: 1 item(s) bound twice, first 10216 (menu_Header) is already bound by area b",
+        "area c: replaces nothing",
+        "area d: not a range of item IDs",
+        "area d: not a range of item IDs",
+        "area d: its form declares no kind of item",
     };
     ASSERT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -57,8 +58,46 @@ TEST(BindingsTest, AReplacementWithinItsAreaIsSound) {
     const std::array<Binding<AttributeCalculator>, 2> bindings{
         bindEvery(ids::RBNrOfDecimalsUpTo3, ids::RBStatusLocking, 1, kVariableForm),
         bindOne(ids::RBStatusLocking, kVariableForm).replacing()};
-    const AreaBindings area{bindings, {}, {}};
+    const AreaBindings area{"area", bindings, {}, {}};
     EXPECT_TRUE(problemsOf({&area}).empty());
+}
+
+// Leaving out one area leaves its items without their answers, each named; a lost condition is not
+// taken for "valid at all times".
+TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
+    const auto without = [](const AreaBindings& left) {
+        std::vector<const AreaBindings*> areas;
+        for (const AreaBindings* area : items::kAreas)
+            if (area != &left) areas.push_back(area);
+        return dispatch::unboundItems(areas);
+    };
+    EXPECT_EQ(without(validity::kMenuValidity), std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
+    EXPECT_EQ(without(items::device::kBlocks).size(), 23u);  // the 23 blocks, each without its calculator
+    const std::vector<std::string> identification = without(items::device::kIdentification);
+    EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no method entry"),
+              identification.end());
+    EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no validity binding"),
+              identification.end());
+    EXPECT_TRUE(dispatch::unboundItems(items::kAreas).empty());
+}
+
+// "Valid at all times" covers the variables, menus and methods among its IDs, passes over the other
+// kinds and is a binding like any other: a condition for the same item is bound twice.
+TEST(BindingsTest, ValidAtAllTimesIsABindingOfItsOwn) {
+    const std::array<Binding<ValidityFunction>, 1> always{validAtAllTimes(ids::menu_Header - 1, ids::menu_Header + 1)};
+    const std::array<Binding<ValidityFunction>, 1> condition{
+        bindOne(ids::menu_Header, FormFunction<ValidityFunction>{
+                                      [](AttributeCalculation&, Context, CDDObject*, std::int32_t, Place) { return true; },
+                                      kindSet(catalogue::Kind::Menu)})};
+    const AreaBindings a{"a", {}, always, {}}, b{"b", {}, condition, {}};
+    const std::vector<const AreaBindings*> both{&a, &b};
+    const std::vector<std::string> problems = dispatch::bindingFaults(both);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("of area b: 1 item(s) bound twice, first 10216 (menu_Header) is already bound by area a"),
+              std::string::npos)
+        << problems[0];
+    const std::vector<const AreaBindings*> alone{&a};
+    EXPECT_TRUE(dispatch::bindingFaults(alone).empty());
 }
 
 TEST(BindingsTest, APlaceCountsInstancesFromTheFirstIdAndCarriesTheRow) {

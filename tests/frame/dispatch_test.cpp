@@ -339,16 +339,14 @@ TEST_F(DispatchTest, NoItemOrAnItemWithoutDefinitionIsAnsweredWithoutACall) {
 // calculators: every request reaches its item's function and nothing is reported.
 class WholeModuleTest : public BuiltModuleTest {};
 
-TEST_F(WholeModuleTest, EveryBoundCalculatorMarksItsOwnItemAndReturnsIt) {
-    int bound = 0;
+TEST_F(WholeModuleTest, EveryCalculatorMarksItsOwnItemAndReturnsIt) {
+    // The build's check (check_bindings) makes sure that every item has its calculator.
     for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
-        if (calculation.calculator(id) == nullptr) continue;
-        ++bound;
+        ASSERT_NE(calculation.calculator(id), nullptr) << "ID " << id;
         const auto object = fresh(id);
         ASSERT_EQ(calculation.calculateAttributes(kContext, object.get()), object.get()) << "ID " << id;
         ASSERT_TRUE(object->isAttributesAvailable()) << "ID " << id;
     }
-    EXPECT_GE(bound, 5482) << "at least every command has its calculator";
     EXPECT_TRUE(host.reporter().lines().empty());
 }
 

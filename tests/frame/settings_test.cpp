@@ -42,6 +42,17 @@ protected:
 const settings::CodeSetting kCodes[] = {settings::kServiceAccessCode, settings::kDeviceUnlockCode,
                                         settings::kSecondLockingCode};
 
+// Without a stored value each code is the one the device was delivered with (the device's
+// documentation): stated here as numbers, not read back from the settings.
+TEST_F(SettingsTest, WithoutAStoredValueEachCodeIsTheDeliveredOne) {
+    const std::pair<settings::CodeSetting, std::int32_t> cases[] = {
+        {settings::kServiceAccessCode, 59160}, {settings::kDeviceUnlockCode, 7306}, {settings::kSecondLockingCode, 48163}};
+    for (const auto& [code, delivered] : cases) {
+        winctl::resetRegistry();
+        EXPECT_EQ(settings::readCode(code), delivered) << code.valueName;
+    }
+}
+
 // Every code stands for a value of the locking code, 0..65535: a stored value inside that range is
 // the code, any other leaves the delivered one.
 TEST_F(SettingsTest, AcceptsACodeOnlyInsideTheLockingCodesRange) {

@@ -1,4 +1,5 @@
-// Checks the bindings of every area against the catalogue when the module is built: a fault
+// Checks the bindings of every area against the catalogue when the module is built: an item left
+// without its attribute calculator, validity binding or method entry, or a fault
 // (an ID bound twice without an explicit replacement, a form serving another kind of item than
 // the catalogue gives its ID, a range that leaves the catalogue) fails the build with one line per
 // fault.
