@@ -44,15 +44,15 @@
     X(profile, kFunctionBlockMenus)                \
     X(profile, kFunctionBlockParameters)           \
     X(profile, kFunctionBlock)                     \
-    X(analog_input, kIdentificationValidity)       \
-    X(linearisation, kGsdPollingValidity)          \
+    X(analog_input, kFailSafeValidity)       \
+    X(linearisation, kTableStatusValidity)          \
     X(device, kDeviceBlockValidity)                \
-    X(display, kDeviceInformationValidity)         \
+    X(display, kDisplayValidity)         \
     X(inputs, kInputEnableValidity)                \
     X(device, kIdentityValidity)                   \
-    X(menus, kMenuValidity)                        \
-    X(profile, kTransferValidity)                  \
-    X(inputs, kHelperValidity)                     \
+    X(menus, kOfflineMenusValidity)                        \
+    X(profile, kFunctionBlockValidity)                  \
+    X(inputs, kHelperVariablesValidity)                     \
     X(level, kChannelValidity)
 
 #define TARNWICK_DECLARE_AREA(folder, area) \

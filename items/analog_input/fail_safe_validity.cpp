@@ -26,6 +26,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kIdentificationValidity{"validity::kIdentificationValidity", {}, kValidity, {}};
+const AreaBindings kFailSafeValidity{"items::analog_input::kFailSafeValidity", {}, kValidity, {}};
 
 }  // namespace items::analog_input

@@ -29,6 +29,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kDeviceBlockValidity{"validity::kDeviceBlockValidity", {}, kValidity, {}};
+const AreaBindings kDeviceBlockValidity{"items::device::kDeviceBlockValidity", {}, kValidity, {}};
 
 }  // namespace items::device

@@ -110,7 +110,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::_LWRGSD_SIFlag, ids::_LWRGSD_channel_module_setup),
+    validAtAllTimes(ids::LWRGSD_SIFlag, ids::LWRGSD_channel_module_setup),
 });
 
 }  // namespace

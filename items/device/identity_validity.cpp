@@ -31,6 +31,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kIdentityValidity{"validity::kIdentityValidity", {}, kValidity, {}};
+const AreaBindings kIdentityValidity{"items::device::kIdentityValidity", {}, kValidity, {}};
 
 }  // namespace items::device

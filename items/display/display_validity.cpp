@@ -69,6 +69,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kDeviceInformationValidity{"validity::kDeviceInformationValidity", {}, kValidity, {}};
+const AreaBindings kDisplayValidity{"items::display::kDisplayValidity", {}, kValidity, {}};
 
 }  // namespace items::display

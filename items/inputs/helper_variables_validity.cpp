@@ -352,6 +352,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kHelperValidity{"validity::kHelperValidity", {}, kValidity, {}};
+const AreaBindings kHelperVariablesValidity{"items::inputs::kHelperVariablesValidity", {}, kValidity, {}};
 
 }  // namespace items::inputs

@@ -38,6 +38,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kInputEnableValidity{"validity::kInputEnableValidity", {}, kValidity, {}};
+const AreaBindings kInputEnableValidity{"items::inputs::kInputEnableValidity", {}, kValidity, {}};
 
 }  // namespace items::inputs

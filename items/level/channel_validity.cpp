@@ -248,6 +248,6 @@ constexpr auto kValidity = [] {
 
 }  // namespace
 
-const AreaBindings kChannelValidity{"validity::kChannelValidity", {}, kValidity, {}};
+const AreaBindings kChannelValidity{"items::level::kChannelValidity", {}, kValidity, {}};
 
 }  // namespace items::level

@@ -39,6 +39,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kGsdPollingValidity{"validity::kGsdPollingValidity", {}, kValidity, {}};
+const AreaBindings kTableStatusValidity{"items::linearisation::kTableStatusValidity", {}, kValidity, {}};
 
 }  // namespace items::linearisation

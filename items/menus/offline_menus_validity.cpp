@@ -22,6 +22,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kMenuValidity{"validity::kMenuValidity", {}, kValidity, {}};
+const AreaBindings kOfflineMenusValidity{"items::menus::kOfflineMenusValidity", {}, kValidity, {}};
 
 }  // namespace items::menus

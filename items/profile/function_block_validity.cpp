@@ -29,6 +29,6 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kTransferValidity{"validity::kTransferValidity", {}, kValidity, {}};
+const AreaBindings kFunctionBlockValidity{"items::profile::kFunctionBlockValidity", {}, kValidity, {}};
 
 }  // namespace items::profile

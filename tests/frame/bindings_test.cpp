@@ -71,7 +71,7 @@ TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
             if (area != &left) areas.push_back(area);
         return dispatch::unboundItems(areas);
     };
-    EXPECT_EQ(without(validity::kMenuValidity), std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
+    EXPECT_EQ(without(items::menus::kOfflineMenusValidity), std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
     EXPECT_EQ(without(items::device::kBlocks).size(), 23u);  // the 23 blocks, each without its calculator
     const std::vector<std::string> identification = without(items::device::kIdentification);
     EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no method entry"),
