@@ -39,10 +39,10 @@ class AttributeCalculation;
 
 // Where an item stands in the binding that serves it: its instance, the member number of its
 // family (1 for the binding's first ID, 2 for first + step, ...), and the row of the area's table
-// that the binding names (0 where the area has no table).
+// that the binding names (null where the function reads none; frame/bindings.h types it).
 struct Place {
     std::int32_t instance = 1;
-    std::int32_t row = 0;
+    const void* row = nullptr;
 };
 
 // Per-item operations. Each receives the object, the request context, the host's item object, the

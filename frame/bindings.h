@@ -3,8 +3,10 @@
 // Each area of the module lists its functions as bindings: one function for the IDs first,
 // first + step, ..., last (a family of items with a fixed stride), or for a single ID. A binding
 // carries the kinds of item its function's form serves, so the build can check it against the
-// catalogue, and may name a row of the area's table, which the function then reads through its
-// Place instead of one function per row. The frame expands the bindings of every area into one
+// catalogue. A function that serves a whole table of rows (instead of one function per row) takes
+// the row as an argument of its own type; its form says so, and each binding of it must name a
+// row of that type with `.withRow(kTable[r])`: a binding without a row, or with a row of another
+// table, does not compile. The frame expands the bindings of every area into one
 // table per role, indexed by definition ID, so a request costs one indexed read.
 //
 // Every item is bound in every role it has (the build reports an item left out), and an ID is
@@ -18,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "definitions/catalogue.h"
 #include "definitions/family.h"
@@ -33,8 +36,9 @@ constexpr KindSet kindSet(catalogue::Kind first, Kinds... rest) {
     return (kindSet(first) | ... | kindSet(rest));
 }
 
-// A per-ID function together with the kinds of item it serves.
-template <class Function>
+// A per-ID function together with the kinds of item it serves and the type of the table row it
+// reads (void for a function that reads none).
+template <class Function, class Row = void>
 struct FormFunction {
     Function function = nullptr;
     KindSet kinds = 0;
@@ -47,15 +51,10 @@ struct Binding {
     std::int32_t step = 1;
     Function function = nullptr;
     KindSet kinds = 0;
-    std::int32_t row = 0;
+    // The row the function reads (a Row of the function's form), null for a function without one.
+    const void* row = nullptr;
     bool replaces = false;
 
-    // The same binding, naming row `r` of the area's table.
-    constexpr Binding withRow(std::int32_t r) const {
-        Binding copy = *this;
-        copy.row = r;
-        return copy;
-    }
     // The same binding, meant to replace the area's earlier binding of these IDs.
     constexpr Binding replacing() const {
         Binding copy = *this;
@@ -64,23 +63,41 @@ struct Binding {
     }
 };
 
-// A binding for one ID.
-template <class Function>
-constexpr Binding<Function> bindOne(std::int32_t id, FormFunction<Function> form) {
-    return {id, id, 1, form.function, form.kinds};
+// A binding of a function that reads a row of type Row, until it names its row: only withRow
+// makes it a Binding. The row is a table's element with static storage; a temporary is refused.
+template <class Function, class Row>
+struct RowlessBinding {
+    Binding<Function> binding;
+
+    constexpr Binding<Function> withRow(const Row& row) const {
+        Binding<Function> copy = binding;
+        copy.row = &row;
+        return copy;
+    }
+    void withRow(const Row&&) const = delete;
+};
+
+// The binding of `form` for first, first + step, ..., up to last: a Binding for a form without a
+// row, a RowlessBinding for one with a row.
+template <class Function, class Row>
+constexpr auto bindEvery(std::int32_t first, std::int32_t last, std::int32_t step, FormFunction<Function, Row> form) {
+    const Binding<Function> binding{first, last, step, form.function, form.kinds};
+    if constexpr (std::is_void_v<Row>)
+        return binding;
+    else
+        return RowlessBinding<Function, Row>{binding};
 }
 
-// A binding for first, first + step, ..., up to last.
-template <class Function>
-constexpr Binding<Function> bindEvery(std::int32_t first, std::int32_t last, std::int32_t step,
-                                      FormFunction<Function> form) {
-    return {first, last, step, form.function, form.kinds};
+// A binding for one ID.
+template <class Function, class Row>
+constexpr auto bindOne(std::int32_t id, FormFunction<Function, Row> form) {
+    return bindEvery(id, id, 1, form);
 }
 
 // A binding for the member at `offset` of every instance of `family`; the item's Place gives its
 // instance.
-template <class Function>
-constexpr Binding<Function> bindFamily(const Family& family, std::int32_t offset, FormFunction<Function> form) {
+template <class Function, class Row>
+constexpr auto bindFamily(const Family& family, std::int32_t offset, FormFunction<Function, Row> form) {
     return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
 }
 
@@ -118,6 +135,13 @@ constexpr std::array<Binding<Function>, (Sizes + ...)> joined(const std::array<B
     std::size_t at = 0;
     ((std::copy(lists.begin(), lists.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += Sizes), ...);
     return all;
+}
+
+// The row of type Row that the binding of an item names: read only by the frame of a form
+// whose Row is the same type, to which the binding could only give a Row.
+template <class Row>
+const Row& rowAt(Place place) {
+    return *static_cast<const Row*>(place.row);
 }
 
 // Every ID of a binding with its place, in order.

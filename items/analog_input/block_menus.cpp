@@ -125,13 +125,13 @@ MenuForm& blockHead(MenuForm& m, const MenuRow& row) {
     return m.head(row, row.label != nullptr ? row.label : kBlockLabels[static_cast<std::size_t>(m.instance() - 1)].c_str());
 }
 
-void fixedMenu(MenuForm& m) {
-    const MenuRow& row = kFixedMenus[m.row()].menu;
+void fixedMenu(MenuForm& m, const BlockMenu& menu) {
+    const MenuRow& row = menu.menu;
     blockHead(m, row).entries(row.entries, ai::family, m.instance());
 }
 
-void simulationMenu(MenuForm& m) {
-    const MenuRow& row = kSimulationMenus[m.row()].menu;
+void simulationMenu(MenuForm& m, const BlockMenu& menu) {
+    const MenuRow& row = menu.menu;
     const std::int32_t simulationEnabled = ai::family.id(m.instance(), ai::simulationEnabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
@@ -195,9 +195,9 @@ constexpr auto kCalculators = [] {
     all[at++] = bindFamily(ai::family, ai::checkAlarmHys, asMethod<checkAlarmHysMethod>);
     all[at++] = bindFamily(ai::family, ai::refreshStRev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
-        all[at++] = bindFamily(ai::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(ai::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
-        all[at++] = bindFamily(ai::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(ai::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(kSimulationMenus[r]);
     return all;
 }();
 

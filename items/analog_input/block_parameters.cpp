@@ -107,8 +107,7 @@ constexpr RangeValue kRangeValues[] = {
     {.offset = ai::outScaleAt0Percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
 
-void rangeValue(VariableForm& v) {
-    const RangeValue& range = kRangeValues[v.row()];
+void rangeValue(VariableForm& v, const RangeValue& range) {
     v.label(range.label).help(range.help).classes({14}).floatType(false).lockedHandling();
 }
 
@@ -166,8 +165,7 @@ constexpr AlarmLimit kAlarmLimits[] = {
     {.offset = ai::loLoLim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
 
-void alarmLimit(VariableForm& v) {
-    const AlarmLimit& limit = kAlarmLimits[v.row()];
+void alarmLimit(VariableForm& v, const AlarmLimit& limit) {
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
     v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::checkAlarmHys)});
 }
@@ -199,14 +197,12 @@ constexpr AlarmReport kAlarmReports[] = {
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
 
-void alarmState(VariableForm& v) {
-    const AlarmReport& report = kAlarmReports[v.row()];
+void alarmState(VariableForm& v, const AlarmReport& report) {
     v.label(texts::kStatus).help(report.stateHelp).classes({9, 14}).enumType(1, 0).defaultValue(0);
     v.enumerator(0, report.noEvent).enumerator(1, report.event).handling({Read});
 }
 
-void alarmValue(VariableForm& v) {
-    const AlarmReport& report = kAlarmReports[v.row()];
+void alarmValue(VariableForm& v, const AlarmReport& report) {
     v.label(report.valueLabel).help(report.valueHelp).classes({9, 14}).floatType(false).handling({Read});
 }
 
@@ -257,13 +253,12 @@ constexpr auto kCalculators = [] {
     std::size_t at = 0;
     for (const Binding<AttributeCalculator>& binding : kSingleBindings) all[at++] = binding;
     for (std::size_t r = 0; r < std::size(kRangeValues); ++r)
-        all[at++] = bindFamily(ai::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(ai::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(kRangeValues[r]);
     for (std::size_t r = 0; r < std::size(kAlarmLimits); ++r)
-        all[at++] = bindFamily(ai::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(ai::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(kAlarmLimits[r]);
     for (std::size_t r = 0; r < std::size(kAlarmReports); ++r) {
-        const auto row = static_cast<std::int32_t>(r);
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(row);
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(row);
+        all[at++] = bindFamily(ai::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(kAlarmReports[r]);
+        all[at++] = bindFamily(ai::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(kAlarmReports[r]);
     }
     return all;
 }();

@@ -23,11 +23,10 @@ constexpr auto kFixedBlocks = std::to_array<FixedBlock>({
     {.type = kPhysical, .number = 1},
     {.type = kFunction, .number = 1},
 });
-constexpr std::int32_t kPhysicalRow = 0;
-constexpr std::int32_t kFunctionRow = 1;
+constexpr const FixedBlock& kPhysicalBlock = kFixedBlocks[0];
+constexpr const FixedBlock& kFunctionBlock = kFixedBlocks[1];
 
-CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place place) {
-    const FixedBlock& block = kFixedBlocks[static_cast<std::size_t>(place.row)];
+CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place, const FixedBlock& block) {
     fillBlock(item, block.type, block.number);
     return item;
 }
@@ -39,10 +38,10 @@ CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::profile_phys_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
+    bindOne(ids::profile_phys_block, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kPhysicalBlock),
     bindFamily(ai::family, 0, asCalculator(&analogInputBlock, catalogue::Kind::Block)),
-    bindOne(ids::function_block_1, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kFunctionRow),
-    bindOne(ids::physical_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
+    bindOne(ids::function_block_1, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kFunctionBlock),
+    bindOne(ids::physical_block, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kPhysicalBlock),
 });
 
 }  // namespace

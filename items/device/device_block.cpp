@@ -4,8 +4,8 @@
 // Two groups with two forms:
 // - RBOrderCode .. RefDistanceFound_mm_10: constant variables that all set their steps in one
 //   order (no label: the empty text before the classes; a label: after the classes; then help,
-//   handling, unit, type, own formats, range, enumerators, text default). Each is a row of
-//   `kShapes`, filled by one function; templates and block instances share their row. The four copy
+//   handling, unit, type, own formats, range, enumerators, text default). Each binding names its
+//   Shape as its row, filled by one function; templates and block instances share theirs. The four copy
 //   selections add an enumerator list chosen by the current value of their list selector.
 // - RBDeviceName .. RBActualNumberOfHOBlocks: variables whose step order is their own (label first
 //   or handling first), written as short functions; the electronics cards and the block counts are
@@ -239,11 +239,10 @@ constexpr auto kCopyChannels = std::to_array<CopyChannel>({
      .descriptions = {"sensor 1", "sensor 2", "sensor 3", "sensor 4", "sensor 5", "sensor 6", "sensor 7", "sensor 8",
                       "sensor 9", "sensor 10"}},
 });
-constexpr std::int32_t kLevelCopyRow = 0;
-constexpr std::int32_t kSensorCopyRow = 1;
+constexpr const CopyChannel& kLevelCopy = kCopyChannels[0];
+constexpr const CopyChannel& kSensorCopy = kCopyChannels[1];
 
-void copyChannel(VariableForm& v) {
-    const CopyChannel& copy = kCopyChannels[v.row()];
+void copyChannel(VariableForm& v, const CopyChannel& copy) {
     fill(v, copy.shape);
     const CDDCommonVariant& selected = v.value(copy.selector);
     const std::int32_t channels = selected == 0 ? 10 : selected == 1 ? 2 : selected == 2 ? 5 : 0;
@@ -251,27 +250,8 @@ void copyChannel(VariableForm& v) {
         v.enumerator(copy.firstCode + j, copy.descriptions[static_cast<std::size_t>(j)]);
 }
 
-// --- The table of shapes ----------------------------------------------------------------------------
-
-// Every shape a constant variable binds: a binding names its shape's row in this table.
-constexpr auto kShapes = std::to_array<const Shape*>({
-    &kOrderCode, &kDeviceTag, &kKeyLockingStatus, &kByteValue, &kWordValue, &kLongValue, &kByteValueClass9,
-    &kWordValueClass9, &kVersionNumber, &kWritableVersionText, &kVersionText, &kEmptyLabelVersionText, &kBusAddress,
-    &kWritableByte, &kWritableWord, &kHartUniversalRevision, &kHartText, &kProfileRevisionText, &kDownloadMode,
-    &kIdentNumberSelector, &kBlockText, &kResetBlock, &kSimulationStatus, &kReferenceAmplitude,
-    &kRelativeReferenceAmplitude, &kReferenceDistanceFound, &kReferenceAmplitudeTemplate,
-    &kRelativeReferenceAmplitudeTemplate, &kReferenceDistanceFoundTemplate, &kStartCopy, &kLevelListSelector,
-    &kSensorListSelector,
-});
-
-// The row of `shape` in kShapes; a shape missing from the table fails the build.
-constexpr std::int32_t shapeRow(const Shape& shape) {
-    for (std::size_t row = 0; row < kShapes.size(); ++row)
-        if (kShapes[row] == &shape) return static_cast<std::int32_t>(row);
-    throw "a bound shape is missing from kShapes";
-}
-
-void constantVariable(VariableForm& v) { fill(v, *kShapes[v.row()]); }
+// A constant variable, bound with its Shape as its row.
+void constantVariable(VariableForm& v, const Shape& shape) { fill(v, shape); }
 
 // ================================================================================================
 // Variables with their own step order.
@@ -461,11 +441,11 @@ constexpr auto kRevisionNumberLabels = std::to_array<const char*>({
     "|en|build number",
     "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t,
 });
-constexpr std::int32_t kBuildNumberRow = 0;
-constexpr std::int32_t kDdVersionRow = 1;
+constexpr const char* const& kBuildNumberLabel = kRevisionNumberLabels[0];
+constexpr const char* const& kDdVersionLabel = kRevisionNumberLabels[1];
 
-void revisionNumber(VariableForm& v) {
-    v.label(kRevisionNumberLabels[v.row()]).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
+void revisionNumber(VariableForm& v, const char* const& label) {
+    v.label(label).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
 }
 
 // --- Electronics cards 1-8 ---------------------------------------------------------------------------
@@ -503,15 +483,15 @@ void cardHardwareRevision(VariableForm& v) { cardHardware(v, cardLabel(kCardHard
 
 // A read-only byte without label, shown with three digits; the row is its default.
 constexpr auto kStartUpByteDefaults = std::to_array<std::int32_t>({255, 1});
-constexpr std::int32_t kStartUpFlagsRow = 0;
-constexpr std::int32_t kHoBlocksRow = 1;
+constexpr const std::int32_t& kStartUpFlagsDefault = kStartUpByteDefaults[0];
+constexpr const std::int32_t& kHoBlocksDefault = kStartUpByteDefaults[1];
 
-void startUpByte(VariableForm& v) {
+void startUpByte(VariableForm& v, const std::int32_t& defaultValue) {
     v.emptyLabel()
         .classes({11})
         .handling({Read})
         .unsignedType(1, false)
-        .defaultValue(kStartUpByteDefaults[v.row()])
+        .defaultValue(defaultValue)
         .displayFormat("3u");
 }
 
@@ -620,11 +600,10 @@ constexpr auto kOrderCodes23 = std::to_array<OrderCode23>({
     {.itemClass = 11, .defaultValue = "TLX40-Q47BDD62B"},
     {.itemClass = 12, .defaultValue = "TLX40-*****A***"},
 });
-constexpr std::int32_t kDeviceOrderCodeRow = 0;
-constexpr std::int32_t kLocalOrderCodeRow = 1;
+constexpr const OrderCode23& kDeviceOrderCode = kOrderCodes23[0];
+constexpr const OrderCode23& kLocalOrderCode = kOrderCodes23[1];
 
-void orderCode23(VariableForm& v) {
-    const OrderCode23& code = kOrderCodes23[v.row()];
+void orderCode23(VariableForm& v, const OrderCode23& code) {
     v.label(kOrderCodeLabel).classes({code.itemClass});
     handlingWhenUnlocked(v, &serviceOrDebugUnlocked);
     v.stringType(23).defaultValue(code.defaultValue);
@@ -633,9 +612,9 @@ void orderCode23(VariableForm& v) {
 // ================================================================================================
 // Bindings.
 
-// A constant variable: the IDs first..last, filled from `shape`'s row.
+// A constant variable: the IDs first..last, filled from `shape`.
 constexpr Binding<AttributeCalculator> constants(std::int32_t first, std::int32_t last, const Shape& shape) {
-    return bindEvery(first, last, 1, asVariable<constantVariable>).withRow(shapeRow(shape));
+    return bindEvery(first, last, 1, asVariable<constantVariable>).withRow(shape);
 }
 constexpr Binding<AttributeCalculator> constant(std::int32_t id, const Shape& shape) { return constants(id, id, shape); }
 
@@ -657,9 +636,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     constants(ids::RBDisplayMainSWVersion, ids::RBDisplayMinorSWVersion, kByteValue),
     constant(ids::RBDisplayAddSWVersion, kVersionText),
     // Copy selections.
-    bindEvery(ids::RBCopyLevelSrc, ids::RBCopyLevelDest, 1, asVariable<copyChannel>).withRow(kLevelCopyRow),
+    bindEvery(ids::RBCopyLevelSrc, ids::RBCopyLevelDest, 1, asVariable<copyChannel>).withRow(kLevelCopy),
     constant(ids::RBStartCopyLevel, kStartCopy),
-    bindEvery(ids::RBCopySensorSrc, ids::RBCopySensorDest, 1, asVariable<copyChannel>).withRow(kSensorCopyRow),
+    bindEvery(ids::RBCopySensorSrc, ids::RBCopySensorDest, 1, asVariable<copyChannel>).withRow(kSensorCopy),
     constant(ids::RBStartCopySensor, kStartCopy),
     constant(ids::RBLSCopyLevel, kLevelListSelector),
     constant(ids::RBLSCopySensor, kSensorListSelector),
@@ -730,25 +709,25 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::RBOpHourCounter_h, asVariable<operationHours>),
     bindOne(ids::RBUpTimeStr, asVariable<upTime>),
     bindOne(ids::RBClearErrorList, asVariable<clearErrorList>),
-    bindOne(ids::RBBuildNumber, asVariable<revisionNumber>).withRow(kBuildNumberRow),
-    bindOne(ids::RBDD_REV, asVariable<revisionNumber>).withRow(kDdVersionRow),
+    bindOne(ids::RBBuildNumber, asVariable<revisionNumber>).withRow(kBuildNumberLabel),
+    bindOne(ids::RBDD_REV, asVariable<revisionNumber>).withRow(kDdVersionLabel),
     // Electronics cards 1-8.
     bindFamily(kCards, kCardName, asVariable<cardName>),
     bindFamily(kCards, kCardSerialNo, asVariable<cardSerialNumber>),
     bindFamily(kCards, kCardHardwareVersion, asVariable<cardHardwareVersion>),
     bindFamily(kCards, kCardHardwareRevision, asVariable<cardHardwareRevision>),
     // Start-up flags and block counts.
-    bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsRow),
+    bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsDefault),
     bindOne(ids::RBSyncGSMModem, asVariable<syncGsmModem>),
     bindFamily(counts::family, counts::count, asVariable<blockCount>),
     bindFamily(counts::family, counts::local, asVariable<localBlockCount>),
     bindFamily(counts::family, counts::diagnostic, asVariable<diagnosticBlockCount>),
-    bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksRow),
+    bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksDefault),
     // Device flags, device tag and order code.
     bindEvery(ids::RBVAStandard, ids::RBVARTCAvailable, 1, asVariable<deviceFlag>),
     bindOne(ids::RBDeviceTag23, asVariable<deviceTag23>),
-    bindOne(ids::RBOrderCode23, asVariable<orderCode23>).withRow(kDeviceOrderCodeRow),
-    bindOne(ids::RBOrderCode23_LOCAL, asVariable<orderCode23>).withRow(kLocalOrderCodeRow),
+    bindOne(ids::RBOrderCode23, asVariable<orderCode23>).withRow(kDeviceOrderCode),
+    bindOne(ids::RBOrderCode23_LOCAL, asVariable<orderCode23>).withRow(kLocalOrderCode),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -23,11 +23,10 @@ constexpr auto kBlockMenus = std::to_array<BlockMenus>({
               .place = AccessPlace::AfterLabel},
      .offset = ai::menuAlarm},
 });
-constexpr std::int32_t kDiagnosticsRow = 0;
-constexpr std::int32_t kAlarmRow = 1;
+constexpr const BlockMenus& kDiagnosticsMenus = kBlockMenus[0];
+constexpr const BlockMenus& kAlarmMenus = kBlockMenus[1];
 
-void blockMenus(MenuForm& m) {
-    const BlockMenus& row = kBlockMenus[m.row()];
+void blockMenus(MenuForm& m, const BlockMenus& row) {
     m.head(row.head);
     for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, row.offset));
 }
@@ -41,8 +40,8 @@ constexpr MenuRow kHeaderDummy{.access = Offline,
 void headerDummy(MenuForm& m) { tableMenu(m, kHeaderDummy); }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::MenuDiagnosticsGeneral, asMenu<blockMenus>).withRow(kDiagnosticsRow),
-    bindOne(ids::MenuDiagnosticsAlarm, asMenu<blockMenus>).withRow(kAlarmRow),
+    bindOne(ids::MenuDiagnosticsGeneral, asMenu<blockMenus>).withRow(kDiagnosticsMenus),
+    bindOne(ids::MenuDiagnosticsAlarm, asMenu<blockMenus>).withRow(kAlarmMenus),
     bindOne(ids::DTM_HeaderDummy, asMenu<headerDummy>),
 });
 

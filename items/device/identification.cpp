@@ -46,8 +46,8 @@ void identNumber(VariableForm& v) {
 // Generator fillers of the profile header record, 1, 2 and 4 bytes: the size is the row.
 constexpr auto kGeneratorFillerSizes = std::to_array<std::int32_t>({1, 2, 4});
 
-void generatorFiller(VariableForm& v) {
-    v.emptyLabel().classes({14}).unsignedType(kGeneratorFillerSizes[v.row()], false);
+void generatorFiller(VariableForm& v, const std::int32_t& size) {
+    v.emptyLabel().classes({14}).unsignedType(size, false);
 }
 
 // Fillers of the block records.
@@ -73,9 +73,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::LWR_DD_device_id, asVariable<ddDeviceId>),
     bindOne(ids::LWR_phys_software_rev, asVariable<physSoftwareRev>),
     bindOne(ids::LWR_software_rev, asVariable<softwareRev>),
-    bindOne(ids::LWR_dummy_8bit, asVariable<generatorFiller>).withRow(0),
-    bindOne(ids::LWR_dummy_16bit, asVariable<generatorFiller>).withRow(1),
-    bindOne(ids::LWR_dummy_32bit, asVariable<generatorFiller>).withRow(2),
+    bindOne(ids::LWR_dummy_8bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[0]),
+    bindOne(ids::LWR_dummy_16bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[1]),
+    bindOne(ids::LWR_dummy_32bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[2]),
     bindOne(ids::LWR_phys_profile_rev, asVariable<physProfileRev>),
     bindOne(ids::LWR_profile_rev, asVariable<profileRev>),
     bindOne(ids::LWR_ident_number, asVariable<identNumber>),

@@ -133,13 +133,14 @@ const std::array<Feature, kFeatures.count> kFeatureTable = {{
                   {.value = 50, .description = "2 (Voreinstellung Busadr.:siehe Zusatzspez.)"}}}},
 }};
 
-// OrderCode_X (class 14, row 0) and OrderCodeLocal_X (class 12, row 1) of every feature.
-constexpr std::int32_t kDeviceFeatureRow = 0;
-constexpr std::int32_t kLocalFeatureRow = 1;
+// OrderCode_X (class 14) and OrderCodeLocal_X (class 12) of every feature; the row says which.
+enum class FeatureCopy : std::uint8_t { Device, Local };
+constexpr FeatureCopy kDeviceFeatureCopy = FeatureCopy::Device;
+constexpr FeatureCopy kLocalFeatureCopy = FeatureCopy::Local;
 
-void feature(VariableForm& v) {
+void feature(VariableForm& v, const FeatureCopy& copy) {
     const std::int32_t p = v.instance() - 1;
-    const bool local = v.row() == static_cast<std::size_t>(kLocalFeatureRow);
+    const bool local = copy == FeatureCopy::Local;
     const bool levelinputsLocal = local && p == position::levelinputs;
     const Feature& f = kFeatureTable[static_cast<std::size_t>(p)];
     v.classes({local ? 12 : 14}).label(f.label);
@@ -179,10 +180,10 @@ void orderCodePrefix(VariableForm& v) {
 
 // Order A with the empty label: label, class flag 14, access; the row is the access.
 constexpr auto kUnlabelledAccess = std::to_array<Access>({Online, Offline});
-constexpr std::int32_t kOnlineRow = 0;
-constexpr std::int32_t kOfflineRow = 1;
+constexpr const Access& kOnlineAccess = kUnlabelledAccess[0];
+constexpr const Access& kOfflineAccess = kUnlabelledAccess[1];
 
-void unlabelled(MethodForm& m) { m.label("").classFlag(14).access(kUnlabelledAccess[m.row()]); }
+void unlabelled(MethodForm& m, const Access& access) { m.label("").classFlag(14).access(access); }
 void startPollingAttributes(MethodForm& m) { m.classFlag(14).access(Online).label("starts polling"); }
 void syncFamilyAttributes(MethodForm& m) { m.label("m_syncFamilyToHeader").classFlag(1).access(Online); }
 void confirmOrderCodeAttributes(MethodForm& m) {
@@ -236,11 +237,10 @@ constexpr auto kEditTransfers = std::to_array<EditTransfer>({
      .deviceVariable = sc::USRecordMapToDo,
      .writeCommand = ids::write_USRecordMapToDo_1},
 });
-constexpr std::int32_t kClearMinMaxRow = 0;
-constexpr std::int32_t kRecordMapRow = 1;
+constexpr const EditTransfer& kClearMinMax = kEditTransfers[0];
+constexpr const EditTransfer& kRecordMap = kEditTransfers[1];
 
-void editTransfer(MethodRun& run) {
-    const EditTransfer& transfer = kEditTransfers[run.row()];
+void editTransfer(MethodRun& run, const EditTransfer& transfer) {
     const std::int32_t k = run.instance();
     const std::int32_t field = sc::family.id(k, transfer.field);
     run.copyValue(sc::family.id(k, transfer.deviceVariable), field);
@@ -294,16 +294,17 @@ constexpr auto kValidatedKinds = std::to_array<counts::Kind>({counts::US, counts
 // --- customer units -----------------------------------------------------------------------------
 
 // Copies level channel k's customer unit one way while the device has the channel's level block:
-// to the local copy (row 0) or from it (row 1).
-constexpr std::int32_t kToLocalRow = 0;
-constexpr std::int32_t kFromLocalRow = 1;
+// to the local copy or from it, as the row says.
+enum class CopyDirection : std::uint8_t { ToLocal, FromLocal };
+constexpr CopyDirection kToLocal = CopyDirection::ToLocal;
+constexpr CopyDirection kFromLocal = CopyDirection::FromLocal;
 
-void customerUnit(MethodRun& run) {
+void customerUnit(MethodRun& run, const CopyDirection& direction) {
     const std::int32_t k = run.instance();
     const std::int32_t device = lc::family.id(k, lc::LECustomerUnit16);
     const std::int32_t local = lin::variables.id(k, lin::customerUnitLocal);
     if (run.getIntValue(ids::RBActualNumberOfLEBlocks) > lc::blockThreshold(k)) {
-        if (run.row() == static_cast<std::size_t>(kToLocalRow)) {
+        if (direction == CopyDirection::ToLocal) {
             run.copyValue(local, device);
         } else {
             run.copyValue(device, local);
@@ -483,39 +484,39 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DeviceType_LOCAL, asVariable<deviceTypeLocal>),
     bindOne(ids::OrderCodeLocal_Available, asVariable<orderCodeAvailable>),
     bindOne(ids::OrderCode_TLX40, asVariable<orderCodePrefix>),
-    bindFamily(kFeatures, kDeviceFeature, asVariable<feature>).withRow(kDeviceFeatureRow),
-    bindFamily(kFeatures, kLocalFeature, asVariable<feature>).withRow(kLocalFeatureRow),
-    bindOne(ids::post_edit_RBResetCode_999, asMethod<unlabelled>).withRow(kOnlineRow),
+    bindFamily(kFeatures, kDeviceFeature, asVariable<feature>).withRow(kDeviceFeatureCopy),
+    bindFamily(kFeatures, kLocalFeature, asVariable<feature>).withRow(kLocalFeatureCopy),
+    bindOne(ids::post_edit_RBResetCode_999, asMethod<unlabelled>).withRow(kOnlineAccess),
     // Channel methods: clear min/max and record map (order A) beside start_polling_k (order B).
     bindEvery(sc::methods.first, sc::methods.last(sc::method::postEditRecordMap), 1, asMethod<unlabelled>)
-        .withRow(kOnlineRow),
+        .withRow(kOnlineAccess),
     bindFamily(sc::methods, sc::method::startPolling, asMethod<startPollingAttributes>).replacing(),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1, asMethod<unlabelled>)
-        .withRow(kOnlineRow),
+        .withRow(kOnlineAccess),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
               asMethod<unlabelled>)
-        .withRow(kOfflineRow),
-    bindEvery(ids::SET_LECustomerUnit16_LOCAL_1, ids::SET_LECustomerUnit16_10, 1, asMethod<unlabelled>).withRow(kOnlineRow),
+        .withRow(kOfflineAccess),
+    bindEvery(ids::SET_LECustomerUnit16_LOCAL_1, ids::SET_LECustomerUnit16_10, 1, asMethod<unlabelled>).withRow(kOnlineAccess),
     bindOne(ids::m_syncFamilyToHeader, asMethod<syncFamilyAttributes>),
     bindOne(ids::ConfirmOrderCode, asMethod<confirmOrderCodeAttributes>),
-    bindOne(ids::LWR_ValidateDevice, asMethod<unlabelled>).withRow(kOnlineRow),
-    bindOne(ids::OrdercodeOfTheDeviceIsDifferent_abort, asMethod<unlabelled>).withRow(kOnlineRow),
+    bindOne(ids::LWR_ValidateDevice, asMethod<unlabelled>).withRow(kOnlineAccess),
+    bindOne(ids::OrdercodeOfTheDeviceIsDifferent_abort, asMethod<unlabelled>).withRow(kOnlineAccess),
     bindOne(ids::avoid_W103, asMethod<avoidW103Attributes>),
-    bindOne(ids::post_edit_RBDistanceUnit16, asMethod<unlabelled>).withRow(kOfflineRow),
-    bindOne(ids::post_edit_RBLockingCode, asMethod<unlabelled>).withRow(kOfflineRow),
+    bindOne(ids::post_edit_RBDistanceUnit16, asMethod<unlabelled>).withRow(kOfflineAccess),
+    bindOne(ids::post_edit_RBLockingCode, asMethod<unlabelled>).withRow(kOfflineAccess),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
     bindFamily(sc::methods, sc::method::startPolling, asMethodBody<startPolling>),
-    bindFamily(sc::methods, sc::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMaxRow),
-    bindFamily(sc::methods, sc::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMapRow),
+    bindFamily(sc::methods, sc::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMax),
+    bindFamily(sc::methods, sc::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMap),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1,
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
               asMethodBody<postEditBlockCount>),
-    bindFamily(lin::customerUnitMethods, lin::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocalRow),
-    bindFamily(lin::customerUnitMethods, lin::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocalRow),
+    bindFamily(lin::customerUnitMethods, lin::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocal),
+    bindFamily(lin::customerUnitMethods, lin::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocal),
     bindOne(ids::m_syncFamilyToHeader, asMethodBody<syncFamilyToHeader>),
     bindOne(ids::ConfirmOrderCode, asMethodBody<confirmOrderCode>),
     bindOne(ids::LWR_ValidateDevice, asMethodBody<validateDevice>),

@@ -54,12 +54,12 @@ constexpr auto kMenus = std::to_array<MenuRow>({
      .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato"_t,
      .entries = kDeviceEntries},
 });
-constexpr std::int32_t kProfileRow = 0;
-constexpr std::int32_t kIdentRow = 1;
-constexpr std::int32_t kOpunitRow = 2;
-constexpr std::int32_t kDeviceRow = 3;
+constexpr const MenuRow& kProfileMenu = kMenus[0];
+constexpr const MenuRow& kIdentMenu = kMenus[1];
+constexpr const MenuRow& kOpunitMenu = kMenus[2];
+constexpr const MenuRow& kDeviceMenu = kMenus[3];
 
-void profileMenu(MenuForm& m) { tableMenu(m, kMenus[m.row()]); }
+void profileMenu(MenuForm& m, const MenuRow& row) { tableMenu(m, row); }
 
 // The output tab: the menu of every analog-input block, block 1 first.
 constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", .place = AccessPlace::AfterLabel};
@@ -190,11 +190,11 @@ void identNumber(VariableForm& v) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::MenuProfile, asMenu<profileMenu>).withRow(kProfileRow),
+    bindOne(ids::MenuProfile, asMenu<profileMenu>).withRow(kProfileMenu),
     bindOne(ids::profile_Tab_Output, asMenu<profileTabOutput>),
-    bindOne(ids::profile_Tab_s_ident, asMenu<profileMenu>).withRow(kIdentRow),
-    bindOne(ids::profile_Tab_s_ident_opunit, asMenu<profileMenu>).withRow(kOpunitRow),
-    bindOne(ids::profile_Tab_s_ident_device, asMenu<profileMenu>).withRow(kDeviceRow),
+    bindOne(ids::profile_Tab_s_ident, asMenu<profileMenu>).withRow(kIdentMenu),
+    bindOne(ids::profile_Tab_s_ident_opunit, asMenu<profileMenu>).withRow(kOpunitMenu),
+    bindOne(ids::profile_Tab_s_ident_device, asMenu<profileMenu>).withRow(kDeviceMenu),
     bindOne(ids::profile_phys_st_rev, asVariable<stRev>),
     bindOne(ids::profile_phys_tag_desc, asVariable<tagDesc>),
     bindOne(ids::profile_phys_target_mode, asVariable<targetMode>),

@@ -36,11 +36,11 @@ void localAbort(VariableForm& v) { v.label("ABORT").classes({12}).signedType(1, 
 // enumeration index is 0 although the highest enumerator value is 1, as the device defines it.
 // The row is the label.
 constexpr auto kTransferActiveLabels = std::to_array<const char*>({"isUploadActive", "isDownloadActive"});
-constexpr std::int32_t kUploadActiveRow = 0;
-constexpr std::int32_t kDownloadActiveRow = 1;
+constexpr const char* const& kUploadActive = kTransferActiveLabels[0];
+constexpr const char* const& kDownloadActive = kTransferActiveLabels[1];
 
-void transferActive(VariableForm& v) {
-    v.label(kTransferActiveLabels[v.row()])
+void transferActive(VariableForm& v, const char* const& label) {
+    v.label(label)
         .enumType(1, 0)
         .defaultValue(0)
         .enumerator(0, "No")
@@ -387,8 +387,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::ReadFromDeviceMenu, asMenu<readFromDeviceMenu>),
     bindOne(ids::pre_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
     bindOne(ids::post_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
-    bindOne(ids::is_UploadActive, asVariable<transferActive>).withRow(kUploadActiveRow),
-    bindOne(ids::is_DownloadActive, asVariable<transferActive>).withRow(kDownloadActiveRow),
+    bindOne(ids::is_UploadActive, asVariable<transferActive>).withRow(kUploadActive),
+    bindOne(ids::is_DownloadActive, asVariable<transferActive>).withRow(kDownloadActive),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({

@@ -182,8 +182,7 @@ constexpr std::array<TwoEntrySwitch, 3> kSwitches = {{
     {.id = ids::DYLabelText_1, .label = texts::kCustomizedText, .entry0 = texts::kNo, .entry1 = texts::kYes},
 }};
 
-void twoEntrySwitch(VariableForm& v) {
-    const TwoEntrySwitch& row = kSwitches[v.row()];
+void twoEntrySwitch(VariableForm& v, const TwoEntrySwitch& row) {
     v.handling({Read, Write}).label(row.label).classes({11});
     v.enumType(1, 0).defaultValue(0).enumerator(0, row.entry0).enumerator(1, row.entry1);
 }
@@ -252,11 +251,11 @@ void synchronisationAlarmDelay(VariableForm& v) {
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DYLanguage_1, asVariable<language>),
     bindOne(ids::DYBackToHome_1, asVariable<backToHome>),
-    bindOne(kSwitches[0].id, asVariable<twoEntrySwitch>).withRow(0),
-    bindOne(kSwitches[1].id, asVariable<twoEntrySwitch>).withRow(1),
+    bindOne(kSwitches[0].id, asVariable<twoEntrySwitch>).withRow(kSwitches[0]),
+    bindOne(kSwitches[1].id, asVariable<twoEntrySwitch>).withRow(kSwitches[1]),
     bindOne(ids::DYDisplayModeWithBargraph_1, asVariable<displayMode>),
     bindOne(ids::DYChangeTime_1, asVariable<changeTime>),
-    bindOne(kSwitches[2].id, asVariable<twoEntrySwitch>).withRow(2),
+    bindOne(kSwitches[2].id, asVariable<twoEntrySwitch>).withRow(kSwitches[2]),
     bindFamily(di::family, di::source, asVariable<inputSource>),
     bindFamily(di::family, di::text, asVariable<inputText>),
     bindOne(ids::DYLSBlockInput_1, asVariable<blockInputSelector>),

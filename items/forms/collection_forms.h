@@ -13,7 +13,6 @@ public:
 
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
 
     ItemArrayForm& emptyLabel();  // put once, with no second text after it
     ItemArrayForm& help(const char* text);  // the empty text, then the text
@@ -35,7 +34,6 @@ public:
 
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
     Request& request() { return request_; }
 
     CollectionForm& emptyLabel();  // put once, with no second text after it

@@ -32,7 +32,7 @@ struct EntryRow {
 enum class AccessPlace { First, AfterLabel };
 
 // A menu as a table row: its head (access, label, help, where the access goes) and its entries.
-// `tableMenu(m, kMenus[m.row()])` writes it; an item function that needs more than the table
+// `tableMenu(m, row)` writes it; an item function that needs more than the table
 // gives calls `m.head(row)` and adds its entries itself.
 struct MenuRow {
     Access access = Online;
@@ -49,7 +49,6 @@ public:
     Request& request() { return request_; }
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
     const CDDCommonVariant& value(std::int32_t variableId) { return request_.value(variableId); }
     bool locked() { return request_.locked(); }
 
@@ -106,5 +105,6 @@ private:
 };
 
 // The menu of a table row: its head, then its entries. A one-line item function calls it with its
-// row (`void menu(MenuForm& m) { tableMenu(m, kMenus[m.row()]); }`, bound with `.withRow(r)`).
+// row (`void menu(MenuForm& m, const MenuRow& row) { tableMenu(m, row); }`, bound with
+// `.withRow(kMenus[r])`).
 void tableMenu(MenuForm& m, const MenuRow& row);

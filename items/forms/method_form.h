@@ -18,7 +18,6 @@ public:
 
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
 
     // Clears the shared class codes, then sets the method's one flag (14, 2 or 1).
     MethodForm& classFlag(std::int32_t code);
@@ -44,7 +43,6 @@ public:
     Request& request() { return request_; }
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
     MethodRuntime& runtime() { return runtime_; }
 
     // Fallible operations.

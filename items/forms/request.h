@@ -22,8 +22,6 @@ public:
     // The item's instance in the family its binding covers: 1 for the binding's first ID, 2 for
     // the next, ...
     std::int32_t instance() const { return place_.instance; }
-    // The row of the area's table that the item's binding names.
-    std::size_t row() const { return static_cast<std::size_t>(place_.row); }
     TemporaryKeeper& keeper() { return keeper_; }
     const CDDDefinition& definition(std::int32_t id) const { return *self_.definition(id); }
 

@@ -19,7 +19,6 @@ public:
     Request& request() { return request_; }
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    std::size_t row() const { return request_.row(); }
     // Shorthands for conditions: the current value of a variable, and the lock condition.
     const CDDCommonVariant& value(std::int32_t variableId) { return request_.value(variableId); }
     bool locked() { return request_.locked(); }

@@ -31,12 +31,11 @@ constexpr HelperKind kHelperKinds[] = {
     {.size = 2},                        // a word
     {.size = 1, .withHandling = true},  // a byte with handling
 };
-constexpr std::int32_t kByte = 0;
-constexpr std::int32_t kWord = 1;
-constexpr std::int32_t kHandledByte = 2;
+constexpr const HelperKind& kByte = kHelperKinds[0];
+constexpr const HelperKind& kWord = kHelperKinds[1];
+constexpr const HelperKind& kHandledByte = kHelperKinds[2];
 
-void helperVariable(VariableForm& v) {
-    const HelperKind& kind = kHelperKinds[v.row()];
+void helperVariable(VariableForm& v, const HelperKind& kind) {
     v.emptyLabel().classes({12});
     if (kind.withHandling) v.handling({Read, Write});
     v.signedType(kind.size, false);
@@ -45,7 +44,7 @@ void helperVariable(VariableForm& v) {
 constexpr auto kHelper = asVariable<helperVariable>;
 
 // All members of every instance of a family whose instances lie one after the other.
-constexpr Binding<AttributeCalculator> everyMember(const Family& family, std::int32_t kind) {
+constexpr Binding<AttributeCalculator> everyMember(const Family& family, const HelperKind& kind) {
     return bindEvery(family.first, family.last(family.stride - 1), 1, kHelper).withRow(kind);
 }
 

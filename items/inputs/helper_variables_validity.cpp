@@ -116,8 +116,7 @@ constexpr auto kLinearisationSetups = std::to_array<LinearisationSetup>({
     {.types = kAngledBottom},
 });
 
-bool linearisationSetup(Request& r) {
-    const LinearisationSetup& setup = kLinearisationSetups[r.row()];
+bool linearisationSetup(Request& r, const LinearisationSetup& setup) {
     const LevelChannel ch{r.instance()};
     if (!levelChannelHasSensor(r, ch)) return false;
     if (!isOneOf(r.value(ch.linearisation()), setup.types)) return false;
@@ -215,8 +214,7 @@ bool tankShapeIs(Request& r, const LevelChannel& ch, Codes shapes) {
     return shapes.empty() || isOneOf(selectedListMember(r, ch, kTankShape), shapes);
 }
 
-bool tankSetup(Request& r) {
-    const TankSetup& setup = kTankSetups[r.row()];
+bool tankSetup(Request& r, const TankSetup& setup) {
     const LevelChannel ch{r.instance()};
     return channelAndSensorBlocksHaveSensor(r, ch) && tankShapeIs(r, ch, setup.shapeFirst) &&
            mediumIs(r, ch, setup.medium) && conveyorIs(r, ch, setup.conveyor) && tankShapeIs(r, ch, setup.shapeLast);
@@ -237,8 +235,8 @@ bool readsBlockOf(Request& r, std::int32_t id, const calculation_block::Kind& ki
 // Member 1 is always valid (no function); members 2-5 while AIInputSource_k names a block of
 // their kind (SV, AV, SX, AX: row m - 2 of kKinds), whatever list its selector offers now.
 
-bool analogInputFromKind(Request& r) {
-    return readsBlockOf(r, analog_input_block::inputSource(r.instance()), calculation_block::kKinds[r.row()]);
+bool analogInputFromKind(Request& r, const calculation_block::Kind& kind) {
+    return readsBlockOf(r, analog_input_block::inputSource(r.instance()), kind);
 }
 
 // --- pardDisplaySettings2 and 4-19 --------------------------------------------------------------
@@ -313,8 +311,7 @@ constexpr auto kBlockCounts = std::to_array<BlockCount>({
     {.helper = ids::pardSensManageSens1_I10, .number = 10, .atLeast = true},
 });
 
-bool blockCount(Request& r) {
-    const BlockCount& row = kBlockCounts[r.row()];
+bool blockCount(Request& r, const BlockCount& row) {
     return row.atLeast ? r.value(row.blocks) >= row.number : r.value(row.blocks) == row.number;
 }
 
@@ -333,19 +330,20 @@ constexpr auto kValidity = [] {
     std::size_t n = 0;
     for (std::int32_t row = 0; row < kLinearisationMembers; ++row)
         bindings[n++] =
-            bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>).withRow(row);
+            bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>)
+                .withRow(kLinearisationSetups[static_cast<std::size_t>(row)]);
     bindings[n++] = bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1,
                               asValidity<sensorSelected>);
     for (std::int32_t row = 0; row < kTankMembers; ++row)
-        bindings[n++] = bindFamily(level_channel::basicSetupHelpers, row, asValidity<tankSetup>).withRow(row);
+        bindings[n++] = bindFamily(level_channel::basicSetupHelpers, row, asValidity<tankSetup>)
+                            .withRow(kTankSetups[static_cast<std::size_t>(row)]);
     for (std::int32_t row = 0; row < kAnalogInputKinds; ++row)  // members 2-5 at offsets 1-4
         bindings[n++] =
-            bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>).withRow(row);
+            bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>)
+                .withRow(calculation_block::kKinds[static_cast<std::size_t>(row)]);
     bindings[n++] = bindOne(ids::pardDisplaySettings2, asValidity<wideDisplayMode>);
     bindings[n++] = bindEvery(ids::pardDisplaySettings4, ids::pardDisplaySettings19, 1, asValidity<displayShowsBlock>);
-    for (std::size_t row = 0; row < kBlockCounts.size(); ++row)
-        bindings[n++] =
-            bindOne(kBlockCounts[row].helper, asValidity<blockCount>).withRow(static_cast<std::int32_t>(row));
+    for (const BlockCount& row : kBlockCounts) bindings[n++] = bindOne(row.helper, asValidity<blockCount>).withRow(row);
     if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();

@@ -21,7 +21,9 @@ using calculation_block::kKinds;
 
 // Valid only while the device has exactly as many level blocks (RBActualNumberOfLEBlocks) as the
 // block of the binding's row (a kind of kKinds) has inputs.
-bool levelBlockCountIsInputs(Request& r) { return r.value(ids::RBActualNumberOfLEBlocks) == kKinds[r.row()].inputs; }
+bool levelBlockCountIsInputs(Request& r, const calculation_block::Kind& kind) {
+    return r.value(ids::RBActualNumberOfLEBlocks) == kind.inputs;
+}
 
 // Every enable of the blocks of one kind: the two kinds of a size interleave, so the enables of one
 // kind lie a block stride apart from input 1 of block 1 to the last input of the last block.
@@ -31,7 +33,7 @@ constexpr auto kValidity = [] {
         const calculation_block::Kind& kind = kKinds[row];
         bindings[row] = bindEvery(kind.enable(1, 1), kind.enable(kind.blocks.count, kind.inputs), kind.blocks.stride,
                                   asValidity<levelBlockCountIsInputs>)
-                            .withRow(static_cast<std::int32_t>(row));
+                            .withRow(kind);
     }
     return bindings;
 }();

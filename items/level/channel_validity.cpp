@@ -89,28 +89,24 @@ constexpr const Family& familyOf(Channel channel) {
 
 struct Condition {
     Channel channel = Channel::Sensor;
-    std::int32_t member = 0;                   // offset in the family
-    FormFunction<ValidityFunction> test{};     // the shape below that reads this row
+    std::int32_t member = 0;                           // offset in the family
+    FormFunction<ValidityFunction, Condition> test{};  // the shape below, given this row
     std::int32_t blocks = kSensorBlocks;       // the block count the guard reads
     std::int32_t selector = 0;                 // offset of the selector in the same family
     Codes values{};                            // the selector's values the shape compares with
 };
 
-const Condition& conditionOf(Request& r);
-
 // The block guard alone, for the row's block count.
-bool guard(Request& r) {
-    const Condition& row = conditionOf(r);
+bool guard(Request& r, const Condition& row) {
     return r.value(row.blocks) > blockThreshold(row.blocks, r.instance());
 }
 
 // At least k blocks of the row's kind, k the channel number.
-bool atLeastInstance(Request& r) { return r.value(conditionOf(r).blocks) >= r.instance(); }
+bool atLeastInstance(Request& r, const Condition& row) { return r.value(row.blocks) >= r.instance(); }
 
 // The block guard, then the channel's selector equals one of the values, tried in order (the
 // selector is read anew for each).
-bool guardThenSelectorIn(Request& r) {
-    const Condition& row = conditionOf(r);
+bool guardThenSelectorIn(Request& r, const Condition& row) {
     const std::int32_t k = r.instance();
     const std::int32_t selector = familyOf(row.channel).id(k, row.selector);
     return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
@@ -119,8 +115,7 @@ bool guardThenSelectorIn(Request& r) {
 
 // The block guard, then the channel's selector differs from each of the values, tried in order (the
 // selector is read anew for each).
-bool guardThenSelectorNotIn(Request& r) {
-    const Condition& row = conditionOf(r);
+bool guardThenSelectorNotIn(Request& r, const Condition& row) {
     const std::int32_t k = r.instance();
     const std::int32_t selector = familyOf(row.channel).id(k, row.selector);
     return r.value(row.blocks) > blockThreshold(row.blocks, k) &&
@@ -129,7 +124,7 @@ bool guardThenSelectorNotIn(Request& r) {
 
 // USIdentifiedSensorType_k and its _SERVICE twin: the sensor selection is "automatic" or the
 // manual recognition is started.
-bool identifiedSensorType(Request& r) {
+bool identifiedSensorType(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kSensorBlocks) > sensor::blockThreshold(k) &&
            (r.value(sensor::family.id(k, sensor::USSensorDetectionMode)) == sensor_values::kAutomaticDetection ||
@@ -137,14 +132,14 @@ bool identifiedSensorType(Request& r) {
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
-bool externalTemperature(Request& r) {
+bool externalTemperature(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(sensor::family.id(k, sensor::USVAExtTempFunction)) > 0 &&
            r.value(kSensorBlocks) > sensor::blockThreshold(k);
 }
 
 // LELinUnitText_k: a linearisation is chosen and the customer unit is the customer-specific one.
-bool linearisationUnitText(Request& r) {
+bool linearisationUnitText(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kLevelBlocks) > level::blockThreshold(k) &&
            r.value(level::family.id(k, level::LELinearisation)) != linearisation::kLinearisationNone &&
@@ -209,8 +204,6 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level::USUnfilterdSensorValue_mm, .test = kGuard},
 });
 
-const Condition& conditionOf(Request& r) { return kConditions[r.row()]; }
-
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition.
 constexpr bool levelMemberHasCondition(std::int32_t member) {
@@ -226,9 +219,8 @@ static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
 constexpr Binding<ValidityFunction> bindingOf(Channel channel, std::int32_t member,
                                               FormFunction<ValidityFunction> rule) {
     const Family& family = familyOf(channel);
-    for (std::size_t row = 0; row < kConditions.size(); ++row)
-        if (kConditions[row].channel == channel && kConditions[row].member == member)
-            return bindFamily(family, member, kConditions[row].test).withRow(static_cast<std::int32_t>(row));
+    for (const Condition& row : kConditions)
+        if (row.channel == channel && row.member == member) return bindFamily(family, member, row.test).withRow(row);
     return bindFamily(family, member, rule);
 }
 

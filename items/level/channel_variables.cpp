@@ -250,8 +250,7 @@ constexpr auto kUnitBoundValues = std::to_array<UnitBoundValue>({
 });
 // clang-format on
 
-void unitBoundValue(VariableForm& v) {
-    const UnitBoundValue& m = kUnitBoundValues[v.row()];
+void unitBoundValue(VariableForm& v, const UnitBoundValue& m) {
     v.handling({Read, Write});
     channels::putLabel(v, m.label, m.numberedLabel);
     if (m.help != nullptr) v.help(m.help);
@@ -277,8 +276,7 @@ constexpr auto kRates = std::to_array<Rate>({
     {.offset = lc::LENegSpeedLimit, .label = "|en|max. drain speed", .hasDefault = true, .maximum = 0.0},
 });
 
-void rate(VariableForm& v) {
-    const Rate& r = kRates[v.row()];
+void rate(VariableForm& v, const Rate& r) {
     v.handling({Read, Write});
     channels::putLabel(v, r.label, r.numberedLabel);
     v.classes({11}).constantUnit("|en|%/min").floatType(true);
@@ -301,8 +299,7 @@ constexpr auto kDecimalsValues = std::to_array<DecimalsValue>({
     {.offset = lc::LEMinMeasuredVolume, .label = texts::kMinValue},
 });
 
-void decimalsValue(VariableForm& v) {
-    const DecimalsValue& m = kDecimalsValues[v.row()];
+void decimalsValue(VariableForm& v, const DecimalsValue& m) {
     v.label(m.label).classes({9}).handling({Read}).floatType(false).defaultValue(m.defaultValue);
     v.displayFormat(channels::decimalsFormat(v, guardOf(v)));
 }
@@ -338,8 +335,7 @@ constexpr auto kCalibrationValues = std::to_array<CalibrationValue>({
 
 // A calibration value: class 9 while it is polled; its range is the channel's calibration limits
 // while the channel has level blocks, else 0.0 to 0.0; the polling check runs after every read.
-void calibrationValue(VariableForm& v) {
-    const CalibrationValue& m = kCalibrationValues[v.row()];
+void calibrationValue(VariableForm& v, const CalibrationValue& m) {
     const channels::BlockGuard guard = guardOf(v);
     v.handling({Read, Write}).label(m.label).help(m.help);
     v.resetClasses();
@@ -361,9 +357,8 @@ constexpr auto kCalibrationLimits = std::to_array<CalibrationLimit>({
     {.offset = lc::LEERMaxCalibration, .defaultValue = 100.0},
 });
 
-void calibrationLimit(VariableForm& v) {
-    v.emptyLabel().classes({11}).handling({Read}).floatType(false).defaultValue(
-        kCalibrationLimits[v.row()].defaultValue);
+void calibrationLimit(VariableForm& v, const CalibrationLimit& m) {
+    v.emptyLabel().classes({11}).handling({Read}).floatType(false).defaultValue(m.defaultValue);
     v.displayFormat("11.3f");
 }
 
@@ -398,7 +393,7 @@ constexpr auto kEnums = std::to_array<channels::EnumMember>({
 });
 // clang-format on
 
-void enumRow(VariableForm& v) { channels::enumeration(v, kEnums[v.row()]); }
+void enumRow(VariableForm& v, const channels::EnumMember& m) { channels::enumeration(v, m); }
 
 // --- members with logic of their own ------------------------------------------------------------
 
@@ -568,10 +563,9 @@ constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
 // The rows of each table at their offsets in every channel, then the members of their own and the
 // 18 flags.
 template <class Row, std::size_t N>
-constexpr void bindRows(const std::array<Row, N>& rows, FormFunction<AttributeCalculator> form,
+constexpr void bindRows(const std::array<Row, N>& rows, FormFunction<AttributeCalculator, Row> form,
                         std::span<Binding<AttributeCalculator>> into, std::size_t& at) {
-    for (std::size_t r = 0; r < N; ++r)
-        into[at++] = bindFamily(lc::family, rows[r].offset, form).withRow(static_cast<std::int32_t>(r));
+    for (const Row& row : rows) into[at++] = bindFamily(lc::family, row.offset, form).withRow(row);
 }
 
 constexpr std::int32_t kVariablesPerChannel = lc::kVariables;

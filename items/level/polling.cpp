@@ -64,8 +64,7 @@ void checkMethod(MethodForm& m) { m.classFlag(14).access(Online).label("checks p
 // after the fifth check without a change; otherwise the check counts. All three reads come first.
 // A stop also puts the counter back to 0 in the same commit, so each run commits once and the
 // counter stays between 0 and 4 after a stop instead of growing at every later read.
-void checkPolling(MethodRun& run) {
-    const PolledValue& polled = kPolledValues[run.row()];
+void checkPolling(MethodRun& run, const PolledValue& polled) {
     const std::int32_t k = run.instance();
     const std::int32_t counterId = lc::polling.id(k, polled.counter);
     const float copy = run.getFloatValue(lc::polling.id(k, polled.storedCopy));
@@ -80,17 +79,15 @@ void checkPolling(MethodRun& run) {
     run.commitValues();
 }
 
-// The items of both polled values in every channel; row r is kPolledValues[r].
+// The items of both polled values in every channel; each check method reads its polled value.
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, 4 * kPolledValues.size()> all{};
     std::size_t at = 0;
-    for (std::size_t r = 0; r < kPolledValues.size(); ++r) {
-        const PolledValue& p = kPolledValues[r];
-        const auto row = static_cast<std::int32_t>(r);
-        all[at++] = bindFamily(lc::polling, p.pollSwitch, asVariable<pollSwitch>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.storedCopy, asVariable<storedCopy>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.counter, asVariable<counter>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.checkMethod, asMethod<checkMethod>).withRow(row);
+    for (const PolledValue& p : kPolledValues) {
+        all[at++] = bindFamily(lc::polling, p.pollSwitch, asVariable<pollSwitch>);
+        all[at++] = bindFamily(lc::polling, p.storedCopy, asVariable<storedCopy>);
+        all[at++] = bindFamily(lc::polling, p.counter, asVariable<counter>);
+        all[at++] = bindFamily(lc::polling, p.checkMethod, asMethod<checkMethod>);
     }
     return all;
 }();
@@ -99,7 +96,7 @@ constexpr auto kMethods = [] {
     std::array<Binding<MethodEntry>, kPolledValues.size()> all{};
     for (std::size_t r = 0; r < kPolledValues.size(); ++r)
         all[r] = bindFamily(lc::polling, kPolledValues[r].checkMethod, asMethodBody<checkPolling>)
-                     .withRow(static_cast<std::int32_t>(r));
+                     .withRow(kPolledValues[r]);
     return all;
 }();
 

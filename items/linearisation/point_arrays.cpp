@@ -26,15 +26,14 @@ constexpr PointArray kPointArrays[] = {
     {.offset = lt::yArray, .point = lt::yValue},
 };
 
-void pointArray(ItemArrayForm& a) {
-    const PointArray& array = kPointArrays[a.row()];
+void pointArray(ItemArrayForm& a, const PointArray& array) {
     a.emptyLabel().newElementSet();
     for (std::int32_t n = 0; n < lt::kPoints; ++n) a.element(n, lt::pointVariables.id(a.instance(), array.point(n)));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(lt::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(0),
-    bindFamily(lt::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(1),
+    bindFamily(lt::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(kPointArrays[0]),
+    bindFamily(lt::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(kPointArrays[1]),
 });
 
 }  // namespace

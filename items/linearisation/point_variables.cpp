@@ -21,26 +21,30 @@ namespace lt = families::linearisation_table;
 // "X-Value   n" or "Y-Value   n" for n = 0 to 31: the number in decimal, unpadded, after three blanks.
 constexpr auto kXLabels = text::numbered<lt::kPoints, 16>("X-Value   #", 0);
 constexpr auto kYLabels = text::numbered<lt::kPoints, 16>("Y-Value   #", 0);
+using PointLabel = decltype(kXLabels)::value_type;
 
-// LE_InputVolume_k_n, bound with row n: the default comes before the range, the maximum before the minimum.
-void yPoint(VariableForm& v) {
-    v.classes({12}).label(kYLabels[v.row()].c_str()).floatType(true);
+// LE_InputVolume_k_n, bound with its label kYLabels[n]: the default comes before the range, the
+// maximum before the minimum.
+void yPoint(VariableForm& v, const PointLabel& label) {
+    v.classes({12}).label(label.c_str()).floatType(true);
     v.defaultValue(0.0).maximum(999999.0).minimum(-999999.0);
 }
 
-// LEInputLevelManual_k_n, bound with row n: the float type's "%G" formats, then "8.3f"; no default.
-void xPoint(VariableForm& v) {
-    v.classes({12}).label(kXLabels[v.row()].c_str()).floatType(true);
+// LEInputLevelManual_k_n, bound with its label kXLabels[n]: the float type's "%G" formats, then
+// "8.3f"; no default.
+void xPoint(VariableForm& v, const PointLabel& label) {
+    v.classes({12}).label(label.c_str()).floatType(true);
     v.formats("8.3f", "8.3f").maximum(100000.0).minimum(0.0);
 }
 
-// Point n's Y and X values of every table, with row n.
+// Point n's Y and X values of every table, with their labels.
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, 2 * lt::kPoints> all{};
     std::size_t at = 0;
     for (std::int32_t n = 0; n < lt::kPoints; ++n) {
-        all[at++] = bindFamily(lt::pointVariables, lt::yValue(n), asVariable<yPoint>).withRow(n);
-        all[at++] = bindFamily(lt::pointVariables, lt::xValue(n), asVariable<xPoint>).withRow(n);
+        const auto label = static_cast<std::size_t>(n);
+        all[at++] = bindFamily(lt::pointVariables, lt::yValue(n), asVariable<yPoint>).withRow(kYLabels[label]);
+        all[at++] = bindFamily(lt::pointVariables, lt::xValue(n), asVariable<xPoint>).withRow(kXLabels[label]);
     }
     return all;
 }();

@@ -88,8 +88,8 @@ constexpr TableMethod kTableMethods[] = {
 };
 
 // The thirty calculators differ only in the label.
-void tableMethod(MethodForm& m) {
-    const char* label = kTableMethods[m.row()].labels[static_cast<std::size_t>(m.instance() - 1)].c_str();
+void tableMethod(MethodForm& m, const TableMethod& method) {
+    const char* label = method.labels[static_cast<std::size_t>(m.instance() - 1)].c_str();
     m.classFlag(14).label(label).access(Online);
 }
 
@@ -194,9 +194,9 @@ void abortWrite(MethodRun& run) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(lt::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(0),
-    bindFamily(lt::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(1),
-    bindFamily(lt::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(2),
+    bindFamily(lt::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(kTableMethods[0]),
+    bindFamily(lt::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(kTableMethods[1]),
+    bindFamily(lt::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(kTableMethods[2]),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({

@@ -39,8 +39,8 @@ constexpr TopLevelIndex kTopLevelIndexes[] = {
     {.id = ids::LinearisationMenus, .target = lt::menuCollection},
 };
 
-void topLevelIndex(CollectionForm& c) {
-    const std::int32_t target = kTopLevelIndexes[c.row()].target;
+void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
+    const std::int32_t target = index.target;
     c.emptyLabel().newMemberSet();
     for (std::int32_t k = 1; k <= lt::kTables; ++k)
         c.member(kTableKeys[static_cast<std::size_t>(k - 1)].c_str(), lt::collections.id(k, target));
@@ -255,10 +255,10 @@ void linearisationMenu(MenuForm& m) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(0),
-    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(1),
-    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(2),
-    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(3),
+    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[0]),
+    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[1]),
+    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[2]),
+    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[3]),
     bindFamily(lt::collections, lt::arrayCollection, asCollection<pointArrays>),
     bindFamily(lt::collections, lt::methodsCollection, asCollection<methodIndex>),
     bindFamily(lt::collections, lt::variablesCollection, asCollection<variableIndex>),

@@ -74,6 +74,8 @@ constexpr EntryRow kSimulationEntries[] = {
 constexpr EntryRow kSimulationUnits[] = {{.id = ids::LELevelUnit16_1, .qualifier = Hidden},
                                          {.id = ids::LECustomerUnit16_1, .qualifier = Hidden}};
 
+}  // namespace
+
 // What one tree's level-channel menus are.
 struct LevelMenus {
     Access access = Online;
@@ -89,20 +91,19 @@ struct LevelMenus {
 
 constexpr const char* kSimulationLabel = "|en|simulation|de|Simulation";
 
-// In the order of LevelMenuStyle.
-constexpr std::array<LevelMenus, 3> kLevelMenuStyles = {{
-    {.access = Online, .menus = &level::menus, .simulationLabel = kSimulationLabel},
-    {.access = Offline,
-     .menus = &level::offlineMenus,
-     .basicSetupLock = LockRule::LockingCode,
-     .calibrationLock = LockRule::LockingCode,
-     .upperCalibrationLock = LockRule::Device,
-     .simulationLock = LockRule::Always,
-     .simulationLabel = kSimulationLabel,
-     .tableEntries = kOfflineTableEntries,
-     .measuredMembers = kOfflineMeasuredMembers},
-    {.access = Offline},
-}};
+constexpr LevelMenus kOnlineLevelMenus{.access = Online, .menus = &level::menus, .simulationLabel = kSimulationLabel};
+constexpr LevelMenus kOfflineLevelMenus{.access = Offline,
+                                        .menus = &level::offlineMenus,
+                                        .basicSetupLock = LockRule::LockingCode,
+                                        .calibrationLock = LockRule::LockingCode,
+                                        .upperCalibrationLock = LockRule::Device,
+                                        .simulationLock = LockRule::Always,
+                                        .simulationLabel = kSimulationLabel,
+                                        .tableEntries = kOfflineTableEntries,
+                                        .measuredMembers = kOfflineMeasuredMembers};
+constexpr LevelMenus kSimulationContextLevelMenus{.access = Offline};
+
+namespace {
 
 static_assert(level::offlineMenus.id(1, level::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
 static_assert(level::offlineMenus.last(level::menu::extendedCalibration) == ids::grpExtendedCalibration_I10_MENU_OFFLINE);
@@ -118,8 +119,7 @@ bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOf
 
 }  // namespace
 
-void levelChannelMenu(MenuForm& m) {
-    const LevelMenus& style = kLevelMenuStyles[m.row()];
+void levelChannelMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = levelLabel(k)});
     m.item(style.menus->id(k, level::menu::basicSetup));
@@ -132,8 +132,7 @@ void levelChannelMenu(MenuForm& m) {
 // linearisation and measured members. Channels 1-5 guard the member groups by the input test
 // again, channels 6-10 by the block count. Then the units, hidden: channels 1-5 list four, in the
 // writable case only; channels 6-10 three, in either case.
-void basicSetupMenu(MenuForm& m) {
-    const LevelMenus& style = kLevelMenuStyles[m.row()];
+void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kBasicSetupMenu});
     const bool locked = lockedBy(m, style.basicSetupLock);
@@ -163,8 +162,7 @@ void basicSetupMenu(MenuForm& m) {
 // The measured sensor members, offsets and level, blocking distance, limiter, then the units,
 // hidden in either case; the sensor channel's distance unit for channels 1-5 only. Channels 6-10
 // guard the members by the block count before the input test.
-void extendedCalibrationMenu(MenuForm& m) {
-    const LevelMenus& style = kLevelMenuStyles[m.row()];
+void extendedCalibrationMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kExtendedCalibrationMenu});
     const bool locked = lockedBy(m, k <= 5 ? style.calibrationLock : style.upperCalibrationLock);
@@ -179,8 +177,7 @@ void extendedCalibrationMenu(MenuForm& m) {
 }
 
 // The simulation entries under the lock, then the two units hidden.
-void levelSimulationMenu(MenuForm& m) {
-    const LevelMenus& style = kLevelMenuStyles[m.row()];
+void levelSimulationMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = style.simulationLabel != nullptr ? style.simulationLabel : levelLabel(k)});
     m.lockedEntries(kSimulationEntries, lockedBy(m, style.simulationLock), level::family, k);

@@ -32,15 +32,15 @@ struct TableMenu {
 
 void writeTableMenu(MenuForm& m, const TableMenu& table);
 
-// `bindings`, then a binding of `Function` for each menu of `table`, naming its row.
-template <MenuSteps Function, std::size_t B, std::size_t T>
+// `bindings`, then a binding of writeTableMenu for each menu of `table`, naming its row.
+template <std::size_t B, std::size_t T>
 constexpr std::array<Binding<AttributeCalculator>, B + T> withTableMenus(
     const std::array<Binding<AttributeCalculator>, B>& bindings, const std::array<TableMenu, T>& table) {
     std::array<Binding<AttributeCalculator>, B + T> all{};
     std::size_t i = 0;
     for (const auto& binding : bindings) all[i++] = binding;
     for (std::size_t row = 0; row < T; ++row)
-        all[i++] = bindOne(table[row].id, asMenu<Function>).withRow(static_cast<std::int32_t>(row));
+        all[i++] = bindOne(table[row].id, asMenu<writeTableMenu>).withRow(table[row]);
     return all;
 }
 

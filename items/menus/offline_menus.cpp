@@ -52,8 +52,6 @@ constexpr auto kTableMenus = std::to_array<TableMenu>({
      .menu = {.access = Offline, .label = texts::kPasswordResetMenu, .entries = kPasswordResetEntries}},
 });
 
-void offlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
-
 // ---------------------------------------------------------------------------------------------
 // Menus with conditions
 
@@ -79,46 +77,46 @@ void matrixParametersOffline(MenuForm& m) {
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
     return bindFamily(sensor::offlineMenus, page, asMenu<servicePageMenu>)
-        .withRow(servicePageRow(OfflineTree, page - sensor::page::info));
+        .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor::page::info)]);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::matrix_parameters_offline, asMenu<matrixParametersOffline>),
-    bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(OfflineTree),
-    bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(OfflineTree),
-    bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(OfflineTree),
+    bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(kOfflineTree),
+    bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(kOfflineTree),
     bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,
               asMenu<analogInputBlockMenu>)
-        .withRow(OfflineTree),
-    bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(OfflineTree),
+        .withRow(kOfflineTree),
+    bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(kOfflineTree),
     bindEvery(sensor::managementMenuOffline(1), sensor::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
-        .withRow(OfflineTree),
-    bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValuesMenu>).withRow(OfflineTree),
+        .withRow(kOfflineTree),
+    bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValuesMenu>).withRow(kOfflineTree),
     bindEvery(ids::grpSiMinMaxLevel1_MENU_OFFLINE, ids::grpSiMinMaxLevel10_MENU_OFFLINE, 1, asMenu<minMaxLevelMenu>)
-        .withRow(OfflineTree),
+        .withRow(kOfflineTree),
     bindEvery(ids::grpSiMinMaxTemperature1_MENU_OFFLINE, ids::grpSiMinMaxTemperature10_MENU_OFFLINE, 1,
               asMenu<minMaxTemperatureMenu>)
-        .withRow(OfflineTree),
-    bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(OfflineTree),
-    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OfflineTree),
+        .withRow(kOfflineTree),
+    bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(kOfflineTree),
+    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(kOfflineTree),
     servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
     servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed), servicePages(sensor::page::distance),
     servicePages(sensor::page::firstEchoSel), servicePages(sensor::page::recordMapping),
     servicePages(sensor::page::algorithm), servicePages(sensor::page::detectionWindow),
     servicePages(sensor::page::systemParameter), servicePages(sensor::page::debug),
-    bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(OfflineTree),
-    bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(OfflineTree),
-    bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(OfflineTree),
-    bindOne(ids::grpHWRecognition_MENU_OFFLINE, asMenu<hardwareRecognitionMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSIApplication_MENU_OFFLINE, asMenu<applicationParametersMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSIEchoQuality_MENU_OFFLINE, asMenu<echoQualityMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSIActError_MENU_OFFLINE, asMenu<actualErrorsMenu>).withRow(OfflineTree),
-    bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrorsMenu>).withRow(OfflineTree),
+    bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(kOfflineTree),
+    bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpHWRecognition_MENU_OFFLINE, asMenu<hardwareRecognitionMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSIApplication_MENU_OFFLINE, asMenu<applicationParametersMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSIEchoQuality_MENU_OFFLINE, asMenu<echoQualityMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSIActError_MENU_OFFLINE, asMenu<actualErrorsMenu>).withRow(kOfflineTree),
+    bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrorsMenu>).withRow(kOfflineTree),
 });
 
-constexpr auto kAllCalculators = withTwinMenus(withTableMenus<offlineTableMenu>(kCalculators, kTableMenus), OfflineTree);
+constexpr auto kAllCalculators = withTwinMenus<OfflineTree>(withTableMenus(kCalculators, kTableMenus));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -17,7 +17,7 @@ namespace items::menus {
 namespace {
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>).withRow(OnlineTree),
+    bindOne(ids::grpDisplaySettings_MENU, asMenu<displaySettingsMenu>).withRow(kOnlineTree),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

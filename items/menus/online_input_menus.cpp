@@ -19,7 +19,7 @@ namespace analog_input = families::analog_input_block;
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(analog_input::inputMenu(1), analog_input::inputMenu(analog_input::family.count), 1,
               asMenu<analogInputBlockMenu>)
-        .withRow(OnlineTree),
+        .withRow(kOnlineTree),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -73,8 +73,6 @@ constexpr auto kTableMenus = std::to_array<TableMenu>({
     {.id = ids::menu_Print_Online, .menu = {.access = Online, .place = AfterLabel, .entries = kPrintEntries}},
 });
 
-void onlineTableMenu(MenuForm& m) { writeTableMenu(m, kTableMenus[m.row()]); }
-
 // ---------------------------------------------------------------------------------------------
 // Entry menus with conditions
 
@@ -132,18 +130,18 @@ void trendMenu(MenuForm& m) {  // DTM_trend_menu
 // ---------------------------------------------------------------------------------------------
 // Bindings
 
-constexpr auto kCalculators = withTwinMenus(withTableMenus<onlineTableMenu>(
+constexpr auto kCalculators = withTwinMenus<OnlineTree>(withTableMenus(
     std::to_array<Binding<AttributeCalculator>>({
         bindOne(ids::DTM_observe_menu, asMenu<observeMenu>),
         bindOne(ids::DTM_trend_menu, asMenu<trendMenu>),
         bindOne(ids::DTM_Simulation_menu, asMenu<simulationMenu>),
-        bindFamily(kSimulationContextMenus, 0, asMenu<levelSimulationMenu>).withRow(SimulationContext),
+        bindFamily(kSimulationContextMenus, 0, asMenu<levelSimulationMenu>).withRow(kSimulationContextLevelMenus),
         bindOne(ids::matrix_parameters, asMenu<matrixParameters>),
-        bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(OnlineTree),
-        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(OnlineTree),
-        bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>).withRow(OnlineTree),
+        bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(kOnlineTree),
+        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(kOnlineTree),
+        bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>).withRow(kOnlineTree),
     }),
-    kTableMenus), OnlineTree);
+    kTableMenus));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

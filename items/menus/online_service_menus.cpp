@@ -38,35 +38,35 @@ void passwordReset(MenuForm& m) {  // grpPasswordReset_MENU
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
     return bindFamily(sensor::menus, page, asMenu<servicePageMenu>)
-        .withRow(servicePageRow(OnlineTree, page - sensor::page::info));
+        .withRow(kTreeServicePages<OnlineTree>[static_cast<std::size_t>(page - sensor::page::info)]);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(OnlineTree),
+    bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(kOnlineTree),
     bindEvery(sensor::managementMenu(1), sensor::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
-        .withRow(OnlineTree),
+        .withRow(kOnlineTree),
     bindOne(ids::grpPasswordReset_MENU, asMenu<passwordReset>),
-    bindOne(ids::grpMinMaxValue_MENU, asMenu<minMaxValuesMenu>).withRow(OnlineTree),
-    bindEvery(ids::grpSiMinMaxLevel1_MENU, ids::grpSiMinMaxLevel10_MENU, 1, asMenu<minMaxLevelMenu>).withRow(OnlineTree),
+    bindOne(ids::grpMinMaxValue_MENU, asMenu<minMaxValuesMenu>).withRow(kOnlineTree),
+    bindEvery(ids::grpSiMinMaxLevel1_MENU, ids::grpSiMinMaxLevel10_MENU, 1, asMenu<minMaxLevelMenu>).withRow(kOnlineTree),
     bindEvery(ids::grpSiMinMaxTemperature1_MENU, ids::grpSiMinMaxTemperature10_MENU, 1, asMenu<minMaxTemperatureMenu>)
-        .withRow(OnlineTree),
-    bindOne(ids::grpSIActDist_MENU, asMenu<actualDistanceMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSIActMeas_MENU, asMenu<actualMeasuredValueMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSIApplication_MENU, asMenu<applicationParametersMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSIEchoQuality_MENU, asMenu<echoQualityMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(OnlineTree),
-    bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(OnlineTree),
-    bindFamily(sensor::menus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OnlineTree),
+        .withRow(kOnlineTree),
+    bindOne(ids::grpSIActDist_MENU, asMenu<actualDistanceMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSIActMeas_MENU, asMenu<actualMeasuredValueMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSIApplication_MENU, asMenu<applicationParametersMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSIEchoQuality_MENU, asMenu<echoQualityMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(kOnlineTree),
+    bindFamily(sensor::menus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(kOnlineTree),
     servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
     servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed),
     servicePages(sensor::page::distance), servicePages(sensor::page::firstEchoSel),
     servicePages(sensor::page::recordMapping), servicePages(sensor::page::algorithm),
     servicePages(sensor::page::detectionWindow), servicePages(sensor::page::systemParameter),
     servicePages(sensor::page::debug),
-    bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(OnlineTree),
-    bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(OnlineTree),
-    bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(OnlineTree),
+    bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(kOnlineTree),
+    bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(kOnlineTree),
+    bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(kOnlineTree),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

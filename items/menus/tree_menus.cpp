@@ -72,6 +72,8 @@ constexpr std::array<SafetyGroup, 4> kOfflineSafetyGroups = {{
     {.label = texts::kTemperatureMenu, .perChannel = kTemperatureSafety},
 }};
 
+}  // namespace
+
 // What one tree's menus here are.
 struct TreeMenus {
     Access access = Online;
@@ -90,45 +92,44 @@ struct TreeMenus {
     std::span<const SafetyGroup> safetyGroups = kSafetyGroups;
 };
 
-// In the order of Tree.
-constexpr std::array<TreeMenus, 2> kTrees = {{
-    {.access = Online,
-     .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
-     .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
-     .sensorManagementMenus = consecutive(sensor::managementMenu(1)),
-     .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
-     .analogInputMenus = consecutive(analog_input::inputMenu(1), analog_input::family.count),
-     .levelMenus = &level::menus,
-     .sensorMenus = &sensor::menus},
-    {.access = Offline,
-     .lock = LockRule::LockingCode,
-     .serviceLock = LockRule::Always,
-     .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
-     .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
-     .sensorManagementMenus = consecutive(sensor::managementMenuOffline(1)),
-     .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
-     .analogInputMenus = consecutive(analog_input::inputMenuOffline(1), analog_input::family.count),
-     .levelMenus = &level::offlineMenus,
-     .sensorMenus = &sensor::offlineMenus,
-     .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
-     .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
-     .safetyGroups = kOfflineSafetyGroups},
-}};
+constexpr TreeMenus kOnlineTree{.access = Online,
+                                .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
+                                .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
+                                .sensorManagementMenus = consecutive(sensor::managementMenu(1)),
+                                .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
+                                .analogInputMenus = consecutive(analog_input::inputMenu(1), analog_input::family.count),
+                                .levelMenus = &level::menus,
+                                .sensorMenus = &sensor::menus};
+constexpr TreeMenus kOfflineTree{.access = Offline,
+                                 .lock = LockRule::LockingCode,
+                                 .serviceLock = LockRule::Always,
+                                 .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
+                                 .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
+                                 .sensorManagementMenus = consecutive(sensor::managementMenuOffline(1)),
+                                 .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
+                                 .analogInputMenus = consecutive(analog_input::inputMenuOffline(1), analog_input::family.count),
+                                 .levelMenus = &level::offlineMenus,
+                                 .sensorMenus = &sensor::offlineMenus,
+                                 .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
+                                 .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
+                                 .safetyGroups = kOfflineSafetyGroups};
 
-static_assert(kTrees[OnlineTree].minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU);
-static_assert(kTrees[OnlineTree].minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU);
-static_assert(kTrees[OnlineTree].levelServiceMenus.last() == ids::grpLevel10_MENU);
-static_assert(kTrees[OnlineTree].analogInputMenus.last() == ids::grpAnalogInput_I20_MENU);
-static_assert(kTrees[OfflineTree].analogInputMenus.last() == ids::grpAnalogInput_I20_MENU_OFFLINE);
-static_assert(kTrees[OfflineTree].minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
-static_assert(kTrees[OfflineTree].minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
-static_assert(kTrees[OfflineTree].levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
+namespace {
+
+static_assert(kOnlineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU);
+static_assert(kOnlineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU);
+static_assert(kOnlineTree.levelServiceMenus.last() == ids::grpLevel10_MENU);
+static_assert(kOnlineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_MENU);
+static_assert(kOfflineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_MENU_OFFLINE);
+static_assert(kOfflineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
+static_assert(kOfflineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
+static_assert(kOfflineTree.levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
 static_assert(sensor::page::debug - sensor::page::info == 11, "the twelve pages follow their sensor menu");
 
-const TreeMenus& treeOf(const MenuForm& m) { return kTrees[m.row()]; }
-
 // The head of a tree's menu: access first, then the label.
-MenuForm& head(MenuForm& m, const char* label) { return m.head({.access = treeOf(m).access, .label = label}); }
+MenuForm& head(MenuForm& m, const TreeMenus& tree, const char* label) {
+    return m.head({.access = tree.access, .label = label});
+}
 
 // Appends the menus of channels 1-5, then those of channels 6-10 only while `blockCount` equals 10:
 // a count of 6 to 9 lists the first five only.
@@ -164,10 +165,10 @@ void allChannels(MenuForm& m, std::int32_t offset) {
 
 }  // namespace
 
-void twinMenu(MenuForm& m) {
-    const auto tree = static_cast<std::size_t>(m.row() % 2);
-    const TwinMenu& twin = twins::kTwinMenus[m.row() / 2];
-    const TreeMenus& rules = kTrees[tree];
+void twinMenu(MenuForm& m, const TwinInTree& row) {
+    const auto tree = static_cast<std::size_t>(row.tree);
+    const TwinMenu& twin = *row.twin;
+    const TreeMenus& rules = treeMenus(row.tree);
     m.head({.access = rules.access, .label = twin.label, .place = twin.place});
     const LockRule lock = twin.lock == TwinLock::Settings  ? rules.lock
                           : twin.lock == TwinLock::Service ? rules.serviceLock
@@ -175,121 +176,118 @@ void twinMenu(MenuForm& m) {
     m.lockedEntries(twin.entries[tree], lockedBy(m, lock));
 }
 
-void quickSetupLevelMenu(MenuForm& m) {
-    head(m, texts::kLevelMenu);
-    channelMenus(m, *treeOf(m).levelMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
+void quickSetupLevelMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kLevelMenu);
+    channelMenus(m, *tree.levelMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
 }
 
-void analogInputGroupMenu(MenuForm& m) {
-    const TreeMenus& tree = treeOf(m);
+void analogInputGroupMenu(MenuForm& m, const TreeMenus& tree) {
     m.head({.access = tree.access, .label = texts::kAnalogInputMenu, .place = AccessPlace::AfterLabel});
     for (std::int32_t k = 1; k <= tree.analogInputMenus.count; ++k) m.item(tree.analogInputMenus.id(k));
 }
 
 // The block's input source is read once for the selection of the calculation block.
-void analogInputBlockMenu(MenuForm& m) {
+void analogInputBlockMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    m.head({.access = treeOf(m).access, .label = analogInputBlockLabel(k), .place = AccessPlace::AfterLabel});
-    analogInputBlockEntries(m, k, lockedBy(m, treeOf(m).lock) ? ReadOnly : Plain);
+    m.head({.access = tree.access, .label = analogInputBlockLabel(k), .place = AccessPlace::AfterLabel});
+    analogInputBlockEntries(m, k, lockedBy(m, tree.lock) ? ReadOnly : Plain);
 }
 
 // The lock is decided once, after the new item list.
-void displaySettingsMenu(MenuForm& m) {
-    head(m, texts::kDisplayMenu);
-    displaySettingsEntries(m, lockedBy(m, treeOf(m).lock) ? ReadOnly : Plain);
+void displaySettingsMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kDisplayMenu);
+    displaySettingsEntries(m, lockedBy(m, tree.lock) ? ReadOnly : Plain);
 }
 
-void safetyGroupMenu(MenuForm& m) {
-    const TreeMenus& tree = treeOf(m);
+void safetyGroupMenu(MenuForm& m, const TreeMenus& tree) {
     const SafetyGroup& group = tree.safetyGroups[static_cast<std::size_t>(m.instance() - 1)];
-    head(m, group.label);
+    head(m, tree, group.label);
     const bool locked = lockedBy(m, tree.lock);
     for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level::family, k);
     for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level::family, k);
 }
 
-void minMaxValuesMenu(MenuForm& m) {
-    const TreeMenus& tree = treeOf(m);
-    head(m, texts::kMinMaxValuesMenu);
+void minMaxValuesMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kMinMaxValuesMenu);
     channelMenus(m, tree.minMaxLevelMenus, 0, ids::RBActualNumberOfLEBlocks);
     channelMenus(m, tree.minMaxTemperatureMenus, 0, ids::RBActualNumberOfUSBlocks);
 }
 
-void minMaxLevelMenu(MenuForm& m) {
+void minMaxLevelMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    head(m, numberedLabel(kMinMaxLevelLabels, k));
-    m.lockedEntries(treeOf(m).minMaxLevelEntries, lockedBy(m, treeOf(m).lock), level::family, k);
+    head(m, tree, numberedLabel(kMinMaxLevelLabels, k));
+    m.lockedEntries(tree.minMaxLevelEntries, lockedBy(m, tree.lock), level::family, k);
     m.entries(kOutputUnit, level::family, k);
 }
 
-void minMaxTemperatureMenu(MenuForm& m) {
+void minMaxTemperatureMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    head(m, numberedLabel(kMinMaxTemperatureLabels, k));
-    m.lockedEntries(treeOf(m).minMaxTemperatureEntries, lockedBy(m, treeOf(m).lock), sensor::family, k);
+    head(m, tree, numberedLabel(kMinMaxTemperatureLabels, k));
+    m.lockedEntries(tree.minMaxTemperatureEntries, lockedBy(m, tree.lock), sensor::family, k);
     m.entries(kTemperatureUnit, sensor::family, k);
 }
 
-void sensorManagementMenu(MenuForm& m) {
-    head(m, texts::kSensorManagementMenu);
-    channelMenus(m, treeOf(m).sensorManagementMenus, 0, ids::RBActualNumberOfUSBlocks);
+void sensorManagementMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kSensorManagementMenu);
+    channelMenus(m, tree.sensorManagementMenus, 0, ids::RBActualNumberOfUSBlocks);
 }
 
-void sensorManagementChannelMenu(MenuForm& m) {
+void sensorManagementChannelMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    head(m, numberedLabel(kSensorManagementLabels, k));
-    m.lockedEntries(kSensorManagementEntries, lockedBy(m, treeOf(m).lock), sensor::family, k);
+    head(m, tree, numberedLabel(kSensorManagementLabels, k));
+    m.lockedEntries(kSensorManagementEntries, lockedBy(m, tree.lock), sensor::family, k);
 }
 
-void actualDistanceMenu(MenuForm& m) {
-    head(m, texts::kActualDistanceMenu);
+void actualDistanceMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kActualDistanceMenu);
     measuredValueMembers(m, kDistanceMembers);
     for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USDistanceUnit16), Hidden);
 }
 
-void actualMeasuredValueMenu(MenuForm& m) {
-    head(m, texts::kActualMeasuredValueMenu);
+void actualMeasuredValueMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kActualMeasuredValueMenu);
     measuredValueMembers(m, kLevelMembers);
     for (std::int32_t k = 6; k <= 10; ++k) m.item(level::family.id(k, level::LEOutputValueUnit16), Hidden);
 }
 
-void applicationParametersMenu(MenuForm& m) {
-    head(m, texts::kApplicationParameterMenu);
+void applicationParametersMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kApplicationParameterMenu);
     allChannels(m, sensor::USAWPStatus);
 }
 
-void echoQualityMenu(MenuForm& m) {
-    head(m, texts::kEchoQualitySensorMenu);
+void echoQualityMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kEchoQualitySensorMenu);
     allChannels(m, sensor::USSSignalToNoiseRatio_dB);
 }
 
-void actualErrorsMenu(MenuForm& m) {
-    head(m, texts::kActualErrorMenu);
+void actualErrorsMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kActualErrorMenu);
     for (std::int32_t id = ids::RBActualError1; id <= ids::RBActualError10; ++id) m.item(id);
 }
 
-void lastErrorsMenu(MenuForm& m) {
-    head(m, texts::kLastErrorMenu);
+void lastErrorsMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, texts::kLastErrorMenu);
     for (std::int32_t id = ids::RBLastError1; id <= ids::RBLastError10; ++id) m.item(id);
 }
 
-void sensorBranchMenu(MenuForm& m) {
-    head(m, "|en|input");
-    channelMenus(m, *treeOf(m).sensorMenus, sensor::page::sensor, ids::RBActualNumberOfUSBlocks);
+void sensorBranchMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, "|en|input");
+    channelMenus(m, *tree.sensorMenus, sensor::page::sensor, ids::RBActualNumberOfUSBlocks);
 }
 
-void sensorRootMenu(MenuForm& m) {
+void sensorRootMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    head(m, numberedLabel(kSensorRootLabels, k));
+    head(m, tree, numberedLabel(kSensorRootLabels, k));
     for (std::int32_t page = sensor::page::info; page <= sensor::page::debug; ++page)
-        m.item(treeOf(m).sensorMenus->id(k, page));
+        m.item(tree.sensorMenus->id(k, page));
 }
 
 // Guarded and kept entries decide the lock once, at the first of them; fixed entries before it
 // are read-only without it.
-void servicePageMenu(MenuForm& m) {
+void servicePageMenu(MenuForm& m, const TreeServicePage& row) {
     using namespace service_pages;
-    const TreeMenus& tree = kTrees[m.row() / 12];
-    const ServicePage& page = kServicePages[m.row() % 12];
+    const TreeMenus& tree = *row.tree;
+    const ServicePage& page = *row.page;
     m.head({.access = tree.access, .label = page.label});
     std::optional<bool> locked;
     for (const PageEntry& entry : page.entries) {
@@ -304,20 +302,20 @@ void servicePageMenu(MenuForm& m) {
     }
 }
 
-void levelBranchMenu(MenuForm& m) {
-    head(m, "|en|level (LVL)");
-    channelMenus(m, treeOf(m).levelServiceMenus, 0, ids::RBActualNumberOfLEBlocks);
+void levelBranchMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, "|en|level (LVL)");
+    channelMenus(m, tree.levelServiceMenus, 0, ids::RBActualNumberOfLEBlocks);
 }
 
-void levelServiceMenu(MenuForm& m) {
+void levelServiceMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
-    head(m, numberedLabel(kLevelServiceLabels, k));
-    m.lockedEntries(kLevelServiceEntries, lockedBy(m, treeOf(m).serviceLock), level::family, k);
+    head(m, tree, numberedLabel(kLevelServiceLabels, k));
+    m.lockedEntries(kLevelServiceEntries, lockedBy(m, tree.serviceLock), level::family, k);
 }
 
 // Name, serial number, hardware version and revision of the eight cards, in the order of their IDs.
-void hardwareRecognitionMenu(MenuForm& m) {
-    head(m, "|en|hardware");
+void hardwareRecognitionMenu(MenuForm& m, const TreeMenus& tree) {
+    head(m, tree, "|en|hardware");
     for (std::int32_t id = ids::RBCard1Name; id <= ids::RBCard8HardwareRevision; ++id) m.item(id);
 }
 

@@ -1,7 +1,7 @@
 // Menus that the online and the offline tree both show with the same label: one row each, giving
 // per tree the menu's ID and entries, and which of the tree's lock rules the menu takes. Each tree
 // binds every twin's ID, and the four menus of every level channel (level_channel_menus.h), with
-// withTwinMenus(bindings, tree); the row a twin's binding names is twinRow(twin, tree).
+// withTwinMenus(bindings, tree); the row a twin's binding names is kTwinsInTree<tree>[twin].
 #pragma once
 
 #include <array>
@@ -34,9 +34,15 @@ struct TwinMenu {
     TwinLock lock = TwinLock::None;
 };
 
+// A twin in one tree: the row of twinMenu.
+struct TwinInTree {
+    const TwinMenu* twin = nullptr;
+    Tree tree = OnlineTree;
+};
+
 // Writes the twin of the binding's row for its tree: the head with the tree's access, the lock
 // decided by the tree's rule, then the tree's entries.
-void twinMenu(MenuForm& m);
+void twinMenu(MenuForm& m, const TwinInTree& row);
 
 namespace twins {
 
@@ -191,14 +197,19 @@ inline constexpr auto kTwinMenus = std::to_array<TwinMenu>({
 
 }  // namespace twins
 
-// The row of twin `twin` in `tree`.
-constexpr std::int32_t twinRow(std::size_t twin, Tree tree) { return static_cast<std::int32_t>(2 * twin) + tree; }
+// Every twin in `tree`, in the order of kTwinMenus.
+template <Tree tree>
+inline constexpr auto kTwinsInTree = [] {
+    std::array<TwinInTree, twins::kTwinMenus.size()> rows{};
+    for (std::size_t twin = 0; twin < rows.size(); ++twin) rows[twin] = {&twins::kTwinMenus[twin], tree};
+    return rows;
+}();
 
 // The four menus of every level channel in `tree`, in the tree's style.
 constexpr std::array<Binding<AttributeCalculator>, 4> levelChannelMenuBindings(Tree tree) {
     namespace level = families::level_channel;
     const Family& menus = tree == OnlineTree ? level::menus : level::offlineMenus;
-    const LevelMenuStyle style = tree == OnlineTree ? OnlineLevelMenus : OfflineLevelMenus;
+    const LevelMenus& style = tree == OnlineTree ? kOnlineLevelMenus : kOfflineLevelMenus;
     return {bindFamily(menus, level::menu::level, asMenu<levelChannelMenu>).withRow(style),
             bindFamily(menus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(style),
             bindFamily(menus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>).withRow(style),
@@ -207,15 +218,15 @@ constexpr std::array<Binding<AttributeCalculator>, 4> levelChannelMenuBindings(T
 
 // `bindings`, then a binding of twinMenu for each twin's ID in `tree`, naming its row, then the
 // tree's level channel menus.
-template <std::size_t B>
+template <Tree tree, std::size_t B>
 constexpr std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size() + 4> withTwinMenus(
-    const std::array<Binding<AttributeCalculator>, B>& bindings, Tree tree) {
+    const std::array<Binding<AttributeCalculator>, B>& bindings) {
     std::array<Binding<AttributeCalculator>, B + twins::kTwinMenus.size() + 4> all{};
     std::size_t i = 0;
     for (const auto& binding : bindings) all[i++] = binding;
     for (std::size_t twin = 0; twin < twins::kTwinMenus.size(); ++twin)
         all[i++] = bindOne(twins::kTwinMenus[twin].id[static_cast<std::size_t>(tree)], asMenu<twinMenu>)
-                       .withRow(twinRow(twin, tree));
+                       .withRow(kTwinsInTree<tree>[twin]);
     for (const auto& binding : levelChannelMenuBindings(tree)) all[i++] = binding;
     return all;
 }

@@ -48,8 +48,7 @@ constexpr HeaderRow kHeaders[] = {
     {.id = ids::phys_blk_dd_reference, .size = 4},
 };
 
-void headerVariable(VariableForm& v) {
-    const HeaderRow& row = kHeaders[v.row()];
+void headerVariable(VariableForm& v, const HeaderRow& row) {
     v.emptyLabel().classes({14});
     if (row.isSigned)
         v.signedType(row.size, false);
@@ -72,7 +71,7 @@ void tagDescription(VariableForm& v) {
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, std::size(kHeaders) + 2> bindings{};
     for (std::size_t r = 0; r < std::size(kHeaders); ++r)
-        bindings[r] = bindOne(kHeaders[r].id, asVariable<headerVariable>).withRow(static_cast<std::int32_t>(r));
+        bindings[r] = bindOne(kHeaders[r].id, asVariable<headerVariable>).withRow(kHeaders[r]);
     bindings[std::size(kHeaders)] = bindOne(ids::func1_AI_tag_desc, asVariable<tagDescription>);
     bindings[std::size(kHeaders) + 1] = bindOne(ids::phys_tag_desc, asVariable<tagDescription>);
     return bindings;

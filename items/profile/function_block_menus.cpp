@@ -63,7 +63,7 @@ constexpr Member kFunc1BlankMembers[] = {
 // The three collections, by row.
 constexpr std::span<const Member> kCollections[] = {kFunc1Members, kFunc1ShortMembers, kFunc1BlankMembers};
 
-void collection(CollectionForm& c) { memberCollection(c, kCollections[c.row()]); }
+void collection(CollectionForm& c, const std::span<const Member>& members) { memberCollection(c, members); }
 
 // =============================================================================================
 // Function block 1: pages, groups and tabs
@@ -254,8 +254,7 @@ constexpr ParameterTab kParameterTabs[] = {
     {.parameters = ReadOnly, .subTabs = kTabMSubTabs},
 };
 
-void parameterTab(MenuForm& m) {
-    const ParameterTab& tab = kParameterTabs[m.row()];
+void parameterTab(MenuForm& m, const ParameterTab& tab) {
     m.access(Offline).label(kOutputText).entries();
     m.item(ids::func1_AI_st_rev).item(ids::func1_AI_out_unit, tab.parameters);
     if (m.value(ids::func1_AI_out_unit) == kTextualUnitCode) m.item(ids::func1_AI_out_unit_text, tab.parameters);
@@ -267,9 +266,9 @@ void parameterTab(MenuForm& m) {
 // Bindings
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::func1, asCollection<collection>).withRow(0),
-    bindOne(ids::func1_short, asCollection<collection>).withRow(1),
-    bindOne(ids::func1_blank, asCollection<collection>).withRow(2),
+    bindOne(ids::func1, asCollection<collection>).withRow(kCollections[0]),
+    bindOne(ids::func1_short, asCollection<collection>).withRow(kCollections[1]),
+    bindOne(ids::func1_blank, asCollection<collection>).withRow(kCollections[2]),
 
     menuBinding(ids::Val_func1_out_display),
     menuBinding(ids::BarVal_out_display_func1),
@@ -291,8 +290,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::Group_simulate_input_func1),
     menuBinding(ids::Page_simulation_output_func1),
     menuBinding(ids::Group_simulate_output_func1),
-    bindOne(ids::Tab_s_func1, asMenu<parameterTab>).withRow(0),
-    bindOne(ids::Tab_m_func1, asMenu<parameterTab>).withRow(1),
+    bindOne(ids::Tab_s_func1, asMenu<parameterTab>).withRow(kParameterTabs[0]),
+    bindOne(ids::Tab_m_func1, asMenu<parameterTab>).withRow(kParameterTabs[1]),
     menuBinding(ids::Tab_s_func1_batch),
     menuBinding(ids::Tab_s_func1_pv_range),
     menuBinding(ids::Tab_s_func1_outscale),

@@ -62,8 +62,7 @@ constexpr ClassRow kClasses[] = {
          "Analog Input  |de|Analogeingang  |fr|Entrée analogique  |it|Ingresso analogico  |sp|Entrada analógica"_t},
 };
 
-void blockClass(VariableForm& v) {
-    const ClassRow& row = kClasses[v.row()];
+void blockClass(VariableForm& v, const ClassRow& row) {
     v.label(row.label).help(row.help).classes({14}).enumType(1, row.value).enumerator(row.value, row.description);
     v.handling({Read});
 }
@@ -124,8 +123,7 @@ constexpr LimitRow kAlarmLimits[] = {
     {.texts = {.label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp}, .defaultValue = -3.4E+38},
 };
 
-void alarmLimit(VariableForm& v) {
-    const LimitRow& row = kAlarmLimits[v.row()];
+void alarmLimit(VariableForm& v, const LimitRow& row) {
     limitHead(v, row.texts);
     v.defaultValue(row.defaultValue);
     limitTail(v);
@@ -271,8 +269,7 @@ constexpr ModeRow kModeRows[] = {
      .writable = false},
 };
 
-void mode(VariableForm& v) {
-    const ModeRow& row = kModeRows[v.row()];
+void mode(VariableForm& v, const ModeRow& row) {
     v.label(row.texts.label).help(row.texts.help);
     if (row.actual)
         v.classes({9, 14});
@@ -374,8 +371,7 @@ constexpr BatchRow kBatches[] = {
      .size = 2},
 };
 
-void batch(VariableForm& v) {
-    const BatchRow& row = kBatches[v.row()];
+void batch(VariableForm& v, const BatchRow& row) {
     v.label(row.texts.label).help(row.texts.help).classes({14}).unsignedType(row.size, false).defaultValue(0);
     v.handling({Read, Write});
 }
@@ -429,8 +425,7 @@ constexpr RangeRow kRanges[] = {
      .defaultValue = 0.0},
 };
 
-void rangeValue(VariableForm& v) {
-    const RangeRow& row = kRanges[v.row()];
+void rangeValue(VariableForm& v, const RangeRow& row) {
     v.label(row.texts.label).help(row.texts.help).classes({14}).floatType(false).defaultValue(row.defaultValue);
     v.handling({Read, Write});
 }
@@ -441,40 +436,40 @@ void rangeValue(VariableForm& v) {
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Class variables
     bindOne(ids::func1_AI_blk_reserve, asVariable<blockReserve>),
-    bindOne(ids::func1_AI_blk_object, asVariable<blockClass>).withRow(0),
-    bindOne(ids::func1_AI_blk_parent_class, asVariable<blockClass>).withRow(1),
-    bindOne(ids::func1_AI_blk_class, asVariable<blockClass>).withRow(2),
+    bindOne(ids::func1_AI_blk_object, asVariable<blockClass>).withRow(kClasses[0]),
+    bindOne(ids::func1_AI_blk_parent_class, asVariable<blockClass>).withRow(kClasses[1]),
+    bindOne(ids::func1_AI_blk_class, asVariable<blockClass>).withRow(kClasses[2]),
 
     // Hysteresis checks and alarm limits
     bindOne(ids::method_check_func1_AI_alarm_hys, asMethod<checkAlarmHysMethod>),
     bindOne(ids::method_check_func1_AI_alarm_hys_online, asMethod<checkAlarmHysOnlineMethod>),
     bindOne(ids::func1_AI_alarm_hys, asVariable<alarmHysteresis>),
-    bindOne(ids::func1_AI_hi_hi_lim, asVariable<alarmLimit>).withRow(0),
-    bindOne(ids::func1_AI_hi_lim, asVariable<alarmLimit>).withRow(1),
-    bindOne(ids::func1_AI_lo_lim, asVariable<alarmLimit>).withRow(2),
-    bindOne(ids::func1_AI_lo_lo_lim, asVariable<alarmLimit>).withRow(3),
+    bindOne(ids::func1_AI_hi_hi_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[0]),
+    bindOne(ids::func1_AI_hi_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[1]),
+    bindOne(ids::func1_AI_lo_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[2]),
+    bindOne(ids::func1_AI_lo_lo_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[3]),
 
     // Parameters, modes, alarm summaries, batch identifiers, output, scales
     bindOne(ids::func1_AI_pv_ftime, asVariable<filterTime>),
     bindOne(ids::func1_AI_channel, asVariable<channel>),
-    bindOne(ids::func1_AI_target_mode, asVariable<mode>).withRow(0),
-    bindOne(ids::func1_AI_actual_mode, asVariable<mode>).withRow(1),
+    bindOne(ids::func1_AI_target_mode, asVariable<mode>).withRow(kModeRows[0]),
+    bindOne(ids::func1_AI_actual_mode, asVariable<mode>).withRow(kModeRows[1]),
     bindOne(ids::func1_AI_permitted_mode, asVariable<permittedMode>),
-    bindOne(ids::func1_AI_normal_mode, asVariable<mode>).withRow(2),
+    bindOne(ids::func1_AI_normal_mode, asVariable<mode>).withRow(kModeRows[2]),
     bindEvery(ids::func1_AI_current_state_alarm_sum, ids::func1_AI_disabled_state_alarm_sum, 1,
               asVariable<alarmSummary>),
-    bindOne(ids::func1_AI_batch_id, asVariable<batch>).withRow(0),
-    bindOne(ids::func1_AI_batch_unit, asVariable<batch>).withRow(1),
-    bindOne(ids::func1_AI_batch_operation, asVariable<batch>).withRow(2),
-    bindOne(ids::func1_AI_batch_phase, asVariable<batch>).withRow(3),
+    bindOne(ids::func1_AI_batch_id, asVariable<batch>).withRow(kBatches[0]),
+    bindOne(ids::func1_AI_batch_unit, asVariable<batch>).withRow(kBatches[1]),
+    bindOne(ids::func1_AI_batch_operation, asVariable<batch>).withRow(kBatches[2]),
+    bindOne(ids::func1_AI_batch_phase, asVariable<batch>).withRow(kBatches[3]),
     bindOne(ids::func1_AI_out_value_DIAGNOSTIC, asVariable<outValueDiagnostic>),
     bindOne(ids::func1_AI_out_value, asVariable<outValue>),
     bindOne(ids::func1_AI_out_status_quality, asVariable<outStatusQuality>),
     bindOne(ids::func1_AI_out_status_limit, asVariable<outStatusLimit>),
-    bindOne(ids::func1_AI_pv_upper_range_value, asVariable<rangeValue>).withRow(0),
-    bindOne(ids::func1_AI_pv_lower_range_value, asVariable<rangeValue>).withRow(1),
-    bindOne(ids::func1_AI_out_upper_range_value, asVariable<rangeValue>).withRow(2),
-    bindOne(ids::func1_AI_out_lower_range_value, asVariable<rangeValue>).withRow(3),
+    bindOne(ids::func1_AI_pv_upper_range_value, asVariable<rangeValue>).withRow(kRanges[0]),
+    bindOne(ids::func1_AI_pv_lower_range_value, asVariable<rangeValue>).withRow(kRanges[1]),
+    bindOne(ids::func1_AI_out_upper_range_value, asVariable<rangeValue>).withRow(kRanges[2]),
+    bindOne(ids::func1_AI_out_lower_range_value, asVariable<rangeValue>).withRow(kRanges[3]),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({

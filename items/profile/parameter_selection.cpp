@@ -132,8 +132,8 @@ void psStatus(VariableForm& v) { v.emptyLabel().classes({12}).handling({Read, Wr
 // PS_TAB_0_MaxNbrOfElements and PS_TAB_1_MaxNbrOfElements: the number of each tab's positions.
 constexpr std::int32_t kMaxNumberOfElements[] = {30, 2};
 
-void maxNumberOfElements(VariableForm& v) {
-    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(kMaxNumberOfElements[v.row()]);
+void maxNumberOfElements(VariableForm& v, const std::int32_t& count) {
+    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(count);
 }
 
 void mappedParameterTab0(VariableForm& v) {
@@ -223,13 +223,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::PS_Control, asVariable<psControl>),
     bindOne(ids::PS_Status, asVariable<psStatus>),
     menuBinding(ids::PS_TAB_ObserveParameters),
-    bindOne(ids::PS_TAB_0_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(0),
+    bindOne(ids::PS_TAB_0_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(kMaxNumberOfElements[0]),
     menuBinding(ids::PS_TAB_0_RootMenu),
     menuBinding(ids::PS_TAB_0_DefaultMenu),
     bindOne(ids::MV, asCollection<measuredValues>),
     menuBinding(ids::PS_TAB_0_DynamicParameterInterfaceMenu),
     menuBinding(ids::PS_TAB_ProminentParameters),
-    bindOne(ids::PS_TAB_1_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(1),
+    bindOne(ids::PS_TAB_1_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(kMaxNumberOfElements[1]),
     menuBinding(ids::PS_TAB_1_RootMenu),
     menuBinding(ids::Measuredvalues_MENU),
     menuBinding(ids::PS_TAB_1_Header_Menu),

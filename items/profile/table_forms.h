@@ -31,20 +31,17 @@ struct TableMenu {
 
 // The row of `table` that names item `id`. A binding for an ID that no row names does not compile.
 template <class Row>
-constexpr std::int32_t rowOf(std::span<const Row> table, std::int32_t id) {
-    for (std::size_t r = 0; r < table.size(); ++r)
-        if (table[r].id == id) return static_cast<std::int32_t>(r);
+constexpr const Row& rowOf(std::span<const Row> table, std::int32_t id) {
+    for (const Row& row : table)
+        if (row.id == id) return row;
     std::abort();
 }
 
-// The menu of row m.row() of an area's menu table, and the binding of item `id` to its row.
-template <const auto& Menus>
-void tableMenuAt(MenuForm& m) {
-    tableMenu(m, Menus[m.row()].menu);
-}
+// The menu of a row of an area's menu table, and the binding of item `id` to its row.
+inline void tableMenuAt(MenuForm& m, const TableMenu& row) { tableMenu(m, row.menu); }
 template <const auto& Menus>
 constexpr Binding<AttributeCalculator> tableMenuBinding(std::int32_t id) {
-    return bindOne(id, asMenu<tableMenuAt<Menus>>).withRow(rowOf(std::span<const TableMenu>(Menus), id));
+    return bindOne(id, asMenu<tableMenuAt>).withRow(rowOf(std::span<const TableMenu>(Menus), id));
 }
 
 }  // namespace items::profile

@@ -389,9 +389,9 @@ static_assert([] {
 }());
 
 // The one form of every listed relation: the row's variables, moved to the relation's channel.
-CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place,
+                           const Placement& placement) {
     Request request(self, context, id, place);
-    const Placement& placement = kPlacements[request.row()];
     const Id shift = kChannelFamily.shift(request.instance());
     const auto moved = [shift](const IdList& list) {
         IdList twins;
@@ -488,8 +488,8 @@ constexpr auto kCalculators = [] {
     for (std::size_t row = 0; row < kPlacements.size(); ++row) {
         const Placement& p = kPlacements[row];
         bindings[row] = bindEvery(p.first, p.first + p.step * (p.instances - 1), p.step,
-                                  asCalculator(&refreshRelation, catalogue::Kind::Refresh))
-                            .withRow(static_cast<std::int32_t>(row));
+                                  asRowCalculator<&refreshRelation>(catalogue::Kind::Refresh))
+                            .withRow(p);
     }
     bindings[kPlacements.size()] =
         bindOne(ids::RBResetCode_refresh, asCalculator(&resetCodeRelation, catalogue::Kind::Refresh));

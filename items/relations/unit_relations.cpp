@@ -144,10 +144,10 @@ constexpr std::array<UnitRelation, 9> kRelations = {
 
 // The one form of every unit relation: the unit (the customer-unit relation reads the current
 // customer unit first), then the members moved to the relation's channel.
-CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+CDDObject* unitRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place,
+                        const UnitRelation& r) {
     Request request(self, context, id, place);
     const std::int32_t k = request.instance();
-    const UnitRelation& r = kRelations[request.row()];
 
     std::int32_t unit = twin(r.unit, k);
     // No current value (an empty one) compares unequal: the unit code stays the unit.
@@ -168,8 +168,8 @@ constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kRelations.size()> bindings{};
     for (std::size_t row = 0; row < kRelations.size(); ++row) {
         const auto offset = static_cast<std::int32_t>(row);
-        bindings[row] = bindFamily(kChannelRelations, offset, asCalculator(&unitRelation, catalogue::Kind::Unit))
-                            .withRow(offset);
+        bindings[row] = bindFamily(kChannelRelations, offset, asRowCalculator<&unitRelation>(catalogue::Kind::Unit))
+                            .withRow(kRelations[row]);
     }
     return bindings;
 }();

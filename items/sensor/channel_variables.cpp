@@ -453,8 +453,8 @@ void number(VariableForm& v, const NumberMember& m) {
     }
 }
 
-void numberRow(VariableForm& v) { number(v, kNumbers[v.row()]); }
-void enumRow(VariableForm& v) { enumeration(v, kEnums[v.row()]); }
+void numberRow(VariableForm& v, const NumberMember& m) { number(v, m); }
+void enumRow(VariableForm& v, const EnumMember& m) { enumeration(v, m); }
 
 // ---- Members with logic of their own --------------------------------------------------------
 
@@ -541,11 +541,8 @@ constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kNumbers.size() + kEnums.size() + kOwnBindings.size()> all{};
     std::size_t at = 0;
-    for (std::size_t r = 0; r < kNumbers.size(); ++r)
-        all[at++] =
-            bindFamily(ch::family, kNumbers[r].offset, asVariable<numberRow>).withRow(static_cast<std::int32_t>(r));
-    for (std::size_t r = 0; r < kEnums.size(); ++r)
-        all[at++] = bindFamily(ch::family, kEnums[r].offset, asVariable<enumRow>).withRow(static_cast<std::int32_t>(r));
+    for (const NumberMember& row : kNumbers) all[at++] = bindFamily(ch::family, row.offset, asVariable<numberRow>).withRow(row);
+    for (const EnumMember& row : kEnums) all[at++] = bindFamily(ch::family, row.offset, asVariable<enumRow>).withRow(row);
     for (const auto& b : kOwnBindings) all[at++] = b;
     return all;
 }();

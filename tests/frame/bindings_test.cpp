@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "definitions/item_ids.h"
@@ -14,7 +15,7 @@ namespace {
 
 CDDObject* someCalculator(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place) { return item; }
 
-const FormFunction<AttributeCalculator> kVariableForm{&someCalculator, kindSet(catalogue::Kind::Variable)};
+constexpr FormFunction<AttributeCalculator> kVariableForm{&someCalculator, kindSet(catalogue::Kind::Variable)};
 const FormFunction<AttributeCalculator> kMenuForm{&someCalculator, kindSet(catalogue::Kind::Menu)};
 
 std::vector<std::string> problemsOf(std::initializer_list<const AreaBindings*> areas) {
@@ -100,11 +101,34 @@ TEST(BindingsTest, ValidAtAllTimesIsABindingOfItsOwn) {
     EXPECT_TRUE(dispatch::bindingFaults(alone).empty());
 }
 
+// A form whose function reads a row of a table of TableRow.
+struct TableRow {
+    std::int32_t value = 0;
+};
+struct OtherRow {
+    std::int32_t value = 0;
+};
+constexpr FormFunction<AttributeCalculator, TableRow> kRowForm{&someCalculator, kindSet(catalogue::Kind::Variable)};
+constexpr TableRow kTable[] = {{.value = 5}, {.value = 7}};
+
+// Only a row of the form's own type, with static storage, makes a binding; without one there is none.
+template <class Row>
+constexpr bool bindsWith = requires(const Row& row) { bindOne(1, kRowForm).withRow(row); };
+static_assert(bindsWith<TableRow> && !bindsWith<OtherRow> && !bindsWith<std::int32_t>);
+template <class Row>
+constexpr bool bindsTemporary = requires { bindOne(1, kRowForm).withRow(Row{}); };
+static_assert(!bindsTemporary<TableRow>);
+static_assert(!std::is_convertible_v<decltype(bindOne(1, kRowForm)), Binding<AttributeCalculator>>);
+static_assert(std::is_same_v<decltype(bindOne(1, kVariableForm)), Binding<AttributeCalculator>>);
+
 TEST(BindingsTest, APlaceCountsInstancesFromTheFirstIdAndCarriesTheRow) {
-    const Family family{100, 10, 3};
-    const Binding<AttributeCalculator> binding = bindFamily(family, 4, kVariableForm).withRow(7);
+    constexpr Family family{100, 10, 3};
+    constexpr Binding<AttributeCalculator> binding = bindFamily(family, 4, kRowForm).withRow(kTable[1]);
     std::vector<std::array<std::int32_t, 3>> seen;
-    forEachBound(binding, [&](std::int32_t id, Place place) { seen.push_back({id, place.instance, place.row}); });
+    forEachBound(binding, [&](std::int32_t id, Place place) {
+        EXPECT_EQ(&rowAt<TableRow>(place), &kTable[1]);
+        seen.push_back({id, place.instance, rowAt<TableRow>(place).value});
+    });
     EXPECT_EQ(seen, (std::vector<std::array<std::int32_t, 3>>{{104, 1, 7}, {114, 2, 7}, {124, 3, 7}}));
 }
 
