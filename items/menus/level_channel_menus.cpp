@@ -110,9 +110,10 @@ constexpr auto kLevelLabels = text::numbered<level::family.count>("|en|level   #
 const char* levelLabel(std::int32_t k) { return kLevelLabels[static_cast<std::size_t>(k - 1)].c_str(); }
 
 bool sensorSelected(MenuForm& m, std::int32_t k) { return m.value(level::family.id(k, level::LESelectSensorInput)) != 0; }
-bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
 }  // namespace
+
+bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
 void levelChannelMenu(MenuForm& m) {
     const LevelMenus& style = kLevelMenuStyles[m.row()];
