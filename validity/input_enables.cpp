@@ -28,7 +28,7 @@ bool levelBlockCountIsInputs(Request& r) { return r.value(ids::RBActualNumberOfL
 constexpr auto kValidity = [] {
     std::array<Binding<ValidityFunction>, kKinds.size()> bindings{};
     for (std::size_t row = 0; row < kKinds.size(); ++row) {
-        const calculation_block::Kind& kind = kKinds[row];
+        const calculation_block::Blocks& kind = kKinds[row];
         bindings[row] = bindEvery(kind.enable(1, 1), kind.enable(kind.blocks.count, kind.inputs), kind.blocks.stride,
                                   asValidity<levelBlockCountIsInputs>)
                             .withRow(static_cast<std::int32_t>(row));
