@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 
 #include "definitions/catalogue.h"
@@ -45,8 +46,12 @@ struct Entry {
     constexpr bool isBlockAddressed() const { return address.block != 0; }
 };
 
-// The largest number of data items the module's commands carry in all.
+// The room for the data items of all commands together: they carry 6,865 (Table::itemsUsed after
+// the expansion), and the next power of two leaves room for more. The number need only be large
+// enough: a pool that overflows stops the compile-time expansion (items.at), so no answer depends on
+// it. An index into the pool must fit Entry::firstItem.
 inline constexpr std::size_t kItemPoolSize = 8192;
+static_assert(kItemPoolSize - 1 <= std::numeric_limits<decltype(Entry::firstItem)>::max());
 
 // The expanded table: one entry per definition ID and one pool of data items.
 struct Table {

@@ -74,7 +74,7 @@ using OrderRow = std::variant<Grid, Runs, Listed, SequenceSlice>;
 constexpr OrderRow range(Id first, Id last) { return Grid{Run{first, last - first + 1}}; }
 constexpr OrderRow one(Id id) { return Grid{Run{id}}; }
 // Every input enable of the calculation blocks of `kind`, block by block, input by input.
-constexpr OrderRow enables(const calculation_block::Kind& kind) {
+constexpr OrderRow enables(const calculation_block::Blocks& kind) {
     return Grid{
         {.first = kind.enable(1, 1), .count = kind.inputs, .step = kind.inputStride, .stride = kind.blocks.stride},
         kind.blocks.count};

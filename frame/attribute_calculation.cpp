@@ -232,13 +232,13 @@ void AttributeCalculation::resetMethodClasses(CDDMethodClass* classes) {
 }
 
 void AttributeCalculation::resetHandling(CDDVariable* variable) {
-    variable->putHandling(static_cast<enumDDVariableHandlingType>(0), false);
-    variable->putHandling(static_cast<enumDDVariableHandlingType>(1), false);
+    variable->putHandling(HandlingWrite, false);
+    variable->putHandling(HandlingRead, false);
 }
 
 void AttributeCalculation::addMenuItem(CDDMenu* menu, std::int32_t id, std::int32_t qualifier) const {
     const auto item = std::make_unique<CDDMenuItem>(*DefinitionTable[id]);
-    if (qualifier == 1 || qualifier == 3)
+    if (qualifier == QualificationReadOnly || qualifier == QualificationHidden)
         item->putQualification(static_cast<enumDDMenuItemQualificationType>(qualifier), true);
     menu->getMenuItems()->Add(*item, -1, -1);
 }

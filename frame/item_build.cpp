@@ -26,7 +26,7 @@ bool inPhase(Kind kind, std::initializer_list<Kind> phase) {
 // A new item object of the definition's kind.
 std::unique_ptr<CDDObject> makeItemObject(const CDDDefinition& definition, Kind kind) {
     switch (kind) {
-        case Kind::Block: return std::make_unique<CDDBlock>(definition, static_cast<enumDDBlockKind>(0));
+        case Kind::Block: return std::make_unique<CDDBlock>(definition, BlockKindDefault);
         case Kind::ItemArray: return std::make_unique<CDDItemArray>(definition);
         case Kind::Variable: return std::make_unique<CDDVariable>(definition);
         case Kind::Command: return std::make_unique<CDDCommand>(definition);

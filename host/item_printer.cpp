@@ -273,15 +273,15 @@ std::string itemCodeName(const std::vector<std::string>& path, std::int64_t code
 }
 
 Json describeValue(const CDDCommonVariant& value) {
-    using Kind = CDDCommonVariant::Kind;
+    using ValueKind = CDDCommonVariant::ValueKind;
     switch (value.kind()) {
-        case Kind::Empty: return Json();
-        case Kind::Bool: return Json(value.getBool());
-        case Kind::Int:
-        case Kind::IntRef: return Json(value.getInt());
-        case Kind::Float:
-        case Kind::Double: return Json(value.getDouble());
-        case Kind::Text: return text(value.getString());
+        case ValueKind::Empty: return Json();
+        case ValueKind::Bool: return Json(value.getBool());
+        case ValueKind::Int:
+        case ValueKind::IntRef: return Json(value.getInt());
+        case ValueKind::Float:
+        case ValueKind::Double: return Json(value.getDouble());
+        case ValueKind::Text: return text(value.getString());
     }
     return Json();
 }

@@ -10,19 +10,19 @@ std::string quoted(const CStrPP& text) { return std::string("\"") + text.c_str()
 // A value as a 32-bit whole number, or nothing when it is not one: a fraction, a number beyond 32
 // bits, NaN, a text other than a decimal integer ("3x"), an empty value.
 std::optional<std::int32_t> wholeNumber(const CDDCommonVariant& value) {
-    using Kind = CDDCommonVariant::Kind;
+    using ValueKind = CDDCommonVariant::ValueKind;
     switch (value.kind()) {
-    case Kind::Bool:
-    case Kind::Int:
-    case Kind::IntRef: return value.getLong();
-    case Kind::Float:
-    case Kind::Double: {
+    case ValueKind::Bool:
+    case ValueKind::Int:
+    case ValueKind::IntRef: return value.getLong();
+    case ValueKind::Float:
+    case ValueKind::Double: {
         const double number = value.getDouble();
         const bool inRange = number >= -2147483648.0 && number <= 2147483647.0;  // false for NaN
         if (!inRange || std::trunc(number) != number) return std::nullopt;
         return static_cast<std::int32_t>(number);
     }
-    case Kind::Text: {
+    case ValueKind::Text: {
         const std::string text = value.getString().c_str();
         const char* begin = text.data();
         const char* end = begin + text.size();
@@ -32,7 +32,7 @@ std::optional<std::int32_t> wholeNumber(const CDDCommonVariant& value) {
         if (begin == end || stop != end || error != std::errc()) return std::nullopt;
         return number;
     }
-    case Kind::Empty: return std::nullopt;
+    case ValueKind::Empty: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -19,8 +19,16 @@ while [ $# -gt 0 ]; do
     shift
 done
 
+# Ninja where it is installed: it starts every compile whose inputs are ready, where Make waits for
+# whole targets. A build folder keeps the generator it was configured with (CMake refuses another).
+generator=()
+if command -v ninja >/dev/null 2>&1 &&
+    { [ ! -f "$dir/CMakeCache.txt" ] || grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; }; then
+    generator=(-G Ninja)
+fi
+
 echo "building ${targets[*]:-everything} in $dir"
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
+cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
     "${configure[@]}" >/dev/null
 # One compiler per core, but no more than the free memory holds at about 1 GiB each (the heaviest
 # sources, built with the sanitizers, take over 1 GiB).
@@ -33,4 +41,10 @@ if [ -n "$available_kib" ]; then
 fi
 build=(cmake --build "$dir" -j"$jobs")
 [ ${#targets[@]} -eq 0 ] || build+=(--target "${targets[@]}")
-"${build[@]}" >/dev/null
+if grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    # Ninja prints the compilers' messages on its standard output, Make's compilers on the error
+    # output: the same place for both.
+    "${build[@]}" -- --quiet >&2
+else
+    "${build[@]}" >/dev/null
+fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, where they are missing.
 # Usage: install-deps.sh [run|test|bench|ci|compare]   (default: test)
-#   run      the module and dtm-host: C++20 compiler, CMake, make, CLI11, nlohmann/json
+#   run      the module and dtm-host: C++20 compiler, CMake, Ninja (make where a build folder
+#            was configured for it), CLI11, nlohmann/json
 #   test     run's packages and GoogleTest with GoogleMock
 #   bench    run's packages and Google Benchmark
 #   ci       run's, test's and bench's packages
@@ -30,6 +31,7 @@ want() {
 want g++ g++
 want cmake cmake
 want make make
+want ninja-build ninja
 want libcli11-dev /usr/include/CLI/CLI.hpp
 want nlohmann-json3-dev /usr/include/nlohmann/json.hpp
 if [ "$purpose" = test ] || [ "$purpose" = ci ]; then

@@ -178,10 +178,10 @@ inline constexpr DisplayInputMember kDisplayInputMembers[] = {
 
 // Block counts of the device block: the block-count family, one instance per kind of block.
 namespace block_count = families::block_count;
-using BlockKind = block_count::Kind;
-using enum block_count::Kind;
-constexpr std::int32_t actualCountVariable(BlockKind kind) { return block_count::family.id(kind, block_count::count); }
-constexpr std::int32_t diagnosticCountVariable(BlockKind kind) {
+using block_count::BlockType;
+using enum block_count::BlockType;
+constexpr std::int32_t actualCountVariable(BlockType kind) { return block_count::family.id(kind, block_count::count); }
+constexpr std::int32_t diagnosticCountVariable(BlockType kind) {
     return block_count::family.id(kind, block_count::diagnostic);
 }
 // slot-0 index of the actual count, per kind in instance order
@@ -192,7 +192,7 @@ inline constexpr std::int32_t kActualCountIndex[block_count::family.count] = {13
 // (slot 0): three IDs per kind from read_RBMaxNumberOfUSBlocks, maximum variables from
 // RBMaxNumberOfUSBlocks.
 struct MaximumCount {
-    BlockKind kind = US;
+    BlockType kind = US;
     std::int32_t maximumIndex = 0;
 };
 inline constexpr MaximumCount kMaximumCounts[] = {
@@ -200,12 +200,12 @@ inline constexpr MaximumCount kMaximumCounts[] = {
     {.kind = DY, .maximumIndex = 49}, {.kind = AI, .maximumIndex = 18},
 };
 // Kinds with only the read of the actual count, from read_RBActualNumberOfCOBlocks on.
-inline constexpr BlockKind kActualOnlyCounts[] = {CO, XT, BI, SV, AV, SX, AX};
+inline constexpr BlockType kActualOnlyCounts[] = {CO, XT, BI, SV, AV, SX, AX};
 // Diagnostic reads of the actual count into the _DIAGNOSTIC copy, from
 // read_RBActualNumberOfUSBlocks_DIAGNOSTIC on.
-inline constexpr BlockKind kDiagnosticCounts[] = {US, CO, LE, DY, AI, SY};
+inline constexpr BlockType kDiagnosticCounts[] = {US, CO, LE, DY, AI, SY};
 
-constexpr void addActualCount(Builder& b, std::int32_t readId, BlockKind kind, std::int32_t variable) {
+constexpr void addActualCount(Builder& b, std::int32_t readId, BlockType kind, std::int32_t variable) {
     b.read(readId, slot(0, kActualCountIndex[kind - 1]), {{variable}});
 }
 

@@ -33,7 +33,7 @@ inline constexpr SourceMember kSourceMembers[] = {
 // firstSlot + k - 1, index 36 + 6(j - 1); its read command lies 2 * inputs * (k - 1) + 2(j - 1) after
 // block 1's first.
 struct EnableFamily {
-    calculation_block::Kind kind{};
+    calculation_block::Blocks kind{};
     std::int32_t firstRead = 0;  // the read command of block 1's input 1
     std::int32_t firstSlot = 0;
 };

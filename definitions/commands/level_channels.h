@@ -23,14 +23,14 @@ namespace level_channels {
 namespace channel = families::level_channel;
 
 // One variable of a level channel with its read command (and write twin).
-struct Member {
+struct LevelVariableCommand {
     std::int32_t read = 0;      // channel 1's read command
     std::int32_t index = 0;     // PROFIBUS index in the channel's slot
     std::int32_t variable = 0;  // channel 1's variable
     bool hasWrite = false;      // a write command follows the read
 };
 
-inline constexpr Member kMembers[] = {
+inline constexpr LevelVariableCommand kMembers[] = {
     {.read = ids::read_LESelectSensorInput_1, .index = 29, .variable = ids::LESelectSensorInput_1, .hasWrite = true},
     {.read = ids::read_LESensorValue_1, .index = 32, .variable = ids::LESensorValue_1},
     {.read = ids::read_LESensorUnit16_1, .index = 33, .variable = ids::LESensorUnit16_1},
@@ -108,7 +108,7 @@ inline constexpr Member kMembers[] = {
 constexpr bool membersAreConsecutive() {
     std::int32_t next = 0;
     for (std::size_t v = 0; v < std::size(kMembers); ++v) {
-        const Member& m = kMembers[v];
+        const LevelVariableCommand& m = kMembers[v];
         const std::int32_t command = channel::commands.offsetOf(m.read);
         if (command != next || channel::family.offsetOf(m.variable) != static_cast<std::int32_t>(v)) return false;
         next = command + (m.hasWrite ? 2 : 1);
@@ -122,7 +122,7 @@ static_assert(membersAreConsecutive(), "level channel commands must fill the cha
 constexpr void addLevelChannelCommands(Builder& b) {
     using namespace level_channels;
     for (std::int32_t k = 1; k <= channel::family.count; ++k) {
-        for (const Member& m : kMembers) {
+        for (const LevelVariableCommand& m : kMembers) {
             const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(m.read));
             const Address address = slot(channel::slot(k), m.index);
             const Item variable{channel::family.id(k, channel::family.offsetOf(m.variable))};

@@ -44,7 +44,7 @@ struct Fields {
     }
 };
 
-struct Member {
+struct BlockCommand {
     std::int32_t command = 0;  // the command's ID in the group's first instance
     Operation operation = Operation::Read;
     std::int32_t index = 0;  // index relative to the block
@@ -54,8 +54,8 @@ struct Member {
 
 // Adds the members of one instance: command and own variables `shift` IDs after the group's first
 // instance's, addressing `blockId`.
-constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift, std::span<const Member> members) {
-    for (const Member& member : members) {
+constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift, std::span<const BlockCommand> members) {
+    for (const BlockCommand& member : members) {
         std::array<Item, Fields::kCapacity> items{};
         for (std::size_t i = 0; i < member.fields.size; ++i) {
             const Field& field = member.fields.at[i];
@@ -79,7 +79,7 @@ inline constexpr std::int32_t kDummy32Bit = ids::LWR_dummy_32bit;
 
 // ---- physical_block: identification reads ---------------------------------------------------------
 
-inline constexpr Member kPhysicalBlockMembers[] = {
+inline constexpr BlockCommand kPhysicalBlockMembers[] = {
     {.command = ids::read_LWR_phys_device_man_id, .index = 10, .fields = {{ids::LWR_phys_device_man_id}}},
     {.command = ids::read_LWR_phys_device_id, .index = 11, .fields = {{ids::LWR_phys_device_id}}},
     {.command = ids::read_LWR_software_rev, .index = 8, .fields = {{ids::LWR_phys_software_rev}}},
@@ -94,7 +94,7 @@ inline constexpr Member kPhysicalBlockMembers[] = {
 
 // ---- profile_phys_block ---------------------------------------------------------------------------
 
-inline constexpr Member kProfilePhysBlockMembers[] = {
+inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
     {.command = ids::read_profile_phys_st_rev, .index = 1, .fields = {{ids::profile_phys_st_rev}}},
     {.command = ids::read_profile_phys_tag_desc, .index = 2, .fields = {{ids::profile_phys_tag_desc}}, .writeTwin = 1},
     {.command = ids::read_profile_phys_target_mode, .index = 5,
@@ -125,7 +125,7 @@ constexpr Fields alarmRecord(std::int32_t state, std::int32_t value) {
     return {sharedVariable(kDummy1Byte), {state}, sharedVariable(kDummy8Bytes), sharedVariable(kDummy2Bytes), {value}};
 }
 
-inline constexpr Member kAnalogInputMembers[] = {
+inline constexpr BlockCommand kAnalogInputMembers[] = {
     {.command = ids::read_AI_01_st_rev, .index = 1, .fields = {{ids::AI_01_st_rev}}},
     {.command = ids::read_AI_01_tag_desc, .index = 2, .fields = {{ids::AI_01_tag_desc}}, .writeTwin = 1},
     {.command = ids::read_AI_01_target_mode, .index = 5, .fields = {{ids::AI_01_target_mode}}, .writeTwin = 1},
@@ -167,7 +167,7 @@ inline constexpr Member kAnalogInputMembers[] = {
 inline constexpr std::int32_t kQualityMask = 252;
 inline constexpr std::int32_t kLimitMask = 3;
 
-inline constexpr Member kFunctionBlock1Members[] = {
+inline constexpr BlockCommand kFunctionBlock1Members[] = {
     // filter time
     {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
     // channel

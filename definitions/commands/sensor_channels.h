@@ -23,7 +23,7 @@ namespace sensor_channels {
 namespace channel = families::sensor_channel;
 
 // One variable of a sensor channel with its read command (and write twin).
-struct Member {
+struct SensorVariableCommand {
     std::int32_t read = 0;      // channel 1's read command
     std::int32_t index = 0;     // PROFIBUS index in the channel's slot
     std::int32_t variable = 0;  // channel 1's variable
@@ -37,7 +37,7 @@ static_assert(families::level_channel::family.stride == channel::family.stride,
 // Two variables of the run have no command: USRecordMapToDo_k_LOCAL and USClearMinMaxMeasuredTemp_k;
 // the commands of indices 38 and 62 carry their twins USRecordMapToDo_k and
 // USClearMinMaxMeasuredTemp_k_DEVICE. A variable and its _SERVICE twin share an index and are read only.
-inline constexpr Member kChannelMembers[] = {
+inline constexpr SensorVariableCommand kChannelMembers[] = {
     // set-up: operation mode, sensor type, tank, medium, mapping, simulation, distance unit
     {.read = ids::read_USOperationMode_1, .index = 29, .variable = ids::USOperationMode_1, .hasWrite = true},
     {.read = ids::read_USSensorDetectionMode_1, .index = 30, .variable = ids::USSensorDetectionMode_1,
@@ -220,7 +220,7 @@ inline constexpr Member kChannelMembers[] = {
 
 // Members whose variable is channel k's element of a device-block array of eleven (the array's
 // unsuffixed variable first, then channels 1-10): channel k's variable is channel 1's + k - 1.
-inline constexpr Member kDeviceArrayMembers[] = {
+inline constexpr SensorVariableCommand kDeviceArrayMembers[] = {
     {.read = ids::read_USBlockTag_1, .index = 11, .variable = ids::USBlockTag_1, .hasWrite = true},
     {.read = ids::read_USProfile_1, .index = 15, .variable = ids::USProfile_1},
     {.read = ids::read_USProfileRevision_1, .index = 16, .variable = ids::USProfileRevision_1},
@@ -238,7 +238,7 @@ constexpr bool coversEveryCommandOnce() {
         return used[offset] = true;
     };
     auto takeAll = [&take](const auto& members) {
-        for (const Member& m : members) {
+        for (const SensorVariableCommand& m : members) {
             const std::int32_t offset = channel::commands.offsetOf(m.read);
             if (!take(offset) || (m.hasWrite && !take(offset + 1))) return false;
         }
@@ -251,7 +251,7 @@ constexpr bool coversEveryCommandOnce() {
 }
 static_assert(coversEveryCommandOnce());
 
-constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32_t variable) {
+constexpr void addMember(Builder& b, std::int32_t k, const SensorVariableCommand& m, std::int32_t variable) {
     const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(m.read));
     const Address address = slot(channel::slot(k), m.index);
     if (m.hasWrite) {
@@ -266,8 +266,8 @@ constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
     for (std::int32_t k = 1; k <= channel::family.count; ++k) {
-        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.shift(k));
-        for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
+        for (const SensorVariableCommand& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.shift(k));
+        for (const SensorVariableCommand& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }
 

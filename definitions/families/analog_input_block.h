@@ -59,9 +59,6 @@ inline constexpr std::int32_t menuAlarmLoLo = ids::Menu_AI_01_alarm_lo_lo - fami
 inline constexpr std::int32_t menuPvScale = ids::Menu_AI_01_pv_scale - family.first;
 inline constexpr std::int32_t tabLimits = ids::Tab_AI_01_limits - family.first;
 
-// The ID of the item at `offset` in the block that item `id` belongs to.
-constexpr std::int32_t sameBlock(std::int32_t id, std::int32_t offset) { return family.id(family.instanceOf(id), offset); }
-
 // --- Neighbours of block k ----------------------------------------------------------------------
 
 // AIInputSource_k: the input-source code of block k; AILSInputValue_k is its selector.

@@ -14,7 +14,7 @@ inline constexpr Family family{ids::RBActualNumberOfUSBlocks,
                                ids::RBActualNumberOfCOBlocks - ids::RBActualNumberOfUSBlocks, 12};
 
 // The kinds of block, numbered as the family's instances.
-enum Kind : std::int32_t { US = 1, CO, LE, DY, AI, XT, BI, SY, SV, AV, SX, AX };
+enum BlockType : std::int32_t { US = 1, CO, LE, DY, AI, XT, BI, SY, SV, AV, SX, AX };
 
 // --- Member offsets ---------------------------------------------------------------------------
 inline constexpr std::int32_t count = ids::RBActualNumberOfUSBlocks - family.first;

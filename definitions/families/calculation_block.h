@@ -15,7 +15,8 @@
 
 namespace families::calculation_block {
 
-struct Kind {
+// The blocks of one kind (SV, AV, SX or AX): where their enables lie and how their codes run.
+struct Blocks {
     Family blocks;             // input 1's enable of block 1..count
     std::int32_t inputs;       // inputs per block
     std::int32_t inputStride;  // IDs from input j's enable to input j + 1's
@@ -33,17 +34,17 @@ struct Kind {
 inline constexpr std::int32_t kFiveInputStride = ids::SVInput2Enable_1 - ids::SVInput1Enable_1;
 inline constexpr std::int32_t kTenInputStride = ids::SXInput2Enable_1 - ids::SXInput1Enable_1;
 
-inline constexpr Kind kSumsOfFive{.blocks = {ids::SVInput1Enable_1, ids::SVInput1Enable_2 - ids::SVInput1Enable_1, 3},
+inline constexpr Blocks kSumsOfFive{.blocks = {ids::SVInput1Enable_1, ids::SVInput1Enable_2 - ids::SVInput1Enable_1, 3},
                                   .inputs = 5, .inputStride = kFiveInputStride, .firstCode = 10895, .codeStep = 100};
-inline constexpr Kind kAveragesOfFive{.blocks = {ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3},
+inline constexpr Blocks kAveragesOfFive{.blocks = {ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3},
                                       .inputs = 5, .inputStride = kFiveInputStride, .firstCode = 11195, .codeStep = 100};
-inline constexpr Kind kSumsOfTen{.blocks = {ids::SXInput1Enable_1, ids::SXInput1Enable_2 - ids::SXInput1Enable_1, 5},
+inline constexpr Blocks kSumsOfTen{.blocks = {ids::SXInput1Enable_1, ids::SXInput1Enable_2 - ids::SXInput1Enable_1, 5},
                                  .inputs = 10, .inputStride = kTenInputStride, .firstCode = 11545, .codeStep = 150};
-inline constexpr Kind kAveragesOfTen{.blocks = {ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5},
+inline constexpr Blocks kAveragesOfTen{.blocks = {ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5},
                                      .inputs = 10, .inputStride = kTenInputStride, .firstCode = 12295, .codeStep = 150};
 
 // The four kinds in the order the selections compare them: SV, AV, SX, AX.
-inline constexpr std::array<Kind, 4> kKinds = {kSumsOfFive, kAveragesOfFive, kSumsOfTen, kAveragesOfTen};
+inline constexpr std::array<Blocks, 4> kKinds = {kSumsOfFive, kAveragesOfFive, kSumsOfTen, kAveragesOfTen};
 
 // --- Geometry checks: the last input of the last block of each kind is the catalogue's -----------
 static_assert(kSumsOfFive.enable(1, 1) == ids::SVInput1Enable_1);

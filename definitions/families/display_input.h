@@ -22,12 +22,6 @@ inline constexpr std::int32_t writeSource = ids::write_DYInput1Source_1 - comman
 inline constexpr std::int32_t readText = ids::read_DYInput1Text_1 - commands.first;
 inline constexpr std::int32_t writeText = ids::write_DYInput1Text_1 - commands.first;
 
-// The device's validity variable for input n's source: inputs 1 and 2 have one each, inputs 3-6 share
-// DYVAInput3to6_1 and inputs 7-10 share DYVAInput7to10_1.
-constexpr std::int32_t validityVariable(std::int32_t n) {
-    return n == 1 ? ids::DYVAInput1_1 : n == 2 ? ids::DYVAInput2_1 : n <= 6 ? ids::DYVAInput3to6_1 : ids::DYVAInput7to10_1;
-}
-
 // --- Geometry checks: input 10 is the catalogue's -----------------------------------------------
 static_assert(family.last(source) == ids::DYInput10Source_1);
 static_assert(family.last(text) == ids::DYInput10Text_1);

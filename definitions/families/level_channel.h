@@ -17,10 +17,10 @@ namespace families::level_channel {
 
 // Channel k exists while the device has more level blocks (RBActualNumberOfLEBlocks) than
 // blockThreshold(k), the sensor channels' rule: channels 1-5 need one block, channels 6-10 more than
-// five. Some validity checks ask the same of the sensor block count as well. Exceptions: the online
-// service menus list channels 6-10 only at exactly ten blocks; the level menus (online and offline)
-// test only channels 6-10 for more than five blocks and test channels 1-5 for a selected sensor input
-// instead of a block.
+// five. Some validity checks ask the same of the sensor block count as well. Exceptions: both menu
+// trees list the menus of channels 6-10 only at exactly ten blocks (tree_menus.cpp, channelMenus);
+// the level menus (online and offline) test only channels 6-10 for more than five blocks and test
+// channels 1-5 for a selected sensor input instead of a block.
 using sensor_channel::blockThreshold;
 
 // Sensor channel k and level channel k move together: an item of either channel 1 is moved to

@@ -14,8 +14,8 @@ namespace families::sensor_channel {
 
 
 // Channel k exists while the device has more sensor blocks (RBActualNumberOfUSBlocks) than this:
-// channels 1-5 need one block, channels 6-10 more than five. Exceptions: the online service menus list
-// channels 6-10 only at exactly ten blocks (see items/menus/online_service_menus.cpp, channelMenus).
+// channels 1-5 need one block, channels 6-10 more than five. Exception: both menu trees list the menus
+// of channels 6-10 only at exactly ten blocks (see items/menus/tree_menus.cpp, channelMenus).
 constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
 
 

@@ -9,12 +9,10 @@
 namespace commands {
 namespace {
 
-constexpr enumDDDataItemType kVariableReference = static_cast<enumDDDataItemType>(1);
-
 void addItems(const AttributeCalculation& self, CDDDataItemList& list, std::span<const Item> items) {
     for (const Item& item : items) {
         const auto dataItem = std::make_unique<CDDDataItem>();
-        dataItem->putKind(kVariableReference);
+        dataItem->putKind(DataItemReference);
         dataItem->getReference()->putDefinition(*self.definition(item.variable));
         dataItem->putMask(item.mask);
         list.Add(*dataItem, -1, -1);

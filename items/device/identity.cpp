@@ -253,31 +253,31 @@ void editTransfer(MethodRun& run, const EditTransfer& transfer) {
 
 // The kinds in the order of the post-read methods, AI first; the post-edit methods of the local
 // copies follow the first six of them.
-constexpr auto kPostReadKinds = std::to_array<counts::Kind>({counts::AI, counts::CO, counts::US, counts::SY, counts::LE,
+constexpr auto kPostReadKinds = std::to_array<counts::BlockType>({counts::AI, counts::CO, counts::US, counts::SY, counts::LE,
                                                              counts::DY, counts::BI, counts::XT, counts::SV, counts::AV,
                                                              counts::SX, counts::AX});
 static_assert(ids::post_read_RBActualNumberOfAXBlocks - ids::post_read_RBActualNumberOfAIBlocks + 1 ==
               static_cast<std::int32_t>(kPostReadKinds.size()));
 
-constexpr std::int32_t countOf(counts::Kind kind) { return counts::family.id(kind, counts::count); }
-constexpr std::int32_t localCopyOf(counts::Kind kind) { return counts::family.id(kind, counts::local); }
+constexpr std::int32_t countOf(counts::BlockType kind) { return counts::family.id(kind, counts::count); }
+constexpr std::int32_t localCopyOf(counts::BlockType kind) { return counts::family.id(kind, counts::local); }
 
 // Post-read: the local copy takes the device's count.
 void postReadBlockCount(MethodRun& run) {
-    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    const counts::BlockType kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
     run.copyValue(localCopyOf(kind), countOf(kind));
     run.commitValues();
 }
 // Post-edit of a local copy: the device-side count takes the edited value.
 void postEditBlockCount(MethodRun& run) {
-    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    const counts::BlockType kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
     run.copyValue(countOf(kind), localCopyOf(kind));
     run.commitValues();
 }
 
 // The seven kinds the order-code methods handle, in their order, with the count's read command.
 struct CountedKind {
-    counts::Kind kind = counts::US;
+    counts::BlockType kind = counts::US;
     std::int32_t readCommand = 0;
 };
 constexpr auto kOrderCodeKinds = std::to_array<CountedKind>({
@@ -289,7 +289,7 @@ constexpr auto kOrderCodeKinds = std::to_array<CountedKind>({
     {.kind = counts::BI, .readCommand = ids::read_RBActualNumberOfBIBlocks},
     {.kind = counts::XT, .readCommand = ids::read_RBActualNumberOfXTBlocks},
 });
-constexpr auto kValidatedKinds = std::to_array<counts::Kind>({counts::US, counts::LE, counts::DY});
+constexpr auto kValidatedKinds = std::to_array<counts::BlockType>({counts::US, counts::LE, counts::DY});
 
 // --- customer units -----------------------------------------------------------------------------
 
@@ -405,7 +405,7 @@ void validateDevice(MethodRun& run) {
         for (std::int32_t k = 1; k <= lc::family.count; ++k) passVariable(run, lc::family.id(k, lc::LELSSensorValue));
         for (std::int32_t k = 1; k <= 10; ++k) passVariable(run, ai::inputSelector(k));
         passVariable(run, ids::DYLSBlockInput_1);
-        for (const counts::Kind kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
+        for (const counts::BlockType kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
         run.commitValues();
         for (std::int32_t p = 0; p < kFeatures.count; ++p) run.copyValue(localFeature(p), deviceFeature(p));
         run.commitValues();

@@ -182,7 +182,7 @@ constexpr const char kNoOrderCode[] =
 // diagnostic copy, compared with the module's local copy, and the kind's name in the message when
 // they differ.
 struct BlockKind {
-    counts::Kind kind = counts::US;
+    counts::BlockType kind = counts::US;
     std::int32_t read = 0;  // the diagnostic read command
     const char* name = "";
 };

@@ -71,7 +71,7 @@ bool validityFunction(AttributeCalculation& self, Context context, CDDObject*, s
 }
 
 // The method entry and the frame of its body: a runtime of the host's for this run (owned here
-// and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, the abort signal caught, and
+// and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, an abort (MethodAborted) caught, and
 // the runtime's result.
 template <auto Body>
 std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject* method, std::int32_t argument,
@@ -84,7 +84,7 @@ std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject*
     MethodRun run(request, *runtime, continueOnError);
     try {
         runSteps<Body>(run, place);
-    } catch (int) {
+    } catch (const MethodAborted&) {
         runtime->setAbortStatus(-2);
     }
     return runtime->getMethodResult();

@@ -27,7 +27,7 @@ void MethodForm::finish(CDDObject* item) {
 void MethodRun::checkFailure() {
     if (runtime_.lastCallFailed() && !continueOnError_) {
         runtime_.abortOnError(0);
-        throw kAbortSignal;
+        throw MethodAborted{};
     }
 }
 
@@ -93,5 +93,5 @@ std::int32_t& MethodRun::keptInteger() { return request_.keeper().keep(new KeptI
 
 void MethodRun::abort() {
     runtime_.abortMethod();
-    throw kAbortSignal;
+    throw MethodAborted{};
 }

@@ -33,7 +33,7 @@ private:
 };
 
 // One run of a method body. Items are named to the runtime by their definition's name. After each
-// fallible operation a failure ends the run (abortOnError(0) and the abort signal) unless the
+// fallible operation a failure ends the run (abortOnError(0) and MethodAborted) unless the
 // caller asked to continue on errors; abort() always ends it.
 class MethodRun {
 public:
@@ -85,5 +85,6 @@ private:
     bool continueOnError_;
 };
 
-// The abort signal a body throws to end its run; caught by the body's own frame.
-inline constexpr int kAbortSignal = 0;
+// What a body throws to end its run (its own abort, or a failed runtime call it does not continue
+// after); caught by the body's own frame (methodEntry), which reports the abort to the runtime.
+struct MethodAborted {};

@@ -31,6 +31,6 @@ void fillBlock(CDDObject* item, std::int32_t type, std::int32_t number) {
     auto* block = static_cast<CDDBlock*>(item);
     block->putType(static_cast<enumDDBlockType>(type));
     block->putNumber(number);
-    block->putBlockKind(static_cast<enumDDBlockKind>(0));
+    block->putBlockKind(BlockKindDefault);
     block->putAttributesAvailable(true);
 }

@@ -225,7 +225,7 @@ bool tankSetup(Request& r, const TankSetup& setup) {
 
 // Alternatives joined by "or": variable `id` names one of the blocks of `kind`, compared in block
 // order and read anew for each comparison.
-bool readsBlockOf(Request& r, std::int32_t id, const calculation_block::Kind& kind) {
+bool readsBlockOf(Request& r, std::int32_t id, const calculation_block::Blocks& kind) {
     for (std::int32_t n = 1; n <= kind.blocks.count; ++n)
         if (r.value(id) == kind.code(n)) return true;
     return false;
@@ -235,7 +235,7 @@ bool readsBlockOf(Request& r, std::int32_t id, const calculation_block::Kind& ki
 // Member 1 is always valid (no function); members 2-5 while AIInputSource_k names a block of
 // their kind (SV, AV, SX, AX: row m - 2 of kKinds), whatever list its selector offers now.
 
-bool analogInputFromKind(Request& r, const calculation_block::Kind& kind) {
+bool analogInputFromKind(Request& r, const calculation_block::Blocks& kind) {
     return readsBlockOf(r, analog_input_block::inputSource(r.instance()), kind);
 }
 
@@ -259,14 +259,14 @@ bool wideDisplayMode(Request& r) { return isOneOf(r.value(kDisplayMode), kWideMo
 
 // pardDisplaySettings4-19 each stand for one calculation block, in the order of these kinds: the
 // ten-input sums, the five-input sums, the ten-input averages, the five-input averages.
-constexpr std::array<calculation_block::Kind, 4> kDisplayedKinds = {
+constexpr std::array<calculation_block::Blocks, 4> kDisplayedKinds = {
     calculation_block::kSumsOfTen, calculation_block::kSumsOfFive, calculation_block::kAveragesOfTen,
     calculation_block::kAveragesOfFive};
 
 constexpr auto kDisplayedBlocks = [] {
     std::array<std::int32_t, ids::pardDisplaySettings19 - ids::pardDisplaySettings4 + 1> codes{};
     std::size_t i = 0;
-    for (const calculation_block::Kind& kind : kDisplayedKinds)
+    for (const calculation_block::Blocks& kind : kDisplayedKinds)
         for (std::int32_t n = 1; n <= kind.blocks.count; ++n) codes[i++] = kind.code(n);
     return codes;
 }();

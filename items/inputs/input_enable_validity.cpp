@@ -21,7 +21,7 @@ using calculation_block::kKinds;
 
 // Valid only while the device has exactly as many level blocks (RBActualNumberOfLEBlocks) as the
 // block of the binding's row (a kind of kKinds) has inputs.
-bool levelBlockCountIsInputs(Request& r, const calculation_block::Kind& kind) {
+bool levelBlockCountIsInputs(Request& r, const calculation_block::Blocks& kind) {
     return r.value(ids::RBActualNumberOfLEBlocks) == kind.inputs;
 }
 
@@ -30,7 +30,7 @@ bool levelBlockCountIsInputs(Request& r, const calculation_block::Kind& kind) {
 constexpr auto kValidity = [] {
     std::array<Binding<ValidityFunction>, kKinds.size()> bindings{};
     for (std::size_t row = 0; row < kKinds.size(); ++row) {
-        const calculation_block::Kind& kind = kKinds[row];
+        const calculation_block::Blocks& kind = kKinds[row];
         bindings[row] = bindEvery(kind.enable(1, 1), kind.enable(kind.blocks.count, kind.inputs), kind.blocks.stride,
                                   asValidity<levelBlockCountIsInputs>)
                             .withRow(kind);

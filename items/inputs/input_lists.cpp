@@ -90,7 +90,7 @@ void inputEnable(VariableForm& v) {
 
 constexpr std::size_t enabledBlocks() {
     std::size_t count = 0;
-    for (const cb::Kind& kind : cb::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
+    for (const cb::Blocks& kind : cb::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
     return count;
 }
 
@@ -103,7 +103,7 @@ constexpr auto kCalculators = [] {
     all[at++] = bindOne(ids::var_collection_SensorInputList0_no_sensor, asCollection<sensorInputList>);
     all[at++] = bindFamily(kSensorLists, 0, asCollection<sensorInputList>);
     all[at++] = bindFamily(kDebugLists, 0, asCollection<sensorInputList>);
-    for (const cb::Kind& kind : cb::kKinds)
+    for (const cb::Blocks& kind : cb::kKinds)
         for (std::int32_t n = 1; n <= kind.blocks.count; ++n) all[at++] = bindFamily(kind.enables(n), 0, asVariable<inputEnable>);
     return all;
 }();

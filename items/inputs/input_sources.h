@@ -25,8 +25,8 @@ constexpr std::int32_t debugCode(std::int32_t n) { return 3497 + 300 * (n - 1); 
 // The calculation blocks a list offers: none, the blocks of five inputs (sums and averages 1-3) or
 // those of ten inputs (sums and averages 1-5).
 struct Calculations {
-    const families::calculation_block::Kind* sums = nullptr;
-    const families::calculation_block::Kind* averages = nullptr;
+    const families::calculation_block::Blocks* sums = nullptr;
+    const families::calculation_block::Blocks* averages = nullptr;
     std::int32_t count = 0;
 };
 inline constexpr Calculations kNoCalculations{};

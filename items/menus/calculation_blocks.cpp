@@ -25,7 +25,7 @@ struct CalculationBlock {
 constexpr std::array<CalculationBlock, 16> calculationBlocks() {
     std::array<CalculationBlock, 16> blocks{};
     std::size_t i = 0;
-    for (const calculation_block::Kind& kind : calculation_block::kKinds)
+    for (const calculation_block::Blocks& kind : calculation_block::kKinds)
         for (std::int32_t n = 1; n <= kind.blocks.count; ++n) blocks[i++] = {.code = kind.code(n), .enables = kind.enables(n)};
     return blocks;
 }

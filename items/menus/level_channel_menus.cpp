@@ -115,9 +115,10 @@ const char* levelLabel(std::int32_t k) { return kLevelLabels[static_cast<std::si
 bool sensorSelected(MenuForm& m, std::int32_t k) {
     return m.value(level::family.id(k, level::LESelectSensorInput)) != inputs::kNoSourceCode;
 }
-bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
 }  // namespace
+
+bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
 void levelChannelMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();

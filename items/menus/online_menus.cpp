@@ -30,7 +30,6 @@ namespace sensor = families::sensor_channel;
 namespace analog_input = families::analog_input_block;
 using enum AccessPlace;
 
-bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 bool moreThanFiveSensorBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfUSBlocks) > 5; }
 
 // ---------------------------------------------------------------------------------------------

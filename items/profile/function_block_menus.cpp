@@ -23,16 +23,16 @@ constexpr const char* kOutputText = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita
 constexpr const char* kAlarmSummary =
     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |sp|Alarma agrupada"_t;
 
-constexpr Member kFunc1Members[] = {
+constexpr CollectionMember kFunc1Members[] = {
     {.name = "actual_mode", .item = ids::func1_AI_actual_mode, .description = kOutputText},
     {.name = "simulation_enabled", .item = ids::func1_AI_simulation_enabled, .description = kOutputText},
     {.name = "out", .item = ids::func1_AI_out_value, .description = kOutputText},
     {.name = "simulate_value", .item = ids::func1_AI_simulate_value, .description = kOutputText},
 };
-constexpr Member kFunc1ShortMembers[] = {
+constexpr CollectionMember kFunc1ShortMembers[] = {
     {.name = "alarm_sum", .item = ids::func1_AI_current_state_alarm_sum, .description = kAlarmSummary},
 };
-constexpr Member kFunc1BlankMembers[] = {
+constexpr CollectionMember kFunc1BlankMembers[] = {
     {.name = "actual_mode", .item = ids::func1_AI_actual_mode, .description = texts::kActualMode},
     {.name = "simulation_enabled", .item = ids::func1_AI_simulation_enabled, .description = texts::kSimulation},
     {.name = "out", .item = ids::func1_AI_out_value, .description = texts::kOutputValue},
@@ -61,9 +61,9 @@ constexpr Member kFunc1BlankMembers[] = {
 };
 
 // The three collections, by row.
-constexpr std::span<const Member> kCollections[] = {kFunc1Members, kFunc1ShortMembers, kFunc1BlankMembers};
+constexpr std::span<const CollectionMember> kCollections[] = {kFunc1Members, kFunc1ShortMembers, kFunc1BlankMembers};
 
-void collection(CollectionForm& c, const std::span<const Member>& members) { memberCollection(c, members); }
+void collection(CollectionForm& c, const std::span<const CollectionMember>& members) { memberCollection(c, members); }
 
 // =============================================================================================
 // Function block 1: pages, groups and tabs

@@ -82,7 +82,7 @@ constexpr auto kMeasured = channelItems({kTemperature, kLevel, kDistance});
 constexpr std::size_t kFirstLevel = kChannels;  // MV's members "LE_1" to "LE_10" follow the temperatures
 
 constexpr auto kMeasuredMembers = [] {
-    std::array<Member, kMeasured.size()> members{};
+    std::array<CollectionMember, kMeasured.size()> members{};
     for (std::size_t i = 0; i < members.size(); ++i)
         members[i] = {.name = kMeasured[i].member.c_str(),
                       .item = kMeasured[i].id,

@@ -11,16 +11,16 @@
 
 namespace items::profile {
 
-struct Member {
+struct CollectionMember {
     const char* name = "";
     std::int32_t item = 0;
     const char* description = "";  // the member's help is the empty text
 };
 
 // A collection with the empty label and `members`, in order.
-inline void memberCollection(CollectionForm& c, std::span<const Member> members) {
+inline void memberCollection(CollectionForm& c, std::span<const CollectionMember> members) {
     c.emptyLabel().newMemberSet();
-    for (const Member& member : members) c.member(member.name, member.item, member.description);
+    for (const CollectionMember& member : members) c.member(member.name, member.item, member.description);
 }
 
 // A menu of an area's table together with the ID of the item it is.

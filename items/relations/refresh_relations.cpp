@@ -127,7 +127,8 @@ constexpr Relation kDisplayStandard{
     }),
     idList({{ids::DYVAStandard_1}}),
 };
-// Input n of the display: DYInput<n>Source_1, DYInput<n>Text_1 after it.
+// Input n of the display: DYInput<n>Source_1, DYInput<n>Text_1 after it. Inputs 1 and 2 have a
+// validity variable each; inputs 3-6 share one, and so do inputs 7-10.
 constexpr Relation kDisplayInputs1{idList({{ids::DYInput1Source_1, ids::DYInput1Text_1}}),
                                    idList({{ids::DYVAInput1_1}})};
 constexpr Relation kDisplayInputs2{idList({{ids::DYInput2Source_1, ids::DYInput2Text_1}}),

@@ -98,7 +98,7 @@ void unitRange(VariableForm& v, const UnitRange& range) {
 
 // ---- The members' rows ----------------------------------------------------------------------
 
-enum class Kind { Float, Integer, Unsigned };
+enum class NumberType { Float, Integer, Unsigned };
 
 // A numeric member. A label is a fixed text, one of the numbered labels or, with neither, the empty
 // text alone. Constants are floats for a float member, integers otherwise.
@@ -111,7 +111,7 @@ struct NumberMember {
     std::int32_t classCode = 11;
     std::int32_t secondClass = 0;  // 0: none
     const char* unit = nullptr;
-    Kind kind = Kind::Float;
+    NumberType kind = NumberType::Float;
     std::int32_t size = 0;  // integer and unsigned only
     std::optional<double> defaultValue{};
     const char* format = "";  // the display format; a setting's edit format too
@@ -131,7 +131,7 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
     {.offset = ch::USSafetyDistance_mm, .numberedLabel = &texts::kSafetyDistance, .help = texts::kSafetyDistanceHelp,
      .defaultValue = 0.0, .format = "11.3f", .range = &kUpToMaxEmpty},
     {.offset = ch::USOnNoEchoDelayTime_s, .numberedLabel = &texts::kDelaySensor, .help = texts::kNoEchoDelayHelp,
-     .unit = "|en|s", .kind = Kind::Unsigned, .size = 2, .defaultValue = 60, .format = "4u", .minimum = 0,
+     .unit = "|en|s", .kind = NumberType::Unsigned, .size = 2, .defaultValue = 60, .format = "4u", .minimum = 0,
      .maximum = 4000},
     {.offset = ch::USSensorTemperature_DegC, .access = Access::Reading,
      .label = "|en|act. temperature|de|Akt. Temperatur", .classCode = 9, .format = "9.1f"},
@@ -158,14 +158,14 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
     {.offset = ch::USValOnTempSensDef_DegC, .label = "|en|temp at warn.", .format = "9.1f", .range = &kTemperature},
     {.offset = ch::USPriorityLevel,
      .label = "|en|sensor priority|de|Sensorpriorität|es|prioridad sensor|it|priorità sens.|nl|Sensor priorit.|fr|priorité capteur"_t,
-     .kind = Kind::Unsigned, .size = 1, .defaultValue = 1, .format = "3u", .minimum = 1, .maximum = 255},
+     .kind = NumberType::Unsigned, .size = 1, .defaultValue = 1, .format = "3u", .minimum = 1, .maximum = 255},
     {.offset = ch::USSSignalToNoiseRatio_dB, .access = Access::Reading, .numberedLabel = &texts::kEchoQuality,
      .classCode = 9, .unit = "|en|dB", .defaultValue = 0.0, .format = "9.1f"},
     {.offset = ch::SmoothWindowSize_mm, .label = "|en|env. smoothing", .format = "8.1f", .range = &kServiceDistance},
     {.offset = ch::SGWindowSize_mm, .label = "|en|SG smoothing", .format = "8.1f", .range = &kServiceDistance},
-    {.offset = ch::InnovationNeg, .label = "|en|env. stat. down", .kind = Kind::Unsigned, .size = 2, .format = "2u",
+    {.offset = ch::InnovationNeg, .label = "|en|env. stat. down", .kind = NumberType::Unsigned, .size = 2, .format = "2u",
      .minimum = 0, .maximum = 32},
-    {.offset = ch::InnovationPos, .label = "|en|env. stat. up", .kind = Kind::Unsigned, .size = 2, .format = "2u",
+    {.offset = ch::InnovationPos, .label = "|en|env. stat. up", .kind = NumberType::Unsigned, .size = 2, .format = "2u",
      .minimum = 0, .maximum = 32},
     {.offset = ch::MinSN_dB, .label = "|en|minimum S/N", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
      .maximum = 120.0},
@@ -209,20 +209,20 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
     {.offset = ch::NoiseLevelMean_dB, .access = Access::Reading, .label = "|en|average noise", .classCode = 9,
      .unit = "|en|dB", .format = "3.1f"},
     {.offset = ch::CycleTime_ms, .access = Access::Reading, .label = "|en|cycl. time", .classCode = 9, .unit = "|en|ms",
-     .kind = Kind::Unsigned, .size = 2, .format = "5u"},
+     .kind = NumberType::Unsigned, .size = 2, .format = "5u"},
     {.offset = ch::FillingNoiseThreshold_dB, .label = "|en|noise threshold", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
     {.offset = ch::SensorTypeResistance_Ohm, .access = Access::Reading, .label = "|en|recog.resit.val.", .classCode = 9,
      .unit = "|en|Ohm", .format = "6.1f"},
     {.offset = ch::SpecialMeasGlobalMessage, .access = Access::Reading, .label = "|en|stat.temp/recog", .classCode = 9,
-     .kind = Kind::Integer, .size = 2, .format = "6i"},
-    {.offset = ch::EESensorTableIndex, .label = "|en|serv.sen.index", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+     .kind = NumberType::Integer, .size = 2, .format = "6i"},
+    {.offset = ch::EESensorTableIndex, .label = "|en|serv.sen.index", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::EESensorTableValue, .label = "|en|serv.sen.value", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
     {.offset = ch::BlockDistance_mm, .label = "|en|blocking dist.", .defaultValue = 0.3, .format = "11.3f",
      .range = &kDistance},
-    {.offset = ch::USSendFreqCalculationType, .label = "|en|frequency mode", .kind = Kind::Unsigned, .size = 2,
+    {.offset = ch::USSendFreqCalculationType, .label = "|en|frequency mode", .kind = NumberType::Unsigned, .size = 2,
      .format = "8u", .minimum = 1, .maximum = 3},
     {.offset = ch::USSendFrequency_Hz, .access = Access::Reading, .label = "|en|used frequency", .classCode = 9,
      .unit = "|en|Hz", .format = "8.1f"},
@@ -233,25 +233,25 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
     {.offset = ch::USPeakFrequency_Hz, .access = Access::Reading, .label = "|en|reson. freq.", .classCode = 9,
      .unit = "|en|Hz", .format = "8.1f"},
     {.offset = ch::USPeakFrequencyStatus, .access = Access::Reading, .label = "|en|stat.reson.freq", .classCode = 9,
-     .kind = Kind::Integer, .size = 2, .format = "8i"},
+     .kind = NumberType::Integer, .size = 2, .format = "8i"},
     // Five debug pairs, an index and a value each; the labels carry 190-194 in every channel.
-    {.offset = ch::USDebugMeasurementIndex, .label = "|en|index 190", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = ch::USDebugMeasurementIndex, .label = "|en|index 190", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::USDebugMeasurementValue, .label = "|en|value 190", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugProcessHkIndex, .label = "|en|index 191", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = ch::USDebugProcessHkIndex, .label = "|en|index 191", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::USDebugProcessHkValue, .label = "|en|value 191", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugStatAlgoIndex, .label = "|en|index 192", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = ch::USDebugStatAlgoIndex, .label = "|en|index 192", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::USDebugStatAlgoValue, .label = "|en|value 192", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugDynAlgoIndex, .label = "|en|index 193", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = ch::USDebugDynAlgoIndex, .label = "|en|index 193", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::USDebugDynAlgoValue, .label = "|en|value 193", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugPostProcessIndex, .label = "|en|index 194", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = ch::USDebugPostProcessIndex, .label = "|en|index 194", .kind = NumberType::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
     {.offset = ch::USDebugPostProcessValue, .label = "|en|value 194", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
@@ -267,25 +267,25 @@ constexpr auto kNumbers = std::to_array<NumberMember>({
     {.offset = ch::AddSampleDistance_mm, .label = "|en|add.sample dist.", .format = "11.3f",
      .range = &kSignedServiceDistance},
     // Six status flags of the channel.
-    {.offset = ch::USVAStandard, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVAService, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVAAcknSafetyDistAlarm, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2,
+    {.offset = ch::USVAStandard, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2, .format = "0u"},
+    {.offset = ch::USVAService, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2, .format = "0u"},
+    {.offset = ch::USVAAcknSafetyDistAlarm, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2,
      .format = "0u"},
-    {.offset = ch::USVAExtTempFunction, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVASimDistanceValue, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVASensorrecognition, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = ch::USVAExtTempFunction, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2, .format = "0u"},
+    {.offset = ch::USVASimDistanceValue, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2, .format = "0u"},
+    {.offset = ch::USVASensorrecognition, .access = Access::Reading, .kind = NumberType::Unsigned, .size = 2, .format = "0u"},
     {.offset = ch::JumpDelayRemainTime_s, .access = Access::Reading, .label = "|en|delay timer", .classCode = 9,
      .unit = "|en|s", .format = "6.1f"},
-    {.offset = ch::EchoFoundDelayTime_s, .label = "|en|echo found delay", .unit = "|en|s", .kind = Kind::Unsigned,
+    {.offset = ch::EchoFoundDelayTime_s, .label = "|en|echo found delay", .unit = "|en|s", .kind = NumberType::Unsigned,
      .size = 2, .format = "6u", .minimum = 0, .maximum = 999999},
-    {.offset = ch::JumpDelayTimeBase_s, .label = "|en|min. jump delay", .unit = "|en|s", .kind = Kind::Unsigned,
+    {.offset = ch::JumpDelayTimeBase_s, .label = "|en|min. jump delay", .unit = "|en|s", .kind = NumberType::Unsigned,
      .size = 2, .format = "6u", .minimum = 0, .maximum = 999999},
     {.offset = ch::JumpDelayTime_slope_mm_s, .label = "|en|jump delay", .format = "9.3f", .range = &kSpeed},
     {.offset = ch::EchoDelayWindowSize_mm, .label = "|en|echo window", .format = "6.1f", .range = &kServiceDistance},
     {.offset = ch::MergingEchoDist_mm, .label = "|en|merg. echo dist", .format = "11.3f", .range = &kServiceDistance},
-    {.offset = ch::MergingRatio_perc, .label = "|en|merging ratio", .unit = "|en|%", .kind = Kind::Unsigned, .size = 2,
+    {.offset = ch::MergingRatio_perc, .label = "|en|merging ratio", .unit = "|en|%", .kind = NumberType::Unsigned, .size = 2,
      .format = "3u", .minimum = 0, .maximum = 100},
-    {.offset = ch::ReactionTime_s, .label = "|en|dead time", .unit = "|en|s", .kind = Kind::Unsigned, .size = 2,
+    {.offset = ch::ReactionTime_s, .label = "|en|dead time", .unit = "|en|s", .kind = NumberType::Unsigned, .size = 2,
      .format = "5u", .minimum = 0, .maximum = 16},
     {.offset = ch::FiltKonstMax_s, .label = "|en|max. low pass", .unit = "|en|s", .format = "11.3f", .minimum = 0.0,
      .maximum = 3600.0},
@@ -413,7 +413,7 @@ constexpr EnumMember kDetectionWindow{
 
 // The constant `value` as the member's type holds it.
 CDDCommonVariant constant(const NumberMember& m, double value) {
-    if (m.kind == Kind::Float) return CDDCommonVariant(value);
+    if (m.kind == NumberType::Float) return CDDCommonVariant(value);
     return CDDCommonVariant(static_cast<std::int32_t>(value));
 }
 
@@ -439,9 +439,9 @@ void number(VariableForm& v, const NumberMember& m) {
     if (m.unit != nullptr) v.constantUnit(m.unit);
     const bool hasRange = m.range != nullptr || m.minimum.has_value();
     switch (m.kind) {
-        case Kind::Float: v.floatType(hasRange); break;
-        case Kind::Integer: v.signedType(m.size, hasRange); break;
-        case Kind::Unsigned: v.unsignedType(m.size, hasRange); break;
+        case NumberType::Float: v.floatType(hasRange); break;
+        case NumberType::Integer: v.signedType(m.size, hasRange); break;
+        case NumberType::Unsigned: v.unsignedType(m.size, hasRange); break;
     }
     if (m.defaultValue) v.defaultValue(constant(m, *m.defaultValue));
     v.displayFormat(m.format);

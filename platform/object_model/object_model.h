@@ -237,7 +237,7 @@ private:
 class OM_API CDDCommonVariant : public CDDPersistent {
 public:
     // Project addition: the kind of the value.
-    enum class Kind { Empty, Bool, Int, Float, Double, Text, IntRef };
+    enum class ValueKind { Empty, Bool, Int, Float, Double, Text, IntRef };
 
     CDDCommonVariant();
     CDDCommonVariant(bool value);
@@ -261,12 +261,12 @@ public:
     // Text unchanged, integers "%d", float/double "%G", bool "0"/"1", empty "".
     CStrPP getString() const;
 
-    Kind kind() const { return static_cast<Kind>(value_.index()); }
-    bool isEmpty() const { return kind() == Kind::Empty; }
+    ValueKind kind() const { return static_cast<ValueKind>(value_.index()); }
+    bool isEmpty() const { return kind() == ValueKind::Empty; }
     bool isNumeric() const;
 
 private:
-    // Alternatives in the order of Kind.
+    // Alternatives in the order of ValueKind.
     std::variant<std::monostate, bool, std::int32_t, float, double, std::string, const std::int32_t*>
         value_;
 };

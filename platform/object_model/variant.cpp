@@ -8,12 +8,12 @@
 #include <cstring>
 #include <limits>
 
-using Kind = CDDCommonVariant::Kind;
+using ValueKind = CDDCommonVariant::ValueKind;
 
 namespace {
 
-bool isIntegral(Kind k) { return k == Kind::Bool || k == Kind::Int || k == Kind::IntRef; }
-bool isFloating(Kind k) { return k == Kind::Float || k == Kind::Double; }
+bool isIntegral(ValueKind k) { return k == ValueKind::Bool || k == ValueKind::Int || k == ValueKind::IntRef; }
+bool isFloating(ValueKind k) { return k == ValueKind::Float || k == ValueKind::Double; }
 
 // Truncates toward zero, saturating at the int32 limits; NaN gives 0.
 std::int32_t truncateToInt(double value) {
@@ -46,7 +46,7 @@ int sign(int value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
 
 // -1, 0 or 1 when the values are comparable; nullopt for empty, text vs number, and NaN.
 std::optional<int> order(const CDDCommonVariant& a, const CDDCommonVariant& b) {
-    if (a.kind() == Kind::Text && b.kind() == Kind::Text)
+    if (a.kind() == ValueKind::Text && b.kind() == ValueKind::Text)
         return sign(std::strcmp(a.getString().c_str(), b.getString().c_str()));
     if (!a.isNumeric() || !b.isNumeric()) return std::nullopt;
     if (isIntegral(a.kind()) && isIntegral(b.kind())) {
@@ -79,10 +79,10 @@ bool CDDCommonVariant::isNumeric() const { return isIntegral(kind()) || isFloati
 
 bool CDDCommonVariant::getBool() const {
     switch (kind()) {
-    case Kind::Empty: return false;
-    case Kind::Bool: return std::get<bool>(value_);
-    case Kind::Int:
-    case Kind::IntRef: return getLong() != 0;
+    case ValueKind::Empty: return false;
+    case ValueKind::Bool: return std::get<bool>(value_);
+    case ValueKind::Int:
+    case ValueKind::IntRef: return getLong() != 0;
     default: return getDouble() != 0.0;
     }
 }
@@ -91,32 +91,32 @@ std::int32_t CDDCommonVariant::getInt() const { return getLong(); }
 
 std::int32_t CDDCommonVariant::getLong() const {
     switch (kind()) {
-    case Kind::Empty: return 0;
-    case Kind::Bool: return std::get<bool>(value_) ? 1 : 0;
-    case Kind::Int: return std::get<std::int32_t>(value_);
-    case Kind::Float: return truncateToInt(std::get<float>(value_));
-    case Kind::Double: return truncateToInt(std::get<double>(value_));
-    case Kind::Text: return clampToInt(std::strtoll(std::get<std::string>(value_).c_str(), nullptr, 10));
-    case Kind::IntRef: return *std::get<const std::int32_t*>(value_);
+    case ValueKind::Empty: return 0;
+    case ValueKind::Bool: return std::get<bool>(value_) ? 1 : 0;
+    case ValueKind::Int: return std::get<std::int32_t>(value_);
+    case ValueKind::Float: return truncateToInt(std::get<float>(value_));
+    case ValueKind::Double: return truncateToInt(std::get<double>(value_));
+    case ValueKind::Text: return clampToInt(std::strtoll(std::get<std::string>(value_).c_str(), nullptr, 10));
+    case ValueKind::IntRef: return *std::get<const std::int32_t*>(value_);
     }
     return 0;
 }
 
 double CDDCommonVariant::getDouble() const {
     switch (kind()) {
-    case Kind::Float: return std::get<float>(value_);
-    case Kind::Double: return std::get<double>(value_);
-    case Kind::Text: return std::strtod(std::get<std::string>(value_).c_str(), nullptr);
+    case ValueKind::Float: return std::get<float>(value_);
+    case ValueKind::Double: return std::get<double>(value_);
+    case ValueKind::Text: return std::strtod(std::get<std::string>(value_).c_str(), nullptr);
     default: return getLong();
     }
 }
 
 CStrPP CDDCommonVariant::getString() const {
     switch (kind()) {
-    case Kind::Empty: return CStrPP();
-    case Kind::Text: return CStrPP(std::get<std::string>(value_).c_str());
-    case Kind::Float:
-    case Kind::Double: return CStrPP(printG(getDouble()).c_str());
+    case ValueKind::Empty: return CStrPP();
+    case ValueKind::Text: return CStrPP(std::get<std::string>(value_).c_str());
+    case ValueKind::Float:
+    case ValueKind::Double: return CStrPP(printG(getDouble()).c_str());
     default: return CStrPP(std::to_string(getLong()).c_str());
     }
 }
@@ -150,13 +150,13 @@ CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b)
 
 std::string om_trace::format(const CDDCommonVariant& value) {
     switch (value.kind()) {
-    case Kind::Empty: return "empty";
-    case Kind::Bool: return value.getBool() ? "bool:true" : "bool:false";
-    case Kind::Int: return "int:" + std::to_string(value.getLong());
-    case Kind::IntRef: return "intref:" + std::to_string(value.getLong());
-    case Kind::Float: return "float:" + shortest(static_cast<float>(value.getDouble()));
-    case Kind::Double: return "double:" + shortest(value.getDouble());
-    case Kind::Text: return std::string("text:\"") + value.getString().c_str() + "\"";
+    case ValueKind::Empty: return "empty";
+    case ValueKind::Bool: return value.getBool() ? "bool:true" : "bool:false";
+    case ValueKind::Int: return "int:" + std::to_string(value.getLong());
+    case ValueKind::IntRef: return "intref:" + std::to_string(value.getLong());
+    case ValueKind::Float: return "float:" + shortest(static_cast<float>(value.getDouble()));
+    case ValueKind::Double: return "double:" + shortest(value.getDouble());
+    case ValueKind::Text: return std::string("text:\"") + value.getString().c_str() + "\"";
     }
     return "empty";
 }

@@ -91,16 +91,6 @@ TEST(Families, CalculationBlocksAreNamedByTheCodesTheSelectionsOffer) {
     EXPECT_EQ(i, std::size(codes));
 }
 
-TEST(Families, DisplayInputsShareTheirValidityVariableFromInputThreeOn) {
-    using families::display_input::validityVariable;
-    const std::int32_t expected[] = {ids::DYVAInput1_1,      ids::DYVAInput2_1,      ids::DYVAInput3to6_1,
-                                     ids::DYVAInput3to6_1,   ids::DYVAInput3to6_1,   ids::DYVAInput3to6_1,
-                                     ids::DYVAInput7to10_1,  ids::DYVAInput7to10_1,  ids::DYVAInput7to10_1,
-                                     ids::DYVAInput7to10_1};
-    for (std::int32_t n = 1; n <= 10; ++n)
-        EXPECT_EQ(validityVariable(n), expected[n - 1]) << "input " << n;
-}
-
 TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
     namespace sensor = families::sensor_channel;
     namespace level = families::level_channel;
@@ -126,7 +116,6 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {level::linearisationSetupHelpers.id(5, 2), ids::parDVPBasicSetup6_3_I5},
         {level::basicSetupHelpers.id(6, 8), ids::parDVPBasicSetup3_9_I6},
         {ai::family.id(11, ai::fSafeValue), ids::AI_11_FSafeValue},
-        {ai::sameBlock(ids::AI_11_FSafeValue, ai::fSafeType), ids::AI_11_FSafeType},
         {ai::inputSource(11), ids::AIInputSource_11},
         {ai::inputSelector(11), ids::AILSInputValue_11},
         {ai::outStatusShown(11), ids::AIOutStatus_AIOut_11},

@@ -13,7 +13,7 @@ namespace {
 
 class MethodRunTest : public BuiltModuleTest {
 protected:
-    // Runs `statement` in a MethodRun over a scripted runtime; true when it threw the abort signal.
+    // Runs `statement` in a MethodRun over a scripted runtime; true when it aborted the run.
     bool aborts(const std::function<void(MethodRun&)>& statement, bool continueOnError) {
         Request request(calculation, kContext, 1660);
         ScriptedRuntime runtime(host.script(), host.model(), host.log());
@@ -21,8 +21,7 @@ protected:
         host.log().clear();
         try {
             statement(run);
-        } catch (int signal) {
-            EXPECT_EQ(signal, kAbortSignal);
+        } catch (const MethodAborted&) {
             return true;
         }
         return false;

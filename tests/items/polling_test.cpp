@@ -233,7 +233,7 @@ TEST_F(PollingTest, CheckIgnoresContinueOnErrorAndAsksNoFailures) {
 }
 
 TEST_F(PollingTest, AnUnexpectedExceptionLeavesTheBodyAndStillDeletesTheRuntime) {
-    // The host throws a HostFault (not the abort signal) at the counter read, mid-body.
+    // The host throws a HostFault (not MethodAborted) at the counter read, mid-body.
     state(kEmpty10, 1, 1.0f, 1.0f, 0);
     const std::unique_ptr<CDDObject> method = fresh(kEmpty10.checkMethod());
     host.log().clear();

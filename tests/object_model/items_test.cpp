@@ -358,5 +358,5 @@ TEST(CVBCollection, KeepsCopiesInCallOrder) {
     ASSERT_EQ(locals.size(), 2u);
     EXPECT_STREQ(locals.at(0).key.c_str(), "b");
     EXPECT_EQ(locals.at(0).value.getLong(), 5);
-    EXPECT_EQ(locals.at(1).value.kind(), CDDCommonVariant::Kind::Float);
+    EXPECT_EQ(locals.at(1).value.kind(), CDDCommonVariant::ValueKind::Float);
 }

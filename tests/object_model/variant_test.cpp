@@ -7,20 +7,20 @@
 #include <limits>
 #include <string>
 
-using Kind = CDDCommonVariant::Kind;
+using ValueKind = CDDCommonVariant::ValueKind;
 using V = CDDCommonVariant;
 
 TEST(CDDCommonVariant, ConstructorsGiveTheirKinds) {
     std::int32_t local = 7;
-    EXPECT_EQ(V().kind(), Kind::Empty);
+    EXPECT_EQ(V().kind(), ValueKind::Empty);
     EXPECT_TRUE(V().isEmpty());
-    EXPECT_EQ(V(true).kind(), Kind::Bool);
-    EXPECT_EQ(V(std::int32_t{3}).kind(), Kind::Int);
-    EXPECT_EQ(V(1.5f).kind(), Kind::Float);
-    EXPECT_EQ(V(1.5).kind(), Kind::Double);
-    EXPECT_EQ(V("abc").kind(), Kind::Text);
-    EXPECT_EQ(V(&local).kind(), Kind::IntRef);
-    EXPECT_EQ(V(static_cast<const std::int32_t*>(nullptr)).kind(), Kind::Empty);
+    EXPECT_EQ(V(true).kind(), ValueKind::Bool);
+    EXPECT_EQ(V(std::int32_t{3}).kind(), ValueKind::Int);
+    EXPECT_EQ(V(1.5f).kind(), ValueKind::Float);
+    EXPECT_EQ(V(1.5).kind(), ValueKind::Double);
+    EXPECT_EQ(V("abc").kind(), ValueKind::Text);
+    EXPECT_EQ(V(&local).kind(), ValueKind::IntRef);
+    EXPECT_EQ(V(static_cast<const std::int32_t*>(nullptr)).kind(), ValueKind::Empty);
 }
 
 TEST(CDDCommonVariant, ConversionsFollowTheKind) {
@@ -63,11 +63,11 @@ TEST(CDDCommonVariant, AssignmentCopiesValueAndKind) {
     V a(std::int32_t{3});
     const V text("x");
     a = text;
-    EXPECT_EQ(a.kind(), Kind::Text);
+    EXPECT_EQ(a.kind(), ValueKind::Text);
     EXPECT_STREQ(a.getString().c_str(), "x");
     std::unique_ptr<CDDCommonVariant> copy(a.clone());
     a = V(2.5);
-    EXPECT_EQ(copy->kind(), Kind::Text);
+    EXPECT_EQ(copy->kind(), ValueKind::Text);
 }
 
 // Expected results of ==, <, > for one pair; != must always be !(==), >= is (> or ==) when ordered.
@@ -111,26 +111,26 @@ TEST(CDDCommonVariant, ComparisonsAcrossKinds) {
 }
 
 TEST(CDDCommonVariant, SubtractionAndDivision) {
-    struct Case { V result; Kind kind; double value; };
+    struct Case { V result; ValueKind kind; double value; };
     const std::int32_t min = std::numeric_limits<std::int32_t>::min();
     const Case cases[] = {
-        {V(std::int32_t{250}) - V(std::int32_t{50}), Kind::Int, 200},
-        {(V(std::int32_t{250}) - V(std::int32_t{50})) / V(std::int32_t{100}), Kind::Int, 2},
-        {V(std::int32_t{-7}) / V(std::int32_t{2}), Kind::Int, -3},  // truncation toward zero
-        {V(std::int32_t{7}) / V(std::int32_t{0}), Kind::Empty, 0},
-        {V(min) / V(std::int32_t{-1}), Kind::Int, min},  // wraps, no trap
-        {V(min) - V(std::int32_t{1}), Kind::Int, 2147483647},
-        {V(true) - V(std::int32_t{3}), Kind::Int, -2},
-        {(V(100.0f) - V(std::int32_t{0})) / V(std::int32_t{100}), Kind::Double, 1.0},
-        {V(std::int32_t{1}) / V(4.0), Kind::Double, 0.25},
-        {V(1.0) / V(std::int32_t{0}), Kind::Double, INFINITY},
-        {V() - V(std::int32_t{1}), Kind::Empty, 0},
-        {V("5") / V(std::int32_t{1}), Kind::Empty, 0},
+        {V(std::int32_t{250}) - V(std::int32_t{50}), ValueKind::Int, 200},
+        {(V(std::int32_t{250}) - V(std::int32_t{50})) / V(std::int32_t{100}), ValueKind::Int, 2},
+        {V(std::int32_t{-7}) / V(std::int32_t{2}), ValueKind::Int, -3},  // truncation toward zero
+        {V(std::int32_t{7}) / V(std::int32_t{0}), ValueKind::Empty, 0},
+        {V(min) / V(std::int32_t{-1}), ValueKind::Int, min},  // wraps, no trap
+        {V(min) - V(std::int32_t{1}), ValueKind::Int, 2147483647},
+        {V(true) - V(std::int32_t{3}), ValueKind::Int, -2},
+        {(V(100.0f) - V(std::int32_t{0})) / V(std::int32_t{100}), ValueKind::Double, 1.0},
+        {V(std::int32_t{1}) / V(4.0), ValueKind::Double, 0.25},
+        {V(1.0) / V(std::int32_t{0}), ValueKind::Double, INFINITY},
+        {V() - V(std::int32_t{1}), ValueKind::Empty, 0},
+        {V("5") / V(std::int32_t{1}), ValueKind::Empty, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(om_trace::format(c.result));
         EXPECT_EQ(c.result.kind(), c.kind);
-        if (c.kind != Kind::Empty) {
+        if (c.kind != ValueKind::Empty) {
             EXPECT_EQ(c.result.getDouble(), c.value);
         }
     }

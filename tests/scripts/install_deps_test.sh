@@ -24,7 +24,7 @@ check() {  # check PURPOSE PACKAGE...: the packages the message must name
     done
 }
 # Headers are looked for by file and may be there; the commands, off the PATH, are all missing.
-check run g++ cmake make
-check test g++ cmake make
-check compare g++ cmake make git python3
+check run g++ cmake make ninja-build
+check test g++ cmake make ninja-build
+check compare g++ cmake make ninja-build git python3
 echo "install-deps names every missing package and a command that installs them"

@@ -1,0 +1,304 @@
+// dtm-host's registration and the registry file it reads and writes.
+#include "host/dtm_host_cli.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/reference_host.h"
+#include "platform/win/win_control.h"
+#include "tests/support/dtm_host_runs.h"
+#include "tests/support/processes.h"
+
+namespace {
+
+using Result = DtmHostResult;
+
+using json = nlohmann::ordered_json;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+// Registration against a registry file (in a folder of its own) that already holds another
+// device's key.
+class DtmHostRegistry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/dtm_host_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / "registry";
+        std::ofstream(file_) << kOtherDevice;
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        winctl::resetRegistry();
+    }
+    Result run(const std::string& command) { return dtmHost({command, "--registry", file_.string(), "--json"}); }
+    std::string fileText(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static constexpr const char* kOtherDevice =
+        "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other device]\n\"DLLPATH\" = sz \"/opt/other.so\"\n";
+    std::filesystem::path folder_, file_;
+};
+
+// A key of the registry's JSON view, by the names on its path below HKEY_LOCAL_MACHINE; null if missing.
+json keyAt(const json& tree, const std::vector<std::string>& path) {
+    const json* key = &tree;
+    for (const std::string& name : path) {
+        const json* next = nullptr;
+        for (const json& sub : (*key)["subkeys"])
+            if (sub["name"] == name) next = &sub;
+        if (next == nullptr) return nullptr;
+        key = next;
+    }
+    return *key;
+}
+
+const std::vector<std::string> kDevices = {"SOFTWARE", "Quillfen", "PB", "DTMs", "Z27"};
+
+std::vector<std::string> below(std::vector<std::string> path, const std::string& name) {
+    path.push_back(name);
+    return path;
+}
+
+TEST_F(DtmHostRegistry, RegisterWritesTheKeyAndUnregisterRemovesOnlyIt) {
+    const std::vector<std::string> device = below(kDevices, "Echovant S / TLX 40 / DP / V1.01.xx");
+    const std::string modulePath = std::filesystem::canonical(defaultModulePath()).string();
+
+    Result r = run("register");
+    EXPECT_EQ(parsed(r), json({{"status", 0}}));
+    json key = keyAt(parsed(run("registry")), device);
+    ASSERT_TRUE(key.is_object());
+    EXPECT_THAT(key["values"], AllOf(Contains(Has(json{{"name", "DLLPATH"}, {"type", 1}, {"text", modulePath}})),
+                                     Contains(Has(json{{"type", 1}, {"text", "Level (Ultrasonic)"}})),
+                                     Contains(Has(json{{"name", "TechnicalDescription"}, {"type", 1}})),
+                                     Contains(json{{"name", "BottomBarStyle"}, {"type", 4}, {"data", "01000000"}}),
+                                     Contains(json{{"name", "WriteNotAvailableVariablesToDevice"}, {"type", 4}, {"data", "01000000"}})));
+    EXPECT_TRUE(keyAt(parsed(run("registry")), below(kDevices, "Other device")).is_object());
+
+    r = run("unregister");
+    EXPECT_EQ(parsed(r), json({{"status", 0}}));
+    const json tree = parsed(run("registry"));
+    EXPECT_TRUE(keyAt(tree, device).is_null());
+    EXPECT_THAT(keyAt(tree, below(kDevices, "Other device"))["values"],
+                ElementsAre(Has(json{{"name", "DLLPATH"}, {"text", "/opt/other.so"}})));
+
+    r = run("unregister");  // nothing left to remove
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// A registry file that cannot be used fails every registry command with the reason, and nothing is
+// written over it or through it; a link at the old fixed temporary name is not followed.
+TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
+    const std::filesystem::path victim = folder_ / "victim";
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
+        const char* reason;  // empty: register works
+    };
+    const Case cases[] = {
+        {"malformed", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }, "line 2: expected"},
+        {"link", [&](const auto& f) { std::filesystem::create_symlink(victim, f); return f; }, "is a symbolic link; refused"},
+        {"directory", [](const auto& f) { std::filesystem::create_directory(f); return f; }, "is a directory; refused"},
+        {"FIFO", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }, "is not a regular file; refused"},
+        {"device", [](const auto&) { return std::filesystem::path("/dev/null"); }, "is not a regular file; refused"},
+        {"path under a file", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }, "Not a directory"},
+        {"link at FILE.tmp", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); return f; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directory(folder_);
+        std::ofstream(victim) << "victim\n";
+        const std::filesystem::path file = c.plant(folder_ / "registry");
+        const auto type = std::filesystem::symlink_status(file).type();
+        const bool regular = type == std::filesystem::file_type::regular;
+        const std::string text = regular ? fileText(file) : "";
+        for (const char* command : {"registry", "register", "unregister"}) {
+            const Result r = dtmHost({command, "--registry", file.string()});
+            if (*c.reason == '\0') {
+                EXPECT_EQ(r.code, 0) << command << r.err;
+                continue;
+            }
+            EXPECT_EQ(r.code, 1) << command;
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason), Not(HasSubstr("filesystem error"))));
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
+            if (regular) {
+                EXPECT_EQ(fileText(file), text) << command;
+            }
+        }
+        EXPECT_EQ(fileText(victim), "victim\n");
+    }
+}
+
+// The commands that let the module read its codes refuse a registry file that cannot be one, naming
+// the file and the reason, rather than letting the module fall back to its delivered codes; a file
+// that does not exist yet is an empty registry.
+TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
+    const std::pair<const char*, std::function<std::filesystem::path(const std::filesystem::path&)>> cases[] = {
+        {"line 2: expected", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }},
+        {"is a directory; refused", [](const auto& f) { std::filesystem::create_directory(f); return f; }},
+        {"is a symbolic link; refused", [&](const auto& f) { std::filesystem::create_symlink(file_, f); return f; }},
+        {"is not a regular file; refused", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }},
+        {"Not a directory", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }},
+    };
+    const std::vector<std::vector<std::string>> commands = {{"info"}, {"categories"}, {"build"}, {"show", "27"},
+                                                            {"valid", "1"},  {"run", "meth_Dummy"}};
+    for (const auto& [reason, plant] : cases) {
+        SCOPED_TRACE(reason);
+        const std::filesystem::path file = plant(folder_ / "unusable");
+        for (std::vector<std::string> args : commands) {
+            args.insert(args.end(), {"--registry", file.string()});
+            const Result r = dtmHost(args);
+            EXPECT_EQ(r.code, 1) << args.front();
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(file.string()), HasSubstr(reason)));
+            EXPECT_EQ(r.out, "");
+        }
+        std::filesystem::remove_all(folder_ / "unusable");
+    }
+    for (std::vector<std::string> args : commands) {
+        args.insert(args.end(), {"--registry", (folder_ / "not yet").string()});
+        const Result r = dtmHost(args);
+        EXPECT_EQ(r.code, 0) << args.front() << r.err;
+    }
+}
+
+// unregister fails on a module key that holds a subkey, and says so.
+TEST_F(DtmHostRegistry, UnregisterNamesTheSubkeysItCannotRemove) {
+    ASSERT_EQ(run("register").code, 0);
+    std::ofstream(file_, std::ios::app) << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx\\Extra]\n";
+    const Result r = run("unregister");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "dtm-host: the module's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / "
+              "V1.01.xx has subkeys (Extra); a key with subkeys is not removed: remove them first\n");
+}
+
+// A registration whose save fails (here: the file may not grow) fails, though the module reports
+// success: the registry saves only when the module closes its last handle.
+TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
+    const std::string before = fileText(file_);
+    const std::vector<int> statuses = runAtOnce(1, [&](int) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size(), before.size()};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const Result r = run("register");
+        const bool named = r.err.find("cannot write the registry file " + file_.string()) != std::string::npos;
+        return r.code == 1 && named ? 0 : 1;
+    });
+    EXPECT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
+    EXPECT_EQ(fileText(file_), before);
+}
+
+// Runs in separate processes at once on one file: every register and unregister succeeds, and the
+// other device's key is never lost.
+TEST_F(DtmHostRegistry, ParallelRunsAllSucceed) {
+    constexpr int kRuns = 24;
+    for (const int status : runAtOnce(kRuns, [&](int i) { return run(i % 2 == 0 ? "register" : "unregister").code; }))
+        EXPECT_TRUE(exitedWithZero(status)) << status;
+    EXPECT_THAT(keyAt(parsed(run("registry")), below(kDevices, "Other device"))["values"],
+                ElementsAre(Has(json{{"name", "DLLPATH"}, {"text", "/opt/other.so"}})));
+}
+
+TEST_F(DtmHostRegistry, ABareFileNameLiesInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    const Result r = dtmHost({"register", "--registry", "reg"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(fileText(folder_ / "reg"), HasSubstr("DLLPATH"));
+}
+
+// Without --registry the file lives in the user's private state folder, made 0700; a folder that
+// others can write to or that is a link is refused, and without HOME and XDG_STATE_HOME there is no
+// default at all.
+TEST_F(DtmHostRegistry, TheDefaultFileLivesInAPrivateFolder) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::optional<std::string> state, home;
+        std::function<void()> prepare;
+        std::string file;     // the registry file written, or empty
+        std::string refusal;  // the error, or empty
+    };
+    const std::string f = folder_.string();
+    const Case cases[] = {
+        {"state home", f + "/state", f + "/home", [] {}, f + "/state/dtm-host/registry", ""},
+        {"home", std::nullopt, f + "/home", [] {}, f + "/home/.local/state/dtm-host/registry", ""},
+        {"relative state home", "state", f + "/home", [] {}, f + "/home/.local/state/dtm-host/registry", ""},
+        {"neither", std::nullopt, std::nullopt, [] {}, "", "neither XDG_STATE_HOME (an absolute path) nor HOME is set"},
+        {"shared folder", f + "/shared", std::nullopt,
+         [&] {
+             fs::create_directories(folder_ / "shared" / "dtm-host");
+             fs::permissions(folder_ / "shared" / "dtm-host", fs::perms::all);
+         },
+         "", "is not a private folder of this user"},
+        {"linked folder", f + "/linked", std::nullopt,
+         [&] {
+             fs::create_directories(folder_ / "linked");
+             fs::create_directory_symlink(folder_, folder_ / "linked" / "dtm-host");
+         },
+         "", "is not a private folder of this user"},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const std::optional<std::string> state = saved("XDG_STATE_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("XDG_STATE_HOME", c.state);
+        put("HOME", c.home);
+        c.prepare();
+        const Result written = dtmHost({"register"});
+        const Result shown = dtmHost({"registry"});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(written.code, 0) << written.err;
+            EXPECT_EQ(shown.code, 0) << shown.err;
+            EXPECT_THAT(fileText(c.file), HasSubstr("DLLPATH"));
+            for (fs::path folder = fs::path(c.file).parent_path(); folder != folder_; folder = folder.parent_path())
+                EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+        } else {
+            EXPECT_EQ(written.code, 1);
+            EXPECT_EQ(shown.code, 1);
+            EXPECT_THAT(written.err, HasSubstr(c.refusal));
+            EXPECT_THAT(shown.err, HasSubstr(c.refusal));
+        }
+    }
+    put("XDG_STATE_HOME", state);
+    put("HOME", home);
+}
+
+}  // namespace
