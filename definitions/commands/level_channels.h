@@ -20,7 +20,7 @@ namespace commands {
 
 namespace level_channels {
 
-namespace channel = families::level_channel;
+namespace level_channel = families::level_channel;
 
 // One variable of a level channel with its read command (and write twin).
 struct LevelVariableCommand {
@@ -109,11 +109,11 @@ constexpr bool membersAreConsecutive() {
     std::int32_t next = 0;
     for (std::size_t v = 0; v < std::size(kMembers); ++v) {
         const LevelVariableCommand& m = kMembers[v];
-        const std::int32_t command = channel::commands.offsetOf(m.read);
-        if (command != next || channel::family.offsetOf(m.variable) != static_cast<std::int32_t>(v)) return false;
+        const std::int32_t command = level_channel::commands.offsetOf(m.read);
+        if (command != next || level_channel::family.offsetOf(m.variable) != static_cast<std::int32_t>(v)) return false;
         next = command + (m.hasWrite ? 2 : 1);
     }
-    return next == channel::commands.stride;
+    return next == level_channel::commands.stride;
 }
 static_assert(membersAreConsecutive(), "level channel commands must fill the channel's 114 IDs in order");
 
@@ -121,11 +121,11 @@ static_assert(membersAreConsecutive(), "level channel commands must fill the cha
 
 constexpr void addLevelChannelCommands(Builder& b) {
     using namespace level_channels;
-    for (std::int32_t k = 1; k <= channel::family.count; ++k) {
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         for (const LevelVariableCommand& m : kMembers) {
-            const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(m.read));
-            const Address address = slot(channel::slot(k), m.index);
-            const Item variable{channel::family.id(k, channel::family.offsetOf(m.variable))};
+            const std::int32_t id = level_channel::commands.id(k, level_channel::commands.offsetOf(m.read));
+            const Address address = slot(level_channel::slot(k), m.index);
+            const Item variable{level_channel::family.id(k, level_channel::family.offsetOf(m.variable))};
             if (m.hasWrite) {
                 b.readWrite(id, address, {variable});
             } else {

@@ -20,7 +20,7 @@ namespace commands {
 
 namespace sensor_channels {
 
-namespace channel = families::sensor_channel;
+namespace sensor_channel = families::sensor_channel;
 
 // One variable of a sensor channel with its read command (and write twin).
 struct SensorVariableCommand {
@@ -30,7 +30,7 @@ struct SensorVariableCommand {
     bool hasWrite = false;      // a write command follows the read
 };
 
-static_assert(families::level_channel::family.stride == channel::family.stride,
+static_assert(families::level_channel::family.stride == sensor_channel::family.stride,
               "the level channel's members that travel here move with the sensor channel");
 
 // Members whose variable lies in the channel's run: channel k's variable is k - 1 family strides on.
@@ -232,14 +232,14 @@ inline constexpr SensorVariableCommand kDeviceArrayMembers[] = {
 
 // The two tables together give every one of the channel's 226 command offsets exactly once.
 constexpr bool coversEveryCommandOnce() {
-    bool used[channel::commands.stride] = {};
+    bool used[sensor_channel::commands.stride] = {};
     auto take = [&used](std::int32_t offset) {
-        if (offset < 0 || offset >= channel::commands.stride || used[offset]) return false;
+        if (offset < 0 || offset >= sensor_channel::commands.stride || used[offset]) return false;
         return used[offset] = true;
     };
     auto takeAll = [&take](const auto& members) {
         for (const SensorVariableCommand& m : members) {
-            const std::int32_t offset = channel::commands.offsetOf(m.read);
+            const std::int32_t offset = sensor_channel::commands.offsetOf(m.read);
             if (!take(offset) || (m.hasWrite && !take(offset + 1))) return false;
         }
         return true;
@@ -252,8 +252,8 @@ constexpr bool coversEveryCommandOnce() {
 static_assert(coversEveryCommandOnce());
 
 constexpr void addMember(Builder& b, std::int32_t k, const SensorVariableCommand& m, std::int32_t variable) {
-    const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(m.read));
-    const Address address = slot(channel::slot(k), m.index);
+    const std::int32_t id = sensor_channel::commands.id(k, sensor_channel::commands.offsetOf(m.read));
+    const Address address = slot(sensor_channel::slot(k), m.index);
     if (m.hasWrite) {
         b.readWrite(id, address, {{variable}});
     } else {
@@ -265,8 +265,8 @@ constexpr void addMember(Builder& b, std::int32_t k, const SensorVariableCommand
 
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
-    for (std::int32_t k = 1; k <= channel::family.count; ++k) {
-        for (const SensorVariableCommand& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.shift(k));
+    for (std::int32_t k = 1; k <= sensor_channel::family.count; ++k) {
+        for (const SensorVariableCommand& m : kChannelMembers) addMember(b, k, m, m.variable + sensor_channel::family.shift(k));
         for (const SensorVariableCommand& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }

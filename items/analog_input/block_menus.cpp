@@ -17,10 +17,10 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // "Analog Input-  kk" (two blanks after the hyphen, the block number in two digits), block 1-20.
-constexpr auto kBlockLabels = text::numbered<ai::family.count, 24>("Analog Input-  #", 1, 2);
+constexpr auto kBlockLabels = text::numbered<analog_input_block::family.count, 24>("Analog Input-  #", 1, 2);
 
 // ---------------------------------------------------------------------------------------------
 // Menus: access 1, the label, then the items, written for block 1 and listed for the menu's own
@@ -89,20 +89,20 @@ constexpr EntryRow kTabLimitsEntries[] = {
 };
 
 constexpr BlockMenu kFixedMenus[] = {
-    {.offset = ai::tabFSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
-    {.offset = ai::menuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
-    {.offset = ai::menuDiagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
-    {.offset = ai::menuAlarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
-    {.offset = ai::menuAlarmHiHi,
+    {.offset = analog_input_block::tabFSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
+    {.offset = analog_input_block::menuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
+    {.offset = analog_input_block::menuDiagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
+    {.offset = analog_input_block::menuAlarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
+    {.offset = analog_input_block::menuAlarmHiHi,
      .menu = {.access = Offline, .label = texts::kUpperLimitAlarmMenu, .entries = kAlarmHiHiEntries}},
-    {.offset = ai::menuAlarmHi,
+    {.offset = analog_input_block::menuAlarmHi,
      .menu = {.access = Offline, .label = texts::kUpperLimitWarningMenu, .entries = kAlarmHiEntries}},
-    {.offset = ai::menuAlarmLo,
+    {.offset = analog_input_block::menuAlarmLo,
      .menu = {.access = Offline, .label = texts::kLowerLimitWarningMenu, .entries = kAlarmLoEntries}},
-    {.offset = ai::menuAlarmLoLo,
+    {.offset = analog_input_block::menuAlarmLoLo,
      .menu = {.access = Offline, .label = texts::kLowerLimitAlarmMenu, .entries = kAlarmLoLoEntries}},
-    {.offset = ai::menuPvScale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
-    {.offset = ai::tabLimits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
+    {.offset = analog_input_block::menuPvScale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
+    {.offset = analog_input_block::tabLimits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
@@ -115,8 +115,8 @@ constexpr EntryRow kSimulationSwitched[] = {
 
 // The online simulation menu shows the first five of them, without the actual mode and the output.
 constexpr BlockMenu kSimulationMenus[] = {
-    {.offset = ai::menuSimulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
-    {.offset = ai::menuSimulationForOnline,
+    {.offset = analog_input_block::menuSimulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
+    {.offset = analog_input_block::menuSimulationForOnline,
      .menu = {.access = Offline, .label = texts::kSimulation, .entries = std::span(kSimulationSwitched).first(5)}},
 };
 
@@ -127,34 +127,34 @@ MenuForm& blockHead(MenuForm& m, const MenuRow& row) {
 
 void fixedMenu(MenuForm& m, const BlockMenu& menu) {
     const MenuRow& row = menu.menu;
-    blockHead(m, row).entries(row.entries, ai::family, m.instance());
+    blockHead(m, row).entries(row.entries, analog_input_block::family, m.instance());
 }
 
 void simulationMenu(MenuForm& m, const BlockMenu& menu) {
     const MenuRow& row = menu.menu;
-    const std::int32_t simulationEnabled = ai::family.id(m.instance(), ai::simulationEnabled);
+    const std::int32_t simulationEnabled = analog_input_block::family.id(m.instance(), analog_input_block::simulationEnabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
-    m.lockedEntries(row.entries, disabled, ai::family, m.instance());
+    m.lockedEntries(row.entries, disabled, analog_input_block::family, m.instance());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Refresh relation AI_kk_REFRESH_st_rev: after a change of any of 23 parameters the host reads
 // the static revision number again.
 
-constexpr std::int32_t kRereadOffsets[] = {ai::stRev};
+constexpr std::int32_t kRereadOffsets[] = {analog_input_block::stRev};
 constexpr std::int32_t kChangedOffsets[] = {
-    ai::tagDesc,      ai::targetMode,  ai::pvFtime,     ai::fSafeType,         ai::fSafeValue,    ai::loLoLim,
-    ai::loLim,        ai::hiLim,       ai::hiHiLim,     ai::alarmHys,          ai::loLoAlmState,  ai::loAlmState,
-    ai::hiAlmState,   ai::hiHiAlmState, ai::loLoAlmValue, ai::loAlmValue,      ai::hiAlmValue,    ai::hiHiAlmValue,
-    ai::outValue,     ai::outStatus,   ai::simulationEnabled, ai::simulateValue, ai::simulateStatus,
+    analog_input_block::tagDesc,      analog_input_block::targetMode,  analog_input_block::pvFtime,     analog_input_block::fSafeType,         analog_input_block::fSafeValue,    analog_input_block::loLoLim,
+    analog_input_block::loLim,        analog_input_block::hiLim,       analog_input_block::hiHiLim,     analog_input_block::alarmHys,          analog_input_block::loLoAlmState,  analog_input_block::loAlmState,
+    analog_input_block::hiAlmState,   analog_input_block::hiHiAlmState, analog_input_block::loLoAlmValue, analog_input_block::loAlmValue,      analog_input_block::hiAlmValue,    analog_input_block::hiHiAlmValue,
+    analog_input_block::outValue,     analog_input_block::outStatus,   analog_input_block::simulationEnabled, analog_input_block::simulateValue, analog_input_block::simulateStatus,
 };
 
 // The IDs of the members `offsets` of block k.
 template <std::size_t N>
 constexpr std::array<std::int32_t, N> inBlock(std::int32_t k, const std::int32_t (&offsets)[N]) {
     std::array<std::int32_t, N> members{};
-    for (std::size_t i = 0; i < N; ++i) members[i] = ai::family.id(k, offsets[i]);
+    for (std::size_t i = 0; i < N; ++i) members[i] = analog_input_block::family.id(k, offsets[i]);
     return members;
 }
 
@@ -171,15 +171,15 @@ void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(
 
 void checkAlarmHys(MethodRun& run) {
     const std::int32_t k = run.instance();
-    const float hiHiLim = run.getFloatValue(ai::family.id(k, ai::hiHiLim));
-    const float loLoLim = run.getFloatValue(ai::family.id(k, ai::loLoLim));
-    const float hyst = run.getFloatValue(ai::family.id(k, ai::alarmHys));
+    const float hiHiLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::hiHiLim));
+    const float loLoLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::loLoLim));
+    const float hyst = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::alarmHys));
     const HysteresisCheck check = checkHysteresis(hiHiLim, loLoLim, hyst);
     if (check.valid) return;
 
-    run.putFloatValue(ai::family.id(k, ai::alarmHys), check.corrected);
+    run.putFloatValue(analog_input_block::family.id(k, analog_input_block::alarmHys), check.corrected);
     std::int32_t& varId = run.keptInteger();
-    varId = run.getItemId(ai::family.id(k, ai::alarmHys));
+    varId = run.getItemId(analog_input_block::family.id(k, analog_input_block::alarmHys));
     tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     run.commitValues();
 }
@@ -192,23 +192,23 @@ constexpr std::size_t kOwnCalculators = 2;
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)> all{};
     std::size_t at = 0;
-    all[at++] = bindFamily(ai::family, ai::checkAlarmHys, asMethod<checkAlarmHysMethod>);
-    all[at++] = bindFamily(ai::family, ai::refreshStRev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::checkAlarmHys, asMethod<checkAlarmHysMethod>);
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::refreshStRev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
-        all[at++] = bindFamily(ai::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
+        all[at++] = bindFamily(analog_input_block::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
-        all[at++] = bindFamily(ai::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(kSimulationMenus[r]);
+        all[at++] = bindFamily(analog_input_block::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(kSimulationMenus[r]);
     return all;
 }();
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(ai::family, ai::checkAlarmHys, asMethodBody<checkAlarmHys>),
+    bindFamily(analog_input_block::family, analog_input_block::checkAlarmHys, asMethodBody<checkAlarmHys>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
-                                  validAtAllTimesInEvery<ai::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<ai::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
 
 }  // namespace
 

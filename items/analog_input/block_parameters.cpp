@@ -23,7 +23,7 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // The target mode's value MAN, the one mode in which the block's output may be written.
 constexpr std::int32_t kManualMode = 16;
@@ -77,7 +77,7 @@ void actualMode(VariableForm& v) {
 // MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
-    const bool writable = v.value(ai::family.id(v.instance(), ai::targetMode)) == kManualMode && !v.locked();
+    const bool writable = v.value(analog_input_block::family.id(v.instance(), analog_input_block::targetMode)) == kManualMode && !v.locked();
     return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
@@ -101,10 +101,10 @@ struct RangeValue {
     const char* help = "";
 };
 constexpr RangeValue kRangeValues[] = {
-    {.offset = ai::pvScaleUpperRangeValue, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::pvScaleLowerRangeValue, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
-    {.offset = ai::outScaleAt100Percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::outScaleAt0Percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::pvScaleUpperRangeValue, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::pvScaleLowerRangeValue, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::outScaleAt100Percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::outScaleAt0Percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
 
 void rangeValue(VariableForm& v, const RangeValue& range) {
@@ -138,8 +138,8 @@ void failSafeType(VariableForm& v) {
 // limit, as the host reports them (neither converted nor ordered); the default is the int 0.
 void failSafeValue(VariableForm& v) {
     v.label(texts::kFailSafeDefaultValue).help(texts::kFailSafeDefaultValueHelp).classes({14}).floatType(true).defaultValue(0);
-    v.minimum(v.value(ai::family.id(v.instance(), ai::loLoLim)));
-    v.maximum(v.value(ai::family.id(v.instance(), ai::hiHiLim)));
+    v.minimum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::loLoLim)));
+    v.maximum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::hiHiLim)));
     v.lockedHandling();
 }
 
@@ -148,7 +148,7 @@ void failSafeValue(VariableForm& v) {
 
 void alarmHysteresis(VariableForm& v) {
     v.label(texts::kLimitHysteresis).help(texts::kLimitHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::checkAlarmHys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::checkAlarmHys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -159,15 +159,15 @@ struct AlarmLimit {
     std::int32_t defaultValue = 0;
 };
 constexpr AlarmLimit kAlarmLimits[] = {
-    {.offset = ai::hiHiLim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
-    {.offset = ai::hiLim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
-    {.offset = ai::loLim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
-    {.offset = ai::loLoLim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::hiHiLim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::hiLim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::loLim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::loLoLim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
 
 void alarmLimit(VariableForm& v, const AlarmLimit& limit) {
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::checkAlarmHys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::checkAlarmHys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -183,16 +183,16 @@ struct AlarmReport {
     const char* valueHelp = "";
 };
 constexpr AlarmReport kAlarmReports[] = {
-    {.stateOffset = ai::hiHiAlmState, .valueOffset = ai::hiHiAlmValue, .stateHelp = texts::kUpperAlarmStatusHelp,
+    {.stateOffset = analog_input_block::hiHiAlmState, .valueOffset = analog_input_block::hiHiAlmValue, .stateHelp = texts::kUpperAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kUpperLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kUpperAlarmValueHelp},
-    {.stateOffset = ai::hiAlmState, .valueOffset = ai::hiAlmValue, .stateHelp = texts::kUpperWarningStatusHelp,
+    {.stateOffset = analog_input_block::hiAlmState, .valueOffset = analog_input_block::hiAlmValue, .stateHelp = texts::kUpperWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kUpperLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kUpperWarningValueHelp},
-    {.stateOffset = ai::loAlmState, .valueOffset = ai::loAlmValue, .stateHelp = texts::kLowerWarningStatusHelp,
+    {.stateOffset = analog_input_block::loAlmState, .valueOffset = analog_input_block::loAlmValue, .stateHelp = texts::kLowerWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kLowerLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kLowerWarningValueHelp},
-    {.stateOffset = ai::loLoAlmState, .valueOffset = ai::loLoAlmValue, .stateHelp = texts::kLowerAlarmStatusHelp,
+    {.stateOffset = analog_input_block::loLoAlmState, .valueOffset = analog_input_block::loLoAlmValue, .stateHelp = texts::kLowerAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kLowerLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
@@ -228,21 +228,21 @@ void simulationEnabled(VariableForm& v) {
 
 // The parameters with a function of their own, each for its member of every block.
 constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(ai::family, ai::stRev, asVariable<staticRevision>),
-    bindFamily(ai::family, ai::tagDesc, asVariable<tagDescription>),
-    bindFamily(ai::family, ai::targetMode, asVariable<targetMode>),
-    bindFamily(ai::family, ai::actualMode, asVariable<actualMode>),
-    bindFamily(ai::family, ai::outValue, asVariable<outputValue>),
-    bindFamily(ai::family, ai::outStatus, asVariable<outputStatus>),
-    bindFamily(ai::family, ai::outScaleUnit, asVariable<outScaleUnit>),
-    bindFamily(ai::family, ai::outScaleDecimalpoint, asVariable<outScaleDecimalPoint>),
-    bindFamily(ai::family, ai::pvFtime, asVariable<filterTime>),
-    bindFamily(ai::family, ai::fSafeType, asVariable<failSafeType>),
-    bindFamily(ai::family, ai::fSafeValue, asVariable<failSafeValue>),
-    bindFamily(ai::family, ai::alarmHys, asVariable<alarmHysteresis>),
-    bindFamily(ai::family, ai::simulateValue, asVariable<simulateValue>),
-    bindFamily(ai::family, ai::simulateStatus, asVariable<simulateStatus>),
-    bindFamily(ai::family, ai::simulationEnabled, asVariable<simulationEnabled>),
+    bindFamily(analog_input_block::family, analog_input_block::stRev, asVariable<staticRevision>),
+    bindFamily(analog_input_block::family, analog_input_block::tagDesc, asVariable<tagDescription>),
+    bindFamily(analog_input_block::family, analog_input_block::targetMode, asVariable<targetMode>),
+    bindFamily(analog_input_block::family, analog_input_block::actualMode, asVariable<actualMode>),
+    bindFamily(analog_input_block::family, analog_input_block::outValue, asVariable<outputValue>),
+    bindFamily(analog_input_block::family, analog_input_block::outStatus, asVariable<outputStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::outScaleUnit, asVariable<outScaleUnit>),
+    bindFamily(analog_input_block::family, analog_input_block::outScaleDecimalpoint, asVariable<outScaleDecimalPoint>),
+    bindFamily(analog_input_block::family, analog_input_block::pvFtime, asVariable<filterTime>),
+    bindFamily(analog_input_block::family, analog_input_block::fSafeType, asVariable<failSafeType>),
+    bindFamily(analog_input_block::family, analog_input_block::fSafeValue, asVariable<failSafeValue>),
+    bindFamily(analog_input_block::family, analog_input_block::alarmHys, asVariable<alarmHysteresis>),
+    bindFamily(analog_input_block::family, analog_input_block::simulateValue, asVariable<simulateValue>),
+    bindFamily(analog_input_block::family, analog_input_block::simulateStatus, asVariable<simulateStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::simulationEnabled, asVariable<simulationEnabled>),
 });
 
 // Those above, then the table rows: each row's member of every block, with its row.
@@ -253,20 +253,20 @@ constexpr auto kCalculators = [] {
     std::size_t at = 0;
     for (const Binding<AttributeCalculator>& binding : kSingleBindings) all[at++] = binding;
     for (std::size_t r = 0; r < std::size(kRangeValues); ++r)
-        all[at++] = bindFamily(ai::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(kRangeValues[r]);
+        all[at++] = bindFamily(analog_input_block::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(kRangeValues[r]);
     for (std::size_t r = 0; r < std::size(kAlarmLimits); ++r)
-        all[at++] = bindFamily(ai::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(kAlarmLimits[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(kAlarmLimits[r]);
     for (std::size_t r = 0; r < std::size(kAlarmReports); ++r) {
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(kAlarmReports[r]);
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(kAlarmReports[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(kAlarmReports[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(kAlarmReports[r]);
     }
     return all;
 }();
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
-                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
 
 }  // namespace
 

@@ -16,11 +16,11 @@
 namespace items::linearisation {
 namespace {
 
-namespace lt = families::linearisation_table;
+namespace linearisation_table = families::linearisation_table;
 
 // "X-Value   n" or "Y-Value   n" for n = 0 to 31: the number in decimal, unpadded, after three blanks.
-constexpr auto kXLabels = text::numbered<lt::kPoints, 16>("X-Value   #", 0);
-constexpr auto kYLabels = text::numbered<lt::kPoints, 16>("Y-Value   #", 0);
+constexpr auto kXLabels = text::numbered<linearisation_table::kPoints, 16>("X-Value   #", 0);
+constexpr auto kYLabels = text::numbered<linearisation_table::kPoints, 16>("Y-Value   #", 0);
 using PointLabel = decltype(kXLabels)::value_type;
 
 // LE_InputVolume_k_n, bound with its label kYLabels[n]: the default comes before the range, the
@@ -39,12 +39,12 @@ void xPoint(VariableForm& v, const PointLabel& label) {
 
 // Point n's Y and X values of every table, with their labels.
 constexpr auto kCalculators = [] {
-    std::array<Binding<AttributeCalculator>, 2 * lt::kPoints> all{};
+    std::array<Binding<AttributeCalculator>, 2 * linearisation_table::kPoints> all{};
     std::size_t at = 0;
-    for (std::int32_t n = 0; n < lt::kPoints; ++n) {
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) {
         const auto label = static_cast<std::size_t>(n);
-        all[at++] = bindFamily(lt::pointVariables, lt::yValue(n), asVariable<yPoint>).withRow(kYLabels[label]);
-        all[at++] = bindFamily(lt::pointVariables, lt::xValue(n), asVariable<xPoint>).withRow(kXLabels[label]);
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::yValue(n), asVariable<yPoint>).withRow(kYLabels[label]);
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::xValue(n), asVariable<xPoint>).withRow(kXLabels[label]);
     }
     return all;
 }();

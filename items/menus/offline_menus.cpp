@@ -25,9 +25,9 @@
 namespace items::menus {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
-namespace analog_input = families::analog_input_block;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
 using enum AccessPlace;
 
 // ---------------------------------------------------------------------------------------------
@@ -76,8 +76,8 @@ void matrixParametersOffline(MenuForm& m) {
 
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
-    return bindFamily(sensor::offlineMenus, page, asMenu<servicePageMenu>)
-        .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor::page::info)]);
+    return bindFamily(sensor_channel::offlineMenus, page, asMenu<servicePageMenu>)
+        .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor_channel::page::info)]);
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
@@ -85,11 +85,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(kOfflineTree),
     bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(kOfflineTree),
     bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(kOfflineTree),
-    bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,
+    bindEvery(analog_input_block::inputMenuOffline(1), analog_input_block::inputMenuOffline(analog_input_block::family.count), 1,
               asMenu<analogInputBlockMenu>)
         .withRow(kOfflineTree),
     bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(kOfflineTree),
-    bindEvery(sensor::managementMenuOffline(1), sensor::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
+    bindEvery(sensor_channel::managementMenuOffline(1), sensor_channel::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
         .withRow(kOfflineTree),
     bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValuesMenu>).withRow(kOfflineTree),
     bindEvery(ids::grpSiMinMaxLevel1_MENU_OFFLINE, ids::grpSiMinMaxLevel10_MENU_OFFLINE, 1, asMenu<minMaxLevelMenu>)
@@ -100,12 +100,12 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(kOfflineTree),
     bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(kOfflineTree),
     bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(kOfflineTree),
-    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(kOfflineTree),
-    servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
-    servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed), servicePages(sensor::page::distance),
-    servicePages(sensor::page::firstEchoSel), servicePages(sensor::page::recordMapping),
-    servicePages(sensor::page::algorithm), servicePages(sensor::page::detectionWindow),
-    servicePages(sensor::page::systemParameter), servicePages(sensor::page::debug),
+    bindFamily(sensor_channel::offlineMenus, sensor_channel::page::sensor, asMenu<sensorRootMenu>).withRow(kOfflineTree),
+    servicePages(sensor_channel::page::info), servicePages(sensor_channel::page::envelopeCrv), servicePages(sensor_channel::page::weightCurve),
+    servicePages(sensor_channel::page::temperature), servicePages(sensor_channel::page::sonicSpeed), servicePages(sensor_channel::page::distance),
+    servicePages(sensor_channel::page::firstEchoSel), servicePages(sensor_channel::page::recordMapping),
+    servicePages(sensor_channel::page::algorithm), servicePages(sensor_channel::page::detectionWindow),
+    servicePages(sensor_channel::page::systemParameter), servicePages(sensor_channel::page::debug),
     bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(kOfflineTree),
     bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(kOfflineTree),
     bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(kOfflineTree),

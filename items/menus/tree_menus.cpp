@@ -15,9 +15,9 @@
 namespace items::menus {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
-namespace analog_input = families::analog_input_block;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
 
 // The channel menus of a tree, channel k's at id(k).
 constexpr Family consecutive(std::int32_t first, std::int32_t count = 10) { return {first, 1, count}; }
@@ -95,21 +95,21 @@ struct TreeMenus {
 constexpr TreeMenus kOnlineTree{.access = Online,
                                 .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
                                 .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
-                                .sensorManagementMenus = consecutive(sensor::managementMenu(1)),
+                                .sensorManagementMenus = consecutive(sensor_channel::managementMenu(1)),
                                 .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
-                                .analogInputMenus = consecutive(analog_input::inputMenu(1), analog_input::family.count),
-                                .levelMenus = &level::menus,
-                                .sensorMenus = &sensor::menus};
+                                .analogInputMenus = consecutive(analog_input_block::inputMenu(1), analog_input_block::family.count),
+                                .levelMenus = &level_channel::menus,
+                                .sensorMenus = &sensor_channel::menus};
 constexpr TreeMenus kOfflineTree{.access = Offline,
                                  .lock = LockRule::LockingCode,
                                  .serviceLock = LockRule::Always,
                                  .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
                                  .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
-                                 .sensorManagementMenus = consecutive(sensor::managementMenuOffline(1)),
+                                 .sensorManagementMenus = consecutive(sensor_channel::managementMenuOffline(1)),
                                  .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
-                                 .analogInputMenus = consecutive(analog_input::inputMenuOffline(1), analog_input::family.count),
-                                 .levelMenus = &level::offlineMenus,
-                                 .sensorMenus = &sensor::offlineMenus,
+                                 .analogInputMenus = consecutive(analog_input_block::inputMenuOffline(1), analog_input_block::family.count),
+                                 .levelMenus = &level_channel::offlineMenus,
+                                 .sensorMenus = &sensor_channel::offlineMenus,
                                  .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
                                  .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
                                  .safetyGroups = kOfflineSafetyGroups};
@@ -124,7 +124,7 @@ static_assert(kOfflineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_ME
 static_assert(kOfflineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kOfflineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kOfflineTree.levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
-static_assert(sensor::page::debug - sensor::page::info == 11, "the twelve pages follow their sensor menu");
+static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11, "the twelve pages follow their sensor menu");
 
 // The head of a tree's menu: access first, then the label.
 MenuForm& head(MenuForm& m, const TreeMenus& tree, const char* label) {
@@ -160,7 +160,7 @@ void measuredValueMembers(MenuForm& m, const std::array<text::ComposedText<N>, 1
 
 // Sensor channel variable `offset` of all ten channels.
 void allChannels(MenuForm& m, std::int32_t offset) {
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, offset));
+    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, offset));
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ void twinMenu(MenuForm& m, const TwinInTree& row) {
 
 void quickSetupLevelMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kLevelMenu);
-    channelMenus(m, *tree.levelMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
+    channelMenus(m, *tree.levelMenus, level_channel::menu::level, ids::RBActualNumberOfLEBlocks);
 }
 
 void analogInputGroupMenu(MenuForm& m, const TreeMenus& tree) {
@@ -203,8 +203,8 @@ void safetyGroupMenu(MenuForm& m, const TreeMenus& tree) {
     const SafetyGroup& group = tree.safetyGroups[static_cast<std::size_t>(m.instance() - 1)];
     head(m, tree, group.label);
     const bool locked = lockedBy(m, tree.lock);
-    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level::family, k);
-    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level::family, k);
+    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level_channel::family, k);
+    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level_channel::family, k);
 }
 
 void minMaxValuesMenu(MenuForm& m, const TreeMenus& tree) {
@@ -216,15 +216,15 @@ void minMaxValuesMenu(MenuForm& m, const TreeMenus& tree) {
 void minMaxLevelMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kMinMaxLevelLabels, k));
-    m.lockedEntries(tree.minMaxLevelEntries, lockedBy(m, tree.lock), level::family, k);
-    m.entries(kOutputUnit, level::family, k);
+    m.lockedEntries(tree.minMaxLevelEntries, lockedBy(m, tree.lock), level_channel::family, k);
+    m.entries(kOutputUnit, level_channel::family, k);
 }
 
 void minMaxTemperatureMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kMinMaxTemperatureLabels, k));
-    m.lockedEntries(tree.minMaxTemperatureEntries, lockedBy(m, tree.lock), sensor::family, k);
-    m.entries(kTemperatureUnit, sensor::family, k);
+    m.lockedEntries(tree.minMaxTemperatureEntries, lockedBy(m, tree.lock), sensor_channel::family, k);
+    m.entries(kTemperatureUnit, sensor_channel::family, k);
 }
 
 void sensorManagementMenu(MenuForm& m, const TreeMenus& tree) {
@@ -235,29 +235,29 @@ void sensorManagementMenu(MenuForm& m, const TreeMenus& tree) {
 void sensorManagementChannelMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kSensorManagementLabels, k));
-    m.lockedEntries(kSensorManagementEntries, lockedBy(m, tree.lock), sensor::family, k);
+    m.lockedEntries(kSensorManagementEntries, lockedBy(m, tree.lock), sensor_channel::family, k);
 }
 
 void actualDistanceMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualDistanceMenu);
     measuredValueMembers(m, kDistanceMembers);
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USDistanceUnit16), Hidden);
+    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USDistanceUnit16), Hidden);
 }
 
 void actualMeasuredValueMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualMeasuredValueMenu);
     measuredValueMembers(m, kLevelMembers);
-    for (std::int32_t k = 6; k <= 10; ++k) m.item(level::family.id(k, level::LEOutputValueUnit16), Hidden);
+    for (std::int32_t k = 6; k <= 10; ++k) m.item(level_channel::family.id(k, level_channel::LEOutputValueUnit16), Hidden);
 }
 
 void applicationParametersMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kApplicationParameterMenu);
-    allChannels(m, sensor::USAWPStatus);
+    allChannels(m, sensor_channel::USAWPStatus);
 }
 
 void echoQualityMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kEchoQualitySensorMenu);
-    allChannels(m, sensor::USSSignalToNoiseRatio_dB);
+    allChannels(m, sensor_channel::USSSignalToNoiseRatio_dB);
 }
 
 void actualErrorsMenu(MenuForm& m, const TreeMenus& tree) {
@@ -272,13 +272,13 @@ void lastErrorsMenu(MenuForm& m, const TreeMenus& tree) {
 
 void sensorBranchMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, "|en|input");
-    channelMenus(m, *tree.sensorMenus, sensor::page::sensor, ids::RBActualNumberOfUSBlocks);
+    channelMenus(m, *tree.sensorMenus, sensor_channel::page::sensor, ids::RBActualNumberOfUSBlocks);
 }
 
 void sensorRootMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kSensorRootLabels, k));
-    for (std::int32_t page = sensor::page::info; page <= sensor::page::debug; ++page)
+    for (std::int32_t page = sensor_channel::page::info; page <= sensor_channel::page::debug; ++page)
         m.item(tree.sensorMenus->id(k, page));
 }
 
@@ -310,7 +310,7 @@ void levelBranchMenu(MenuForm& m, const TreeMenus& tree) {
 void levelServiceMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kLevelServiceLabels, k));
-    m.lockedEntries(kLevelServiceEntries, lockedBy(m, tree.serviceLock), level::family, k);
+    m.lockedEntries(kLevelServiceEntries, lockedBy(m, tree.serviceLock), level_channel::family, k);
 }
 
 // Name, serial number, hardware version and revision of the eight cards, in the order of their IDs.
