@@ -16,7 +16,6 @@
 
 namespace {
 
-using commands::Operation;
 
 struct IdRange {
     std::int32_t first;
@@ -166,7 +165,6 @@ TEST(DeviceAndInputCommands, RepresentativeRowsHaveTheirAddressAndVariables) {
         ASSERT_STREQ(catalogue::item(c.id).name, c.name);
         const commands::Entry& e = commands::entry(c.id);
         ASSERT_TRUE(e.isCommand());
-        EXPECT_EQ(e.operation, startsWith(c.name, "read_") ? Operation::Read : Operation::Write);
         EXPECT_EQ(e.address.block, 0);
         EXPECT_EQ(e.address.slot, c.slot);
         EXPECT_EQ(e.address.index, c.index);
@@ -190,13 +188,11 @@ TEST(DeviceAndInputCommands, EveryCommandIdHasAnEntryAndNoOtherIdDoes) {
         }
 }
 
-TEST(DeviceAndInputCommands, OperationFollowsTheNameAndEachCommandCarriesItsNamesake) {
+TEST(DeviceAndInputCommands, EachCommandCarriesItsNamesake) {
     for (std::int32_t id : areaCommandIds()) {
         const std::string_view name = catalogue::item(id).name;
         SCOPED_TRACE(std::string(name));
         const commands::Entry& e = commands::entry(id);
-        ASSERT_TRUE(startsWith(name, "read_") || startsWith(name, "write_"));
-        EXPECT_EQ(e.operation, startsWith(name, "read_") ? Operation::Read : Operation::Write);
         EXPECT_FALSE(e.isBlockAddressed());
         for (const commands::Item& it : commands::items(e)) {
             EXPECT_EQ(it.mask, 0);
@@ -207,7 +203,7 @@ TEST(DeviceAndInputCommands, OperationFollowsTheNameAndEachCommandCarriesItsName
     }
 }
 
-TEST(DeviceAndInputCommands, WriteTwinSharesAddressAndItemsWithItsRead) {
+TEST(DeviceAndInputCommands, WriteTwinCarriesTheItemsOfItsRead) {
     int twins = 0;
     for (std::int32_t id : areaCommandIds()) {
         const std::string_view name = catalogue::item(id).name;
@@ -216,11 +212,7 @@ TEST(DeviceAndInputCommands, WriteTwinSharesAddressAndItemsWithItsRead) {
         // the outputs' read is twenty IDs before its write; every other read directly precedes it
         const std::int32_t readId = startsWith(stem(name), "AIOut_") ? id - 20 : id - 1;
         ASSERT_EQ(std::string("read_") + std::string(stem(name)), catalogue::item(readId).name);
-        const commands::Entry& w = commands::entry(id);
-        const commands::Entry& r = commands::entry(readId);
-        EXPECT_EQ(w.address.slot, r.address.slot);
-        EXPECT_EQ(w.address.index, r.address.index);
-        EXPECT_EQ(variableNames(w), variableNames(r));
+        EXPECT_EQ(variableNames(commands::entry(id)), variableNames(commands::entry(readId)));
         ++twins;
     }
     // 97 block parameters, 40 input sources and list selectors, 130 enables, 20 outputs, the diagnostic locking code

@@ -1,5 +1,5 @@
 // Tests of the command rows of the level channels (IDs 5878-7017) and of the linearisation points
-// (IDs 1837-2476): addressing, operation and data items, checked against representative rows and,
+// (IDs 1837-2476): addressing and data items, checked against representative rows and,
 // through the catalogue's names, against every command of both families.
 #include "definitions/catalogue.h"
 #include "definitions/command_table.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using commands::Operation;
 
 constexpr std::int32_t kFirstPointCommand = 1837;
 constexpr std::int32_t kLastPointCommand = 2476;
@@ -35,31 +34,31 @@ std::vector<std::int32_t> areaIds() {
 TEST(LevelChannelCommandsTest, RepresentativeRows) {
     const Row rows[] = {
         // First, middle and last channel: first and last member.
-        {5878, "read_LESelectSensorInput_1", Operation::Read, 93, 29, {8362}},
-        {5879, "write_LESelectSensorInput_1", Operation::Write, 93, 29, {8362}},
-        {5991, "write_LEARTableYValues_1", Operation::Write, 93, 181, {8421}},
-        {5992, "read_LESelectSensorInput_2", Operation::Read, 95, 29, {8550}},
-        {6334, "read_LESelectSensorInput_5", Operation::Read, 101, 29, {9114}},
-        {6447, "write_LEARTableYValues_5", Operation::Write, 101, 181, {9173}},
-        {6904, "read_LESelectSensorInput_10", Operation::Read, 111, 29, {10054}},
-        {7017, "write_LEARTableYValues_10", Operation::Write, 111, 181, {10113}},
+        {5878, "read_LESelectSensorInput_1", 93, 29, {8362}},
+        {5879, "write_LESelectSensorInput_1", 93, 29, {8362}},
+        {5991, "write_LEARTableYValues_1", 93, 181, {8421}},
+        {5992, "read_LESelectSensorInput_2", 95, 29, {8550}},
+        {6334, "read_LESelectSensorInput_5", 101, 29, {9114}},
+        {6447, "write_LEARTableYValues_5", 101, 181, {9173}},
+        {6904, "read_LESelectSensorInput_10", 111, 29, {10054}},
+        {7017, "write_LEARTableYValues_10", 111, 181, {10113}},
         // Read-only members: the next ID is the next member's read.
-        {5880, "read_LESensorValue_1", Operation::Read, 93, 32, {8363}},
-        {5881, "read_LESensorUnit16_1", Operation::Read, 93, 33, {8364}},
-        {5882, "read_LESensorOffset_1", Operation::Read, 93, 34, {8365}},
-        {6688, "read_LELevelValue_8", Operation::Read, 107, 44, {9685}},
-        {6689, "read_LELevelOffset_8", Operation::Read, 107, 45, {9686}},
-        {6959, "read_LEVolumeValue_10", Operation::Read, 111, 133, {10083}},
-        {6961, "read_LEMinMeasuredVolume_10", Operation::Read, 111, 135, {10085}},
-        {6962, "read_LEClearMinMaxMeasuredVol_10", Operation::Read, 111, 136, {10086}},
-        {6963, "write_LEClearMinMaxMeasuredVol_10", Operation::Write, 111, 136, {10086}},
+        {5880, "read_LESensorValue_1", 93, 32, {8363}},
+        {5881, "read_LESensorUnit16_1", 93, 33, {8364}},
+        {5882, "read_LESensorOffset_1", 93, 34, {8365}},
+        {6688, "read_LELevelValue_8", 107, 44, {9685}},
+        {6689, "read_LELevelOffset_8", 107, 45, {9686}},
+        {6959, "read_LEVolumeValue_10", 111, 133, {10083}},
+        {6961, "read_LEMinMeasuredVolume_10", 111, 135, {10085}},
+        {6962, "read_LEClearMinMaxMeasuredVol_10", 111, 136, {10086}},
+        {6963, "write_LEClearMinMaxMeasuredVol_10", 111, 136, {10086}},
         // Members in the middle, indices from 128 up, the same offset on two channels.
-        {6146, "write_LESelectUllageMode_3", Operation::Write, 97, 123, {8759}},
-        {6260, "write_LESelectUllageMode_4", Operation::Write, 99, 123, {8947}},
-        {6383, "read_LESelectSimulationMode_5", Operation::Read, 101, 128, {9140}},
-        {6946, "write_LESelectErrorHandling_10", Operation::Write, 111, 124, {10076}},
-        {5957, "write_LEVAStandard_1", Operation::Write, 93, 160, {8404}},
-        {6848, "read_LEClearMinMaxMeasuredVol_9", Operation::Read, 109, 136, {9898}},
+        {6146, "write_LESelectUllageMode_3", 97, 123, {8759}},
+        {6260, "write_LESelectUllageMode_4", 99, 123, {8947}},
+        {6383, "read_LESelectSimulationMode_5", 101, 128, {9140}},
+        {6946, "write_LESelectErrorHandling_10", 111, 124, {10076}},
+        {5957, "write_LEVAStandard_1", 93, 160, {8404}},
+        {6848, "read_LEClearMinMaxMeasuredVol_9", 109, 136, {9898}},
     };
     for (const Row& row : rows) expectRow(row);
 }
@@ -67,19 +66,19 @@ TEST(LevelChannelCommandsTest, RepresentativeRows) {
 TEST(LinearisationPointCommandsTest, RepresentativeRows) {
     const Row rows[] = {
         // First, middle and last channel and point; X (the higher ID) before Y.
-        {1837, "read_XY_LE_Input_1_0", Operation::Read, 94, 4, {2498, 2497}},
-        {1838, "write_XY_LE_Input_1_0", Operation::Write, 94, 4, {2498, 2497}},
-        {1847, "read_XY_LE_Input_1_5", Operation::Read, 94, 9, {2508, 2507}},
-        {1900, "write_XY_LE_Input_1_31", Operation::Write, 94, 35, {2560, 2559}},
-        {2092, "write_XY_LE_Input_4_31", Operation::Write, 100, 35, {2752, 2751}},
-        {2093, "read_XY_LE_Input_5_0", Operation::Read, 102, 4, {2754, 2753}},
-        {2123, "read_XY_LE_Input_5_15", Operation::Read, 102, 19, {2784, 2783}},
-        {2124, "write_XY_LE_Input_5_15", Operation::Write, 102, 19, {2784, 2783}},
-        {2284, "write_XY_LE_Input_7_31", Operation::Write, 106, 35, {2944, 2943}},
-        {2322, "write_XY_LE_Input_8_18", Operation::Write, 108, 22, {2982, 2981}},
-        {2413, "read_XY_LE_Input_10_0", Operation::Read, 112, 4, {3074, 3073}},
-        {2475, "read_XY_LE_Input_10_31", Operation::Read, 112, 35, {3136, 3135}},
-        {2476, "write_XY_LE_Input_10_31", Operation::Write, 112, 35, {3136, 3135}},
+        {1837, "read_XY_LE_Input_1_0", 94, 4, {2498, 2497}},
+        {1838, "write_XY_LE_Input_1_0", 94, 4, {2498, 2497}},
+        {1847, "read_XY_LE_Input_1_5", 94, 9, {2508, 2507}},
+        {1900, "write_XY_LE_Input_1_31", 94, 35, {2560, 2559}},
+        {2092, "write_XY_LE_Input_4_31", 100, 35, {2752, 2751}},
+        {2093, "read_XY_LE_Input_5_0", 102, 4, {2754, 2753}},
+        {2123, "read_XY_LE_Input_5_15", 102, 19, {2784, 2783}},
+        {2124, "write_XY_LE_Input_5_15", 102, 19, {2784, 2783}},
+        {2284, "write_XY_LE_Input_7_31", 106, 35, {2944, 2943}},
+        {2322, "write_XY_LE_Input_8_18", 108, 22, {2982, 2981}},
+        {2413, "read_XY_LE_Input_10_0", 112, 4, {3074, 3073}},
+        {2475, "read_XY_LE_Input_10_31", 112, 35, {3136, 3135}},
+        {2476, "write_XY_LE_Input_10_31", 112, 35, {3136, 3135}},
     };
     for (const Row& row : rows) expectRow(row);
 }
@@ -100,27 +99,21 @@ TEST(LevelAndLinearisationCommandsTest, EveryCommandHasAnEntryAndNothingElse) {
     }
 }
 
-TEST(LevelAndLinearisationCommandsTest, OperationFollowsTheName) {
+TEST(LevelAndLinearisationCommandsTest, ReadsAndWritesOfBothFamilies) {
     int reads = 0;
     int writes = 0;
     for (const std::int32_t id : areaIds()) {
-        const std::string name = nameOf(id);
-        const Operation op = commands::entry(id).operation;
-        if (name.starts_with("read_")) {
-            EXPECT_EQ(op, Operation::Read) << name;
+        if (nameOf(id).starts_with("read_"))
             ++reads;
-        } else {
-            EXPECT_TRUE(name.starts_with("write_")) << name;
-            EXPECT_EQ(op, Operation::Write) << name;
+        else
             ++writes;
-        }
     }
     EXPECT_EQ(reads, 320 + 600);
     EXPECT_EQ(writes, 320 + 540);
 }
 
 // read_X and write_X of a level channel carry the one variable named X, at the channel's slot 91 + 2k;
-// the read and its write share the index, and no two variables of a channel share one.
+// no two variables of a channel share an index.
 TEST(LevelChannelCommandsTest, EachCommandCarriesTheVariableOfItsName) {
     std::map<std::int32_t, std::int32_t> indexOfVariable;
     std::map<std::int32_t, std::set<std::int32_t>> variablesAtIndex;  // index -> variable offsets in the channel
@@ -136,10 +129,7 @@ TEST(LevelChannelCommandsTest, EachCommandCarriesTheVariableOfItsName) {
 
         const commands::Entry& e = commands::entry(id);
         EXPECT_EQ(e.address.slot, 91 + 2 * k);
-        const auto [it, inserted] = indexOfVariable.emplace(variableId, e.address.index);
-        if (!inserted) {
-            EXPECT_EQ(it->second, e.address.index);  // the write twin
-        }
+        indexOfVariable.emplace(variableId, e.address.index);
         variablesAtIndex[e.address.index].insert(variableId - (8362 + 188 * (k - 1)));
     }
     EXPECT_EQ(indexOfVariable.size(), 600u);

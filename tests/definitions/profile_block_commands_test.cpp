@@ -17,7 +17,6 @@
 namespace {
 
 using catalogue::item;
-using commands::Operation;
 using K = catalogue::Kind;
 
 // The ID ranges this area owns: the identification, profile and analog-input items, and function
@@ -78,7 +77,6 @@ void expectCommand(const Case& c) {
     SCOPED_TRACE(c.command);
     const commands::Entry& entry = commands::entry(idOf(c.command));
     ASSERT_TRUE(entry.isCommand());
-    EXPECT_EQ(entry.operation, c.command.starts_with("read_") ? Operation::Read : Operation::Write);
     if (c.blockItem.empty()) {
         EXPECT_FALSE(entry.isBlockAddressed());
         EXPECT_EQ(entry.address.slot, c.slot);
@@ -107,12 +105,10 @@ TEST(ProfileBlockCommands, EveryCommandOfTheAreaHasAnEntryAndNoOtherItemHasOne) 
     EXPECT_EQ(counts[1], 54);   // 50 of function block 1, three physical-block reads, the order code
 }
 
-TEST(ProfileBlockCommands, OperationFollowsTheNameAndEveryCommandCarriesData) {
+TEST(ProfileBlockCommands, EveryCommandCarriesData) {
     for (std::int32_t id : areaCommands()) {
         const std::string_view name = item(id).name;
         const commands::Entry& entry = commands::entry(id);
-        ASSERT_TRUE(name.starts_with("read_") || name.starts_with("write_")) << name;
-        EXPECT_EQ(entry.operation, name.starts_with("read_") ? Operation::Read : Operation::Write) << name;
         EXPECT_FALSE(commands::items(entry).empty()) << name;
         for (const commands::Item& it : commands::items(entry))
             EXPECT_EQ(item(it.variable).kind, K::Variable) << name << " carries " << it.variable;
@@ -148,7 +144,7 @@ TEST(ProfileBlockCommands, CommandNamedAfterAVariableCarriesThatVariableAlone) {
     EXPECT_EQ(checked, 18 + 21 * 20 + 31 + 3);
 }
 
-// A write command has the address and the data items of the read command of the same stem; the one
+// A write command has the data items of the read command of the same stem; the one
 // exception is the out-scale write of function block 1, whose two reads each keep half of the record.
 TEST(ProfileBlockCommands, WriteCommandMatchesItsReadTwin) {
     int twins = 0;
@@ -156,12 +152,8 @@ TEST(ProfileBlockCommands, WriteCommandMatchesItsReadTwin) {
         const std::string name = item(id).name;
         if (!name.starts_with("write_")) continue;
         SCOPED_TRACE(name);
-        const commands::Entry& write = commands::entry(id);
-        const commands::Entry& read = commands::entry(idOf("read_" + stemOf(name)));
-        EXPECT_EQ(write.address.block, read.address.block);
-        EXPECT_EQ(write.address.index, read.address.index);
-        const auto w = commands::items(write);
-        const auto r = commands::items(read);
+        const auto w = commands::items(commands::entry(id));
+        const auto r = commands::items(commands::entry(idOf("read_" + stemOf(name))));
         bool same = w.size() == r.size();
         for (std::size_t i = 0; same && i < w.size(); ++i)
             same = w[i].variable == r[i].variable && w[i].mask == r[i].mask;

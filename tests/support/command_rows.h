@@ -38,18 +38,17 @@ inline std::int32_t idOf(std::string_view name) {
 struct Row {
     std::int32_t id;
     const char* name;  // the catalogue's name of the command at `id`
-    commands::Operation operation;
     std::int32_t slot;
     std::int32_t index;
     std::vector<std::int32_t> variables;
 };
 
-// The command's name, operation, slot address and variables are the row's, every mask 0.
+// The command's name, slot address and variables are the row's, every mask 0 (the operation follows
+// the name: see command_names_test.cpp).
 inline void expectRow(const Row& row) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(nameOf(row.id), row.name);
     const commands::Entry& e = commands::entry(row.id);
-    EXPECT_EQ(e.operation, row.operation);
     EXPECT_FALSE(e.isBlockAddressed());
     EXPECT_EQ(e.address.block, 0);
     EXPECT_EQ(e.address.slot, row.slot);
