@@ -53,6 +53,7 @@
     X(menus, kOfflineMenusValidity)                        \
     X(profile, kFunctionBlockValidity)                  \
     X(inputs, kHelperVariablesValidity)                     \
+    X(sensor, kChannelValidity)                    \
     X(level, kChannelValidity)
 
 #define TARNWICK_DECLARE_AREA(folder, area) \
