@@ -172,8 +172,8 @@ struct DisplayInputMember {
 };
 inline constexpr std::int32_t kDisplayInputFirstIndex = 39;
 inline constexpr DisplayInputMember kDisplayInputMembers[] = {
-    {.read = display_input::readSource, .variable = display_input::source},
-    {.read = display_input::readText, .variable = display_input::text, .indexOffset = 7},
+    {.read = families::display_input_commands::read_DYInputSource_1, .variable = display_input::DYInputSource_1},
+    {.read = families::display_input_commands::read_DYInputText_1, .variable = display_input::DYInputText_1, .indexOffset = 7},
 };
 
 // Block counts of the device block: the block-count family, one instance per kind of block.

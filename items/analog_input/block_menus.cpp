@@ -89,20 +89,20 @@ constexpr EntryRow kTabLimitsEntries[] = {
 };
 
 constexpr BlockMenu kFixedMenus[] = {
-    {.offset = ai::tabFSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
-    {.offset = ai::menuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
-    {.offset = ai::menuDiagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
-    {.offset = ai::menuAlarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
-    {.offset = ai::menuAlarmHiHi,
+    {.offset = ai::Tab_AI_FSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
+    {.offset = ai::MenuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
+    {.offset = ai::Menu_AI_diagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
+    {.offset = ai::Menu_AI_alarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
+    {.offset = ai::Menu_AI_alarm_hi_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitAlarmMenu, .entries = kAlarmHiHiEntries}},
-    {.offset = ai::menuAlarmHi,
+    {.offset = ai::Menu_AI_alarm_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitWarningMenu, .entries = kAlarmHiEntries}},
-    {.offset = ai::menuAlarmLo,
+    {.offset = ai::Menu_AI_alarm_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitWarningMenu, .entries = kAlarmLoEntries}},
-    {.offset = ai::menuAlarmLoLo,
+    {.offset = ai::Menu_AI_alarm_lo_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitAlarmMenu, .entries = kAlarmLoLoEntries}},
-    {.offset = ai::menuPvScale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
-    {.offset = ai::tabLimits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
+    {.offset = ai::Menu_AI_pv_scale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
+    {.offset = ai::Tab_AI_limits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
@@ -115,8 +115,8 @@ constexpr EntryRow kSimulationSwitched[] = {
 
 // The online simulation menu shows the first five of them, without the actual mode and the output.
 constexpr BlockMenu kSimulationMenus[] = {
-    {.offset = ai::menuSimulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
-    {.offset = ai::menuSimulationForOnline,
+    {.offset = ai::Menu_AI_simulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
+    {.offset = ai::Menu_AI_simulation_for_online,
      .menu = {.access = Offline, .label = texts::kSimulation, .entries = std::span(kSimulationSwitched).first(5)}},
 };
 
@@ -132,7 +132,7 @@ void fixedMenu(MenuForm& m) {
 
 void simulationMenu(MenuForm& m) {
     const MenuRow& row = kSimulationMenus[m.row()].menu;
-    const std::int32_t simulationEnabled = ai::family.id(m.instance(), ai::simulationEnabled);
+    const std::int32_t simulationEnabled = ai::family.id(m.instance(), ai::AI_simulation_enabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
     m.lockedEntries(row.entries, disabled, ai::family, m.instance());
@@ -142,12 +142,12 @@ void simulationMenu(MenuForm& m) {
 // Refresh relation AI_kk_REFRESH_st_rev: after a change of any of 23 parameters the host reads
 // the static revision number again.
 
-constexpr std::int32_t kRereadOffsets[] = {ai::stRev};
+constexpr std::int32_t kRereadOffsets[] = {ai::AI_st_rev};
 constexpr std::int32_t kChangedOffsets[] = {
-    ai::tagDesc,      ai::targetMode,  ai::pvFtime,     ai::fSafeType,         ai::fSafeValue,    ai::loLoLim,
-    ai::loLim,        ai::hiLim,       ai::hiHiLim,     ai::alarmHys,          ai::loLoAlmState,  ai::loAlmState,
-    ai::hiAlmState,   ai::hiHiAlmState, ai::loLoAlmValue, ai::loAlmValue,      ai::hiAlmValue,    ai::hiHiAlmValue,
-    ai::outValue,     ai::outStatus,   ai::simulationEnabled, ai::simulateValue, ai::simulateStatus,
+    ai::AI_tag_desc,      ai::AI_target_mode,  ai::AI_pv_ftime,     ai::AI_FSafeType,         ai::AI_FSafeValue,    ai::AI_lo_lo_lim,
+    ai::AI_lo_lim,        ai::AI_hi_lim,       ai::AI_hi_hi_lim,     ai::AI_alarm_hys,          ai::AI_lo_lo_alm_state,  ai::AI_lo_alm_state,
+    ai::AI_hi_alm_state,   ai::AI_hi_hi_alm_state, ai::AI_lo_lo_alm_value, ai::AI_lo_alm_value,      ai::AI_hi_alm_value,    ai::AI_hi_hi_alm_value,
+    ai::AI_out_value,     ai::AI_out_status,   ai::AI_simulation_enabled, ai::AI_simulate_value, ai::AI_simulate_status,
 };
 
 // The IDs of the members `offsets` of block k.
@@ -171,15 +171,15 @@ void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(
 
 void checkAlarmHys(MethodRun& run) {
     const std::int32_t k = run.instance();
-    const float hiHiLim = run.getFloatValue(ai::family.id(k, ai::hiHiLim));
-    const float loLoLim = run.getFloatValue(ai::family.id(k, ai::loLoLim));
-    const float hyst = run.getFloatValue(ai::family.id(k, ai::alarmHys));
+    const float hiHiLim = run.getFloatValue(ai::family.id(k, ai::AI_hi_hi_lim));
+    const float loLoLim = run.getFloatValue(ai::family.id(k, ai::AI_lo_lo_lim));
+    const float hyst = run.getFloatValue(ai::family.id(k, ai::AI_alarm_hys));
     const HysteresisCheck check = checkHysteresis(hiHiLim, loLoLim, hyst);
     if (check.valid) return;
 
-    run.putFloatValue(ai::family.id(k, ai::alarmHys), check.corrected);
+    run.putFloatValue(ai::family.id(k, ai::AI_alarm_hys), check.corrected);
     std::int32_t& varId = run.keptInteger();
-    varId = run.getItemId(ai::family.id(k, ai::alarmHys));
+    varId = run.getItemId(ai::family.id(k, ai::AI_alarm_hys));
     tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     run.commitValues();
 }
@@ -192,8 +192,8 @@ constexpr std::size_t kOwnCalculators = 2;
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)> all{};
     std::size_t at = 0;
-    all[at++] = bindFamily(ai::family, ai::checkAlarmHys, asMethod<checkAlarmHysMethod>);
-    all[at++] = bindFamily(ai::family, ai::refreshStRev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
+    all[at++] = bindFamily(ai::family, ai::method_check_AI_alarm_hys, asMethod<checkAlarmHysMethod>);
+    all[at++] = bindFamily(ai::family, ai::AI_REFRESH_st_rev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
         all[at++] = bindFamily(ai::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(static_cast<std::int32_t>(r));
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
@@ -202,7 +202,7 @@ constexpr auto kCalculators = [] {
 }();
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(ai::family, ai::checkAlarmHys, asMethodBody<checkAlarmHys>),
+    bindFamily(ai::family, ai::method_check_AI_alarm_hys, asMethodBody<checkAlarmHys>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -77,7 +77,7 @@ void actualMode(VariableForm& v) {
 // MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
-    const bool writable = v.value(ai::family.id(v.instance(), ai::targetMode)) == kManualMode && !v.locked();
+    const bool writable = v.value(ai::family.id(v.instance(), ai::AI_target_mode)) == kManualMode && !v.locked();
     return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
@@ -101,10 +101,10 @@ struct RangeValue {
     const char* help = "";
 };
 constexpr RangeValue kRangeValues[] = {
-    {.offset = ai::pvScaleUpperRangeValue, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::pvScaleLowerRangeValue, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
-    {.offset = ai::outScaleAt100Percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::outScaleAt0Percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = ai::AI_pv_scale_upper_range_value, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = ai::AI_pv_scale_lower_range_value, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = ai::AI_out_scale_at_100_percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = ai::AI_out_scale_at_0_percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
 
 void rangeValue(VariableForm& v) {
@@ -139,8 +139,8 @@ void failSafeType(VariableForm& v) {
 // limit, as the host reports them (neither converted nor ordered); the default is the int 0.
 void failSafeValue(VariableForm& v) {
     v.label(texts::kFailSafeDefaultValue).help(texts::kFailSafeDefaultValueHelp).classes({14}).floatType(true).defaultValue(0);
-    v.minimum(v.value(ai::family.id(v.instance(), ai::loLoLim)));
-    v.maximum(v.value(ai::family.id(v.instance(), ai::hiHiLim)));
+    v.minimum(v.value(ai::family.id(v.instance(), ai::AI_lo_lo_lim)));
+    v.maximum(v.value(ai::family.id(v.instance(), ai::AI_hi_hi_lim)));
     v.lockedHandling();
 }
 
@@ -149,7 +149,7 @@ void failSafeValue(VariableForm& v) {
 
 void alarmHysteresis(VariableForm& v) {
     v.label(texts::kLimitHysteresis).help(texts::kLimitHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::checkAlarmHys)});
+    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::method_check_AI_alarm_hys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -160,16 +160,16 @@ struct AlarmLimit {
     std::int32_t defaultValue = 0;
 };
 constexpr AlarmLimit kAlarmLimits[] = {
-    {.offset = ai::hiHiLim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
-    {.offset = ai::hiLim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
-    {.offset = ai::loLim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
-    {.offset = ai::loLoLim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
+    {.offset = ai::AI_hi_hi_lim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
+    {.offset = ai::AI_hi_lim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
+    {.offset = ai::AI_lo_lim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
+    {.offset = ai::AI_lo_lo_lim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
 
 void alarmLimit(VariableForm& v) {
     const AlarmLimit& limit = kAlarmLimits[v.row()];
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::checkAlarmHys)});
+    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::method_check_AI_alarm_hys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -185,16 +185,16 @@ struct AlarmReport {
     const char* valueHelp = "";
 };
 constexpr AlarmReport kAlarmReports[] = {
-    {.stateOffset = ai::hiHiAlmState, .valueOffset = ai::hiHiAlmValue, .stateHelp = texts::kUpperAlarmStatusHelp,
+    {.stateOffset = ai::AI_hi_hi_alm_state, .valueOffset = ai::AI_hi_hi_alm_value, .stateHelp = texts::kUpperAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kUpperLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kUpperAlarmValueHelp},
-    {.stateOffset = ai::hiAlmState, .valueOffset = ai::hiAlmValue, .stateHelp = texts::kUpperWarningStatusHelp,
+    {.stateOffset = ai::AI_hi_alm_state, .valueOffset = ai::AI_hi_alm_value, .stateHelp = texts::kUpperWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kUpperLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kUpperWarningValueHelp},
-    {.stateOffset = ai::loAlmState, .valueOffset = ai::loAlmValue, .stateHelp = texts::kLowerWarningStatusHelp,
+    {.stateOffset = ai::AI_lo_alm_state, .valueOffset = ai::AI_lo_alm_value, .stateHelp = texts::kLowerWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kLowerLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kLowerWarningValueHelp},
-    {.stateOffset = ai::loLoAlmState, .valueOffset = ai::loLoAlmValue, .stateHelp = texts::kLowerAlarmStatusHelp,
+    {.stateOffset = ai::AI_lo_lo_alm_state, .valueOffset = ai::AI_lo_lo_alm_value, .stateHelp = texts::kLowerAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kLowerLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
@@ -232,21 +232,21 @@ void simulationEnabled(VariableForm& v) {
 
 // The parameters with a function of their own, each for its member of every block.
 constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(ai::family, ai::stRev, asVariable<staticRevision>),
-    bindFamily(ai::family, ai::tagDesc, asVariable<tagDescription>),
-    bindFamily(ai::family, ai::targetMode, asVariable<targetMode>),
-    bindFamily(ai::family, ai::actualMode, asVariable<actualMode>),
-    bindFamily(ai::family, ai::outValue, asVariable<outputValue>),
-    bindFamily(ai::family, ai::outStatus, asVariable<outputStatus>),
-    bindFamily(ai::family, ai::outScaleUnit, asVariable<outScaleUnit>),
-    bindFamily(ai::family, ai::outScaleDecimalpoint, asVariable<outScaleDecimalPoint>),
-    bindFamily(ai::family, ai::pvFtime, asVariable<filterTime>),
-    bindFamily(ai::family, ai::fSafeType, asVariable<failSafeType>),
-    bindFamily(ai::family, ai::fSafeValue, asVariable<failSafeValue>),
-    bindFamily(ai::family, ai::alarmHys, asVariable<alarmHysteresis>),
-    bindFamily(ai::family, ai::simulateValue, asVariable<simulateValue>),
-    bindFamily(ai::family, ai::simulateStatus, asVariable<simulateStatus>),
-    bindFamily(ai::family, ai::simulationEnabled, asVariable<simulationEnabled>),
+    bindFamily(ai::family, ai::AI_st_rev, asVariable<staticRevision>),
+    bindFamily(ai::family, ai::AI_tag_desc, asVariable<tagDescription>),
+    bindFamily(ai::family, ai::AI_target_mode, asVariable<targetMode>),
+    bindFamily(ai::family, ai::AI_actual_mode, asVariable<actualMode>),
+    bindFamily(ai::family, ai::AI_out_value, asVariable<outputValue>),
+    bindFamily(ai::family, ai::AI_out_status, asVariable<outputStatus>),
+    bindFamily(ai::family, ai::AI_out_scale_unit, asVariable<outScaleUnit>),
+    bindFamily(ai::family, ai::AI_out_scale_decimalpoint, asVariable<outScaleDecimalPoint>),
+    bindFamily(ai::family, ai::AI_pv_ftime, asVariable<filterTime>),
+    bindFamily(ai::family, ai::AI_FSafeType, asVariable<failSafeType>),
+    bindFamily(ai::family, ai::AI_FSafeValue, asVariable<failSafeValue>),
+    bindFamily(ai::family, ai::AI_alarm_hys, asVariable<alarmHysteresis>),
+    bindFamily(ai::family, ai::AI_simulate_value, asVariable<simulateValue>),
+    bindFamily(ai::family, ai::AI_simulate_status, asVariable<simulateStatus>),
+    bindFamily(ai::family, ai::AI_simulation_enabled, asVariable<simulationEnabled>),
 });
 
 // Those above, then the table rows: each row's member of every block, with its row.

@@ -18,10 +18,10 @@ struct BlockMenus {
 };
 constexpr auto kBlockMenus = std::to_array<BlockMenus>({
     {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
-     .offset = ai::menuDiagnostics},
+     .offset = ai::Menu_AI_diagnostics},
     {.head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
               .place = AccessPlace::AfterLabel},
-     .offset = ai::menuAlarm},
+     .offset = ai::Menu_AI_alarm},
 });
 constexpr std::int32_t kDiagnosticsRow = 0;
 constexpr std::int32_t kAlarmRow = 1;

@@ -66,7 +66,7 @@ constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Usci
 
 void profileTabOutput(MenuForm& m) {
     m.head(kOutputTab);
-    for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, ai::menuAI));
+    for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, ai::MenuAI));
 }
 
 // --- Enumerators of the block parameters ------------------------------------------------------

@@ -111,8 +111,8 @@ constexpr RefreshRelation kDisplayModeWithBargraph = [] {
         ids::DYChangeTime_1,
     });
     for (std::int32_t input = 1; input <= display_input::family.count; ++input) {
-        r.reread[r.count++] = display_input::family.id(input, display_input::source);
-        r.reread[r.count++] = display_input::family.id(input, display_input::text);
+        r.reread[r.count++] = display_input::family.id(input, display_input::DYInputSource_1);
+        r.reread[r.count++] = display_input::family.id(input, display_input::DYInputText_1);
     }
     return r;
 }();
