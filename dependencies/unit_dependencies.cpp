@@ -498,18 +498,16 @@ struct UnitDependency {
     Id unitRelation = 0;
 };
 
-constexpr UnitDependency kUnitDependencies[] = {
-    {.variable = ids::LECustomerUnit16_1, .unitRelation = ids::LECustomerUnit16_1_relation},
-    {.variable = ids::LECustomerUnit16_2, .unitRelation = ids::LECustomerUnit16_2_relation},
-    {.variable = ids::LECustomerUnit16_3, .unitRelation = ids::LECustomerUnit16_3_relation},
-    {.variable = ids::LECustomerUnit16_4, .unitRelation = ids::LECustomerUnit16_4_relation},
-    {.variable = ids::LECustomerUnit16_5, .unitRelation = ids::LECustomerUnit16_5_relation},
-    {.variable = ids::LECustomerUnit16_6, .unitRelation = ids::LECustomerUnit16_6_relation},
-    {.variable = ids::LECustomerUnit16_7, .unitRelation = ids::LECustomerUnit16_7_relation},
-    {.variable = ids::LECustomerUnit16_8, .unitRelation = ids::LECustomerUnit16_8_relation},
-    {.variable = ids::LECustomerUnit16_9, .unitRelation = ids::LECustomerUnit16_9_relation},
-    {.variable = ids::LECustomerUnit16_10, .unitRelation = ids::LECustomerUnit16_10_relation},
-};
+// Level channel k's customer-unit variable has its own customer-unit relation.
+constexpr auto kUnitDependencies = [] {
+    std::array<UnitDependency, level_channel::family.count> rows{};
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
+        rows[static_cast<std::size_t>(k - 1)] = {
+            .variable = level_channel::family.id(k, level_channel::LECustomerUnit16),
+            .unitRelation = families::channel_unit_relations::family.id(k, families::channel_unit_relations::LECustomerUnit16_relation)};
+    }
+    return rows;
+}();
 
 // ---------------------------------------------------------------------------------------------
 // Walking the rows
