@@ -22,7 +22,7 @@ namespace commands {
 
 namespace level_channels {
 
-namespace channel = families::level_channel;
+namespace level_channel = families::level_channel;
 
 // One variable of a level channel, carried by the commands named after it (read_X, and write_X
 // where the catalogue has it).
@@ -100,12 +100,12 @@ constexpr bool membersAreConsecutive() {
     for (std::size_t v = 0; v < std::size(kMembers); ++v) {
         const Member& m = kMembers[v];
         const NamedCommands named = commandsNamedAfter(m.variable);
-        const std::int32_t command = channel::commands.offsetOf(named.read);
-        if (command != next || channel::family.offsetOf(m.variable) != static_cast<std::int32_t>(v)) return false;
+        const std::int32_t command = level_channel::commands.offsetOf(named.read);
+        if (command != next || level_channel::family.offsetOf(m.variable) != static_cast<std::int32_t>(v)) return false;
         if (named.write != 0 && named.write != named.read + 1) return false;
         next = command + (named.write != 0 ? 2 : 1);
     }
-    return next == channel::commands.stride;
+    return next == level_channel::commands.stride;
 }
 static_assert(membersAreConsecutive(), "level channel commands must fill the channel's 114 IDs in order");
 
@@ -113,12 +113,12 @@ static_assert(membersAreConsecutive(), "level channel commands must fill the cha
 
 constexpr void addLevelChannelCommands(Builder& b) {
     using namespace level_channels;
-    for (std::int32_t k = 1; k <= channel::family.count; ++k) {
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         for (const Member& m : kMembers) {
             const NamedCommands named = commandsNamedAfter(m.variable);
-            const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(named.read));
-            const Address address = slot(channel::slot(k), m.index);
-            const Item variable{channel::family.id(k, channel::family.offsetOf(m.variable))};
+            const std::int32_t id = level_channel::commands.id(k, level_channel::commands.offsetOf(named.read));
+            const Address address = slot(level_channel::slot(k), m.index);
+            const Item variable{level_channel::family.id(k, level_channel::family.offsetOf(m.variable))};
             if (named.write != 0) {
                 b.readWrite(id, address, {variable});
             } else {

@@ -15,21 +15,21 @@ namespace commands {
 
 namespace linearisation_points {
 
-namespace table = families::linearisation_table;
+namespace linearisation_table = families::linearisation_table;
 
 inline constexpr std::int32_t kFirstIndex = 4;  // index of point 0
 
-static_assert(table::writePoint(0) == table::readPoint(0) + 1, "a point's write command follows its read");
+static_assert(linearisation_table::writePoint(0) == linearisation_table::readPoint(0) + 1, "a point's write command follows its read");
 
 }  // namespace linearisation_points
 
 constexpr void addLinearisationPointCommands(Builder& b) {
     using namespace linearisation_points;
-    for (std::int32_t c = 1; c <= table::kTables; ++c) {
-        for (std::int32_t n = 0; n < table::kPoints; ++n) {
-            const std::int32_t x = table::pointVariables.id(c, table::xValue(n));
-            const std::int32_t y = table::pointVariables.id(c, table::yValue(n));
-            b.readWrite(table::pointCommands.id(c, table::readPoint(n)), slot(table::pointSlot(c), kFirstIndex + n),
+    for (std::int32_t c = 1; c <= linearisation_table::kTables; ++c) {
+        for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) {
+            const std::int32_t x = linearisation_table::pointVariables.id(c, linearisation_table::xValue(n));
+            const std::int32_t y = linearisation_table::pointVariables.id(c, linearisation_table::yValue(n));
+            b.readWrite(linearisation_table::pointCommands.id(c, linearisation_table::readPoint(n)), slot(linearisation_table::pointSlot(c), kFirstIndex + n),
                         {{x}, {y}});
         }
     }

@@ -118,7 +118,7 @@ inline constexpr Member kProfilePhysBlockMembers[] = {
 };
 
 // ---- analog-input blocks 1-20: the rows name block 1's items; block k's lie k - 1 family strides on --
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // The record of an alarm report: unacknowledged (1 byte), state, time stamp (8 bytes), subcode
 // (2 bytes), value; only the state and the value are kept.
@@ -170,10 +170,10 @@ inline constexpr std::int32_t kLimitMask = 3;
 
 // Alarm record r (1 hi_hi, 2 hi, 3 lo, 4 lo_lo): unacknowledged, state, time stamp, subcode, value.
 constexpr Fields functionBlockAlarmRecord(std::int32_t r) {
-    namespace alarm = families::function_block_alarm;
-    return {{alarm::family.id(r, alarm::unacknowledged)}, {alarm::family.id(r, alarm::state)},
-            {alarm::family.id(r, alarm::timeStamp)}, {alarm::family.id(r, alarm::subcode)},
-            {alarm::family.id(r, alarm::value)}};
+    namespace function_block_alarm = families::function_block_alarm;
+    return {{function_block_alarm::family.id(r, function_block_alarm::unacknowledged)}, {function_block_alarm::family.id(r, function_block_alarm::state)},
+            {function_block_alarm::family.id(r, function_block_alarm::timeStamp)}, {function_block_alarm::family.id(r, function_block_alarm::subcode)},
+            {function_block_alarm::family.id(r, function_block_alarm::value)}};
 }
 
 inline constexpr Member kFunctionBlock1Members[] = {
@@ -266,8 +266,8 @@ constexpr void addProfileBlockCommands(Builder& b) {
     using namespace profile_blocks;
     addInstance(b, ids::physical_block, 0, kPhysicalBlockMembers);
     addInstance(b, ids::profile_phys_block, 0, kProfilePhysBlockMembers);
-    for (std::int32_t k = 1; k <= ai::family.count; ++k)
-        addInstance(b, ai::family.id(k), ai::family.shift(k), kAnalogInputMembers);
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k)
+        addInstance(b, analog_input_block::family.id(k), analog_input_block::family.shift(k), kAnalogInputMembers);
     addInstance(b, ids::function_block_1, 0, kFunctionBlock1Members);
 
     // read_OrderCode_INFO: the order-code record in slot 0, index 238 (the 6-character type code, then

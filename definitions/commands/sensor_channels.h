@@ -22,7 +22,7 @@ namespace commands {
 
 namespace sensor_channels {
 
-namespace channel = families::sensor_channel;
+namespace sensor_channel = families::sensor_channel;
 
 // One variable of a sensor channel, carried by the commands named after it (read_X, and write_X
 // where the catalogue has it).
@@ -31,7 +31,7 @@ struct Member {
     std::int32_t index = 0;     // PROFIBUS index in the channel's slot
 };
 
-static_assert(families::level_channel::family.stride == channel::family.stride,
+static_assert(families::level_channel::family.stride == sensor_channel::family.stride,
               "the level channel's members that travel here move with the sensor channel");
 
 // Members whose variable lies in the channel's run: channel k's variable is k - 1 family strides on.
@@ -189,15 +189,15 @@ inline constexpr Member kDeviceArrayMembers[] = {
 
 // The two tables together give every one of the channel's 226 command offsets exactly once.
 constexpr bool coversEveryCommandOnce() {
-    bool used[channel::commands.stride] = {};
+    bool used[sensor_channel::commands.stride] = {};
     auto take = [&used](std::int32_t offset) {
-        if (offset < 0 || offset >= channel::commands.stride || used[offset]) return false;
+        if (offset < 0 || offset >= sensor_channel::commands.stride || used[offset]) return false;
         return used[offset] = true;
     };
     auto takeAll = [&take](const auto& members) {
         for (const Member& m : members) {
             const NamedCommands named = commandsNamedAfter(m.variable);
-            const std::int32_t offset = channel::commands.offsetOf(named.read);
+            const std::int32_t offset = sensor_channel::commands.offsetOf(named.read);
             if (named.write != 0 && named.write != named.read + 1) return false;
             if (!take(offset) || (named.write != 0 && !take(offset + 1))) return false;
         }
@@ -212,8 +212,8 @@ static_assert(coversEveryCommandOnce());
 
 constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32_t variable) {
     const NamedCommands named = commandsNamedAfter(m.variable);
-    const std::int32_t id = channel::commands.id(k, channel::commands.offsetOf(named.read));
-    const Address address = slot(channel::slot(k), m.index);
+    const std::int32_t id = sensor_channel::commands.id(k, sensor_channel::commands.offsetOf(named.read));
+    const Address address = slot(sensor_channel::slot(k), m.index);
     if (named.write != 0) {
         b.readWrite(id, address, {{variable}});
     } else {
@@ -225,8 +225,8 @@ constexpr void addMember(Builder& b, std::int32_t k, const Member& m, std::int32
 
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
-    for (std::int32_t k = 1; k <= channel::family.count; ++k) {
-        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + channel::family.shift(k));
+    for (std::int32_t k = 1; k <= sensor_channel::family.count; ++k) {
+        for (const Member& m : kChannelMembers) addMember(b, k, m, m.variable + sensor_channel::family.shift(k));
         for (const Member& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }

@@ -17,10 +17,10 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // "Analog Input-  kk" (two blanks after the hyphen, the block number in two digits), block 1-20.
-constexpr auto kBlockLabels = text::numbered<ai::family.count, 24>("Analog Input-  #", 1, 2);
+constexpr auto kBlockLabels = text::numbered<analog_input_block::family.count, 24>("Analog Input-  #", 1, 2);
 
 // ---------------------------------------------------------------------------------------------
 // Menus: access 1, the label, then the items, written for block 1 and listed for the menu's own
@@ -89,20 +89,20 @@ constexpr EntryRow kTabLimitsEntries[] = {
 };
 
 constexpr BlockMenu kFixedMenus[] = {
-    {.offset = ai::Tab_AI_FSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
-    {.offset = ai::MenuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
-    {.offset = ai::Menu_AI_diagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
-    {.offset = ai::Menu_AI_alarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
-    {.offset = ai::Menu_AI_alarm_hi_hi,
+    {.offset = analog_input_block::Tab_AI_FSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
+    {.offset = analog_input_block::MenuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
+    {.offset = analog_input_block::Menu_AI_diagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
+    {.offset = analog_input_block::Menu_AI_alarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
+    {.offset = analog_input_block::Menu_AI_alarm_hi_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitAlarmMenu, .entries = kAlarmHiHiEntries}},
-    {.offset = ai::Menu_AI_alarm_hi,
+    {.offset = analog_input_block::Menu_AI_alarm_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitWarningMenu, .entries = kAlarmHiEntries}},
-    {.offset = ai::Menu_AI_alarm_lo,
+    {.offset = analog_input_block::Menu_AI_alarm_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitWarningMenu, .entries = kAlarmLoEntries}},
-    {.offset = ai::Menu_AI_alarm_lo_lo,
+    {.offset = analog_input_block::Menu_AI_alarm_lo_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitAlarmMenu, .entries = kAlarmLoLoEntries}},
-    {.offset = ai::Menu_AI_pv_scale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
-    {.offset = ai::Tab_AI_limits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
+    {.offset = analog_input_block::Menu_AI_pv_scale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
+    {.offset = analog_input_block::Tab_AI_limits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
@@ -115,8 +115,8 @@ constexpr EntryRow kSimulationSwitched[] = {
 
 // The online simulation menu shows the first five of them, without the actual mode and the output.
 constexpr BlockMenu kSimulationMenus[] = {
-    {.offset = ai::Menu_AI_simulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
-    {.offset = ai::Menu_AI_simulation_for_online,
+    {.offset = analog_input_block::Menu_AI_simulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
+    {.offset = analog_input_block::Menu_AI_simulation_for_online,
      .menu = {.access = Offline, .label = texts::kSimulation, .entries = std::span(kSimulationSwitched).first(5)}},
 };
 
@@ -127,34 +127,34 @@ MenuForm& blockHead(MenuForm& m, const MenuRow& row) {
 
 void fixedMenu(MenuForm& m) {
     const MenuRow& row = kFixedMenus[m.row()].menu;
-    blockHead(m, row).entries(row.entries, ai::family, m.instance());
+    blockHead(m, row).entries(row.entries, analog_input_block::family, m.instance());
 }
 
 void simulationMenu(MenuForm& m) {
     const MenuRow& row = kSimulationMenus[m.row()].menu;
-    const std::int32_t simulationEnabled = ai::family.id(m.instance(), ai::AI_simulation_enabled);
+    const std::int32_t simulationEnabled = analog_input_block::family.id(m.instance(), analog_input_block::AI_simulation_enabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
-    m.lockedEntries(row.entries, disabled, ai::family, m.instance());
+    m.lockedEntries(row.entries, disabled, analog_input_block::family, m.instance());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Refresh relation AI_kk_REFRESH_st_rev: after a change of any of 23 parameters the host reads
 // the static revision number again.
 
-constexpr std::int32_t kRereadOffsets[] = {ai::AI_st_rev};
+constexpr std::int32_t kRereadOffsets[] = {analog_input_block::AI_st_rev};
 constexpr std::int32_t kChangedOffsets[] = {
-    ai::AI_tag_desc,      ai::AI_target_mode,  ai::AI_pv_ftime,     ai::AI_FSafeType,         ai::AI_FSafeValue,    ai::AI_lo_lo_lim,
-    ai::AI_lo_lim,        ai::AI_hi_lim,       ai::AI_hi_hi_lim,     ai::AI_alarm_hys,          ai::AI_lo_lo_alm_state,  ai::AI_lo_alm_state,
-    ai::AI_hi_alm_state,   ai::AI_hi_hi_alm_state, ai::AI_lo_lo_alm_value, ai::AI_lo_alm_value,      ai::AI_hi_alm_value,    ai::AI_hi_hi_alm_value,
-    ai::AI_out_value,     ai::AI_out_status,   ai::AI_simulation_enabled, ai::AI_simulate_value, ai::AI_simulate_status,
+    analog_input_block::AI_tag_desc,      analog_input_block::AI_target_mode,  analog_input_block::AI_pv_ftime,     analog_input_block::AI_FSafeType,         analog_input_block::AI_FSafeValue,    analog_input_block::AI_lo_lo_lim,
+    analog_input_block::AI_lo_lim,        analog_input_block::AI_hi_lim,       analog_input_block::AI_hi_hi_lim,     analog_input_block::AI_alarm_hys,          analog_input_block::AI_lo_lo_alm_state,  analog_input_block::AI_lo_alm_state,
+    analog_input_block::AI_hi_alm_state,   analog_input_block::AI_hi_hi_alm_state, analog_input_block::AI_lo_lo_alm_value, analog_input_block::AI_lo_alm_value,      analog_input_block::AI_hi_alm_value,    analog_input_block::AI_hi_hi_alm_value,
+    analog_input_block::AI_out_value,     analog_input_block::AI_out_status,   analog_input_block::AI_simulation_enabled, analog_input_block::AI_simulate_value, analog_input_block::AI_simulate_status,
 };
 
 // The IDs of the members `offsets` of block k.
 template <std::size_t N>
 constexpr std::array<std::int32_t, N> inBlock(std::int32_t k, const std::int32_t (&offsets)[N]) {
     std::array<std::int32_t, N> members{};
-    for (std::size_t i = 0; i < N; ++i) members[i] = ai::family.id(k, offsets[i]);
+    for (std::size_t i = 0; i < N; ++i) members[i] = analog_input_block::family.id(k, offsets[i]);
     return members;
 }
 
@@ -171,15 +171,15 @@ void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(
 
 void checkAlarmHys(MethodRun& run) {
     const std::int32_t k = run.instance();
-    const float hiHiLim = run.getFloatValue(ai::family.id(k, ai::AI_hi_hi_lim));
-    const float loLoLim = run.getFloatValue(ai::family.id(k, ai::AI_lo_lo_lim));
-    const float hyst = run.getFloatValue(ai::family.id(k, ai::AI_alarm_hys));
+    const float hiHiLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_hi_hi_lim));
+    const float loLoLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_lo_lo_lim));
+    const float hyst = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys));
     const HysteresisCheck check = checkHysteresis(hiHiLim, loLoLim, hyst);
     if (check.valid) return;
 
-    run.putFloatValue(ai::family.id(k, ai::AI_alarm_hys), check.corrected);
+    run.putFloatValue(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys), check.corrected);
     std::int32_t& varId = run.keptInteger();
-    varId = run.getItemId(ai::family.id(k, ai::AI_alarm_hys));
+    varId = run.getItemId(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys));
     tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     run.commitValues();
 }
@@ -192,23 +192,23 @@ constexpr std::size_t kOwnCalculators = 2;
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)> all{};
     std::size_t at = 0;
-    all[at++] = bindFamily(ai::family, ai::method_check_AI_alarm_hys, asMethod<checkAlarmHysMethod>);
-    all[at++] = bindFamily(ai::family, ai::AI_REFRESH_st_rev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys, asMethod<checkAlarmHysMethod>);
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::AI_REFRESH_st_rev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
-        all[at++] = bindFamily(ai::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(analog_input_block::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(static_cast<std::int32_t>(r));
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
-        all[at++] = bindFamily(ai::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(analog_input_block::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(static_cast<std::int32_t>(r));
     return all;
 }();
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(ai::family, ai::method_check_AI_alarm_hys, asMethodBody<checkAlarmHys>),
+    bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys, asMethodBody<checkAlarmHys>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
-                                  validAtAllTimesInEvery<ai::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<ai::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
 
 }  // namespace
 

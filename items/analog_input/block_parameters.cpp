@@ -23,7 +23,7 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // The target mode's value MAN, the one mode in which the block's output may be written.
 constexpr std::int32_t kManualMode = 16;
@@ -77,7 +77,7 @@ void actualMode(VariableForm& v) {
 // MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
-    const bool writable = v.value(ai::family.id(v.instance(), ai::AI_target_mode)) == kManualMode && !v.locked();
+    const bool writable = v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_target_mode)) == kManualMode && !v.locked();
     return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
@@ -101,10 +101,10 @@ struct RangeValue {
     const char* help = "";
 };
 constexpr RangeValue kRangeValues[] = {
-    {.offset = ai::AI_pv_scale_upper_range_value, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::AI_pv_scale_lower_range_value, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
-    {.offset = ai::AI_out_scale_at_100_percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = ai::AI_out_scale_at_0_percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::AI_pv_scale_upper_range_value, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::AI_pv_scale_lower_range_value, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::AI_out_scale_at_100_percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::AI_out_scale_at_0_percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
 
 void rangeValue(VariableForm& v) {
@@ -139,8 +139,8 @@ void failSafeType(VariableForm& v) {
 // limit, as the host reports them (neither converted nor ordered); the default is the int 0.
 void failSafeValue(VariableForm& v) {
     v.label(texts::kFailSafeDefaultValue).help(texts::kFailSafeDefaultValueHelp).classes({14}).floatType(true).defaultValue(0);
-    v.minimum(v.value(ai::family.id(v.instance(), ai::AI_lo_lo_lim)));
-    v.maximum(v.value(ai::family.id(v.instance(), ai::AI_hi_hi_lim)));
+    v.minimum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_lo_lo_lim)));
+    v.maximum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_hi_hi_lim)));
     v.lockedHandling();
 }
 
@@ -149,7 +149,7 @@ void failSafeValue(VariableForm& v) {
 
 void alarmHysteresis(VariableForm& v) {
     v.label(texts::kLimitHysteresis).help(texts::kLimitHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::method_check_AI_alarm_hys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -160,16 +160,16 @@ struct AlarmLimit {
     std::int32_t defaultValue = 0;
 };
 constexpr AlarmLimit kAlarmLimits[] = {
-    {.offset = ai::AI_hi_hi_lim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
-    {.offset = ai::AI_hi_lim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
-    {.offset = ai::AI_lo_lim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
-    {.offset = ai::AI_lo_lo_lim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::AI_hi_hi_lim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::AI_hi_lim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::AI_lo_lim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::AI_lo_lo_lim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
 
 void alarmLimit(VariableForm& v) {
     const AlarmLimit& limit = kAlarmLimits[v.row()];
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({ai::family.id(v.instance(), ai::method_check_AI_alarm_hys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -185,16 +185,16 @@ struct AlarmReport {
     const char* valueHelp = "";
 };
 constexpr AlarmReport kAlarmReports[] = {
-    {.stateOffset = ai::AI_hi_hi_alm_state, .valueOffset = ai::AI_hi_hi_alm_value, .stateHelp = texts::kUpperAlarmStatusHelp,
+    {.stateOffset = analog_input_block::AI_hi_hi_alm_state, .valueOffset = analog_input_block::AI_hi_hi_alm_value, .stateHelp = texts::kUpperAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kUpperLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kUpperAlarmValueHelp},
-    {.stateOffset = ai::AI_hi_alm_state, .valueOffset = ai::AI_hi_alm_value, .stateHelp = texts::kUpperWarningStatusHelp,
+    {.stateOffset = analog_input_block::AI_hi_alm_state, .valueOffset = analog_input_block::AI_hi_alm_value, .stateHelp = texts::kUpperWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kUpperLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kUpperWarningValueHelp},
-    {.stateOffset = ai::AI_lo_alm_state, .valueOffset = ai::AI_lo_alm_value, .stateHelp = texts::kLowerWarningStatusHelp,
+    {.stateOffset = analog_input_block::AI_lo_alm_state, .valueOffset = analog_input_block::AI_lo_alm_value, .stateHelp = texts::kLowerWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kLowerLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kLowerWarningValueHelp},
-    {.stateOffset = ai::AI_lo_lo_alm_state, .valueOffset = ai::AI_lo_lo_alm_value, .stateHelp = texts::kLowerAlarmStatusHelp,
+    {.stateOffset = analog_input_block::AI_lo_lo_alm_state, .valueOffset = analog_input_block::AI_lo_lo_alm_value, .stateHelp = texts::kLowerAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kLowerLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
@@ -232,21 +232,21 @@ void simulationEnabled(VariableForm& v) {
 
 // The parameters with a function of their own, each for its member of every block.
 constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(ai::family, ai::AI_st_rev, asVariable<staticRevision>),
-    bindFamily(ai::family, ai::AI_tag_desc, asVariable<tagDescription>),
-    bindFamily(ai::family, ai::AI_target_mode, asVariable<targetMode>),
-    bindFamily(ai::family, ai::AI_actual_mode, asVariable<actualMode>),
-    bindFamily(ai::family, ai::AI_out_value, asVariable<outputValue>),
-    bindFamily(ai::family, ai::AI_out_status, asVariable<outputStatus>),
-    bindFamily(ai::family, ai::AI_out_scale_unit, asVariable<outScaleUnit>),
-    bindFamily(ai::family, ai::AI_out_scale_decimalpoint, asVariable<outScaleDecimalPoint>),
-    bindFamily(ai::family, ai::AI_pv_ftime, asVariable<filterTime>),
-    bindFamily(ai::family, ai::AI_FSafeType, asVariable<failSafeType>),
-    bindFamily(ai::family, ai::AI_FSafeValue, asVariable<failSafeValue>),
-    bindFamily(ai::family, ai::AI_alarm_hys, asVariable<alarmHysteresis>),
-    bindFamily(ai::family, ai::AI_simulate_value, asVariable<simulateValue>),
-    bindFamily(ai::family, ai::AI_simulate_status, asVariable<simulateStatus>),
-    bindFamily(ai::family, ai::AI_simulation_enabled, asVariable<simulationEnabled>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_st_rev, asVariable<staticRevision>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_tag_desc, asVariable<tagDescription>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_target_mode, asVariable<targetMode>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_actual_mode, asVariable<actualMode>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_value, asVariable<outputValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_status, asVariable<outputStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_unit, asVariable<outScaleUnit>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_decimalpoint, asVariable<outScaleDecimalPoint>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_pv_ftime, asVariable<filterTime>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_FSafeType, asVariable<failSafeType>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_FSafeValue, asVariable<failSafeValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_alarm_hys, asVariable<alarmHysteresis>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulate_value, asVariable<simulateValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulate_status, asVariable<simulateStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulation_enabled, asVariable<simulationEnabled>),
 });
 
 // Those above, then the table rows: each row's member of every block, with its row.
@@ -257,21 +257,21 @@ constexpr auto kCalculators = [] {
     std::size_t at = 0;
     for (const Binding<AttributeCalculator>& binding : kSingleBindings) all[at++] = binding;
     for (std::size_t r = 0; r < std::size(kRangeValues); ++r)
-        all[at++] = bindFamily(ai::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(analog_input_block::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(static_cast<std::int32_t>(r));
     for (std::size_t r = 0; r < std::size(kAlarmLimits); ++r)
-        all[at++] = bindFamily(ai::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(analog_input_block::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(static_cast<std::int32_t>(r));
     for (std::size_t r = 0; r < std::size(kAlarmReports); ++r) {
         const auto row = static_cast<std::int32_t>(r);
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(row);
-        all[at++] = bindFamily(ai::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(row);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(row);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(row);
     }
     return all;
 }();
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<ai::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
-                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<ai::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
+constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
+                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // --- List selectors AILSInputValue and AILSInputValue_1 .. _20 ---------------------------------
 
@@ -59,15 +59,15 @@ void outputStatus(VariableForm& v) {
     v.unsignedType(1, true).range(0, 255);
 }
 
-constexpr std::int32_t kBlocks = ai::family.count;
+constexpr std::int32_t kBlocks = analog_input_block::family.count;
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::AILSInputValue, asVariable<plainListSelector>),
-    bindEvery(ai::inputSelector(1), ai::inputSelector(kBlocks), 1, asVariable<blockListSelector>),
+    bindEvery(analog_input_block::inputSelector(1), analog_input_block::inputSelector(kBlocks), 1, asVariable<blockListSelector>),
     bindOne(ids::AIOutValue_AIOut, asVariable<outputValue>),
     bindOne(ids::AIOutStatus_AIOut, asVariable<outputStatus>),
-    bindEvery(ai::outValueShown(1), ai::outValueShown(kBlocks), 1, asVariable<outputValue>),
-    bindEvery(ai::outStatusShown(1), ai::outStatusShown(kBlocks), 1, asVariable<outputStatus>),
+    bindEvery(analog_input_block::outValueShown(1), analog_input_block::outValueShown(kBlocks), 1, asVariable<outputValue>),
+    bindEvery(analog_input_block::outStatusShown(1), analog_input_block::outStatusShown(kBlocks), 1, asVariable<outputStatus>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

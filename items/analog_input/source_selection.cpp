@@ -19,7 +19,7 @@
 namespace items::analog_input {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 using inputs::kSourceLists;
 using inputs::SourceList;
 
@@ -74,7 +74,7 @@ void numberedSource(VariableForm& v) {
     const std::int32_t k = v.instance();
     v.classes({14}).label(kSourceLabel).handling({Read, Write});
     v.enumType(2, 0).defaultValue(k <= 10 ? inputs::levelCode(k) : inputs::kNoSourceCode);
-    const std::size_t list = inputs::selectedList(v, ai::inputSelector(k), kSourceLists.size());
+    const std::size_t list = inputs::selectedList(v, analog_input_block::inputSelector(k), kSourceLists.size());
     if (list < kSourceLists.size()) inputs::offerSources(v, kSourceLists[list], kSensorTexts);
     v.postWriteActions({ids::avoid_W103});
 }
@@ -90,7 +90,7 @@ void plainSource(VariableForm& v) {
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::AIInputSource, asVariable<plainSource>),
-    bindEvery(ai::inputSource(1), ai::inputSource(ai::family.count), 1, asVariable<numberedSource>),
+    bindEvery(analog_input_block::inputSource(1), analog_input_block::inputSource(analog_input_block::family.count), 1, asVariable<numberedSource>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -9,7 +9,7 @@
 namespace items::device {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 constexpr std::int32_t kPhysical = 0;
 constexpr std::int32_t kFunction = 2;
@@ -40,7 +40,7 @@ CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::profile_phys_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
-    bindFamily(ai::family, 0, asCalculator(&analogInputBlock, catalogue::Kind::Block)),
+    bindFamily(analog_input_block::family, 0, asCalculator(&analogInputBlock, catalogue::Kind::Block)),
     bindOne(ids::function_block_1, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kFunctionRow),
     bindOne(ids::physical_block, asCalculator(&fixedBlock, catalogue::Kind::Block)).withRow(kPhysicalRow),
 });

@@ -526,7 +526,7 @@ void syncGsmModem(VariableForm& v) {
 
 // Each block kind has three variables: the count the device reports, the module's local twin
 // (class 12, writable) and the diagnostic twin a separate command reads.
-namespace counts = families::block_count;
+namespace block_count = families::block_count;
 constexpr std::int32_t kNoAction = 0;
 
 struct BlockKind {
@@ -566,7 +566,7 @@ constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.label = "Number of SX blocks", .countPostRead = ids::post_read_RBActualNumberOfSXBlocks},
     {.label = "Number of AX blocks", .countPostRead = ids::post_read_RBActualNumberOfAXBlocks},
 });
-static_assert(kBlockKinds.size() == static_cast<std::size_t>(counts::family.count));
+static_assert(kBlockKinds.size() == static_cast<std::size_t>(block_count::family.count));
 
 const BlockKind& blockKindOf(const VariableForm& v) { return kBlockKinds[static_cast<std::size_t>(v.instance() - 1)]; }
 
@@ -740,9 +740,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Start-up flags and block counts.
     bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsRow),
     bindOne(ids::RBSyncGSMModem, asVariable<syncGsmModem>),
-    bindFamily(counts::family, counts::count, asVariable<blockCount>),
-    bindFamily(counts::family, counts::local, asVariable<localBlockCount>),
-    bindFamily(counts::family, counts::diagnostic, asVariable<diagnosticBlockCount>),
+    bindFamily(block_count::family, block_count::count, asVariable<blockCount>),
+    bindFamily(block_count::family, block_count::local, asVariable<localBlockCount>),
+    bindFamily(block_count::family, block_count::diagnostic, asVariable<diagnosticBlockCount>),
     bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksRow),
     // Device flags, device tag and order code.
     bindEvery(ids::RBVAStandard, ids::RBVARTCAvailable, 1, asVariable<deviceFlag>),

@@ -9,7 +9,7 @@
 namespace items::device {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // A menu listing one menu of every analog-input block, block 1 first: the block's menu at `offset`.
 struct BlockMenus {
@@ -18,10 +18,10 @@ struct BlockMenus {
 };
 constexpr auto kBlockMenus = std::to_array<BlockMenus>({
     {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
-     .offset = ai::Menu_AI_diagnostics},
+     .offset = analog_input_block::Menu_AI_diagnostics},
     {.head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
               .place = AccessPlace::AfterLabel},
-     .offset = ai::Menu_AI_alarm},
+     .offset = analog_input_block::Menu_AI_alarm},
 });
 constexpr std::int32_t kDiagnosticsRow = 0;
 constexpr std::int32_t kAlarmRow = 1;
@@ -29,7 +29,7 @@ constexpr std::int32_t kAlarmRow = 1;
 void blockMenus(MenuForm& m) {
     const BlockMenus& row = kBlockMenus[m.row()];
     m.head(row.head);
-    for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, row.offset));
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, row.offset));
 }
 
 constexpr auto kHeaderEntries = std::to_array<EntryRow>({{.id = ids::DeviceNameLocal}});

@@ -24,11 +24,11 @@
 namespace items::device {
 namespace {
 
-namespace ai = families::analog_input_block;
-namespace counts = families::block_count;
-namespace lc = families::level_channel;
-namespace lin = families::linearisation_table;
-namespace sc = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
+namespace block_count = families::block_count;
+namespace level_channel = families::level_channel;
+namespace linearisation_table = families::linearisation_table;
+namespace sensor_channel = families::sensor_channel;
 
 constexpr std::int32_t kWrongDevice = 3;  // __LWR__DTMOnlineState: "Wrong Device"
 
@@ -36,11 +36,11 @@ constexpr std::int32_t kWrongDevice = 3;  // __LWR__DTMOnlineState: "Wrong Devic
 
 // Feature n's device and offline variables: instance n of the family
 // (definitions/families/order_code_feature.h).
-namespace order_code = families::order_code_feature;
-namespace position = order_code::feature;  // a feature by its position in the order code
-constexpr const Family& kFeatures = order_code::family;
-constexpr std::int32_t kDeviceFeature = order_code::device;
-constexpr std::int32_t kLocalFeature = order_code::local;
+namespace order_code_feature = families::order_code_feature;
+namespace position = order_code_feature::feature;  // a feature by its position in the order code
+constexpr const Family& kFeatures = order_code_feature::family;
+constexpr std::int32_t kDeviceFeature = order_code_feature::device;
+constexpr std::int32_t kLocalFeature = order_code_feature::local;
 
 constexpr std::int32_t deviceFeature(std::int32_t n) { return kFeatures.id(n, kDeviceFeature); }
 constexpr std::int32_t localFeature(std::int32_t n) { return kFeatures.id(n, kLocalFeature); }
@@ -206,11 +206,11 @@ void startPolling(MethodRun& run) {
     struct Polled {
         std::int32_t value, pollSwitch, savedCopy, counter;
     };
-    const Polled full{lc::family.id(k, lc::LEFullValue), lc::polling.id(k, lc::poll::pollFullValue),
-                      lc::polling.id(k, lc::poll::fullValueDiagnostics), lc::polling.id(k, lc::poll::cyclesForFullValue)};
-    const Polled empty{lc::family.id(k, lc::LEEmptyValue), lc::polling.id(k, lc::poll::pollEmptyValue),
-                       lc::polling.id(k, lc::poll::emptyValueDiagnostics),
-                       lc::polling.id(k, lc::poll::cyclesForEmptyValue)};
+    const Polled full{level_channel::family.id(k, level_channel::LEFullValue), level_channel::polling.id(k, level_channel::poll::pollFullValue),
+                      level_channel::polling.id(k, level_channel::poll::fullValueDiagnostics), level_channel::polling.id(k, level_channel::poll::cyclesForFullValue)};
+    const Polled empty{level_channel::family.id(k, level_channel::LEEmptyValue), level_channel::polling.id(k, level_channel::poll::pollEmptyValue),
+                       level_channel::polling.id(k, level_channel::poll::emptyValueDiagnostics),
+                       level_channel::polling.id(k, level_channel::poll::cyclesForEmptyValue)};
     for (const Polled& p : {full, empty}) {
         run.copyValue(p.savedCopy, p.value);
         run.putLongValue(p.counter, 0);
@@ -227,11 +227,11 @@ struct EditTransfer {
     std::int32_t writeCommand = 0;    // channel 1's write command
 };
 constexpr auto kEditTransfers = std::to_array<EditTransfer>({
-    {.field = sc::USClearMinMaxMeasuredTemp,
-     .deviceVariable = sc::USClearMinMaxMeasuredTemp_DEVICE,
+    {.field = sensor_channel::USClearMinMaxMeasuredTemp,
+     .deviceVariable = sensor_channel::USClearMinMaxMeasuredTemp_DEVICE,
      .writeCommand = ids::write_USClearMinMaxMeasuredTemp_1_DEVICE},
-    {.field = sc::USRecordMapToDo_LOCAL,
-     .deviceVariable = sc::USRecordMapToDo,
+    {.field = sensor_channel::USRecordMapToDo_LOCAL,
+     .deviceVariable = sensor_channel::USRecordMapToDo,
      .writeCommand = ids::write_USRecordMapToDo_1},
 });
 constexpr std::int32_t kClearMinMaxRow = 0;
@@ -240,54 +240,54 @@ constexpr std::int32_t kRecordMapRow = 1;
 void editTransfer(MethodRun& run) {
     const EditTransfer& transfer = kEditTransfers[run.row()];
     const std::int32_t k = run.instance();
-    const std::int32_t field = sc::family.id(k, transfer.field);
-    run.copyValue(sc::family.id(k, transfer.deviceVariable), field);
+    const std::int32_t field = sensor_channel::family.id(k, transfer.field);
+    run.copyValue(sensor_channel::family.id(k, transfer.deviceVariable), field);
     run.putIntValue(field, 0);
     run.commitValues();
-    run.sendWriteCommand(sc::commands.id(k, transfer.writeCommand - sc::commands.first));
+    run.sendWriteCommand(sensor_channel::commands.id(k, transfer.writeCommand - sensor_channel::commands.first));
 }
 
 // --- block counts -------------------------------------------------------------------------------
 
 // The kinds in the order of the post-read methods, AI first; the post-edit methods of the local
 // copies follow the first six of them.
-constexpr auto kPostReadKinds = std::to_array<counts::Kind>({counts::AI, counts::CO, counts::US, counts::SY, counts::LE,
-                                                             counts::DY, counts::BI, counts::XT, counts::SV, counts::AV,
-                                                             counts::SX, counts::AX});
+constexpr auto kPostReadKinds = std::to_array<block_count::Kind>({block_count::AI, block_count::CO, block_count::US, block_count::SY, block_count::LE,
+                                                             block_count::DY, block_count::BI, block_count::XT, block_count::SV, block_count::AV,
+                                                             block_count::SX, block_count::AX});
 static_assert(ids::post_read_RBActualNumberOfAXBlocks - ids::post_read_RBActualNumberOfAIBlocks + 1 ==
               static_cast<std::int32_t>(kPostReadKinds.size()));
 
-constexpr std::int32_t countOf(counts::Kind kind) { return counts::family.id(kind, counts::count); }
-constexpr std::int32_t localCopyOf(counts::Kind kind) { return counts::family.id(kind, counts::local); }
+constexpr std::int32_t countOf(block_count::Kind kind) { return block_count::family.id(kind, block_count::count); }
+constexpr std::int32_t localCopyOf(block_count::Kind kind) { return block_count::family.id(kind, block_count::local); }
 
 // Post-read: the local copy takes the device's count.
 void postReadBlockCount(MethodRun& run) {
-    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    const block_count::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
     run.copyValue(localCopyOf(kind), countOf(kind));
     run.commitValues();
 }
 // Post-edit of a local copy: the device-side count takes the edited value.
 void postEditBlockCount(MethodRun& run) {
-    const counts::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
+    const block_count::Kind kind = kPostReadKinds[static_cast<std::size_t>(run.instance() - 1)];
     run.copyValue(countOf(kind), localCopyOf(kind));
     run.commitValues();
 }
 
 // The seven kinds the order-code methods handle, in their order, with the count's read command.
 struct CountedKind {
-    counts::Kind kind = counts::US;
+    block_count::Kind kind = block_count::US;
     std::int32_t readCommand = 0;
 };
 constexpr auto kOrderCodeKinds = std::to_array<CountedKind>({
-    {.kind = counts::US, .readCommand = ids::read_RBActualNumberOfUSBlocks},
-    {.kind = counts::CO, .readCommand = ids::read_RBActualNumberOfCOBlocks},
-    {.kind = counts::LE, .readCommand = ids::read_RBActualNumberOfLEBlocks},
-    {.kind = counts::DY, .readCommand = ids::read_RBActualNumberOfDYBlocks},
-    {.kind = counts::AI, .readCommand = ids::read_RBActualNumberOfAIBlocks},
-    {.kind = counts::BI, .readCommand = ids::read_RBActualNumberOfBIBlocks},
-    {.kind = counts::XT, .readCommand = ids::read_RBActualNumberOfXTBlocks},
+    {.kind = block_count::US, .readCommand = ids::read_RBActualNumberOfUSBlocks},
+    {.kind = block_count::CO, .readCommand = ids::read_RBActualNumberOfCOBlocks},
+    {.kind = block_count::LE, .readCommand = ids::read_RBActualNumberOfLEBlocks},
+    {.kind = block_count::DY, .readCommand = ids::read_RBActualNumberOfDYBlocks},
+    {.kind = block_count::AI, .readCommand = ids::read_RBActualNumberOfAIBlocks},
+    {.kind = block_count::BI, .readCommand = ids::read_RBActualNumberOfBIBlocks},
+    {.kind = block_count::XT, .readCommand = ids::read_RBActualNumberOfXTBlocks},
 });
-constexpr auto kValidatedKinds = std::to_array<counts::Kind>({counts::US, counts::LE, counts::DY});
+constexpr auto kValidatedKinds = std::to_array<block_count::Kind>({block_count::US, block_count::LE, block_count::DY});
 
 // --- customer units -----------------------------------------------------------------------------
 
@@ -298,9 +298,9 @@ constexpr std::int32_t kFromLocalRow = 1;
 
 void customerUnit(MethodRun& run) {
     const std::int32_t k = run.instance();
-    const std::int32_t device = lc::family.id(k, lc::LECustomerUnit16);
-    const std::int32_t local = lin::variables.id(k, lin::customerUnitLocal);
-    if (run.getIntValue(ids::RBActualNumberOfLEBlocks) > lc::blockThreshold(k)) {
+    const std::int32_t device = level_channel::family.id(k, level_channel::LECustomerUnit16);
+    const std::int32_t local = linearisation_table::variables.id(k, linearisation_table::customerUnitLocal);
+    if (run.getIntValue(ids::RBActualNumberOfLEBlocks) > level_channel::blockThreshold(k)) {
         if (run.row() == static_cast<std::size_t>(kToLocalRow)) {
             run.copyValue(local, device);
         } else {
@@ -350,11 +350,11 @@ void confirmOrderCode(MethodRun& run) {
     const std::int32_t selection = fiveChannels ? 4 : 5;
     run.putIntValue(ids::RBActualNumberOfLEBlocks, channels);
     run.putIntValue(ids::RBActualNumberOfUSBlocks, channels);
-    for (std::int32_t k = 1; k <= channels; ++k) run.putIntValue(lc::family.id(k, lc::LELSSensorValue), selection);
-    for (std::int32_t k = 1; k <= ai::family.count; ++k) run.putIntValue(ai::inputSelector(k), selection);
+    for (std::int32_t k = 1; k <= channels; ++k) run.putIntValue(level_channel::family.id(k, level_channel::LELSSensorValue), selection);
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) run.putIntValue(analog_input_block::inputSelector(k), selection);
     run.putIntValue(ids::DYLSBlockInput_1, selection);
     if (fiveChannels)
-        for (std::int32_t k = 6; k <= 10; ++k) run.putLongValue(ai::inputSource(k), 0);
+        for (std::int32_t k = 6; k <= 10; ++k) run.putLongValue(analog_input_block::inputSource(k), 0);
 
     for (const std::int32_t n : {position::approval, position::housing, position::operation, position::powersupply,
                                  position::levelinputs, position::language, position::customerspecific})
@@ -399,10 +399,10 @@ void validateDevice(MethodRun& run) {
         run.sendReadCommand(ids::read_RBOrderCode23);
         passVariable(run, ids::RBOrderCode23);
         run.commitValues();
-        for (std::int32_t k = 1; k <= lc::family.count; ++k) passVariable(run, lc::family.id(k, lc::LELSSensorValue));
-        for (std::int32_t k = 1; k <= 10; ++k) passVariable(run, ai::inputSelector(k));
+        for (std::int32_t k = 1; k <= level_channel::family.count; ++k) passVariable(run, level_channel::family.id(k, level_channel::LELSSensorValue));
+        for (std::int32_t k = 1; k <= 10; ++k) passVariable(run, analog_input_block::inputSelector(k));
         passVariable(run, ids::DYLSBlockInput_1);
-        for (const counts::Kind kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
+        for (const block_count::Kind kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
         run.commitValues();
         for (std::int32_t n = 1; n <= kFeatures.count; ++n) run.copyValue(localFeature(n), deviceFeature(n));
         run.commitValues();
@@ -443,9 +443,9 @@ void postEditLockingCode(MethodRun& run) {
 // Every level channel the device has and that linearises gets the device's distance unit.
 void postEditDistanceUnit(MethodRun& run) {
     const std::int32_t channels = run.getIntValue(ids::RBActualNumberOfLEBlocks);
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (channels > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) != level::table_values::kLinearisationNone)
-            run.copyValue(lc::family.id(k, lc::LEDistanceUnit16), ids::RBDistanceUnit16);
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
+        if (channels > k - 1 && run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != level::table_values::kLinearisationNone)
+            run.copyValue(level_channel::family.id(k, level_channel::LEDistanceUnit16), ids::RBDistanceUnit16);
     }
     run.commitValues();
 }
@@ -485,9 +485,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(kFeatures, kLocalFeature, asVariable<feature>).withRow(kLocalFeatureRow),
     bindOne(ids::post_edit_RBResetCode_999, asMethod<unlabelled>).withRow(kOnlineRow),
     // Channel methods: clear min/max and record map (order A) beside start_polling_k (order B).
-    bindEvery(sc::methods.first, sc::methods.last(sc::method::postEditRecordMap), 1, asMethod<unlabelled>)
+    bindEvery(sensor_channel::methods.first, sensor_channel::methods.last(sensor_channel::method::postEditRecordMap), 1, asMethod<unlabelled>)
         .withRow(kOnlineRow),
-    bindFamily(sc::methods, sc::method::startPolling, asMethod<startPollingAttributes>).replacing(),
+    bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethod<startPollingAttributes>).replacing(),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1, asMethod<unlabelled>)
         .withRow(kOnlineRow),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
@@ -505,15 +505,15 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
-    bindFamily(sc::methods, sc::method::startPolling, asMethodBody<startPolling>),
-    bindFamily(sc::methods, sc::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMaxRow),
-    bindFamily(sc::methods, sc::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMapRow),
+    bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethodBody<startPolling>),
+    bindFamily(sensor_channel::methods, sensor_channel::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMaxRow),
+    bindFamily(sensor_channel::methods, sensor_channel::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMapRow),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1,
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
               asMethodBody<postEditBlockCount>),
-    bindFamily(lin::customerUnitMethods, lin::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocalRow),
-    bindFamily(lin::customerUnitMethods, lin::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocalRow),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocalRow),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocalRow),
     bindOne(ids::m_syncFamilyToHeader, asMethodBody<syncFamilyToHeader>),
     bindOne(ids::ConfirmOrderCode, asMethodBody<confirmOrderCode>),
     bindOne(ids::LWR_ValidateDevice, asMethodBody<validateDevice>),

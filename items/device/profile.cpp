@@ -14,7 +14,7 @@
 namespace items::device {
 namespace {
 
-namespace ai = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // --- Menus ------------------------------------------------------------------------------------
 
@@ -66,7 +66,7 @@ constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Usci
 
 void profileTabOutput(MenuForm& m) {
     m.head(kOutputTab);
-    for (std::int32_t k = 1; k <= ai::family.count; ++k) m.item(ai::family.id(k, ai::MenuAI));
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, analog_input_block::MenuAI));
 }
 
 // --- Enumerators of the block parameters ------------------------------------------------------

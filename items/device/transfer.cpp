@@ -23,9 +23,9 @@
 namespace items::device {
 namespace {
 
-namespace counts = families::block_count;
-namespace lc = families::level_channel;
-namespace lin = families::linearisation_table;
+namespace block_count = families::block_count;
+namespace level_channel = families::level_channel;
+namespace linearisation_table = families::linearisation_table;
 
 // --- Diagnostic items and transfer state -----------------------------------------------------
 
@@ -60,11 +60,11 @@ void methAbortBody(MethodRun& run) {
 
 // Level channel k's command whose channel-1 twin is `channel1Command`.
 constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command) {
-    return lc::commands.id(k, channel1Command - lc::commands.first);
+    return level_channel::commands.id(k, channel1Command - level_channel::commands.first);
 }
 // The linearisation tool's status and progress of level channel k's table.
-constexpr std::int32_t toolStatus(std::int32_t k) { return lin::variables.id(k, lin::statusCallback); }
-constexpr std::int32_t toolProgress(std::int32_t k) { return lin::variables.id(k, lin::progressCallback); }
+constexpr std::int32_t toolStatus(std::int32_t k) { return linearisation_table::variables.id(k, linearisation_table::statusCallback); }
+constexpr std::int32_t toolProgress(std::int32_t k) { return linearisation_table::variables.id(k, linearisation_table::progressCallback); }
 
 // Linearisation-tool states a transfer method moves a table channel through.
 enum ToolStatus : std::int32_t {
@@ -95,10 +95,10 @@ void preReadBody(MethodRun& run) {
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     run.putIntValue(ids::is_UploadActive, 1);
     run.commitValues();
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
         run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
+        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable) continue;
         run.putLongValue(toolProgress(k), 0);
         run.putLongValue(toolStatus(k), Idle);
         run.commitValues();
@@ -117,11 +117,11 @@ void preReadBody(MethodRun& run) {
 // reporting the progress, then marks the offline order code available and the upload finished.
 void postReadBody(MethodRun& run) {
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
-        if (run.getIntValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable) continue;
-        for (std::int32_t point = 0; point < lin::kPoints; ++point) {
-            run.sendReadCommand(lin::pointCommands.id(k, lin::readPoint(point)));
+        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable) continue;
+        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) {
+            run.sendReadCommand(linearisation_table::pointCommands.id(k, linearisation_table::readPoint(point)));
             run.putLongValue(toolProgress(k), point + 1);
             run.commitValues();
         }
@@ -182,15 +182,15 @@ constexpr const char kNoOrderCode[] =
 // diagnostic copy, compared with the module's local copy, and the kind's name in the message when
 // they differ.
 struct BlockKind {
-    counts::Kind kind = counts::US;
+    block_count::Kind kind = block_count::US;
     std::int32_t read = 0;  // the diagnostic read command
     const char* name = "";
 };
 constexpr auto kBlockKinds = std::to_array<BlockKind>({
-    {.kind = counts::US, .read = ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC, .name = "US"},
-    {.kind = counts::LE, .read = ids::read_RBActualNumberOfLEBlocks_DIAGNOSTIC, .name = "LE"},
-    {.kind = counts::DY, .read = ids::read_RBActualNumberOfDYBlocks_DIAGNOSTIC, .name = "DY"},
-    {.kind = counts::AI, .read = ids::read_RBActualNumberOfAIBlocks_DIAGNOSTIC, .name = "AI"},
+    {.kind = block_count::US, .read = ids::read_RBActualNumberOfUSBlocks_DIAGNOSTIC, .name = "US"},
+    {.kind = block_count::LE, .read = ids::read_RBActualNumberOfLEBlocks_DIAGNOSTIC, .name = "LE"},
+    {.kind = block_count::DY, .read = ids::read_RBActualNumberOfDYBlocks_DIAGNOSTIC, .name = "DY"},
+    {.kind = block_count::AI, .read = ids::read_RBActualNumberOfAIBlocks_DIAGNOSTIC, .name = "AI"},
 });
 
 // The message of each kind, the kind's name in both languages, built at compile time.
@@ -237,9 +237,9 @@ struct PreparationLocals {
 // differ from the module's configuration, prepares the linearisation tool of each table channel,
 // then saves the device's locking code, unlocks the device and marks the download active.
 void preWriteBody(MethodRun& run) {
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        run.putLongValue(lc::polling.id(k, lc::poll::pollEmptyValue), 0);
-        run.putLongValue(lc::polling.id(k, lc::poll::pollFullValue), 0);
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
+        run.putLongValue(level_channel::polling.id(k, level_channel::poll::pollEmptyValue), 0);
+        run.putLongValue(level_channel::polling.id(k, level_channel::poll::pollFullValue), 0);
     }
     run.commitValues();
     run.putIntValue(ids::local_abort, 0);
@@ -258,16 +258,16 @@ void preWriteBody(MethodRun& run) {
     for (std::size_t i = 0; i < kBlockKinds.size(); ++i) {
         const BlockKind& kind = kBlockKinds[i];
         run.sendReadCommand(kind.read);
-        locals.source = run.getIntValue(counts::family.id(kind.kind, counts::diagnostic));
-        locals.target = run.getIntValue(counts::family.id(kind.kind, counts::local));
+        locals.source = run.getIntValue(block_count::family.id(kind.kind, block_count::diagnostic));
+        locals.target = run.getIntValue(block_count::family.id(kind.kind, block_count::local));
         if (locals.source != locals.target) refuseDownload(run, locals, kMismatchMessages[i].c_str());
     }
 
     locals.localAbort = run.getIntValue(ids::local_abort);
     locals.levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         if (locals.localAbort == 0 && locals.levelBlocks > k - 1 &&
-            run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable) {
+            run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) == kLinearisationByTable) {
             putCommitted(run, toolStatus(k), Idle);
             putCommitted(run, toolStatus(k), EntryPreDownload);
             putCommitted(run, toolProgress(k), 0);
@@ -293,28 +293,28 @@ void preWriteBody(MethodRun& run) {
 // table status, with the channel's linearisation-tool status and progress along the way.
 void sendTable(MethodRun& run, std::int32_t k) {
     putCommitted(run, toolStatus(k), EntryPostDownload);
-    putCommitted(run, lc::family.id(k, lc::LELinearisation), kLinearisationByTable);
+    putCommitted(run, level_channel::family.id(k, level_channel::LELinearisation), kLinearisationByTable);
     run.sendWriteCommand(levelCommand(k, ids::write_LELinearisation_1));
-    putCommitted(run, lc::family.id(k, lc::LEEdit), kEditManual);
+    putCommitted(run, level_channel::family.id(k, level_channel::LEEdit), kEditManual);
     run.sendWriteCommand(levelCommand(k, ids::write_LEEdit_1));
     run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
     run.sendReadCommand(levelCommand(k, ids::read_LEEdit_1));
-    if (run.getLongValue(lc::family.id(k, lc::LELinearisation)) != kLinearisationByTable ||
-        run.getLongValue(lc::family.id(k, lc::LEEdit)) != kEditManual) {
+    if (run.getLongValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable ||
+        run.getLongValue(level_channel::family.id(k, level_channel::LEEdit)) != kEditManual) {
         putCommitted(run, toolStatus(k), DownloadCanceled);
         run.abort();
     }
-    run.copyValue(lc::family.id(k, lc::LECustomerUnit16), lin::variables.id(k, lin::customerUnitLocal));
+    run.copyValue(level_channel::family.id(k, level_channel::LECustomerUnit16), linearisation_table::variables.id(k, linearisation_table::customerUnitLocal));
     run.commitValues();
     run.sendWriteCommand(levelCommand(k, ids::write_LECustomerUnit16_1));
-    run.addAbortMethod(lin::methods.id(k, lin::abortWriteTableToDevice));
-    for (std::int32_t point = 0; point < lin::kPoints; ++point) {
-        run.sendWriteCommand(lin::pointCommands.id(k, lin::writePoint(point)));
+    run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
+    for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) {
+        run.sendWriteCommand(linearisation_table::pointCommands.id(k, linearisation_table::writePoint(point)));
         putCommitted(run, toolProgress(k), point + 1);
     }
-    run.removeAbortMethod(lin::methods.id(k, lin::abortWriteTableToDevice));
+    run.removeAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
     putCommitted(run, toolStatus(k), PreActivate);
-    putCommitted(run, lc::family.id(k, lc::LEStatusTable), kTableEnabled);
+    putCommitted(run, level_channel::family.id(k, level_channel::LEStatusTable), kTableEnabled);
     run.sendWriteCommand(levelCommand(k, ids::write_LEStatusTable_1));
     putCommitted(run, toolStatus(k), PostActivate);
     putCommitted(run, toolProgress(k), 0);
@@ -329,8 +329,8 @@ void postWriteBody(MethodRun& run) {
     run.commitValues();
     const std::int32_t aborted = run.getIntValue(ids::local_abort);
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
-    for (std::int32_t k = 1; k <= lc::family.count; ++k) {
-        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(lc::family.id(k, lc::LELinearisation)) == kLinearisationByTable)
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
+        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) == kLinearisationByTable)
             sendTable(run, k);
     }
     if (aborted != 0) return;
@@ -345,9 +345,9 @@ void postWriteBody(MethodRun& run) {
 // The last 640 items of both lists: the linearisation points of the ten level channels, channel
 // by channel, first the 32 levels LEInputLevelManual_k_i, then the 32 volumes LE_InputVolume_k_i.
 void linearisationPoints(MenuForm& m) {
-    for (std::int32_t k = 1; k <= lin::kTables; ++k) {
-        for (std::int32_t point = 0; point < lin::kPoints; ++point) m.item(lin::pointVariables.id(k, lin::xValue(point)));
-        for (std::int32_t point = 0; point < lin::kPoints; ++point) m.item(lin::pointVariables.id(k, lin::yValue(point)));
+    for (std::int32_t k = 1; k <= linearisation_table::kTables; ++k) {
+        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(point)));
+        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(point)));
     }
 }
 

@@ -24,7 +24,7 @@
 namespace items::display {
 namespace {
 
-namespace di = families::display_input;
+namespace display_input = families::display_input;
 
 // ---------------------------------------------------------------------------------------------
 // Selection on a current value: the selector is read once; the lists are compared in order
@@ -59,8 +59,8 @@ constexpr inputs::SensorTexts kSensorTexts{.temperatures = kTemperatureTexts, .d
 // Displayed values N = 1-10: DYInputNSource_1 and DYInputNText_1.
 
 constexpr auto kValueLabels =
-    text::numbered<di::family.count, 96>("|en|value #|de|Wert #|es|valor #|it|valore #|nl|Waarde #|fr|valeur #");
-constexpr auto kCustomTextLabels = text::numbered<di::family.count, 112>(
+    text::numbered<display_input::family.count, 96>("|en|value #|de|Wert #|es|valor #|it|valore #|nl|Waarde #|fr|valeur #");
+constexpr auto kCustomTextLabels = text::numbered<display_input::family.count, 112>(
     "|en|cust. text #|de|Freitext #|es|texto cliente #|it|testo libero #|nl|vrije text #|fr|Texte libre #");
 
 // The source of value N: the input sources the selector allows; by default level N.
@@ -257,8 +257,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DYDisplayModeWithBargraph_1, asVariable<displayMode>),
     bindOne(ids::DYChangeTime_1, asVariable<changeTime>),
     bindOne(kSwitches[2].id, asVariable<twoEntrySwitch>).withRow(2),
-    bindFamily(di::family, di::DYInputSource_1, asVariable<inputSource>),
-    bindFamily(di::family, di::DYInputText_1, asVariable<inputText>),
+    bindFamily(display_input::family, display_input::DYInputSource_1, asVariable<inputSource>),
+    bindFamily(display_input::family, display_input::DYInputText_1, asVariable<inputText>),
     bindOne(ids::DYLSBlockInput_1, asVariable<blockInputSelector>),
     bindOne(ids::DYLSDisplayMode_1, asVariable<displayModeSelector>),
     bindEvery(ids::DYVAStandard_1, ids::DYVAChangeTime_1, 1, asVariable<availabilityFlag>),

@@ -17,8 +17,8 @@
 namespace items::inputs {
 namespace {
 
-namespace ai = families::analog_input_block;
-namespace lc = families::level_channel;
+namespace analog_input_block = families::analog_input_block;
+namespace level_channel = families::level_channel;
 
 // The helper's attribute set by its kind: the type's size, and whether it gets read and write
 // handling.
@@ -54,18 +54,18 @@ constexpr Binding<AttributeCalculator> everyMember(const Family& family, std::in
 // follow their group's one-byte rule and replace it. Analog-input block k: pardAnalogInput_Ik_m
 // (m 1-5). Then par_Block_LE_I10 .. pardSensManageSens1_I10, one byte each.
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    everyMember(lc::linearisationSetupHelpers, kByte),
-    bindEvery(lc::noSensor(1), lc::noSensor(lc::family.count), 1, kHelper).withRow(kWord),
-    everyMember(lc::basicSetupHelpers, kByte),
-    bindFamily(lc::basicSetupHelpers, 0, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_1_Ik
-    bindFamily(lc::basicSetupHelpers, 1, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_2_Ik
-    bindFamily(lc::basicSetupHelpers, 5, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_6_Ik
-    everyMember(ai::validityHelpers, kHandledByte),
+    everyMember(level_channel::linearisationSetupHelpers, kByte),
+    bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1, kHelper).withRow(kWord),
+    everyMember(level_channel::basicSetupHelpers, kByte),
+    bindFamily(level_channel::basicSetupHelpers, 0, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_1_Ik
+    bindFamily(level_channel::basicSetupHelpers, 1, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_2_Ik
+    bindFamily(level_channel::basicSetupHelpers, 5, kHelper).withRow(kWord).replacing(),  // parDVPBasicSetup3_6_Ik
+    everyMember(analog_input_block::validityHelpers, kHandledByte),
     bindEvery(ids::par_Block_LE_I10, ids::pardSensManageSens1_I10, 1, kHelper).withRow(kByte),
 });
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = validAtAllTimesInEvery<ai::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
+constexpr auto kAlwaysValid = validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
 
 }  // namespace
 

@@ -20,8 +20,8 @@
 namespace items::inputs {
 namespace {
 
-namespace sc = families::sensor_channel;
-namespace cb = families::calculation_block;
+namespace sensor_channel = families::sensor_channel;
+namespace calculation_block = families::calculation_block;
 
 // --- The sensor input-list collections --------------------------------------------------------
 
@@ -36,24 +36,24 @@ struct ListMember {
 };
 
 constexpr ListMember kListMembers[] = {
-    {.key = "POS24", .offset = sc::USSensorDetectionMode},
-    {.key = "POS25", .offset = sc::USIdentifiedSensorType},
-    {.key = "POS26", .offset = sc::USTankShapeWithOpenLevel},
-    {.key = "POS27", .offset = sc::USMediumProperty},
-    {.key = "POS28", .offset = sc::USProcessCondLiquidSolid},
-    {.key = "POS30", .offset = sc::USCheckDistance},
-    {.key = "POS31", .offset = sc::USMapRecordDistance_mm},
-    {.key = "POS32", .offset = sc::USRecordMapToDo_LOCAL},
-    {.key = "POS33", .offset = sc::USActivateClearMap},
-    {.key = "POS39", .offset = sc::USSensorValue_mm},
-    {.key = "POS83", .offset = sc::BlockDistanceReadonly_mm},
+    {.key = "POS24", .offset = sensor_channel::USSensorDetectionMode},
+    {.key = "POS25", .offset = sensor_channel::USIdentifiedSensorType},
+    {.key = "POS26", .offset = sensor_channel::USTankShapeWithOpenLevel},
+    {.key = "POS27", .offset = sensor_channel::USMediumProperty},
+    {.key = "POS28", .offset = sensor_channel::USProcessCondLiquidSolid},
+    {.key = "POS30", .offset = sensor_channel::USCheckDistance},
+    {.key = "POS31", .offset = sensor_channel::USMapRecordDistance_mm},
+    {.key = "POS32", .offset = sensor_channel::USRecordMapToDo_LOCAL},
+    {.key = "POS33", .offset = sensor_channel::USActivateClearMap},
+    {.key = "POS39", .offset = sensor_channel::USSensorValue_mm},
+    {.key = "POS83", .offset = sensor_channel::BlockDistanceReadonly_mm},
 };
 
 // The list of sensor channel k, its instance. The no-sensor collection lists those of channel 1,
 // like the sensor 1 collection; a debug collection those of its sensor, like the plain one.
 void sensorInputList(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
-    for (const ListMember& m : kListMembers) c.member(m.key, sc::family.id(c.instance(), m.offset));
+    for (const ListMember& m : kListMembers) c.member(m.key, sensor_channel::family.id(c.instance(), m.offset));
 }
 
 // --- The dynamic instance array ---------------------------------------------------------------
@@ -72,8 +72,8 @@ constexpr const char* kInstanceArrayHelp =
 void dynamicInstanceArray(ItemArrayForm& a) {
     a.emptyLabel().help(kInstanceArrayHelp).newElementSet();
     a.element(kNoSourceCode, ids::var_collection_SensorInputList0_no_sensor);
-    for (std::int32_t n = 1; n <= sc::family.count; ++n) a.element(distanceCode(n), kSensorLists.id(n));
-    for (std::int32_t n = 1; n <= sc::family.count; ++n) a.element(debugCode(n), kDebugLists.id(n));
+    for (std::int32_t n = 1; n <= sensor_channel::family.count; ++n) a.element(distanceCode(n), kSensorLists.id(n));
+    for (std::int32_t n = 1; n <= sensor_channel::family.count; ++n) a.element(debugCode(n), kDebugLists.id(n));
 }
 
 // --- Input enables of the summing and averaging blocks ---------------------------------------
@@ -90,7 +90,7 @@ void inputEnable(VariableForm& v) {
 
 constexpr std::size_t enabledBlocks() {
     std::size_t count = 0;
-    for (const cb::Kind& kind : cb::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
+    for (const calculation_block::Kind& kind : calculation_block::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
     return count;
 }
 
@@ -103,7 +103,7 @@ constexpr auto kCalculators = [] {
     all[at++] = bindOne(ids::var_collection_SensorInputList0_no_sensor, asCollection<sensorInputList>);
     all[at++] = bindFamily(kSensorLists, 0, asCollection<sensorInputList>);
     all[at++] = bindFamily(kDebugLists, 0, asCollection<sensorInputList>);
-    for (const cb::Kind& kind : cb::kKinds)
+    for (const calculation_block::Kind& kind : calculation_block::kKinds)
         for (std::int32_t n = 1; n <= kind.blocks.count; ++n) all[at++] = bindFamily(kind.enables(n), 0, asVariable<inputEnable>);
     return all;
 }();

@@ -30,8 +30,8 @@
 namespace items::level {
 namespace {
 
-namespace sensor = families::sensor_channel;
-namespace level = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace level_channel = families::level_channel;
 
 using Codes = std::span<const std::int32_t>;
 
@@ -39,10 +39,10 @@ constexpr std::int32_t kSensorBlocks = ids::RBActualNumberOfUSBlocks;
 constexpr std::int32_t kLevelBlocks = ids::RBActualNumberOfLEBlocks;
 
 // Sensor channel k's members fill the run up to level channel k's first member.
-constexpr std::int32_t kSensorMembers = level::family.first - sensor::family.first;
-constexpr std::int32_t kLevelMembers = level::USUnfilterdSensorValue_mm + 1;
-static_assert(kSensorMembers == sensor::USDetectionWindow + 1);
-static_assert(kSensorMembers + kLevelMembers == sensor::family.stride);
+constexpr std::int32_t kSensorMembers = level_channel::family.first - sensor_channel::family.first;
+constexpr std::int32_t kLevelMembers = level_channel::USUnfilterdSensorValue_mm + 1;
+static_assert(kSensorMembers == sensor_channel::USDetectionWindow + 1);
+static_assert(kSensorMembers + kLevelMembers == sensor_channel::family.stride);
 
 // Values of the selectors tested below, in the order each rule compares them.
 namespace sensor_values = items::sensor::texts;
@@ -70,13 +70,13 @@ constexpr std::array<std::int32_t, 2> kLowLimits = {level_modes::kLimiterLow, le
 
 // The guard of channel k for a block count: the rule of the family the count belongs to.
 constexpr std::int32_t blockThreshold(std::int32_t blocks, std::int32_t k) {
-    return blocks == kLevelBlocks ? level::blockThreshold(k) : sensor::blockThreshold(k);
+    return blocks == kLevelBlocks ? level_channel::blockThreshold(k) : sensor_channel::blockThreshold(k);
 }
 
 // --- the common rules --------------------------------------------------------------------------
 
-bool sensorGuard(Request& r) { return r.value(kSensorBlocks) > sensor::blockThreshold(r.instance()); }
-bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level::blockThreshold(r.instance()); }
+bool sensorGuard(Request& r) { return r.value(kSensorBlocks) > sensor_channel::blockThreshold(r.instance()); }
+bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level_channel::blockThreshold(r.instance()); }
 
 // --- the exceptions: one row per member whose condition is not its family's common rule ----------
 
@@ -84,7 +84,7 @@ bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level::blockThresho
 enum class Channel : bool { Sensor, Level };
 
 constexpr const Family& familyOf(Channel channel) {
-    return channel == Channel::Sensor ? sensor::family : level::family;
+    return channel == Channel::Sensor ? sensor_channel::family : level_channel::family;
 }
 
 struct Condition {
@@ -131,24 +131,24 @@ bool guardThenSelectorNotIn(Request& r) {
 // manual recognition is started.
 bool identifiedSensorType(Request& r) {
     const std::int32_t k = r.instance();
-    return r.value(kSensorBlocks) > sensor::blockThreshold(k) &&
-           (r.value(sensor::family.id(k, sensor::USSensorDetectionMode)) == sensor_values::kAutomaticDetection ||
-            r.value(sensor::family.id(k, sensor::USSensorDetectManualStart)) == sensor_values::kManualStartStarted);
+    return r.value(kSensorBlocks) > sensor_channel::blockThreshold(k) &&
+           (r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectionMode)) == sensor_values::kAutomaticDetection ||
+            r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectManualStart)) == sensor_values::kManualStartStarted);
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
 bool externalTemperature(Request& r) {
     const std::int32_t k = r.instance();
-    return r.value(sensor::family.id(k, sensor::USVAExtTempFunction)) > 0 &&
-           r.value(kSensorBlocks) > sensor::blockThreshold(k);
+    return r.value(sensor_channel::family.id(k, sensor_channel::USVAExtTempFunction)) > 0 &&
+           r.value(kSensorBlocks) > sensor_channel::blockThreshold(k);
 }
 
 // LELinUnitText_k: a linearisation is chosen and the customer unit is the customer-specific one.
 bool linearisationUnitText(Request& r) {
     const std::int32_t k = r.instance();
-    return r.value(kLevelBlocks) > level::blockThreshold(k) &&
-           r.value(level::family.id(k, level::LELinearisation)) != linearisation::kLinearisationNone &&
-           r.value(level::family.id(k, level::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
+    return r.value(kLevelBlocks) > level_channel::blockThreshold(k) &&
+           r.value(level_channel::family.id(k, level_channel::LELinearisation)) != linearisation::kLinearisationNone &&
+           r.value(level_channel::family.id(k, level_channel::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
 constexpr auto kGuard = asValidity<guard>;
@@ -158,55 +158,55 @@ constexpr auto kSelectorNotIn = asValidity<guardThenSelectorNotIn>;
 
 constexpr auto kConditions = std::to_array<Condition>({
     // sensor channel
-    {.member = sensor::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
-    {.member = sensor::USIdentifiedSensorType_SERVICE, .test = asValidity<identifiedSensorType>},
-    {.member = sensor::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor::USSimDistanceMode,
+    {.member = sensor_channel::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
+    {.member = sensor_channel::USIdentifiedSensorType_SERVICE, .test = asValidity<identifiedSensorType>},
+    {.member = sensor_channel::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor_channel::USSimDistanceMode,
      .values = kSimulatedDistance},
-    {.member = sensor::USDistanceUnit16, .test = kAtLeast},
-    {.member = sensor::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor::USInSafetyDistance,
+    {.member = sensor_channel::USDistanceUnit16, .test = kAtLeast},
+    {.member = sensor_channel::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor_channel::USInSafetyDistance,
      .values = kSelfHolding},
-    {.member = sensor::USExternalTempValue_DegC, .test = asValidity<externalTemperature>},
-    {.member = sensor::MaxEmpty_mm, .test = kAtLeast},
-    {.member = sensor::USVAExtTempFunction, .test = kAtLeast},
-    {.member = sensor::USDistUnitPerSecService16, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.member = sensor_channel::USExternalTempValue_DegC, .test = asValidity<externalTemperature>},
+    {.member = sensor_channel::MaxEmpty_mm, .test = kAtLeast},
+    {.member = sensor_channel::USVAExtTempFunction, .test = kAtLeast},
+    {.member = sensor_channel::USDistUnitPerSecService16, .test = kAtLeast, .blocks = kLevelBlocks},
     // level channel
-    {.channel = Channel::Level, .member = level::LESelectSensorInput, .test = kGuard},
-    {.channel = Channel::Level, .member = level::LELinUnitText, .test = asValidity<linearisationUnitText>},
-    {.channel = Channel::Level, .member = level::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kNone},
-    {.channel = Channel::Level, .member = level::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = linearisation::kHorizontalCylinderOrSphere},
-    {.channel = Channel::Level, .member = level::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kBottoms},
-    {.channel = Channel::Level, .member = level::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kNoneOrTable},
-    {.channel = Channel::Level, .member = level::LEEdit, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kTable},
-    {.channel = Channel::Level, .member = level::LEStatusTable, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kTable},
-    {.channel = Channel::Level, .member = level::LETabNumber, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kTable},
-    {.channel = Channel::Level, .member = level::LEInputLevelManual, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kTable},
-    {.channel = Channel::Level, .member = level::LEInputVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LELinearisation, .values = kTable},
-    {.channel = Channel::Level, .member = level::LEValueErrorConstant, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectErrorHandling, .values = kCustomerValue},
-    {.channel = Channel::Level, .member = level::LEValueErrorRamp, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectErrorHandling, .values = kRamp},
-    {.channel = Channel::Level, .member = level::LESimulationValueLevel, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectSimulationMode, .values = kSimulatedLevel},
-    {.channel = Channel::Level, .member = level::LESimulationValueVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectSimulationMode, .values = kSimulatedVolume},
-    {.channel = Channel::Level, .member = level::LEUpperLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectLimiterMode, .values = kHighLimits},
-    {.channel = Channel::Level, .member = level::LELowerLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level::LESelectLimiterMode, .values = kLowLimits},
-    {.channel = Channel::Level, .member = level::LEERMinCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
-    {.channel = Channel::Level, .member = level::LEERMaxCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.channel = Channel::Level, .member = level_channel::LESelectSensorInput, .test = kGuard},
+    {.channel = Channel::Level, .member = level_channel::LELinUnitText, .test = asValidity<linearisationUnitText>},
+    {.channel = Channel::Level, .member = level_channel::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kNone},
+    {.channel = Channel::Level, .member = level_channel::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = linearisation::kHorizontalCylinderOrSphere},
+    {.channel = Channel::Level, .member = level_channel::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kBottoms},
+    {.channel = Channel::Level, .member = level_channel::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kNoneOrTable},
+    {.channel = Channel::Level, .member = level_channel::LEEdit, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kTable},
+    {.channel = Channel::Level, .member = level_channel::LEStatusTable, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kTable},
+    {.channel = Channel::Level, .member = level_channel::LETabNumber, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kTable},
+    {.channel = Channel::Level, .member = level_channel::LEInputLevelManual, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kTable},
+    {.channel = Channel::Level, .member = level_channel::LEInputVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LELinearisation, .values = kTable},
+    {.channel = Channel::Level, .member = level_channel::LEValueErrorConstant, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectErrorHandling, .values = kCustomerValue},
+    {.channel = Channel::Level, .member = level_channel::LEValueErrorRamp, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectErrorHandling, .values = kRamp},
+    {.channel = Channel::Level, .member = level_channel::LESimulationValueLevel, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectSimulationMode, .values = kSimulatedLevel},
+    {.channel = Channel::Level, .member = level_channel::LESimulationValueVolume, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectSimulationMode, .values = kSimulatedVolume},
+    {.channel = Channel::Level, .member = level_channel::LEUpperLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectLimiterMode, .values = kHighLimits},
+    {.channel = Channel::Level, .member = level_channel::LELowerLimiterValue, .test = kSelectorIn, .blocks = kLevelBlocks,
+     .selector = level_channel::LESelectLimiterMode, .values = kLowLimits},
+    {.channel = Channel::Level, .member = level_channel::LEERMinCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
+    {.channel = Channel::Level, .member = level_channel::LEERMaxCalibration, .test = kAtLeast, .blocks = kLevelBlocks},
     // the level channel's two sensor values
-    {.channel = Channel::Level, .member = level::ZeroPointFromLE_FS_mm, .test = kGuard},
-    {.channel = Channel::Level, .member = level::USUnfilterdSensorValue_mm, .test = kGuard},
+    {.channel = Channel::Level, .member = level_channel::ZeroPointFromLE_FS_mm, .test = kGuard},
+    {.channel = Channel::Level, .member = level_channel::USUnfilterdSensorValue_mm, .test = kGuard},
 });
 
 const Condition& conditionOf(Request& r) { return kConditions[r.row()]; }
@@ -214,7 +214,7 @@ const Condition& conditionOf(Request& r) { return kConditions[r.row()]; }
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition.
 constexpr bool levelMemberHasCondition(std::int32_t member) {
-    return member < level::LEVAStandard || member > level::LEARTableYValues;
+    return member < level_channel::LEVAStandard || member > level_channel::LEARTableYValues;
 }
 
 static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
@@ -232,7 +232,7 @@ constexpr Binding<ValidityFunction> bindingOf(Channel channel, std::int32_t memb
     return bindFamily(family, member, rule);
 }
 
-constexpr std::size_t kAlwaysValid = level::LEARTableYValues - level::LEVAStandard + 1;
+constexpr std::size_t kAlwaysValid = level_channel::LEARTableYValues - level_channel::LEVAStandard + 1;
 
 // One binding per member with a condition, covering that member in all ten channels.
 constexpr auto kValidity = [] {

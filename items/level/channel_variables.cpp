@@ -29,26 +29,26 @@
 namespace items::level {
 namespace {
 
-namespace lc = families::level_channel;
+namespace level_channel = families::level_channel;
 using channels::kLength;
 using channels::NumberedLabel;
 using channels::UnitCase;
 using channels::UnitSelection;
 
-constexpr std::int32_t kChannels = lc::family.count;
+constexpr std::int32_t kChannels = level_channel::family.count;
 
 // The channel's block-count guard: more level blocks than 0 in channels 1-5, than 5 in 6-10.
 channels::BlockGuard guardOf(VariableForm& v) {
-    return {ids::RBActualNumberOfLEBlocks, lc::blockThreshold(v.instance())};
+    return {ids::RBActualNumberOfLEBlocks, level_channel::blockThreshold(v.instance())};
 }
 
 // The ID of the member at `offset` in the channel of the item being asked for.
-std::int32_t member(VariableForm& v, std::int32_t offset) { return lc::family.id(v.instance(), offset); }
+std::int32_t member(VariableForm& v, std::int32_t offset) { return level_channel::family.id(v.instance(), offset); }
 
 // The channel's method that copies its customer unit to the module-side copy.
 std::int32_t setCustomerUnitLocal(VariableForm& v) {
-    namespace table = families::linearisation_table;
-    return table::customerUnitMethods.id(v.instance(), table::setCustomerUnitLocal);
+    namespace linearisation_table = families::linearisation_table;
+    return linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnitLocal);
 }
 
 void quantityUnits(VariableForm& v) {
@@ -212,41 +212,41 @@ struct UnitBoundValue {
 };
 // clang-format off
 constexpr auto kUnitBoundValues = std::to_array<UnitBoundValue>({
-    {.offset = lc::LESensorOffset,
+    {.offset = level_channel::LESensorOffset,
      .label = "|en|correction|de|Korrektur|es|corrección|it|correzione|nl|correctie|fr|correction"_t,
      .help = "|en|will be added to the\u00A0sensor value|de|Wird zum Sensorwert\u00A0korrgiert|es||it||nl||fr|"_t,
-     .defaultValue = 0.0, .unitOffset = lc::LESensorUnit16,
+     .defaultValue = 0.0, .unitOffset = level_channel::LESensorUnit16,
      .minimum = kSensorOffsetLimit.below(), .maximum = kSensorOffsetLimit},
-    {.offset = lc::LELevelOffset,
+    {.offset = level_channel::LELevelOffset,
      .label = "|en|offset|de|Füllhöhenkorrekt|es|deriva|it|offset|nl|offset|fr|Correct. niveau"_t,
      .help = "|en|will be added to the\u00A0measured level|de|wird zum gemessennen\u00A0Füllstand addiert"
              "|es|sera añadido\u00A0al nivel medido|it|sara addizionata\u00A0al livello misurato"
              "|nl|zal werd. toegevoegd\u00A0an de gemeten waarde|fr|sera additionnée\u00A0au niveau mesuré"_t,
-     .defaultValue = 0.0, .unitOffset = lc::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LELinTankDiameter,
+     .defaultValue = 0.0, .unitOffset = level_channel::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LELinTankDiameter,
      .label = "|en|diameter|de|Durchmesser|es|diametro|it|diametro|nl|diameter|fr|Diamètre"_t,
-     .defaultValue = 5.0, .unitOffset = lc::LEDistanceUnit16, .minimum = channels::kZero, .maximum = kLength},
-    {.offset = lc::LELinIntermediateLength,
+     .defaultValue = 5.0, .unitOffset = level_channel::LEDistanceUnit16, .minimum = channels::kZero, .maximum = kLength},
+    {.offset = level_channel::LELinIntermediateLength,
      .label = "|en|intermed. height|de|Zwischenhöhe (H)|es|altura interm.|it|altezza interm.|nl|tussenhoogte|fr|Hauteur intermé."_t,
-     .defaultValue = 0.0, .unitOffset = lc::LEDistanceUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LELinMaxVolume,
+     .defaultValue = 0.0, .unitOffset = level_channel::LEDistanceUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LELinMaxVolume,
      .label = "|en|max. scale|de|Endwert Messber.|es|máx fondo escala|it|max.valore|nl|eindw.meetbereik|fr|Gamme mes. max."_t,
-     .defaultValue = 100.0, .unitOffset = lc::LECustomerUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LEValueErrorConstant, .numberedLabel = &kErrorConstantLabels,
-     .defaultValue = 0.0, .unitOffset = lc::LEOutputValueUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LESimulationValueLevel,
+     .defaultValue = 100.0, .unitOffset = level_channel::LECustomerUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LEValueErrorConstant, .numberedLabel = &kErrorConstantLabels,
+     .defaultValue = 0.0, .unitOffset = level_channel::LEOutputValueUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LESimulationValueLevel,
      .label = "|en|sim. level value|de|Sim. Füll. Wert|es|sim valor nivel|it|simul. Livello|nl|sim.waarde niv.|fr|Sim.Niveau"_t,
-     .unitOffset = lc::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LESimulationValueVolume,
+     .unitOffset = level_channel::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LESimulationValueVolume,
      .label = "|en|sim. vol. value|de|Sim. Volumenwert|es|sim valor vol.|it|sim.val. volume|nl|sim.waard.volum.|fr|Simul.Volume",
-     .unitOffset = lc::LECustomerUnit16, .minimum = kLength.below(), .maximum = kLength},
+     .unitOffset = level_channel::LECustomerUnit16, .minimum = kLength.below(), .maximum = kLength},
     // The two limits: both bounded by the level unit alone, not by each other.
-    {.offset = lc::LEUpperLimiterValue,
+    {.offset = level_channel::LEUpperLimiterValue,
      .label = "|en|upper limit|de|Obere Grenze|es|limite superior|it|limite superiore|nl|bovengrens|fr|Limite supérieur"_t,
-     .unitOffset = lc::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
-    {.offset = lc::LELowerLimiterValue,
+     .unitOffset = level_channel::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
+    {.offset = level_channel::LELowerLimiterValue,
      .label = "|en|lower limit|de|Untere Grenze|es|límite inferior|it|limite inferiore|nl|onderste grens|fr|Seuil bas"_t,
-     .unitOffset = lc::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
+     .unitOffset = level_channel::LELevelUnit16, .minimum = kLength.below(), .maximum = kLength},
 });
 // clang-format on
 
@@ -271,10 +271,10 @@ struct Rate {
     double maximum = 999999.0;
 };
 constexpr auto kRates = std::to_array<Rate>({
-    {.offset = lc::LEValueErrorRamp, .numberedLabel = &kErrorRampLabels, .hasDefault = true},
-    {.offset = lc::LEValueNoiseFillingRamp, .label = "|en|noise fill. ramp"},
-    {.offset = lc::LEPosSpeedLimit, .label = "|en|max. fill. speed", .minimum = 0.0},
-    {.offset = lc::LENegSpeedLimit, .label = "|en|max. drain speed", .hasDefault = true, .maximum = 0.0},
+    {.offset = level_channel::LEValueErrorRamp, .numberedLabel = &kErrorRampLabels, .hasDefault = true},
+    {.offset = level_channel::LEValueNoiseFillingRamp, .label = "|en|noise fill. ramp"},
+    {.offset = level_channel::LEPosSpeedLimit, .label = "|en|max. fill. speed", .minimum = 0.0},
+    {.offset = level_channel::LENegSpeedLimit, .label = "|en|max. drain speed", .hasDefault = true, .maximum = 0.0},
 });
 
 void rate(VariableForm& v) {
@@ -295,10 +295,10 @@ struct DecimalsValue {
 };
 constexpr const char* kLevelLabel = "|en|level|de|Füllstand"_t;
 constexpr auto kDecimalsValues = std::to_array<DecimalsValue>({
-    {.offset = lc::LELevelValue, .label = kLevelLabel, .defaultValue = 100.0},
-    {.offset = lc::LEVolumeValue, .label = kLevelLabel, .defaultValue = 99999.0},
-    {.offset = lc::LEMaxMeasuredVolume, .label = texts::kMaxValue},
-    {.offset = lc::LEMinMeasuredVolume, .label = texts::kMinValue},
+    {.offset = level_channel::LELevelValue, .label = kLevelLabel, .defaultValue = 100.0},
+    {.offset = level_channel::LEVolumeValue, .label = kLevelLabel, .defaultValue = 99999.0},
+    {.offset = level_channel::LEMaxMeasuredVolume, .label = texts::kMaxValue},
+    {.offset = level_channel::LEMinMeasuredVolume, .label = texts::kMinValue},
 });
 
 void decimalsValue(VariableForm& v) {
@@ -317,23 +317,23 @@ struct CalibrationValue {
     std::int32_t pollCheck = 0;
 };
 constexpr auto kCalibrationValues = std::to_array<CalibrationValue>({
-    {.offset = lc::LEEmptyValue,
+    {.offset = level_channel::LEEmptyValue,
      .label = "|en|empty E|de|Leer E|es|vacio E|it|dist. di vuoto E|nl|leeg E|fr|Vide E",
      .help = "|en|distance membrane\u00A0to min. level|de|Abstand Membran zu\u00A0minimalem Füllstand"
              "|es|distancia membrana\u00A0a min nivel|it|dist.E: da membrana\u00A0a livello zero"
              "|nl|membraanafstand\u00A0tot min. niveau|fr|Distance membrane\u00A0par rap. Niveau mini"_t,
      .defaultValue = 10.0,
-     .pollSwitch = lc::poll::pollEmptyValue,
-     .pollCheck = lc::poll::checkPollEmptyValue},
-    {.offset = lc::LEFullValue,
+     .pollSwitch = level_channel::poll::pollEmptyValue,
+     .pollCheck = level_channel::poll::checkPollEmptyValue},
+    {.offset = level_channel::LEFullValue,
      .label = "|en|full F|de|Voll F|es|lleno F|it|pieno F|nl|vol F|fr|Plein F",
      .help =
          "|en|span\u00A0max: emptyE - BD|de|Messspanne Maximal:\u00A0Abgleich LeerE-B|es|span \u00A0max: vacioE - BD"
          "|it|campo massimo F:\u00A0(Fmax=E-DB)|nl|max.meetbereik voor\u00A0leegafregeling"
          "|fr|Plage de mesure max:\u00A0Etal. VideE - B"_t,
      .defaultValue = 9.7,
-     .pollSwitch = lc::poll::pollFullValue,
-     .pollCheck = lc::poll::checkPollFullValue},
+     .pollSwitch = level_channel::poll::pollFullValue,
+     .pollCheck = level_channel::poll::checkPollFullValue},
 });
 
 // A calibration value: class 9 while it is polled; its range is the channel's calibration limits
@@ -343,12 +343,12 @@ void calibrationValue(VariableForm& v) {
     const channels::BlockGuard guard = guardOf(v);
     v.handling({Read, Write}).label(m.label).help(m.help);
     v.resetClasses();
-    if (v.value(lc::polling.id(v.instance(), m.pollSwitch)) != 0) v.setClass(9);
+    if (v.value(level_channel::polling.id(v.instance(), m.pollSwitch)) != 0) v.setClass(9);
     v.setClass(11);
     v.floatType(true).defaultValue(m.defaultValue).formats("11.3f", "11.3f");
-    v.minimum(guard.holds(v) ? v.value(member(v, lc::LEERMinCalibration)) : CDDCommonVariant(0.0));
-    v.maximum(guard.holds(v) ? v.value(member(v, lc::LEERMaxCalibration)) : CDDCommonVariant(0.0));
-    v.postReadActions({lc::polling.id(v.instance(), m.pollCheck)});
+    v.minimum(guard.holds(v) ? v.value(member(v, level_channel::LEERMinCalibration)) : CDDCommonVariant(0.0));
+    v.maximum(guard.holds(v) ? v.value(member(v, level_channel::LEERMaxCalibration)) : CDDCommonVariant(0.0));
+    v.postReadActions({level_channel::polling.id(v.instance(), m.pollCheck)});
 }
 
 // The limits of the calibration values: read only, unlabelled.
@@ -357,8 +357,8 @@ struct CalibrationLimit {
     double defaultValue = 0.0;
 };
 constexpr auto kCalibrationLimits = std::to_array<CalibrationLimit>({
-    {.offset = lc::LEERMinCalibration, .defaultValue = 0.0},
-    {.offset = lc::LEERMaxCalibration, .defaultValue = 100.0},
+    {.offset = level_channel::LEERMinCalibration, .defaultValue = 0.0},
+    {.offset = level_channel::LEERMaxCalibration, .defaultValue = 100.0},
 });
 
 void calibrationLimit(VariableForm& v) {
@@ -370,29 +370,29 @@ void calibrationLimit(VariableForm& v) {
 // The enumerated members without logic of their own.
 // clang-format off
 constexpr auto kEnums = std::to_array<channels::EnumMember>({
-    {.offset = lc::LESensorUnit16, .access = channels::Access::Reading, .label = texts::kDistanceUnit,
+    {.offset = level_channel::LESensorUnit16, .access = channels::Access::Reading, .label = texts::kDistanceUnit,
      .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = profile::kNoUnit, .enumerators = kSensorUnits},
-    {.offset = lc::LELevelUnit16,
+    {.offset = level_channel::LELevelUnit16,
      .label = "|en|unit level|de|Einh. Füllstand|es|unidad nivel|it|unità livello|nl|niveau eenheid|fr|Unité niveau"_t,
      .size = 2, .defaultValue = profile::kPercent, .enumerators = kLevelUnits},
-    {.offset = lc::LELinearisation, .label = "|en|type|de|Form|es|tipo|it|tipo|nl|vorm|fr|Forme", .size = 1,
+    {.offset = level_channel::LELinearisation, .label = "|en|type|de|Form|es|tipo|it|tipo|nl|vorm|fr|Forme", .size = 1,
      .defaultValue = 0, .enumerators = kLinearisationModes},
-    {.offset = lc::LEDistanceUnit16, .label = texts::kDistanceUnit, .help = texts::kDistanceUnitHelp, .size = 2,
+    {.offset = level_channel::LEDistanceUnit16, .label = texts::kDistanceUnit, .help = texts::kDistanceUnitHelp, .size = 2,
      .maxEnumIndex = profile::kInch, .enumerators = sensor::texts::kDistanceUnits},
-    {.offset = lc::LEStatusTable,
+    {.offset = level_channel::LEStatusTable,
      .label = "|en|status table|de|Status Tabelle|es|tabla estado|it|stato tabella|nl|status tabel|fr|Etat tableau",
      .size = 1, .defaultValue = 1, .enumerators = kTableStates},
-    {.offset = lc::LESelectUllageMode, .label = "|en|mode|de|Modus|es|modo|it|modo|nl|keuze|fr|Mode", .size = 2,
+    {.offset = level_channel::LESelectUllageMode, .label = "|en|mode|de|Modus|es|modo|it|modo|nl|keuze|fr|Mode", .size = 2,
      .defaultValue = 30001, .enumerators = kUllageModes},
-    {.offset = lc::LESelectErrorHandling, .numberedLabel = &kErrorHandlingLabels, .size = 1, .defaultValue = 0,
+    {.offset = level_channel::LESelectErrorHandling, .numberedLabel = &kErrorHandlingLabels, .size = 1, .defaultValue = 0,
      .enumerators = kErrorHandlings},
-    {.offset = lc::LEClearMinMaxMeasuredVol, .numberedLabel = &kClearMinMaxLabels, .size = 1, .maxEnumIndex = 3,
+    {.offset = level_channel::LEClearMinMaxMeasuredVol, .numberedLabel = &kClearMinMaxLabels, .size = 1, .maxEnumIndex = 3,
      .enumerators = kClearChoices},
-    {.offset = lc::LESelectLimiterMode,
+    {.offset = level_channel::LESelectLimiterMode,
      .label = "|en|limitation|de|Begrenzung|es|limitación|it|limitazione|nl|begrenzing|fr|Limitation"_t,
      .help = "|en|limitation of level|de|Füllstand Begrenzung|es|limitación de nivel|it|limitazione livello|nl|niveaulimiet|fr|Limite de niveau"_t,
      .size = 1, .maxEnumIndex = 3, .enumerators = kLimiterModes},
-    {.offset = lc::LESelectSimulationMode,
+    {.offset = level_channel::LESelectSimulationMode,
      .label = "|en|simulation|de|Simulation|es|simulación|it|simulazione|nl|simulatie|fr|Simulation"_t,
      .size = 1, .maxEnumIndex = 2, .enumerators = kSimulationModes},
 });
@@ -410,7 +410,7 @@ void selectSensorInput(VariableForm& v) {
         .enumType(2, 0)
         .defaultValue(distanceCode(v.instance()));
     if (guardOf(v).holds(v)) {
-        const CDDCommonVariant& selector = v.value(member(v, lc::LELSSensorValue));
+        const CDDCommonVariant& selector = v.value(member(v, level_channel::LELSSensorValue));
         for (std::int32_t s = 0; s < static_cast<std::int32_t>(kInputLists.size()); ++s) {
             if (!(selector == s)) continue;
             const InputList& list = kInputLists[static_cast<std::size_t>(s)];
@@ -469,7 +469,7 @@ void unfilteredSensorValue(VariableForm& v) {
 // Writable (write first) only while the channel has level blocks and a linearisation is chosen.
 void customerUnit(VariableForm& v) {
     v.resetHandling();
-    if (guardOf(v).holds(v) && v.value(member(v, lc::LELinearisation)) != table_values::kLinearisationNone) {
+    if (guardOf(v).holds(v) && v.value(member(v, level_channel::LELinearisation)) != table_values::kLinearisationNone) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
@@ -511,13 +511,13 @@ void inputLevelManual(VariableForm& v) {
          "|en|input level|de|Eingabe Füllst.|es|introducir nivel|it|Dato livello|nl|invoer niveau|fr|Entrée niveau"_t)
         .classes({11})
         .resetHandling();
-    if (guardOf(v).holds(v) && v.value(member(v, lc::LEEdit)) == table_values::kEditManual) {
+    if (guardOf(v).holds(v) && v.value(member(v, level_channel::LEEdit)) == table_values::kEditManual) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
     }
     v.floatType(true).defaultValue(0.0).formats("11.3f", "11.3f");
-    unitRange(v, lc::LELevelUnit16, channels::kZero, kTableLevelLimit);
+    unitRange(v, level_channel::LELevelUnit16, channels::kZero, kTableLevelLimit);
 }
 
 // A table point's volume: writable (write first) in manual or semi-automatic entry while the
@@ -526,14 +526,14 @@ void inputVolume(VariableForm& v) {
     v.label("|en|input volume|de|Eingabe Volumen|es|introducir vol.|it|Dato volume|nl|invoer volume|fr|entrée volume"_t)
         .classes({11})
         .resetHandling();
-    if (guardOf(v).holds(v) && (v.value(member(v, lc::LEEdit)) == table_values::kEditManual ||
-                                  v.value(member(v, lc::LEEdit)) == table_values::kEditSemiAutomatic)) {
+    if (guardOf(v).holds(v) && (v.value(member(v, level_channel::LEEdit)) == table_values::kEditManual ||
+                                  v.value(member(v, level_channel::LEEdit)) == table_values::kEditSemiAutomatic)) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
     }
     v.floatType(true).defaultValue(0.0).formats("11.3f", "11.3f");
-    unitRange(v, lc::LECustomerUnit16, kTableVolumeLimit.below(), kTableVolumeLimit);
+    unitRange(v, level_channel::LECustomerUnit16, kTableVolumeLimit.below(), kTableVolumeLimit);
 }
 
 // The output unit: the quantity units, the customer-specific unit described by the channel's unit
@@ -541,7 +541,7 @@ void inputVolume(VariableForm& v) {
 void outputUnit(VariableForm& v) {
     v.handling({Read, Write}).label(texts::kCustomerUnit).classes({11}).enumType(2, profile::kNoUnit);
     quantityUnits(v);
-    v.enumeratorShowing(kCustomerSpecificUnit, member(v, lc::LELinUnitText));
+    v.enumeratorShowing(kCustomerSpecificUnit, member(v, level_channel::LELinUnitText));
 }
 
 // The 18 flag variables LEVAStandard_k ... LEARTableYValues_k: read only, unlabelled unsigned
@@ -551,18 +551,18 @@ void flag(VariableForm& v) { v.emptyLabel().classes({11}).handling({Read}).unsig
 // --- bindings -----------------------------------------------------------------------------------
 
 constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(lc::family, lc::LESelectSensorInput, asVariable<selectSensorInput>),
-    bindFamily(lc::family, lc::LESensorValue, asVariable<sensorValue>),
-    bindFamily(lc::family, lc::LECustomerUnit16, asVariable<customerUnit>),
-    bindFamily(lc::family, lc::LELinUnitText, asVariable<linUnitText>),
-    bindFamily(lc::family, lc::LEEdit, asVariable<edit>),
-    bindFamily(lc::family, lc::LETabNumber, asVariable<tabNumber>),
-    bindFamily(lc::family, lc::LEInputLevelManual, asVariable<inputLevelManual>),
-    bindFamily(lc::family, lc::LEInputVolume, asVariable<inputVolume>),
-    bindFamily(lc::family, lc::LEOutputValueUnit16, asVariable<outputUnit>),
-    bindFamily(lc::family, lc::LELSSensorValue, asVariable<sensorListSelector>),
-    bindFamily(lc::family, lc::ZeroPointFromLE_FS_mm, asVariable<zeroPoint>),
-    bindFamily(lc::family, lc::USUnfilterdSensorValue_mm, asVariable<unfilteredSensorValue>),
+    bindFamily(level_channel::family, level_channel::LESelectSensorInput, asVariable<selectSensorInput>),
+    bindFamily(level_channel::family, level_channel::LESensorValue, asVariable<sensorValue>),
+    bindFamily(level_channel::family, level_channel::LECustomerUnit16, asVariable<customerUnit>),
+    bindFamily(level_channel::family, level_channel::LELinUnitText, asVariable<linUnitText>),
+    bindFamily(level_channel::family, level_channel::LEEdit, asVariable<edit>),
+    bindFamily(level_channel::family, level_channel::LETabNumber, asVariable<tabNumber>),
+    bindFamily(level_channel::family, level_channel::LEInputLevelManual, asVariable<inputLevelManual>),
+    bindFamily(level_channel::family, level_channel::LEInputVolume, asVariable<inputVolume>),
+    bindFamily(level_channel::family, level_channel::LEOutputValueUnit16, asVariable<outputUnit>),
+    bindFamily(level_channel::family, level_channel::LELSSensorValue, asVariable<sensorListSelector>),
+    bindFamily(level_channel::family, level_channel::ZeroPointFromLE_FS_mm, asVariable<zeroPoint>),
+    bindFamily(level_channel::family, level_channel::USUnfilterdSensorValue_mm, asVariable<unfilteredSensorValue>),
 });
 
 // The rows of each table at their offsets in every channel, then the members of their own and the
@@ -571,10 +571,10 @@ template <class Row, std::size_t N>
 constexpr void bindRows(const std::array<Row, N>& rows, FormFunction<AttributeCalculator> form,
                         std::span<Binding<AttributeCalculator>> into, std::size_t& at) {
     for (std::size_t r = 0; r < N; ++r)
-        into[at++] = bindFamily(lc::family, rows[r].offset, form).withRow(static_cast<std::int32_t>(r));
+        into[at++] = bindFamily(level_channel::family, rows[r].offset, form).withRow(static_cast<std::int32_t>(r));
 }
 
-constexpr std::int32_t kVariablesPerChannel = lc::kVariables;
+constexpr std::int32_t kVariablesPerChannel = level_channel::kVariables;
 
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kVariablesPerChannel> all{};
@@ -586,15 +586,15 @@ constexpr auto kCalculators = [] {
     bindRows(kCalibrationLimits, asVariable<calibrationLimit>, all, at);
     bindRows(kEnums, asVariable<enumRow>, all, at);
     for (const auto& b : kOwnBindings) all[at++] = b;
-    for (std::int32_t o = lc::LEVAStandard; o <= lc::LEARTableYValues; ++o)
-        all[at++] = bindFamily(lc::family, o, asVariable<flag>);
+    for (std::int32_t o = level_channel::LEVAStandard; o <= level_channel::LEARTableYValues; ++o)
+        all[at++] = bindFamily(level_channel::family, o, asVariable<flag>);
     return all;
 }();
 
 // Every one of the 62 offsets has exactly one calculator.
 constexpr bool coversEveryMemberOnce() {
     std::array<int, kVariablesPerChannel> seen{};
-    for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(lc::family.offsetOf(b.first))];
+    for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(level_channel::family.offsetOf(b.first))];
     for (const int count : seen)
         if (count != 1) return false;
     return true;
@@ -602,7 +602,7 @@ constexpr bool coversEveryMemberOnce() {
 static_assert(coversEveryMemberOnce());
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = validAtAllTimesInEvery<lc::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
+constexpr auto kAlwaysValid = validAtAllTimesInEvery<level_channel::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
 
 }  // namespace
 

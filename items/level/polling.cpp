@@ -19,7 +19,7 @@
 namespace items::level {
 namespace {
 
-namespace lc = families::level_channel;
+namespace level_channel = families::level_channel;
 
 // The polled value and its four items, as offsets in the channel's variables and polling items.
 struct PolledValue {
@@ -30,16 +30,16 @@ struct PolledValue {
     std::int32_t checkMethod = 0;
 };
 constexpr auto kPolledValues = std::to_array<PolledValue>({
-    {.value = lc::LEEmptyValue,
-     .pollSwitch = lc::poll::pollEmptyValue,
-     .storedCopy = lc::poll::emptyValueDiagnostics,
-     .counter = lc::poll::cyclesForEmptyValue,
-     .checkMethod = lc::poll::checkPollEmptyValue},
-    {.value = lc::LEFullValue,
-     .pollSwitch = lc::poll::pollFullValue,
-     .storedCopy = lc::poll::fullValueDiagnostics,
-     .counter = lc::poll::cyclesForFullValue,
-     .checkMethod = lc::poll::checkPollFullValue},
+    {.value = level_channel::LEEmptyValue,
+     .pollSwitch = level_channel::poll::pollEmptyValue,
+     .storedCopy = level_channel::poll::emptyValueDiagnostics,
+     .counter = level_channel::poll::cyclesForEmptyValue,
+     .checkMethod = level_channel::poll::checkPollEmptyValue},
+    {.value = level_channel::LEFullValue,
+     .pollSwitch = level_channel::poll::pollFullValue,
+     .storedCopy = level_channel::poll::fullValueDiagnostics,
+     .counter = level_channel::poll::cyclesForFullValue,
+     .checkMethod = level_channel::poll::checkPollFullValue},
 });
 
 // A check stops the polling at the fifth check without a change: counts 0-3 go on, 4 stops.
@@ -67,12 +67,12 @@ void checkMethod(MethodForm& m) { m.classFlag(14).access(Online).label("checks p
 void checkPolling(MethodRun& run) {
     const PolledValue& polled = kPolledValues[run.row()];
     const std::int32_t k = run.instance();
-    const std::int32_t counterId = lc::polling.id(k, polled.counter);
-    const float copy = run.getFloatValue(lc::polling.id(k, polled.storedCopy));
-    const float value = run.getFloatValue(lc::family.id(k, polled.value));
+    const std::int32_t counterId = level_channel::polling.id(k, polled.counter);
+    const float copy = run.getFloatValue(level_channel::polling.id(k, polled.storedCopy));
+    const float value = run.getFloatValue(level_channel::family.id(k, polled.value));
     const std::int32_t count = run.getLongValue(counterId);
     if (copy != value || count > kLastCountingCheck) {
-        run.putLongValue(lc::polling.id(k, polled.pollSwitch), 0);
+        run.putLongValue(level_channel::polling.id(k, polled.pollSwitch), 0);
         run.putLongValue(counterId, 0);
     } else {
         run.putLongValue(counterId, count + 1);  // count <= 3 here: no overflow
@@ -87,10 +87,10 @@ constexpr auto kCalculators = [] {
     for (std::size_t r = 0; r < kPolledValues.size(); ++r) {
         const PolledValue& p = kPolledValues[r];
         const auto row = static_cast<std::int32_t>(r);
-        all[at++] = bindFamily(lc::polling, p.pollSwitch, asVariable<pollSwitch>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.storedCopy, asVariable<storedCopy>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.counter, asVariable<counter>).withRow(row);
-        all[at++] = bindFamily(lc::polling, p.checkMethod, asMethod<checkMethod>).withRow(row);
+        all[at++] = bindFamily(level_channel::polling, p.pollSwitch, asVariable<pollSwitch>).withRow(row);
+        all[at++] = bindFamily(level_channel::polling, p.storedCopy, asVariable<storedCopy>).withRow(row);
+        all[at++] = bindFamily(level_channel::polling, p.counter, asVariable<counter>).withRow(row);
+        all[at++] = bindFamily(level_channel::polling, p.checkMethod, asMethod<checkMethod>).withRow(row);
     }
     return all;
 }();
@@ -98,7 +98,7 @@ constexpr auto kCalculators = [] {
 constexpr auto kMethods = [] {
     std::array<Binding<MethodEntry>, kPolledValues.size()> all{};
     for (std::size_t r = 0; r < kPolledValues.size(); ++r)
-        all[r] = bindFamily(lc::polling, kPolledValues[r].checkMethod, asMethodBody<checkPolling>)
+        all[r] = bindFamily(level_channel::polling, kPolledValues[r].checkMethod, asMethodBody<checkPolling>)
                      .withRow(static_cast<std::int32_t>(r));
     return all;
 }();

@@ -14,7 +14,7 @@
 namespace items::linearisation {
 namespace {
 
-namespace lt = families::linearisation_table;
+namespace linearisation_table = families::linearisation_table;
 
 // An array of a table: its member, and the member of the points' family that point n's element names.
 struct PointArray {
@@ -22,19 +22,19 @@ struct PointArray {
     std::int32_t (*point)(std::int32_t n) = nullptr;
 };
 constexpr PointArray kPointArrays[] = {
-    {.offset = lt::xArray, .point = lt::xValue},
-    {.offset = lt::yArray, .point = lt::yValue},
+    {.offset = linearisation_table::xArray, .point = linearisation_table::xValue},
+    {.offset = linearisation_table::yArray, .point = linearisation_table::yValue},
 };
 
 void pointArray(ItemArrayForm& a) {
     const PointArray& array = kPointArrays[a.row()];
     a.emptyLabel().newElementSet();
-    for (std::int32_t n = 0; n < lt::kPoints; ++n) a.element(n, lt::pointVariables.id(a.instance(), array.point(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) a.element(n, linearisation_table::pointVariables.id(a.instance(), array.point(n)));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(lt::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(0),
-    bindFamily(lt::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(1),
+    bindFamily(linearisation_table::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(0),
+    bindFamily(linearisation_table::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(1),
 });
 
 }  // namespace

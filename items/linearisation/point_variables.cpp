@@ -16,11 +16,11 @@
 namespace items::linearisation {
 namespace {
 
-namespace lt = families::linearisation_table;
+namespace linearisation_table = families::linearisation_table;
 
 // "X-Value   n" or "Y-Value   n" for n = 0 to 31: the number in decimal, unpadded, after three blanks.
-constexpr auto kXLabels = text::numbered<lt::kPoints, 16>("X-Value   #", 0);
-constexpr auto kYLabels = text::numbered<lt::kPoints, 16>("Y-Value   #", 0);
+constexpr auto kXLabels = text::numbered<linearisation_table::kPoints, 16>("X-Value   #", 0);
+constexpr auto kYLabels = text::numbered<linearisation_table::kPoints, 16>("Y-Value   #", 0);
 
 // LE_InputVolume_k_n, bound with row n: the default comes before the range, the maximum before the minimum.
 void yPoint(VariableForm& v) {
@@ -36,11 +36,11 @@ void xPoint(VariableForm& v) {
 
 // Point n's Y and X values of every table, with row n.
 constexpr auto kCalculators = [] {
-    std::array<Binding<AttributeCalculator>, 2 * lt::kPoints> all{};
+    std::array<Binding<AttributeCalculator>, 2 * linearisation_table::kPoints> all{};
     std::size_t at = 0;
-    for (std::int32_t n = 0; n < lt::kPoints; ++n) {
-        all[at++] = bindFamily(lt::pointVariables, lt::yValue(n), asVariable<yPoint>).withRow(n);
-        all[at++] = bindFamily(lt::pointVariables, lt::xValue(n), asVariable<xPoint>).withRow(n);
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) {
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::yValue(n), asVariable<yPoint>).withRow(n);
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::xValue(n), asVariable<xPoint>).withRow(n);
     }
     return all;
 }();

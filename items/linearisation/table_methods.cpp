@@ -20,8 +20,8 @@
 namespace items::linearisation {
 namespace {
 
-namespace lc = families::level_channel;
-namespace lt = families::linearisation_table;
+namespace level_channel = families::level_channel;
+namespace linearisation_table = families::linearisation_table;
 
 // The values of StatusCallback_nn the methods write (the variable's own enumerators).
 enum TableStatus : std::int32_t {
@@ -44,22 +44,22 @@ using level::table_values::kTableEnabled;
 
 // The command of level channel k whose channel 1 twin is `firstChannels`.
 constexpr std::int32_t channelCommand(std::int32_t k, std::int32_t firstChannels) {
-    return lc::commands.id(k, firstChannels - lc::commands.first);
+    return level_channel::commands.id(k, firstChannels - level_channel::commands.first);
 }
 
 // The items of the table of level channel k.
 struct Table {
     std::int32_t k;
 
-    std::int32_t status() const { return lt::variables.id(k, lt::statusCallback); }
-    std::int32_t progress() const { return lt::variables.id(k, lt::progressCallback); }
-    std::int32_t toolUnit() const { return lt::variables.id(k, lt::customerUnitLocal); }
-    std::int32_t abortMethod() const { return lt::methods.id(k, lt::abortWriteTableToDevice); }
+    std::int32_t status() const { return linearisation_table::variables.id(k, linearisation_table::statusCallback); }
+    std::int32_t progress() const { return linearisation_table::variables.id(k, linearisation_table::progressCallback); }
+    std::int32_t toolUnit() const { return linearisation_table::variables.id(k, linearisation_table::customerUnitLocal); }
+    std::int32_t abortMethod() const { return linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice); }
 
-    std::int32_t linearisation() const { return lc::family.id(k, lc::LELinearisation); }
-    std::int32_t customerUnit() const { return lc::family.id(k, lc::LECustomerUnit16); }
-    std::int32_t edit() const { return lc::family.id(k, lc::LEEdit); }
-    std::int32_t statusTable() const { return lc::family.id(k, lc::LEStatusTable); }
+    std::int32_t linearisation() const { return level_channel::family.id(k, level_channel::LELinearisation); }
+    std::int32_t customerUnit() const { return level_channel::family.id(k, level_channel::LECustomerUnit16); }
+    std::int32_t edit() const { return level_channel::family.id(k, level_channel::LEEdit); }
+    std::int32_t statusTable() const { return level_channel::family.id(k, level_channel::LEStatusTable); }
 
     std::int32_t readLevelUnit() const { return channelCommand(k, ids::read_LELevelUnit16_1); }
     std::int32_t readLinearisation() const { return channelCommand(k, ids::read_LELinearisation_1); }
@@ -70,21 +70,21 @@ struct Table {
     std::int32_t writeEdit() const { return channelCommand(k, ids::write_LEEdit_1); }
     std::int32_t writeStatusTable() const { return channelCommand(k, ids::write_LEStatusTable_1); }
 
-    std::int32_t readPoint(std::int32_t i) const { return lt::pointCommands.id(k, lt::readPoint(i)); }
-    std::int32_t writePoint(std::int32_t i) const { return lt::pointCommands.id(k, lt::writePoint(i)); }
+    std::int32_t readPoint(std::int32_t i) const { return linearisation_table::pointCommands.id(k, linearisation_table::readPoint(i)); }
+    std::int32_t writePoint(std::int32_t i) const { return linearisation_table::pointCommands.id(k, linearisation_table::writePoint(i)); }
 };
 
 // The three methods of a table by their member; the label adds two blanks and the table number nn
 // to the method's name, e.g. "WriteTableToDevice_  06".
 struct TableMethod {
     std::int32_t offset = 0;
-    std::array<text::ComposedText<32>, lt::kTables> labels{};
+    std::array<text::ComposedText<32>, linearisation_table::kTables> labels{};
 };
 constexpr TableMethod kTableMethods[] = {
-    {.offset = lt::readTableFromDevice, .labels = text::numbered<lt::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
-    {.offset = lt::abortWriteTableToDevice,
-     .labels = text::numbered<lt::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
-    {.offset = lt::writeTableToDevice, .labels = text::numbered<lt::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
+    {.offset = linearisation_table::readTableFromDevice, .labels = text::numbered<linearisation_table::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
+    {.offset = linearisation_table::abortWriteTableToDevice,
+     .labels = text::numbered<linearisation_table::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
+    {.offset = linearisation_table::writeTableToDevice, .labels = text::numbered<linearisation_table::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
 };
 
 // The thirty calculators differ only in the label.
@@ -122,7 +122,7 @@ void readTable(MethodRun& run) {
     putAndCommit(run, t.status(), EntryReadTable);
     run.sendReadCommand(t.readLevelUnit());
     run.sendReadCommand(t.readCustomerUnit());
-    for (std::int32_t i = 0; i < lt::kPoints; ++i) {
+    for (std::int32_t i = 0; i < linearisation_table::kPoints; ++i) {
         run.sendReadCommand(t.readPoint(i));
         putAndCommit(run, t.progress(), i + 1);
     }
@@ -169,7 +169,7 @@ void writeTable(MethodRun& run) {
     run.sendWriteCommand(t.writeCustomerUnit());
 
     run.addAbortMethod(t.abortMethod());
-    for (std::int32_t i = 0; i < lt::kPoints; ++i) {
+    for (std::int32_t i = 0; i < linearisation_table::kPoints; ++i) {
         run.sendWriteCommand(t.writePoint(i));
         putAndCommit(run, t.progress(), i + 1);
     }
@@ -194,15 +194,15 @@ void abortWrite(MethodRun& run) {
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(lt::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(0),
-    bindFamily(lt::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(1),
-    bindFamily(lt::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(2),
+    bindFamily(linearisation_table::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(0),
+    bindFamily(linearisation_table::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(1),
+    bindFamily(linearisation_table::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(2),
 });
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(lt::methods, lt::readTableFromDevice, asMethodBody<readTable>),
-    bindFamily(lt::methods, lt::abortWriteTableToDevice, asMethodBody<abortWrite>),
-    bindFamily(lt::methods, lt::writeTableToDevice, asMethodBody<writeTable>),
+    bindFamily(linearisation_table::methods, linearisation_table::readTableFromDevice, asMethodBody<readTable>),
+    bindFamily(linearisation_table::methods, linearisation_table::abortWriteTableToDevice, asMethodBody<abortWrite>),
+    bindFamily(linearisation_table::methods, linearisation_table::writeTableToDevice, asMethodBody<writeTable>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -18,13 +18,13 @@
 namespace items::linearisation {
 namespace {
 
-namespace lc = families::level_channel;
-namespace lt = families::linearisation_table;
+namespace level_channel = families::level_channel;
+namespace linearisation_table = families::linearisation_table;
 
 // --- Collections ---------------------------------------------------------------------------------
 
 // Keys of the top-level index collections, one per table: "DDLin_00" .. "DDLin_09".
-constexpr auto kTableKeys = text::numbered<lt::kTables, 16>("DDLin_#", 0, 2);
+constexpr auto kTableKeys = text::numbered<linearisation_table::kTables, 16>("DDLin_#", 0, 2);
 
 // The four top-level index collections: under DDLin_nn the point-array collection, or the
 // per-table index collection of the methods, variables or menu of table nn.
@@ -33,40 +33,40 @@ struct TopLevelIndex {
     std::int32_t target = 0;  // the member of the tables' collections it lists
 };
 constexpr TopLevelIndex kTopLevelIndexes[] = {
-    {.id = ids::LinearisationTables, .target = lt::arrayCollection},
-    {.id = ids::LinearisationMethods, .target = lt::methodsCollection},
-    {.id = ids::LinearisationVariables, .target = lt::variablesCollection},
-    {.id = ids::LinearisationMenus, .target = lt::menuCollection},
+    {.id = ids::LinearisationTables, .target = linearisation_table::arrayCollection},
+    {.id = ids::LinearisationMethods, .target = linearisation_table::methodsCollection},
+    {.id = ids::LinearisationVariables, .target = linearisation_table::variablesCollection},
+    {.id = ids::LinearisationMenus, .target = linearisation_table::menuCollection},
 };
 
 void topLevelIndex(CollectionForm& c) {
     const std::int32_t target = kTopLevelIndexes[c.row()].target;
     c.emptyLabel().newMemberSet();
-    for (std::int32_t k = 1; k <= lt::kTables; ++k)
-        c.member(kTableKeys[static_cast<std::size_t>(k - 1)].c_str(), lt::collections.id(k, target));
+    for (std::int32_t k = 1; k <= linearisation_table::kTables; ++k)
+        c.member(kTableKeys[static_cast<std::size_t>(k - 1)].c_str(), linearisation_table::collections.id(k, target));
 }
 
 // The thirty per-table index collections: one member, keyed "DDLin_00" in every table.
 void methodIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", lt::collections.id(c.instance(), lt::methodSet));
+    c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::methodSet));
 }
 void variableIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", lt::collections.id(c.instance(), lt::variableSet));
+    c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::variableSet));
 }
-void menuIndex(CollectionForm& c) { c.emptyLabel().newMemberSet().member("DDLin_00", lt::menu(c.instance())); }
+void menuIndex(CollectionForm& c) { c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::menu(c.instance())); }
 
 // The point arrays of the table; the keys end in 00 in every table.
 void pointArrays(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_XValArr_00", lt::pointArrays.id(c.instance(), lt::xArray));
-    c.member("DDLin_YValArr_00", lt::pointArrays.id(c.instance(), lt::yArray));
+    c.member("DDLin_XValArr_00", linearisation_table::pointArrays.id(c.instance(), linearisation_table::xArray));
+    c.member("DDLin_YValArr_00", linearisation_table::pointArrays.id(c.instance(), linearisation_table::yArray));
 }
 
 // The transfer methods of the table: write before read; the abort method is no member.
 void transferMethods(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_WriteTable", lt::methods.id(c.instance(), lt::writeTableToDevice));
-    c.member("DDLin_ReadTable", lt::methods.id(c.instance(), lt::readTableFromDevice));
+    c.member("DDLin_WriteTable", linearisation_table::methods.id(c.instance(), linearisation_table::writeTableToDevice));
+    c.member("DDLin_ReadTable", linearisation_table::methods.id(c.instance(), linearisation_table::readTableFromDevice));
 }
 
 // A member of the variable collection: either one of the table's own variables, the level
@@ -80,14 +80,14 @@ struct VariableMember {
 
 constexpr VariableMember kVariableMembers[] = {
     {.key = "DD_DeviceState", .item = ids::RBActualError1},
-    {.key = "DDLin_StatusCB", .follows = Follows::TableVariable, .item = lt::statusCallback},
+    {.key = "DDLin_StatusCB", .follows = Follows::TableVariable, .item = linearisation_table::statusCallback},
     // The status again: availability has no variable of its own.
-    {.key = "DDLin_Availability", .follows = Follows::TableVariable, .item = lt::statusCallback},
-    {.key = "DDLin_ProgressCB", .follows = Follows::TableVariable, .item = lt::progressCallback},
-    {.key = "DDLin_TypeX", .follows = Follows::TableVariable, .item = lt::linTypeX},
-    {.key = "DDLin_TypeY", .follows = Follows::TableVariable, .item = lt::linTypeY},
-    {.key = "DDLin_TankList", .follows = Follows::TableVariable, .item = lt::linTankList},
-    {.key = "DDLin_OutputUnit", .follows = Follows::TableVariable, .item = lt::customerUnitLocal},
+    {.key = "DDLin_Availability", .follows = Follows::TableVariable, .item = linearisation_table::statusCallback},
+    {.key = "DDLin_ProgressCB", .follows = Follows::TableVariable, .item = linearisation_table::progressCallback},
+    {.key = "DDLin_TypeX", .follows = Follows::TableVariable, .item = linearisation_table::linTypeX},
+    {.key = "DDLin_TypeY", .follows = Follows::TableVariable, .item = linearisation_table::linTypeY},
+    {.key = "DDLin_TankList", .follows = Follows::TableVariable, .item = linearisation_table::linTankList},
+    {.key = "DDLin_OutputUnit", .follows = Follows::TableVariable, .item = linearisation_table::customerUnitLocal},
     {.key = "DDLin_InputUnit", .follows = Follows::LevelUnit},
     {.key = "DD_TofDeviceType", .item = ids::DDTofDeviceType_LOCAL},
     {.key = "DD_TofDeviceVersion", .item = ids::DDTofDeviceVersion_LOCAL},
@@ -95,7 +95,7 @@ constexpr VariableMember kVariableMembers[] = {
     {.key = "DD_TofDeviceNameLong", .item = ids::DDTofDeviceNameLong_LOCAL},
     {.key = "DD_TofDeviceBlockID", .item = ids::DDTofDeviceBlockLE_LOCAL},
     {.key = "DD_TofDeviceTableID", .item = ids::LinTable1},  // one for all ten tables
-    {.key = "DD_TofDeviceChannelID", .follows = Follows::TableVariable, .item = lt::tofDeviceChannel},
+    {.key = "DD_TofDeviceChannelID", .follows = Follows::TableVariable, .item = linearisation_table::tofDeviceChannel},
     {.key = "DD_Tag", .item = ids::RBDeviceTag23},
     {.key = "DD_OrderCode", .item = ids::RBOrderCode23},
     {.key = "DD_DeviceAddress", .item = ids::RBDeviceBusAddress},
@@ -105,8 +105,8 @@ constexpr VariableMember kVariableMembers[] = {
 // The item that member `m` names in the table of level channel k.
 constexpr std::int32_t memberItem(const VariableMember& m, std::int32_t k) {
     switch (m.follows) {
-        case Follows::TableVariable: return lt::variables.id(k, m.item);
-        case Follows::LevelUnit: return lc::family.id(k, lc::LELevelUnit16);
+        case Follows::TableVariable: return linearisation_table::variables.id(k, m.item);
+        case Follows::LevelUnit: return level_channel::family.id(k, level_channel::LELevelUnit16);
         case Follows::Nothing: break;
     }
     return m.item;
@@ -166,11 +166,11 @@ void localCustomerUnit(VariableForm& v) {
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(profile::kPercent);
     enumerators(v, level::kQuantityUnits);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
-    v.postEditActions({lt::customerUnitMethods.id(v.instance(), lt::setCustomerUnit)});
+    v.postEditActions({linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnit)});
 }
 
 // The channel identification: the channel number k in each of five languages.
-constexpr auto kChannelLabels = text::numbered<lt::kTables, 192>(
+constexpr auto kChannelLabels = text::numbered<linearisation_table::kTables, 192>(
     "Linearization tables LE:  #  |de|Linearisierungstabellen LE:  #  |it|Tabella di Linearizzazione LE:  #  "
     "|fr|Tableaux de Linéarisation LE:  #  |es|Tablas de Linealizatión LE:  #"_t);
 
@@ -223,7 +223,7 @@ void linMode(VariableForm& v) {
 // --- Table menus ---------------------------------------------------------------------------------
 
 // "LinMenu_  nn" for table nn.
-constexpr auto kMenuLabels = text::numbered<lt::kTables, 16>("LinMenu_  #", 0, 2);
+constexpr auto kMenuLabels = text::numbered<linearisation_table::kTables, 16>("LinMenu_  #", 0, 2);
 constexpr MenuRow kMenuHead{.access = Online};
 
 // The table's variables in the order of its variable collection (the status once), as table 00's.
@@ -243,15 +243,15 @@ constexpr EntryRow kDeviceEntries[] = {
 void linearisationMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     m.head(kMenuHead, kMenuLabels[static_cast<std::size_t>(k - 1)].c_str());
-    m.item(lt::methods.id(k, lt::readTableFromDevice)).item(lt::methods.id(k, lt::writeTableToDevice));
+    m.item(linearisation_table::methods.id(k, linearisation_table::readTableFromDevice)).item(linearisation_table::methods.id(k, linearisation_table::writeTableToDevice));
     m.item(ids::RBActualError1);
-    m.entries(kOwnVariables, lt::variables, k);
-    m.item(lc::family.id(k, lc::LELevelUnit16));
+    m.entries(kOwnVariables, linearisation_table::variables, k);
+    m.item(level_channel::family.id(k, level_channel::LELevelUnit16));
     m.entries(kToolTextEntries);
-    m.item(lt::variables.id(k, lt::tofDeviceChannel));
+    m.item(linearisation_table::variables.id(k, linearisation_table::tofDeviceChannel));
     m.entries(kDeviceEntries);
-    for (std::int32_t n = 0; n < lt::kPoints; ++n) m.item(lt::pointVariables.id(k, lt::xValue(n)));
-    for (std::int32_t n = 0; n < lt::kPoints; ++n) m.item(lt::pointVariables.id(k, lt::yValue(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
@@ -259,26 +259,26 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(1),
     bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(2),
     bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(3),
-    bindFamily(lt::collections, lt::arrayCollection, asCollection<pointArrays>),
-    bindFamily(lt::collections, lt::methodsCollection, asCollection<methodIndex>),
-    bindFamily(lt::collections, lt::variablesCollection, asCollection<variableIndex>),
-    bindFamily(lt::collections, lt::menuCollection, asCollection<menuIndex>),
-    bindFamily(lt::collections, lt::methodSet, asCollection<transferMethods>),
-    bindFamily(lt::collections, lt::variableSet, asCollection<tableVariables>),
-    bindFamily(lt::variables, lt::statusCallback, asVariable<statusCallback>),
-    bindFamily(lt::variables, lt::progressCallback, asVariable<progressCallback>),
-    bindFamily(lt::variables, lt::linTypeX, asVariable<linTypeX>),
-    bindFamily(lt::variables, lt::linTypeY, asVariable<linTypeY>),
-    bindFamily(lt::variables, lt::linTankList, asVariable<tankList>),
-    bindFamily(lt::variables, lt::customerUnitLocal, asVariable<localCustomerUnit>),
-    bindFamily(lt::variables, lt::tofDeviceChannel, asVariable<toolDeviceChannel>),
+    bindFamily(linearisation_table::collections, linearisation_table::arrayCollection, asCollection<pointArrays>),
+    bindFamily(linearisation_table::collections, linearisation_table::methodsCollection, asCollection<methodIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::variablesCollection, asCollection<variableIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::menuCollection, asCollection<menuIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::methodSet, asCollection<transferMethods>),
+    bindFamily(linearisation_table::collections, linearisation_table::variableSet, asCollection<tableVariables>),
+    bindFamily(linearisation_table::variables, linearisation_table::statusCallback, asVariable<statusCallback>),
+    bindFamily(linearisation_table::variables, linearisation_table::progressCallback, asVariable<progressCallback>),
+    bindFamily(linearisation_table::variables, linearisation_table::linTypeX, asVariable<linTypeX>),
+    bindFamily(linearisation_table::variables, linearisation_table::linTypeY, asVariable<linTypeY>),
+    bindFamily(linearisation_table::variables, linearisation_table::linTankList, asVariable<tankList>),
+    bindFamily(linearisation_table::variables, linearisation_table::customerUnitLocal, asVariable<localCustomerUnit>),
+    bindFamily(linearisation_table::variables, linearisation_table::tofDeviceChannel, asVariable<toolDeviceChannel>),
     bindOne(ids::DeviceKind, asVariable<deviceKind>),
     bindOne(ids::TableDisplayType, asVariable<tableDisplayType>),
     bindOne(ids::DifferentialUnitMap, asVariable<differentialUnitMap>),
     bindOne(ids::LinMode_00, asVariable<linMode>),
     bindOne(ids::LinTable1, asVariable<toolTable>),
     bindEvery(ids::DDTofDeviceType_LOCAL, ids::DDTofDeviceBlockLE_LOCAL, 1, asVariable<toolText>),
-    bindEvery(lt::menu(1), lt::menu(lt::kTables), 1, asMenu<linearisationMenu>),
+    bindEvery(linearisation_table::menu(1), linearisation_table::menu(linearisation_table::kTables), 1, asMenu<linearisationMenu>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

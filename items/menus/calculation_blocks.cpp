@@ -97,9 +97,9 @@ void displaySettingsEntries(MenuForm& m, Qualifier qualifier) {
 }
 
 void analogInputBlockEntries(MenuForm& m, std::int32_t k, Qualifier qualifier) {
-    namespace analog_input = families::analog_input_block;
-    const std::int32_t inputSource = analog_input::inputSource(k);
-    m.items({inputSource, analog_input::outValueShown(k), analog_input::outStatusShown(k)}, qualifier);
+    namespace analog_input_block = families::analog_input_block;
+    const std::int32_t inputSource = analog_input_block::inputSource(k);
+    m.items({inputSource, analog_input_block::outValueShown(k), analog_input_block::outStatusShown(k)}, qualifier);
     const CDDCommonVariant source = m.value(inputSource);
     for (const CalculationBlock& block : kCalculationBlocks) {
         if (!(source == block.code)) continue;

@@ -14,7 +14,7 @@ namespace items::menus {
 
 namespace {
 
-namespace level = families::level_channel;
+namespace level_channel = families::level_channel;
 
 // The entries below name channel 1's items; a menu lists channel k's, the items of the sensor
 // channel of the same number included (both families share the stride).
@@ -91,9 +91,9 @@ constexpr const char* kSimulationLabel = "|en|simulation|de|Simulation";
 
 // In the order of LevelMenuStyle.
 constexpr std::array<LevelMenus, 3> kLevelMenuStyles = {{
-    {.access = Online, .menus = &level::menus, .simulationLabel = kSimulationLabel},
+    {.access = Online, .menus = &level_channel::menus, .simulationLabel = kSimulationLabel},
     {.access = Offline,
-     .menus = &level::offlineMenus,
+     .menus = &level_channel::offlineMenus,
      .basicSetupLock = LockRule::LockingCode,
      .calibrationLock = LockRule::LockingCode,
      .upperCalibrationLock = LockRule::Device,
@@ -104,15 +104,15 @@ constexpr std::array<LevelMenus, 3> kLevelMenuStyles = {{
     {.access = Offline},
 }};
 
-static_assert(level::offlineMenus.id(1, level::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
-static_assert(level::offlineMenus.last(level::menu::extendedCalibration) == ids::grpExtendedCalibration_I10_MENU_OFFLINE);
+static_assert(level_channel::offlineMenus.id(1, level_channel::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
+static_assert(level_channel::offlineMenus.last(level_channel::menu::extendedCalibration) == ids::grpExtendedCalibration_I10_MENU_OFFLINE);
 
 // "|en|level   k  |de|Füllstand (FST)   k", the label of channel k's menu and context menu.
-constexpr auto kLevelLabels = text::numbered<level::family.count>("|en|level   #  |de|Füllstand (FST)   #"_t);
+constexpr auto kLevelLabels = text::numbered<level_channel::family.count>("|en|level   #  |de|Füllstand (FST)   #"_t);
 const char* levelLabel(std::int32_t k) { return kLevelLabels[static_cast<std::size_t>(k - 1)].c_str(); }
 
 bool sensorSelected(MenuForm& m, std::int32_t k) {
-    return m.value(level::family.id(k, level::LESelectSensorInput)) != inputs::kNoSourceCode;
+    return m.value(level_channel::family.id(k, level_channel::LESelectSensorInput)) != inputs::kNoSourceCode;
 }
 bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
 
@@ -122,10 +122,10 @@ void levelChannelMenu(MenuForm& m) {
     const LevelMenus& style = kLevelMenuStyles[m.row()];
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = levelLabel(k)});
-    m.item(style.menus->id(k, level::menu::basicSetup));
+    m.item(style.menus->id(k, level_channel::menu::basicSetup));
     if (k > 5 && !moreThanFiveLevelBlocks(m)) return;
-    if (sensorSelected(m, k)) m.item(style.menus->id(k, level::menu::extendedCalibration));
-    m.item(style.menus->id(k, level::menu::simulation));
+    if (sensorSelected(m, k)) m.item(style.menus->id(k, level_channel::menu::extendedCalibration));
+    m.item(style.menus->id(k, level_channel::menu::simulation));
 }
 
 // While a sensor input is selected: the sensor's set-up members, calibration, level,
@@ -137,7 +137,7 @@ void basicSetupMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kBasicSetupMenu});
     const bool locked = lockedBy(m, style.basicSetupLock);
-    const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level::family, k); };
+    const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level_channel::family, k); };
     const auto membersShown = [&] { return k <= 5 ? sensorSelected(m, k) : moreThanFiveLevelBlocks(m); };
     add(kSensorInput);
     if (sensorSelected(m, k)) {
@@ -147,7 +147,7 @@ void basicSetupMenu(MenuForm& m) {
         add(kLinearisationEntries);
         // Channels 6 to 10 test the block count before the linearisation.
         if ((k <= 5 || moreThanFiveLevelBlocks(m)) &&
-            m.value(level::family.id(k, level::LELinearisation)) != items::level::table_values::kLinearisationNone)
+            m.value(level_channel::family.id(k, level_channel::LELinearisation)) != items::level::table_values::kLinearisationNone)
             add(kCustomerUnit);
         add(kTankShape);
         add(style.tableEntries);
@@ -155,9 +155,9 @@ void basicSetupMenu(MenuForm& m) {
         if (membersShown()) add(style.measuredMembers);
     }
     if (k > 5)
-        m.entries(std::span(kSetupUnits).first(3), level::family, k);
+        m.entries(std::span(kSetupUnits).first(3), level_channel::family, k);
     else if (!locked)
-        m.entries(kSetupUnits, level::family, k);
+        m.entries(kSetupUnits, level_channel::family, k);
 }
 
 // The measured sensor members, offsets and level, blocking distance, limiter, then the units,
@@ -168,14 +168,14 @@ void extendedCalibrationMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kExtendedCalibrationMenu});
     const bool locked = lockedBy(m, k <= 5 ? style.calibrationLock : style.upperCalibrationLock);
-    const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level::family, k); };
+    const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level_channel::family, k); };
     const auto membersShown = [&] { return (k <= 5 || moreThanFiveLevelBlocks(m)) && sensorSelected(m, k); };
     if (membersShown()) add(style.measuredMembers);
     add(kOffsetEntries);
     if (membersShown()) add(kBlockingDistanceMember);
     add(kLimiterEntries);
-    m.entries(kCalibrationUnits, level::family, k);
-    if (k <= 5) m.entries(kSensorDistanceUnit, level::family, k);
+    m.entries(kCalibrationUnits, level_channel::family, k);
+    if (k <= 5) m.entries(kSensorDistanceUnit, level_channel::family, k);
 }
 
 // The simulation entries under the lock, then the two units hidden.
@@ -183,8 +183,8 @@ void levelSimulationMenu(MenuForm& m) {
     const LevelMenus& style = kLevelMenuStyles[m.row()];
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = style.simulationLabel != nullptr ? style.simulationLabel : levelLabel(k)});
-    m.lockedEntries(kSimulationEntries, lockedBy(m, style.simulationLock), level::family, k);
-    m.entries(kSimulationUnits, level::family, k);
+    m.lockedEntries(kSimulationEntries, lockedBy(m, style.simulationLock), level_channel::family, k);
+    m.entries(kSimulationUnits, level_channel::family, k);
 }
 
 }  // namespace items::menus

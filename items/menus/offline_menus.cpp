@@ -25,9 +25,9 @@
 namespace items::menus {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
-namespace analog_input = families::analog_input_block;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
 using enum AccessPlace;
 
 // ---------------------------------------------------------------------------------------------
@@ -78,8 +78,8 @@ void matrixParametersOffline(MenuForm& m) {
 
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
-    return bindFamily(sensor::offlineMenus, page, asMenu<servicePageMenu>)
-        .withRow(servicePageRow(OfflineTree, page - sensor::page::info));
+    return bindFamily(sensor_channel::offlineMenus, page, asMenu<servicePageMenu>)
+        .withRow(servicePageRow(OfflineTree, page - sensor_channel::page::info));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
@@ -87,11 +87,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(OfflineTree),
     bindEvery(ids::grpSafSetOutEchoLoss_MENU_OFFLINE, ids::grpSafSetTempera_MENU_OFFLINE, 1, asMenu<safetyGroupMenu>).withRow(OfflineTree),
     bindOne(ids::grpAnalogInput_MENU_OFFLINE, asMenu<analogInputGroupMenu>).withRow(OfflineTree),
-    bindEvery(analog_input::inputMenuOffline(1), analog_input::inputMenuOffline(analog_input::family.count), 1,
+    bindEvery(analog_input_block::inputMenuOffline(1), analog_input_block::inputMenuOffline(analog_input_block::family.count), 1,
               asMenu<analogInputBlockMenu>)
         .withRow(OfflineTree),
     bindOne(ids::grpSensorManagement_MENU_OFFLINE, asMenu<sensorManagementMenu>).withRow(OfflineTree),
-    bindEvery(sensor::managementMenuOffline(1), sensor::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
+    bindEvery(sensor_channel::managementMenuOffline(1), sensor_channel::managementMenuOffline(10), 1, asMenu<sensorManagementChannelMenu>)
         .withRow(OfflineTree),
     bindOne(ids::grpMinMaxValue_MENU_OFFLINE, asMenu<minMaxValuesMenu>).withRow(OfflineTree),
     bindEvery(ids::grpSiMinMaxLevel1_MENU_OFFLINE, ids::grpSiMinMaxLevel10_MENU_OFFLINE, 1, asMenu<minMaxLevelMenu>)
@@ -102,12 +102,12 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(OfflineTree),
     bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(OfflineTree),
     bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(OfflineTree),
-    bindFamily(sensor::offlineMenus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OfflineTree),
-    servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
-    servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed), servicePages(sensor::page::distance),
-    servicePages(sensor::page::firstEchoSel), servicePages(sensor::page::recordMapping),
-    servicePages(sensor::page::algorithm), servicePages(sensor::page::detectionWindow),
-    servicePages(sensor::page::systemParameter), servicePages(sensor::page::debug),
+    bindFamily(sensor_channel::offlineMenus, sensor_channel::page::sensor, asMenu<sensorRootMenu>).withRow(OfflineTree),
+    servicePages(sensor_channel::page::info), servicePages(sensor_channel::page::envelopeCrv), servicePages(sensor_channel::page::weightCurve),
+    servicePages(sensor_channel::page::temperature), servicePages(sensor_channel::page::sonicSpeed), servicePages(sensor_channel::page::distance),
+    servicePages(sensor_channel::page::firstEchoSel), servicePages(sensor_channel::page::recordMapping),
+    servicePages(sensor_channel::page::algorithm), servicePages(sensor_channel::page::detectionWindow),
+    servicePages(sensor_channel::page::systemParameter), servicePages(sensor_channel::page::debug),
     bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(OfflineTree),
     bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(OfflineTree),
     bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(OfflineTree),

@@ -12,12 +12,12 @@
 namespace items::menus {
 namespace {
 
-namespace analog_input = families::analog_input_block;
+namespace analog_input_block = families::analog_input_block;
 
 // Analog-input block menus, blocks k = 1 to 20 (grpAnalogInput_Ik_MENU); the PROFIBUS DP menu is
 // bound with the twin menus.
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindEvery(analog_input::inputMenu(1), analog_input::inputMenu(analog_input::family.count), 1,
+    bindEvery(analog_input_block::inputMenu(1), analog_input_block::inputMenu(analog_input_block::family.count), 1,
               asMenu<analogInputBlockMenu>)
         .withRow(OnlineTree),
 });

@@ -25,9 +25,9 @@
 namespace items::menus {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
-namespace analog_input = families::analog_input_block;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
 using enum AccessPlace;
 
 bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
@@ -95,8 +95,8 @@ void simulationMenu(MenuForm& m) {  // DTM_Simulation_menu
     for (std::int32_t k = 1; k <= 5; ++k) m.item(kSimulationContextMenus.id(k));
     if (moreThanFiveLevelBlocks(m))
         for (std::int32_t k = 6; k <= 10; ++k) m.item(kSimulationContextMenus.id(k));
-    for (std::int32_t n = 1; n <= analog_input::family.count; ++n)
-        m.item(analog_input::family.id(n, analog_input::Menu_AI_simulation));  // Menu_AI_nn_simulation
+    for (std::int32_t n = 1; n <= analog_input_block::family.count; ++n)
+        m.item(analog_input_block::family.id(n, analog_input_block::Menu_AI_simulation));  // Menu_AI_nn_simulation
 }
 
 // The initial-setup group is listed unless the start-up flags read 255 (all eight set).
@@ -118,15 +118,15 @@ constexpr auto kTemperatures = text::numbered<10, 8>("TE_#");
 
 void trendMenu(MenuForm& m) {  // DTM_trend_menu
     m.head({.access = Online, .label = "|en|Trend"});
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(level::family.id(k, level::LEVolumeValue));
+    for (std::int32_t k = 1; k <= 5; ++k) m.item(level_channel::family.id(k, level_channel::LEVolumeValue));
     if (moreThanFiveLevelBlocks(m))
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(level::family.id(k, level::LEVolumeValue));
+        for (std::int32_t k = 6; k <= 10; ++k) m.item(level_channel::family.id(k, level_channel::LEVolumeValue));
     for (std::size_t i = 0; i < 5; ++i) m.collectionMember(ids::MV, kTemperatures[i].c_str());
     if (moreThanFiveSensorBlocks(m))
         for (std::size_t i = 5; i < 10; ++i) m.collectionMember(ids::MV, kTemperatures[i].c_str());
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(sensor::family.id(k, sensor::USSensorValue_mm));
+    for (std::int32_t k = 1; k <= 5; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USSensorValue_mm));
     if (moreThanFiveSensorBlocks(m))
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USSensorValue_mm));
+        for (std::int32_t k = 6; k <= 10; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USSensorValue_mm));
 }
 
 // ---------------------------------------------------------------------------------------------

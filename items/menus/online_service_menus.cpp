@@ -20,7 +20,7 @@
 namespace items::menus {
 namespace {
 
-namespace sensor = families::sensor_channel;
+namespace sensor_channel = families::sensor_channel;
 
 // The reset code under the lock; the locking code read-only while the device is locked by its
 // switch and while the status names no state; the locking status itself always writable.
@@ -37,13 +37,13 @@ void passwordReset(MenuForm& m) {  // grpPasswordReset_MENU
 
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
-    return bindFamily(sensor::menus, page, asMenu<servicePageMenu>)
-        .withRow(servicePageRow(OnlineTree, page - sensor::page::info));
+    return bindFamily(sensor_channel::menus, page, asMenu<servicePageMenu>)
+        .withRow(servicePageRow(OnlineTree, page - sensor_channel::page::info));
 }
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(OnlineTree),
-    bindEvery(sensor::managementMenu(1), sensor::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
+    bindEvery(sensor_channel::managementMenu(1), sensor_channel::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
         .withRow(OnlineTree),
     bindOne(ids::grpPasswordReset_MENU, asMenu<passwordReset>),
     bindOne(ids::grpMinMaxValue_MENU, asMenu<minMaxValuesMenu>).withRow(OnlineTree),
@@ -57,13 +57,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(OnlineTree),
     bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(OnlineTree),
     bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(OnlineTree),
-    bindFamily(sensor::menus, sensor::page::sensor, asMenu<sensorRootMenu>).withRow(OnlineTree),
-    servicePages(sensor::page::info), servicePages(sensor::page::envelopeCrv), servicePages(sensor::page::weightCurve),
-    servicePages(sensor::page::temperature), servicePages(sensor::page::sonicSpeed),
-    servicePages(sensor::page::distance), servicePages(sensor::page::firstEchoSel),
-    servicePages(sensor::page::recordMapping), servicePages(sensor::page::algorithm),
-    servicePages(sensor::page::detectionWindow), servicePages(sensor::page::systemParameter),
-    servicePages(sensor::page::debug),
+    bindFamily(sensor_channel::menus, sensor_channel::page::sensor, asMenu<sensorRootMenu>).withRow(OnlineTree),
+    servicePages(sensor_channel::page::info), servicePages(sensor_channel::page::envelopeCrv), servicePages(sensor_channel::page::weightCurve),
+    servicePages(sensor_channel::page::temperature), servicePages(sensor_channel::page::sonicSpeed),
+    servicePages(sensor_channel::page::distance), servicePages(sensor_channel::page::firstEchoSel),
+    servicePages(sensor_channel::page::recordMapping), servicePages(sensor_channel::page::algorithm),
+    servicePages(sensor_channel::page::detectionWindow), servicePages(sensor_channel::page::systemParameter),
+    servicePages(sensor_channel::page::debug),
     bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(OnlineTree),
     bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(OnlineTree),
     bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(OnlineTree),

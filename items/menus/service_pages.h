@@ -29,9 +29,9 @@ struct PageEntry {
 
 // The entry's item of sensor channel k.
 constexpr std::int32_t itemOf(const PageEntry& entry, std::int32_t k) {
-    namespace sensor = families::sensor_channel;
-    if (entry.consecutive) return Family{entry.id, 1, sensor::family.count}.id(k);
-    return sensor::family.id(k, entry.id - sensor::family.first);
+    namespace sensor_channel = families::sensor_channel;
+    if (entry.consecutive) return Family{entry.id, 1, sensor_channel::family.count}.id(k);
+    return sensor_channel::family.id(k, entry.id - sensor_channel::family.first);
 }
 
 // Amplitudes (absolute, over map, over weighting curve), actual distance, present FEF, zero distance.

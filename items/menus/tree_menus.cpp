@@ -15,9 +15,9 @@
 namespace items::menus {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
-namespace analog_input = families::analog_input_block;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
+namespace analog_input_block = families::analog_input_block;
 
 // The channel menus of a tree, channel k's at id(k).
 constexpr Family consecutive(std::int32_t first, std::int32_t count = 10) { return {first, 1, count}; }
@@ -95,21 +95,21 @@ constexpr std::array<TreeMenus, 2> kTrees = {{
     {.access = Online,
      .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
      .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
-     .sensorManagementMenus = consecutive(sensor::managementMenu(1)),
+     .sensorManagementMenus = consecutive(sensor_channel::managementMenu(1)),
      .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
-     .analogInputMenus = consecutive(analog_input::inputMenu(1), analog_input::family.count),
-     .levelMenus = &level::menus,
-     .sensorMenus = &sensor::menus},
+     .analogInputMenus = consecutive(analog_input_block::inputMenu(1), analog_input_block::family.count),
+     .levelMenus = &level_channel::menus,
+     .sensorMenus = &sensor_channel::menus},
     {.access = Offline,
      .lock = LockRule::LockingCode,
      .serviceLock = LockRule::Always,
      .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
      .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
-     .sensorManagementMenus = consecutive(sensor::managementMenuOffline(1)),
+     .sensorManagementMenus = consecutive(sensor_channel::managementMenuOffline(1)),
      .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
-     .analogInputMenus = consecutive(analog_input::inputMenuOffline(1), analog_input::family.count),
-     .levelMenus = &level::offlineMenus,
-     .sensorMenus = &sensor::offlineMenus,
+     .analogInputMenus = consecutive(analog_input_block::inputMenuOffline(1), analog_input_block::family.count),
+     .levelMenus = &level_channel::offlineMenus,
+     .sensorMenus = &sensor_channel::offlineMenus,
      .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
      .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
      .safetyGroups = kOfflineSafetyGroups},
@@ -123,7 +123,7 @@ static_assert(kTrees[OfflineTree].analogInputMenus.last() == ids::grpAnalogInput
 static_assert(kTrees[OfflineTree].minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kTrees[OfflineTree].minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kTrees[OfflineTree].levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
-static_assert(sensor::page::debug - sensor::page::info == 11, "the twelve pages follow their sensor menu");
+static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11, "the twelve pages follow their sensor menu");
 
 const TreeMenus& treeOf(const MenuForm& m) { return kTrees[m.row()]; }
 
@@ -159,7 +159,7 @@ void measuredValueMembers(MenuForm& m, const std::array<text::ComposedText<N>, 1
 
 // Sensor channel variable `offset` of all ten channels.
 void allChannels(MenuForm& m, std::int32_t offset) {
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, offset));
+    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, offset));
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void twinMenu(MenuForm& m) {
 
 void quickSetupLevelMenu(MenuForm& m) {
     head(m, texts::kLevelMenu);
-    channelMenus(m, *treeOf(m).levelMenus, level::menu::level, ids::RBActualNumberOfLEBlocks);
+    channelMenus(m, *treeOf(m).levelMenus, level_channel::menu::level, ids::RBActualNumberOfLEBlocks);
 }
 
 void analogInputGroupMenu(MenuForm& m) {
@@ -204,8 +204,8 @@ void safetyGroupMenu(MenuForm& m) {
     const SafetyGroup& group = tree.safetyGroups[static_cast<std::size_t>(m.instance() - 1)];
     head(m, group.label);
     const bool locked = lockedBy(m, tree.lock);
-    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level::family, k);
-    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level::family, k);
+    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level_channel::family, k);
+    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level_channel::family, k);
 }
 
 void minMaxValuesMenu(MenuForm& m) {
@@ -218,15 +218,15 @@ void minMaxValuesMenu(MenuForm& m) {
 void minMaxLevelMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     head(m, numberedLabel(kMinMaxLevelLabels, k));
-    m.lockedEntries(treeOf(m).minMaxLevelEntries, lockedBy(m, treeOf(m).lock), level::family, k);
-    m.entries(kOutputUnit, level::family, k);
+    m.lockedEntries(treeOf(m).minMaxLevelEntries, lockedBy(m, treeOf(m).lock), level_channel::family, k);
+    m.entries(kOutputUnit, level_channel::family, k);
 }
 
 void minMaxTemperatureMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     head(m, numberedLabel(kMinMaxTemperatureLabels, k));
-    m.lockedEntries(treeOf(m).minMaxTemperatureEntries, lockedBy(m, treeOf(m).lock), sensor::family, k);
-    m.entries(kTemperatureUnit, sensor::family, k);
+    m.lockedEntries(treeOf(m).minMaxTemperatureEntries, lockedBy(m, treeOf(m).lock), sensor_channel::family, k);
+    m.entries(kTemperatureUnit, sensor_channel::family, k);
 }
 
 void sensorManagementMenu(MenuForm& m) {
@@ -237,29 +237,29 @@ void sensorManagementMenu(MenuForm& m) {
 void sensorManagementChannelMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     head(m, numberedLabel(kSensorManagementLabels, k));
-    m.lockedEntries(kSensorManagementEntries, lockedBy(m, treeOf(m).lock), sensor::family, k);
+    m.lockedEntries(kSensorManagementEntries, lockedBy(m, treeOf(m).lock), sensor_channel::family, k);
 }
 
 void actualDistanceMenu(MenuForm& m) {
     head(m, texts::kActualDistanceMenu);
     measuredValueMembers(m, kDistanceMembers);
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor::family.id(k, sensor::USDistanceUnit16), Hidden);
+    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USDistanceUnit16), Hidden);
 }
 
 void actualMeasuredValueMenu(MenuForm& m) {
     head(m, texts::kActualMeasuredValueMenu);
     measuredValueMembers(m, kLevelMembers);
-    for (std::int32_t k = 6; k <= 10; ++k) m.item(level::family.id(k, level::LEOutputValueUnit16), Hidden);
+    for (std::int32_t k = 6; k <= 10; ++k) m.item(level_channel::family.id(k, level_channel::LEOutputValueUnit16), Hidden);
 }
 
 void applicationParametersMenu(MenuForm& m) {
     head(m, texts::kApplicationParameterMenu);
-    allChannels(m, sensor::USAWPStatus);
+    allChannels(m, sensor_channel::USAWPStatus);
 }
 
 void echoQualityMenu(MenuForm& m) {
     head(m, texts::kEchoQualitySensorMenu);
-    allChannels(m, sensor::USSSignalToNoiseRatio_dB);
+    allChannels(m, sensor_channel::USSSignalToNoiseRatio_dB);
 }
 
 void actualErrorsMenu(MenuForm& m) {
@@ -274,13 +274,13 @@ void lastErrorsMenu(MenuForm& m) {
 
 void sensorBranchMenu(MenuForm& m) {
     head(m, "|en|input");
-    channelMenus(m, *treeOf(m).sensorMenus, sensor::page::sensor, ids::RBActualNumberOfUSBlocks);
+    channelMenus(m, *treeOf(m).sensorMenus, sensor_channel::page::sensor, ids::RBActualNumberOfUSBlocks);
 }
 
 void sensorRootMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     head(m, numberedLabel(kSensorRootLabels, k));
-    for (std::int32_t page = sensor::page::info; page <= sensor::page::debug; ++page)
+    for (std::int32_t page = sensor_channel::page::info; page <= sensor_channel::page::debug; ++page)
         m.item(treeOf(m).sensorMenus->id(k, page));
 }
 
@@ -312,7 +312,7 @@ void levelBranchMenu(MenuForm& m) {
 void levelServiceMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     head(m, numberedLabel(kLevelServiceLabels, k));
-    m.lockedEntries(kLevelServiceEntries, lockedBy(m, treeOf(m).serviceLock), level::family, k);
+    m.lockedEntries(kLevelServiceEntries, lockedBy(m, treeOf(m).serviceLock), level_channel::family, k);
 }
 
 // Name, serial number, hardware version and revision of the eight cards, in the order of their IDs.

@@ -196,13 +196,13 @@ constexpr std::int32_t twinRow(std::size_t twin, Tree tree) { return static_cast
 
 // The four menus of every level channel in `tree`, in the tree's style.
 constexpr std::array<Binding<AttributeCalculator>, 4> levelChannelMenuBindings(Tree tree) {
-    namespace level = families::level_channel;
-    const Family& menus = tree == OnlineTree ? level::menus : level::offlineMenus;
+    namespace level_channel = families::level_channel;
+    const Family& menus = tree == OnlineTree ? level_channel::menus : level_channel::offlineMenus;
     const LevelMenuStyle style = tree == OnlineTree ? OnlineLevelMenus : OfflineLevelMenus;
-    return {bindFamily(menus, level::menu::level, asMenu<levelChannelMenu>).withRow(style),
-            bindFamily(menus, level::menu::basicSetup, asMenu<basicSetupMenu>).withRow(style),
-            bindFamily(menus, level::menu::extendedCalibration, asMenu<extendedCalibrationMenu>).withRow(style),
-            bindFamily(menus, level::menu::simulation, asMenu<levelSimulationMenu>).withRow(style)};
+    return {bindFamily(menus, level_channel::menu::level, asMenu<levelChannelMenu>).withRow(style),
+            bindFamily(menus, level_channel::menu::basicSetup, asMenu<basicSetupMenu>).withRow(style),
+            bindFamily(menus, level_channel::menu::extendedCalibration, asMenu<extendedCalibrationMenu>).withRow(style),
+            bindFamily(menus, level_channel::menu::simulation, asMenu<levelSimulationMenu>).withRow(style)};
 }
 
 // `bindings`, then a binding of twinMenu for each twin's ID in `tree`, naming its row, then the

@@ -22,7 +22,7 @@ namespace items::profile {
 namespace {
 
 // The four alarm records (hi_hi, hi, lo, lo_lo): definitions/families/function_block_alarm.h.
-namespace alarm = families::function_block_alarm;
+namespace function_block_alarm = families::function_block_alarm;
 
 // --- output unit and scale-unit relation ---------------------------------------------------------
 
@@ -327,11 +327,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::func1_AI_lin_type, asVariable<linearisationType>),
     bindOne(ids::func1_AI_FSafeType, asVariable<failSafeType>),
     bindOne(ids::func1_AI_FSafeValue, asVariable<failSafeValue>),
-    bindFamily(alarm::family, alarm::unacknowledged, asVariable<alarmUnacknowledged>),
-    bindFamily(alarm::family, alarm::state, asVariable<alarmState>),
-    bindFamily(alarm::family, alarm::timeStamp, asVariable<alarmTimeStamp>),
-    bindFamily(alarm::family, alarm::subcode, asVariable<alarmSubcode>),
-    bindFamily(alarm::family, alarm::value, asVariable<alarmValue>),
+    bindFamily(function_block_alarm::family, function_block_alarm::unacknowledged, asVariable<alarmUnacknowledged>),
+    bindFamily(function_block_alarm::family, function_block_alarm::state, asVariable<alarmState>),
+    bindFamily(function_block_alarm::family, function_block_alarm::timeStamp, asVariable<alarmTimeStamp>),
+    bindFamily(function_block_alarm::family, function_block_alarm::subcode, asVariable<alarmSubcode>),
+    bindFamily(function_block_alarm::family, function_block_alarm::value, asVariable<alarmValue>),
     bindOne(ids::func1_AI_simulate_value, asVariable<simulateValue>),
     bindOne(ids::func1_AI_simulate_status_quality, asVariable<simulateStatusQuality>),
     bindOne(ids::func1_AI_simulate_status_limit, asVariable<simulateStatusLimit>),

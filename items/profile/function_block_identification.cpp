@@ -19,17 +19,17 @@
 namespace items::profile {
 namespace {
 
-namespace analog_input = families::analog_input_block;
-namespace level = families::level_channel;
+namespace analog_input_block = families::analog_input_block;
+namespace level_channel = families::level_channel;
 
 // The ten order-code features, n = 1 (Approval) to 10 (Customerspecific): the device's value and
 // its module-local twin (definitions/families/order_code_feature.h).
-namespace order_code = families::order_code_feature;
-constexpr std::int32_t kFeatureCount = order_code::family.count;
-constexpr std::int32_t orderCodeFeature(std::int32_t n) { return order_code::family.id(n, order_code::device); }
-constexpr std::int32_t localFeature(std::int32_t n) { return order_code::family.id(n, order_code::local); }
-constexpr std::int32_t kLevelInputsFeature = order_code::feature::levelinputs;
-constexpr std::int32_t kCustomerSpecificFeature = order_code::feature::customerspecific;
+namespace order_code_feature = families::order_code_feature;
+constexpr std::int32_t kFeatureCount = order_code_feature::family.count;
+constexpr std::int32_t orderCodeFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::device); }
+constexpr std::int32_t localFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::local); }
+constexpr std::int32_t kLevelInputsFeature = order_code_feature::feature::levelinputs;
+constexpr std::int32_t kCustomerSpecificFeature = order_code_feature::feature::customerspecific;
 // The level-inputs option A: five sensors; any other option gives ten.
 constexpr std::int32_t kFiveLevelInputs = 'A';
 
@@ -55,7 +55,7 @@ constexpr BlockCount kBlockCounts[] = {
 
 // List selectors: one per level channel (LELSSensorValue_k), one per analog-input block
 // (AILSInputValue_k) and the display block's (DYLSBlockInput_1).
-constexpr std::int32_t levelSensorSelector(std::int32_t k) { return level::family.id(k, level::LELSSensorValue); }
+constexpr std::int32_t levelSensorSelector(std::int32_t k) { return level_channel::family.id(k, level_channel::LELSSensorValue); }
 
 // The host's connection states; 0 and 1 share a text.
 constexpr Enumerator kConnectionStates[] = {
@@ -157,8 +157,8 @@ void levelInputsFromOrderCode(MethodRun& run) {
     run.putIntValue(ids::RBActualNumberOfLEBlocks, blocks);
     run.putIntValue(ids::RBActualNumberOfUSBlocks, blocks);
     for (std::int32_t k = 1; k <= blocks; ++k) run.putIntValue(levelSensorSelector(k), selector);
-    for (std::int32_t k = 1; k <= analog_input::family.count; ++k)
-        run.putIntValue(analog_input::inputSelector(k), selector);
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k)
+        run.putIntValue(analog_input_block::inputSelector(k), selector);
     run.putIntValue(ids::DYLSBlockInput_1, selector);
     run.copyValue(orderCodeFeature(kLevelInputsFeature), localFeature(kLevelInputsFeature));
     run.commitValues();

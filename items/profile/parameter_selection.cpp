@@ -16,13 +16,13 @@
 namespace items::profile {
 namespace {
 
-namespace level = families::level_channel;
-namespace sensor = families::sensor_channel;
+namespace level_channel = families::level_channel;
+namespace sensor_channel = families::sensor_channel;
 
 // =============================================================================================
 // The measured values of the ten channels: sensor temperature, level and sensor distance
 
-constexpr std::int32_t kChannels = level::family.count;
+constexpr std::int32_t kChannels = level_channel::family.count;
 
 // One measured value of every channel: the member at `offset` of each instance of `family`, named
 // itemName with the channel number; in MV it is the member memberName with the number.
@@ -36,20 +36,20 @@ struct ChannelValue {
 };
 
 constexpr ChannelValue kTemperature{.itemName = "USSensorTemperature_DegC_",
-                                    .family = sensor::family,
-                                    .offset = sensor::USSensorTemperature_DegC,
+                                    .family = sensor_channel::family,
+                                    .offset = sensor_channel::USSensorTemperature_DegC,
                                     .memberName = "TE_",
                                     .english = "|en|act temperature ",
                                     .german = "|de|Akt. Temperatur "};
 constexpr ChannelValue kLevel{.itemName = "LEVolumeValue_",
-                              .family = level::family,
-                              .offset = level::LEVolumeValue,
+                              .family = level_channel::family,
+                              .offset = level_channel::LEVolumeValue,
                               .memberName = "LE_",
                               .english = "|en|level ",
                               .german = "|de|Füllstand "_t};
 constexpr ChannelValue kDistance{.itemName = "USSensorValue_mm_",
-                                 .family = sensor::family,
-                                 .offset = sensor::USSensorValue_mm,
+                                 .family = sensor_channel::family,
+                                 .offset = sensor_channel::USSensorValue_mm,
                                  .memberName = "DI_",
                                  .english = "|en|act. distance ",
                                  .german = "|de|akt. Distanz "};

@@ -25,7 +25,7 @@
 namespace items::sensor {
 namespace {
 
-namespace ch = families::sensor_channel;
+namespace sensor_channel = families::sensor_channel;
 using channels::Access;
 using channels::BlockGuard;
 using channels::enumeration;
@@ -39,13 +39,13 @@ using channels::UnitCase;
 using channels::UnitSelection;
 
 // The channel's block-count guard: more sensor blocks than 0 in channels 1-5, than 5 in 6-10.
-BlockGuard guardOf(std::int32_t k) { return {ids::RBActualNumberOfUSBlocks, ch::blockThreshold(k)}; }
+BlockGuard guardOf(std::int32_t k) { return {ids::RBActualNumberOfUSBlocks, sensor_channel::blockThreshold(k)}; }
 // A guard that compares with 0 in every channel, also in channels 6-10.
 constexpr BlockGuard kAnyChannelGuard{ids::RBActualNumberOfUSBlocks, 0};
 
 // The ID of the member at `offset` in the channel of the item being asked for.
-std::int32_t member(VariableForm& v, std::int32_t offset) { return ch::family.id(v.instance(), offset); }
-std::int32_t method(VariableForm& v, std::int32_t offset) { return ch::methods.id(v.instance(), offset); }
+std::int32_t member(VariableForm& v, std::int32_t offset) { return sensor_channel::family.id(v.instance(), offset); }
+std::int32_t method(VariableForm& v, std::int32_t offset) { return sensor_channel::methods.id(v.instance(), offset); }
 
 // ---- Unit-dependent ranges ------------------------------------------------------------------
 
@@ -68,18 +68,18 @@ struct UnitRange {
     bool upToMaxEmpty = false;     // the maximum: the channel's current maximum empty distance
 };
 
-constexpr UnitRange kDistance{.unitOffset = ch::USDistanceUnit16, .minimum = kZero, .maximum = kLength};
-constexpr UnitRange kSignedDistance{.unitOffset = ch::USDistanceUnit16, .minimum = kLength.below(), .maximum = kLength};
-constexpr UnitRange kUpToMaxEmpty{.unitOffset = ch::USDistanceUnit16, .minimum = kZero, .upToMaxEmpty = true};
+constexpr UnitRange kDistance{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kZero, .maximum = kLength};
+constexpr UnitRange kSignedDistance{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kLength.below(), .maximum = kLength};
+constexpr UnitRange kUpToMaxEmpty{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kZero, .upToMaxEmpty = true};
 constexpr UnitRange kServiceDistance{
-    .unitOffset = ch::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength};
+    .unitOffset = sensor_channel::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength};
 constexpr UnitRange kSignedServiceDistance{
-    .unitOffset = ch::USDistUnitService16, .minimum = kServiceLength.below(), .maximum = kServiceLength};
+    .unitOffset = sensor_channel::USDistUnitService16, .minimum = kServiceLength.below(), .maximum = kServiceLength};
 constexpr UnitRange kReferenceWindow{
-    .unitOffset = ch::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength, .anyChannelGuard = true};
-constexpr UnitRange kSpeed{.unitOffset = ch::USDistUnitPerSecService16, .minimum = kZero, .maximum = kSpeedLimit};
+    .unitOffset = sensor_channel::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength, .anyChannelGuard = true};
+constexpr UnitRange kSpeed{.unitOffset = sensor_channel::USDistUnitPerSecService16, .minimum = kZero, .maximum = kSpeedLimit};
 constexpr UnitRange kTemperature{
-    .unitOffset = ch::USTemperatureUnit16, .minimum = kTemperatureMinimum, .maximum = kTemperatureMaximum};
+    .unitOffset = sensor_channel::USTemperatureUnit16, .minimum = kTemperatureMinimum, .maximum = kTemperatureMaximum};
 
 // Minimum then maximum, each with its own guard test and its own read of the unit; up to the maximum
 // empty distance, the maximum is that variable's value while the guard holds, else 0.0.
@@ -90,7 +90,7 @@ void unitRange(VariableForm& v, const UnitRange& range) {
     if (!range.upToMaxEmpty) {
         v.maximum(channels::unitBound(v, guard, unit, range.maximum));
     } else if (guard.holds(v)) {
-        v.maximum(v.value(member(v, ch::MaxEmpty_mm)));
+        v.maximum(v.value(member(v, sensor_channel::MaxEmpty_mm)));
     } else {
         v.maximum(0.0);
     }
@@ -122,235 +122,235 @@ struct NumberMember {
 
 // clang-format off
 constexpr auto kNumbers = std::to_array<NumberMember>({
-    {.offset = ch::USMapRecordDistance_mm,
+    {.offset = sensor_channel::USMapRecordDistance_mm,
      .label = "|en|range of mapping|de|Bereich Ausblend|es|ajuste del mapa|it|dist. mappa man.|nl|bereik uitwaard.|fr|Plage suppress.",
      .help = texts::kMapRangeHelp, .defaultValue = 1.0, .format = "11.3f", .range = &kUpToMaxEmpty},
-    {.offset = ch::MapRecordDist_mm, .access = Access::ReadOnlySetting, .label = "|en|range of mapping",
+    {.offset = sensor_channel::MapRecordDist_mm, .access = Access::ReadOnlySetting, .label = "|en|range of mapping",
      .help = "|en|input of mapping range", .format = "8.3f", .minimum = 0.0, .maximum = 999999.0},
-    {.offset = ch::USSimDistanceValue_mm, .label = "|en|sim value", .format = "11.3f", .range = &kSignedDistance},
-    {.offset = ch::USSafetyDistance_mm, .numberedLabel = &texts::kSafetyDistance, .help = texts::kSafetyDistanceHelp,
+    {.offset = sensor_channel::USSimDistanceValue_mm, .label = "|en|sim value", .format = "11.3f", .range = &kSignedDistance},
+    {.offset = sensor_channel::USSafetyDistance_mm, .numberedLabel = &texts::kSafetyDistance, .help = texts::kSafetyDistanceHelp,
      .defaultValue = 0.0, .format = "11.3f", .range = &kUpToMaxEmpty},
-    {.offset = ch::USOnNoEchoDelayTime_s, .numberedLabel = &texts::kDelaySensor, .help = texts::kNoEchoDelayHelp,
+    {.offset = sensor_channel::USOnNoEchoDelayTime_s, .numberedLabel = &texts::kDelaySensor, .help = texts::kNoEchoDelayHelp,
      .unit = "|en|s", .kind = Kind::Unsigned, .size = 2, .defaultValue = 60, .format = "4u", .minimum = 0,
      .maximum = 4000},
-    {.offset = ch::USSensorTemperature_DegC, .access = Access::Reading,
+    {.offset = sensor_channel::USSensorTemperature_DegC, .access = Access::Reading,
      .label = "|en|act. temperature|de|Akt. Temperatur", .classCode = 9, .format = "9.1f"},
-    {.offset = ch::USSensorTemperature_DegC_SERVICE, .access = Access::Reading, .label = "|en|act. temperature",
+    {.offset = sensor_channel::USSensorTemperature_DegC_SERVICE, .access = Access::Reading, .label = "|en|act. temperature",
      .classCode = 9, .format = "9.1f"},
-    {.offset = ch::USExternalTempValue_DegC, .access = Access::Reading, .label = "|en|ext. temperature", .classCode = 9,
+    {.offset = sensor_channel::USExternalTempValue_DegC, .access = Access::Reading, .label = "|en|ext. temperature", .classCode = 9,
      .format = "9.1f"},
-    {.offset = ch::USMaxMeasuredTemp_DegC, .access = Access::Reading,
+    {.offset = sensor_channel::USMaxMeasuredTemp_DegC, .access = Access::Reading,
      .label = texts::kMaxValue,
      .classCode = 9, .defaultValue = -273.0, .format = "9.1f"},
-    {.offset = ch::USMaxMeasuredTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|max. value", .classCode = 9,
+    {.offset = sensor_channel::USMaxMeasuredTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|max. value", .classCode = 9,
      .defaultValue = -273.0, .format = "9.1f"},
-    {.offset = ch::USMinMeasuredTemp_DegC, .access = Access::Reading,
+    {.offset = sensor_channel::USMinMeasuredTemp_DegC, .access = Access::Reading,
      .label = texts::kMinValue,
      .classCode = 9, .defaultValue = 1000.0, .format = "9.1f"},
-    {.offset = ch::USMinMeasuredTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|min. value", .classCode = 9,
+    {.offset = sensor_channel::USMinMeasuredTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|min. value", .classCode = 9,
      .defaultValue = 1000.0, .format = "9.1f"},
-    {.offset = ch::USAirTempValue_DegC, .access = Access::Reading, .label = "|en|effective temp", .classCode = 9,
+    {.offset = sensor_channel::USAirTempValue_DegC, .access = Access::Reading, .label = "|en|effective temp", .classCode = 9,
      .format = "9.1f"},
-    {.offset = ch::MaxValidSensorTemp_DegC, .access = Access::Reading, .numberedLabel = &texts::kMaxSensorTemperature,
+    {.offset = sensor_channel::MaxValidSensorTemp_DegC, .access = Access::Reading, .numberedLabel = &texts::kMaxSensorTemperature,
      .defaultValue = 0.0, .format = "4.1f"},
-    {.offset = ch::MaxValidSensorTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|max.temp. sen.",
+    {.offset = sensor_channel::MaxValidSensorTemp_DegC_SERVICE, .access = Access::Reading, .label = "|en|max.temp. sen.",
      .format = "4.1f"},
-    {.offset = ch::USValOnTempSensDef_DegC, .label = "|en|temp at warn.", .format = "9.1f", .range = &kTemperature},
-    {.offset = ch::USPriorityLevel,
+    {.offset = sensor_channel::USValOnTempSensDef_DegC, .label = "|en|temp at warn.", .format = "9.1f", .range = &kTemperature},
+    {.offset = sensor_channel::USPriorityLevel,
      .label = "|en|sensor priority|de|Sensorpriorität|es|prioridad sensor|it|priorità sens.|nl|Sensor priorit.|fr|priorité capteur"_t,
      .kind = Kind::Unsigned, .size = 1, .defaultValue = 1, .format = "3u", .minimum = 1, .maximum = 255},
-    {.offset = ch::USSSignalToNoiseRatio_dB, .access = Access::Reading, .numberedLabel = &texts::kEchoQuality,
+    {.offset = sensor_channel::USSSignalToNoiseRatio_dB, .access = Access::Reading, .numberedLabel = &texts::kEchoQuality,
      .classCode = 9, .unit = "|en|dB", .defaultValue = 0.0, .format = "9.1f"},
-    {.offset = ch::SmoothWindowSize_mm, .label = "|en|env. smoothing", .format = "8.1f", .range = &kServiceDistance},
-    {.offset = ch::SGWindowSize_mm, .label = "|en|SG smoothing", .format = "8.1f", .range = &kServiceDistance},
-    {.offset = ch::InnovationNeg, .label = "|en|env. stat. down", .kind = Kind::Unsigned, .size = 2, .format = "2u",
+    {.offset = sensor_channel::SmoothWindowSize_mm, .label = "|en|env. smoothing", .format = "8.1f", .range = &kServiceDistance},
+    {.offset = sensor_channel::SGWindowSize_mm, .label = "|en|SG smoothing", .format = "8.1f", .range = &kServiceDistance},
+    {.offset = sensor_channel::InnovationNeg, .label = "|en|env. stat. down", .kind = Kind::Unsigned, .size = 2, .format = "2u",
      .minimum = 0, .maximum = 32},
-    {.offset = ch::InnovationPos, .label = "|en|env. stat. up", .kind = Kind::Unsigned, .size = 2, .format = "2u",
+    {.offset = sensor_channel::InnovationPos, .label = "|en|env. stat. up", .kind = Kind::Unsigned, .size = 2, .format = "2u",
      .minimum = 0, .maximum = 32},
-    {.offset = ch::MinSN_dB, .label = "|en|minimum S/N", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
+    {.offset = sensor_channel::MinSN_dB, .label = "|en|minimum S/N", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
      .maximum = 120.0},
-    {.offset = ch::WeightingAdder_dB, .label = "|en|weight. offset", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
+    {.offset = sensor_channel::WeightingAdder_dB, .label = "|en|weight. offset", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
      .maximum = 120.0},
-    {.offset = ch::FacScanRate_mm, .label = "|en| FAC/FMC scanr.", .format = "6.1f", .range = &kServiceDistance},
-    {.offset = ch::SensorTempResistance_Ohm, .access = Access::Reading, .label = "|en| temp.resistor", .classCode = 9,
+    {.offset = sensor_channel::FacScanRate_mm, .label = "|en| FAC/FMC scanr.", .format = "6.1f", .range = &kServiceDistance},
+    {.offset = sensor_channel::SensorTempResistance_Ohm, .access = Access::Reading, .label = "|en| temp.resistor", .classCode = 9,
      .unit = "|en|Ohm", .format = "6.1f"},
-    {.offset = ch::USDistanceForSpeedCorr_mm, .label = "|en|dipping dist.", .format = "11.3f",
+    {.offset = sensor_channel::USDistanceForSpeedCorr_mm, .label = "|en|dipping dist.", .format = "11.3f",
      .range = &kServiceDistance},
-    {.offset = ch::SonicSpeedTCoef_m_s_sqrtK, .label = "|en|temp.coefficient", .format = "14.6f", .minimum = 1.0,
+    {.offset = sensor_channel::SonicSpeedTCoef_m_s_sqrtK, .label = "|en|temp.coefficient", .format = "14.6f", .minimum = 1.0,
      .maximum = 999999.0},
-    {.offset = ch::ActSpeedOfSound_m_s, .access = Access::Reading, .label = "|en|sonic speed", .classCode = 9,
+    {.offset = sensor_channel::ActSpeedOfSound_m_s, .access = Access::Reading, .label = "|en|sonic speed", .classCode = 9,
      .unit = "|en|m/s", .format = "6.1f"},
-    {.offset = ch::ParableFitWindow_mm, .label = "|en|parable window", .format = "11.3f", .range = &kServiceDistance},
-    {.offset = ch::MaxEchoWidthGravity_mm, .label = "|en|gravity window", .format = "11.3f",
+    {.offset = sensor_channel::ParableFitWindow_mm, .label = "|en|parable window", .format = "11.3f", .range = &kServiceDistance},
+    {.offset = sensor_channel::MaxEchoWidthGravity_mm, .label = "|en|gravity window", .format = "11.3f",
      .range = &kServiceDistance},
-    {.offset = ch::FiltKonstMin_s, .label = "|en|min. low pass", .unit = "|en|s", .format = "11.3f", .minimum = 0.0,
+    {.offset = sensor_channel::FiltKonstMin_s, .label = "|en|min. low pass", .unit = "|en|s", .format = "11.3f", .minimum = 0.0,
      .maximum = 3600.0},
-    {.offset = ch::ReferenceDistance_mm, .label = "|en|reference dist", .format = "11.3f", .range = &kDistance},
-    {.offset = ch::RefDistanceWindowSize_mm, .label = "|en|ref. window", .format = "11.3f", .range = &kReferenceWindow},
-    {.offset = ch::FirstEchoThreshold_dB, .label = "|en|weight.crv.FEF", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::ReferenceDistance_mm, .label = "|en|reference dist", .format = "11.3f", .range = &kDistance},
+    {.offset = sensor_channel::RefDistanceWindowSize_mm, .label = "|en|ref. window", .format = "11.3f", .range = &kReferenceWindow},
+    {.offset = sensor_channel::FirstEchoThreshold_dB, .label = "|en|weight.crv.FEF", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::FirstEchoFixFactor_dB, .label = "|en|max echo FEF", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::FirstEchoFixFactor_dB, .label = "|en|max echo FEF", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::FirstEchoAt0dBEchoAmpl_dB, .label = "|en|FEF", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
+    {.offset = sensor_channel::FirstEchoAt0dBEchoAmpl_dB, .label = "|en|FEF", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
      .maximum = 120.0},
-    {.offset = ch::AmplFor0dBFirstEcho_dB, .label = "|en|FEF threshold", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::AmplFor0dBFirstEcho_dB, .label = "|en|FEF threshold", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::FirstEchoNearDist_mm, .label = "|en|near distance", .format = "11.3f", .range = &kDistance},
-    {.offset = ch::FirstEchoFacAtNearDist_dB, .label = "|en|FEF near dist.", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::FirstEchoNearDist_mm, .label = "|en|near distance", .format = "11.3f", .range = &kDistance},
+    {.offset = sensor_channel::FirstEchoFacAtNearDist_dB, .label = "|en|FEF near dist.", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::FirstEchoFarDist_mm, .label = "|en|far distance", .format = "11.3f", .range = &kDistance},
-    {.offset = ch::FirstEchoFacAtFarDist_dB, .label = "|en|FEF far dist.", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::FirstEchoFarDist_mm, .label = "|en|far distance", .format = "11.3f", .range = &kDistance},
+    {.offset = sensor_channel::FirstEchoFacAtFarDist_dB, .label = "|en|FEF far dist.", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::ActFirstEchoThreshold_dB, .access = Access::Reading, .label = "|en|present FEF", .classCode = 9,
+    {.offset = sensor_channel::ActFirstEchoThreshold_dB, .access = Access::Reading, .label = "|en|present FEF", .classCode = 9,
      .secondClass = 11, .unit = "|en|dB", .format = "3.1f"},
-    {.offset = ch::MappingAdder_dB, .label = "|en|mapping offset", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
+    {.offset = sensor_channel::MappingAdder_dB, .label = "|en|mapping offset", .unit = "|en|dB", .format = "3.1f", .minimum = 0.0,
      .maximum = 120.0},
-    {.offset = ch::MapWindowSize_mm, .label = "|en|map scanrate", .format = "11.3f", .range = &kServiceDistance},
-    {.offset = ch::NoiseLevelMean_dB, .access = Access::Reading, .label = "|en|average noise", .classCode = 9,
+    {.offset = sensor_channel::MapWindowSize_mm, .label = "|en|map scanrate", .format = "11.3f", .range = &kServiceDistance},
+    {.offset = sensor_channel::NoiseLevelMean_dB, .access = Access::Reading, .label = "|en|average noise", .classCode = 9,
      .unit = "|en|dB", .format = "3.1f"},
-    {.offset = ch::CycleTime_ms, .access = Access::Reading, .label = "|en|cycl. time", .classCode = 9, .unit = "|en|ms",
+    {.offset = sensor_channel::CycleTime_ms, .access = Access::Reading, .label = "|en|cycl. time", .classCode = 9, .unit = "|en|ms",
      .kind = Kind::Unsigned, .size = 2, .format = "5u"},
-    {.offset = ch::FillingNoiseThreshold_dB, .label = "|en|noise threshold", .unit = "|en|dB", .format = "3.1f",
+    {.offset = sensor_channel::FillingNoiseThreshold_dB, .label = "|en|noise threshold", .unit = "|en|dB", .format = "3.1f",
      .minimum = 0.0, .maximum = 120.0},
-    {.offset = ch::SensorTypeResistance_Ohm, .access = Access::Reading, .label = "|en|recog.resit.val.", .classCode = 9,
+    {.offset = sensor_channel::SensorTypeResistance_Ohm, .access = Access::Reading, .label = "|en|recog.resit.val.", .classCode = 9,
      .unit = "|en|Ohm", .format = "6.1f"},
-    {.offset = ch::SpecialMeasGlobalMessage, .access = Access::Reading, .label = "|en|stat.temp/recog", .classCode = 9,
+    {.offset = sensor_channel::SpecialMeasGlobalMessage, .access = Access::Reading, .label = "|en|stat.temp/recog", .classCode = 9,
      .kind = Kind::Integer, .size = 2, .format = "6i"},
-    {.offset = ch::EESensorTableIndex, .label = "|en|serv.sen.index", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::EESensorTableIndex, .label = "|en|serv.sen.index", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::EESensorTableValue, .label = "|en|serv.sen.value", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::EESensorTableValue, .label = "|en|serv.sen.value", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::BlockDistance_mm, .label = "|en|blocking dist.", .defaultValue = 0.3, .format = "11.3f",
+    {.offset = sensor_channel::BlockDistance_mm, .label = "|en|blocking dist.", .defaultValue = 0.3, .format = "11.3f",
      .range = &kDistance},
-    {.offset = ch::USSendFreqCalculationType, .label = "|en|frequency mode", .kind = Kind::Unsigned, .size = 2,
+    {.offset = sensor_channel::USSendFreqCalculationType, .label = "|en|frequency mode", .kind = Kind::Unsigned, .size = 2,
      .format = "8u", .minimum = 1, .maximum = 3},
-    {.offset = ch::USSendFrequency_Hz, .access = Access::Reading, .label = "|en|used frequency", .classCode = 9,
+    {.offset = sensor_channel::USSendFrequency_Hz, .access = Access::Reading, .label = "|en|used frequency", .classCode = 9,
      .unit = "|en|Hz", .format = "8.1f"},
-    {.offset = ch::USConstSendFrequency_Hz, .label = "|en|constant freq.", .unit = "|en|Hz", .defaultValue = 4000.0,
+    {.offset = sensor_channel::USConstSendFrequency_Hz, .label = "|en|constant freq.", .unit = "|en|Hz", .defaultValue = 4000.0,
      .format = "8.1f", .minimum = 1000.0, .maximum = 99999.0},
-    {.offset = ch::USSendFreqForResonance_Hz, .label = "|en|reson.stim.freq.", .unit = "|en|Hz", .defaultValue = 2000.0,
+    {.offset = sensor_channel::USSendFreqForResonance_Hz, .label = "|en|reson.stim.freq.", .unit = "|en|Hz", .defaultValue = 2000.0,
      .format = "8.1f", .minimum = 1000.0, .maximum = 99999.0},
-    {.offset = ch::USPeakFrequency_Hz, .access = Access::Reading, .label = "|en|reson. freq.", .classCode = 9,
+    {.offset = sensor_channel::USPeakFrequency_Hz, .access = Access::Reading, .label = "|en|reson. freq.", .classCode = 9,
      .unit = "|en|Hz", .format = "8.1f"},
-    {.offset = ch::USPeakFrequencyStatus, .access = Access::Reading, .label = "|en|stat.reson.freq", .classCode = 9,
+    {.offset = sensor_channel::USPeakFrequencyStatus, .access = Access::Reading, .label = "|en|stat.reson.freq", .classCode = 9,
      .kind = Kind::Integer, .size = 2, .format = "8i"},
     // Five debug pairs, an index and a value each; the labels carry 190-194 in every channel.
-    {.offset = ch::USDebugMeasurementIndex, .label = "|en|index 190", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::USDebugMeasurementIndex, .label = "|en|index 190", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::USDebugMeasurementValue, .label = "|en|value 190", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::USDebugMeasurementValue, .label = "|en|value 190", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugProcessHkIndex, .label = "|en|index 191", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::USDebugProcessHkIndex, .label = "|en|index 191", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::USDebugProcessHkValue, .label = "|en|value 191", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::USDebugProcessHkValue, .label = "|en|value 191", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugStatAlgoIndex, .label = "|en|index 192", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::USDebugStatAlgoIndex, .label = "|en|index 192", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::USDebugStatAlgoValue, .label = "|en|value 192", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::USDebugStatAlgoValue, .label = "|en|value 192", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugDynAlgoIndex, .label = "|en|index 193", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::USDebugDynAlgoIndex, .label = "|en|index 193", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::USDebugDynAlgoValue, .label = "|en|value 193", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::USDebugDynAlgoValue, .label = "|en|value 193", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::USDebugPostProcessIndex, .label = "|en|index 194", .kind = Kind::Unsigned, .size = 1, .format = "3u",
+    {.offset = sensor_channel::USDebugPostProcessIndex, .label = "|en|index 194", .kind = Kind::Unsigned, .size = 1, .format = "3u",
      .minimum = 0, .maximum = 255},
-    {.offset = ch::USDebugPostProcessValue, .label = "|en|value 194", .format = "14.6f", .minimum = -999999.0,
+    {.offset = sensor_channel::USDebugPostProcessValue, .label = "|en|value 194", .format = "14.6f", .minimum = -999999.0,
      .maximum = 999999.0},
-    {.offset = ch::MaxLevelDistance_mm, .access = Access::Reading, .label = "|en|max meas dist", .format = "11.3f"},
-    {.offset = ch::MaxEmpty_mm, .access = Access::Reading, .format = "11.3f"},
-    {.offset = ch::EchoAbsAmpl_dB, .access = Access::Reading, .label = "|en|pres. amplitude", .classCode = 9,
+    {.offset = sensor_channel::MaxLevelDistance_mm, .access = Access::Reading, .label = "|en|max meas dist", .format = "11.3f"},
+    {.offset = sensor_channel::MaxEmpty_mm, .access = Access::Reading, .format = "11.3f"},
+    {.offset = sensor_channel::EchoAbsAmpl_dB, .access = Access::Reading, .label = "|en|pres. amplitude", .classCode = 9,
      .unit = "|en|dB", .format = "6.1f"},
-    {.offset = ch::EchoAmplOverMap_dB, .access = Access::Reading, .label = "|en|ampl. over map.", .classCode = 9,
+    {.offset = sensor_channel::EchoAmplOverMap_dB, .access = Access::Reading, .label = "|en|ampl. over map.", .classCode = 9,
      .unit = "|en|dB", .format = "6.1f"},
-    {.offset = ch::EchoAmplOverWC_dB, .access = Access::Reading, .label = "|en|amp.ov.weightcrv", .classCode = 9,
+    {.offset = sensor_channel::EchoAmplOverWC_dB, .access = Access::Reading, .label = "|en|amp.ov.weightcrv", .classCode = 9,
      .unit = "|en|dB", .format = "6.1f"},
-    {.offset = ch::ZeroDistance_mm, .label = "|en|zero distance", .format = "11.3f", .range = &kSignedServiceDistance},
-    {.offset = ch::AddSampleDistance_mm, .label = "|en|add.sample dist.", .format = "11.3f",
+    {.offset = sensor_channel::ZeroDistance_mm, .label = "|en|zero distance", .format = "11.3f", .range = &kSignedServiceDistance},
+    {.offset = sensor_channel::AddSampleDistance_mm, .label = "|en|add.sample dist.", .format = "11.3f",
      .range = &kSignedServiceDistance},
     // Six status flags of the channel.
-    {.offset = ch::USVAStandard, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVAService, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVAAcknSafetyDistAlarm, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2,
+    {.offset = sensor_channel::USVAStandard, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = sensor_channel::USVAService, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = sensor_channel::USVAAcknSafetyDistAlarm, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2,
      .format = "0u"},
-    {.offset = ch::USVAExtTempFunction, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVASimDistanceValue, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::USVASensorrecognition, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
-    {.offset = ch::JumpDelayRemainTime_s, .access = Access::Reading, .label = "|en|delay timer", .classCode = 9,
+    {.offset = sensor_channel::USVAExtTempFunction, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = sensor_channel::USVASimDistanceValue, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = sensor_channel::USVASensorrecognition, .access = Access::Reading, .kind = Kind::Unsigned, .size = 2, .format = "0u"},
+    {.offset = sensor_channel::JumpDelayRemainTime_s, .access = Access::Reading, .label = "|en|delay timer", .classCode = 9,
      .unit = "|en|s", .format = "6.1f"},
-    {.offset = ch::EchoFoundDelayTime_s, .label = "|en|echo found delay", .unit = "|en|s", .kind = Kind::Unsigned,
+    {.offset = sensor_channel::EchoFoundDelayTime_s, .label = "|en|echo found delay", .unit = "|en|s", .kind = Kind::Unsigned,
      .size = 2, .format = "6u", .minimum = 0, .maximum = 999999},
-    {.offset = ch::JumpDelayTimeBase_s, .label = "|en|min. jump delay", .unit = "|en|s", .kind = Kind::Unsigned,
+    {.offset = sensor_channel::JumpDelayTimeBase_s, .label = "|en|min. jump delay", .unit = "|en|s", .kind = Kind::Unsigned,
      .size = 2, .format = "6u", .minimum = 0, .maximum = 999999},
-    {.offset = ch::JumpDelayTime_slope_mm_s, .label = "|en|jump delay", .format = "9.3f", .range = &kSpeed},
-    {.offset = ch::EchoDelayWindowSize_mm, .label = "|en|echo window", .format = "6.1f", .range = &kServiceDistance},
-    {.offset = ch::MergingEchoDist_mm, .label = "|en|merg. echo dist", .format = "11.3f", .range = &kServiceDistance},
-    {.offset = ch::MergingRatio_perc, .label = "|en|merging ratio", .unit = "|en|%", .kind = Kind::Unsigned, .size = 2,
+    {.offset = sensor_channel::JumpDelayTime_slope_mm_s, .label = "|en|jump delay", .format = "9.3f", .range = &kSpeed},
+    {.offset = sensor_channel::EchoDelayWindowSize_mm, .label = "|en|echo window", .format = "6.1f", .range = &kServiceDistance},
+    {.offset = sensor_channel::MergingEchoDist_mm, .label = "|en|merg. echo dist", .format = "11.3f", .range = &kServiceDistance},
+    {.offset = sensor_channel::MergingRatio_perc, .label = "|en|merging ratio", .unit = "|en|%", .kind = Kind::Unsigned, .size = 2,
      .format = "3u", .minimum = 0, .maximum = 100},
-    {.offset = ch::ReactionTime_s, .label = "|en|dead time", .unit = "|en|s", .kind = Kind::Unsigned, .size = 2,
+    {.offset = sensor_channel::ReactionTime_s, .label = "|en|dead time", .unit = "|en|s", .kind = Kind::Unsigned, .size = 2,
      .format = "5u", .minimum = 0, .maximum = 16},
-    {.offset = ch::FiltKonstMax_s, .label = "|en|max. low pass", .unit = "|en|s", .format = "11.3f", .minimum = 0.0,
+    {.offset = sensor_channel::FiltKonstMax_s, .label = "|en|max. low pass", .unit = "|en|s", .format = "11.3f", .minimum = 0.0,
      .maximum = 3600.0},
-    {.offset = ch::InnovAtFiltKonstMax_mm, .label = "|en|delta at min.", .format = "11.3f", .range = &kServiceDistance},
+    {.offset = sensor_channel::InnovAtFiltKonstMax_mm, .label = "|en|delta at min.", .format = "11.3f", .range = &kServiceDistance},
 });
 // clang-format on
 
 // clang-format off
 constexpr auto kEnums = std::to_array<EnumMember>({
-    {.offset = ch::USIdentifiedSensorType, .access = Access::Reading,
+    {.offset = sensor_channel::USIdentifiedSensorType, .access = Access::Reading,
      .label = "|en|detected|de|Detektiert|es|detectado|it|rilevato|nl|Gedetecteerd|fr|détecte"_t, .classCode = 9,
      .size = 2, .maxEnumIndex = 200, .enumerators = texts::kIdentifiedSensorTypes},
-    {.offset = ch::USIdentifiedSensorType_SERVICE, .access = Access::Reading, .label = "|en|detected", .classCode = 9,
+    {.offset = sensor_channel::USIdentifiedSensorType_SERVICE, .access = Access::Reading, .label = "|en|detected", .classCode = 9,
      .size = 2, .maxEnumIndex = 200, .enumerators = texts::kIdentifiedSensorTypesService},
-    {.offset = ch::USTankShapeWithOpenLevel,
+    {.offset = sensor_channel::USTankShapeWithOpenLevel,
      .label = "|en|tank shape|de|Tankgeometrie|es|forma del dep.|it|Forma serbatoio|nl|Tankvorm|fr|Forme réservoir"_t,
      .size = 2, .defaultValue = 4, .enumerators = texts::kTankShapes},
-    {.offset = ch::USMediumProperty,
+    {.offset = sensor_channel::USMediumProperty,
      .label = "|en|medium property|de|Medium Eigensch.|es|atributo medio|it|caratt.del prod.|nl|produktconstante|fr|Caract. prod.",
      .size = 1, .defaultValue = 0, .enumerators = texts::kMediumProperties},
-    {.offset = ch::USProcessCondLiquidSolid,
+    {.offset = sensor_channel::USProcessCondLiquidSolid,
      .label = "|en|process cond.|de|Messbedingungen|es|cond. proceso|it|condiz. Processo|nl|proces conditier|fr|Cond. process",
      .size = 1, .defaultValue = 1, .enumerators = texts::kProcessConditions},
-    {.offset = ch::USAWPStatus, .access = Access::Reading, .numberedLabel = &texts::kSensorStatus, .size = 1,
+    {.offset = sensor_channel::USAWPStatus, .access = Access::Reading, .numberedLabel = &texts::kSensorStatus, .size = 1,
      .defaultValue = 0, .enumerators = texts::kModificationStates},
-    {.offset = ch::USCheckDistance,
+    {.offset = sensor_channel::USCheckDistance,
      .label = "|en|check distance|de|Distanz prüfen|es|comprob. dist.|it|Controll. dist.|nl|check afstand|fr|Vérifier dist."_t,
      .size = 2, .defaultValue = 0, .enumerators = texts::kDistanceChecks},
-    {.offset = ch::USRecordMapToDo,
+    {.offset = sensor_channel::USRecordMapToDo,
      .label = "|en|start mapping|de|Starte Ausblend.|es|emp. Mapeado|it|avvio mappatura|nl|start mapping|fr|Lancer mapping",
      .size = 2, .maxEnumIndex = 1, .enumerators = texts::kNoYes},
-    {.offset = ch::USSimDistanceMode, .label = "|en|sim distance", .size = 1, .maxEnumIndex = 1,
+    {.offset = sensor_channel::USSimDistanceMode, .label = "|en|sim distance", .size = 1, .maxEnumIndex = 1,
      .enumerators = texts::kSimulationModes},
-    {.offset = ch::USDistanceUnit16,
+    {.offset = sensor_channel::USDistanceUnit16,
      .label = texts::kDistanceUnit,
      .help = texts::kDistanceUnitHelp, .size = 2, .maxEnumIndex = profile::kInch, .enumerators = texts::kDistanceUnits},
-    {.offset = ch::USInSafetyDistance, .numberedLabel = &texts::kInSafetyDistance, .size = 1, .defaultValue = 1,
+    {.offset = sensor_channel::USInSafetyDistance, .numberedLabel = &texts::kInSafetyDistance, .size = 1, .defaultValue = 1,
      .enumerators = texts::kSafetyReactions},
-    {.offset = ch::USAcknSafetyDistanceAlarm, .numberedLabel = &texts::kResetSensor, .size = 1, .maxEnumIndex = 1,
+    {.offset = sensor_channel::USAcknSafetyDistanceAlarm, .numberedLabel = &texts::kResetSensor, .size = 1, .maxEnumIndex = 1,
      .enumerators = texts::kNoYes},
-    {.offset = ch::USTemperatureUnit16,
+    {.offset = sensor_channel::USTemperatureUnit16,
      .label = texts::kTemperatureUnit,
      .help = texts::kTemperatureUnitHelp, .size = 2, .maxEnumIndex = 1002, .enumerators = texts::kTemperatureUnits},
-    {.offset = ch::USClearMinMaxMeasuredTemp_DEVICE, .label = "|en|min/maxT reset", .size = 1, .maxEnumIndex = 3,
+    {.offset = sensor_channel::USClearMinMaxMeasuredTemp_DEVICE, .label = "|en|min/maxT reset", .size = 1, .maxEnumIndex = 3,
      .enumerators = texts::kMinMaxResets},
-    {.offset = ch::USOnHighMeasuredTemp, .numberedLabel = &texts::kOvertemperature, .size = 1, .defaultValue = 1,
+    {.offset = sensor_channel::USOnHighMeasuredTemp, .numberedLabel = &texts::kOvertemperature, .size = 1, .defaultValue = 1,
      .enumerators = texts::kTemperatureReactions},
-    {.offset = ch::USSensorDetectManualStart,
+    {.offset = sensor_channel::USSensorDetectManualStart,
      .label = "|en|recognition man.|de|Kennung manuell|es|reconocim manual|it|riconosc.manuale|nl|mauele herkenn.|fr|Reconnais. Manu.",
      .size = 2, .maxEnumIndex = 1, .enumerators = texts::kManualStart},
-    {.offset = ch::WeightingMode, .label = "|en|weight. curve", .size = 2, .maxEnumIndex = 5,
+    {.offset = sensor_channel::WeightingMode, .label = "|en|weight. curve", .size = 2, .maxEnumIndex = 5,
      .enumerators = texts::kWeightingModes},
-    {.offset = ch::RefineMaxPosMode, .label = "|en|echo detec. type", .size = 2, .maxEnumIndex = 5,
+    {.offset = sensor_channel::RefineMaxPosMode, .label = "|en|echo detec. type", .size = 2, .maxEnumIndex = 5,
      .enumerators = texts::kRefinementModes},
-    {.offset = ch::FirstEchoMode, .label = "|en|first echo sel", .size = 2, .maxEnumIndex = 4,
+    {.offset = sensor_channel::FirstEchoMode, .label = "|en|first echo sel", .size = 2, .maxEnumIndex = 4,
      .enumerators = texts::kFirstEchoModes},
-    {.offset = ch::ListeningOn, .label = "|en|noise recog.", .size = 2, .maxEnumIndex = 1,
+    {.offset = sensor_channel::ListeningOn, .label = "|en|noise recog.", .size = 2, .maxEnumIndex = 1,
      .enumerators = texts::kEnglishNoYes},
-    {.offset = ch::USStoredSensorType, .access = Access::Reading, .label = "|en|stored sensor", .size = 2,
+    {.offset = sensor_channel::USStoredSensorType, .access = Access::Reading, .label = "|en|stored sensor", .size = 2,
      .maxEnumIndex = 18, .enumerators = texts::kStoredSensorTypes},
-    {.offset = ch::USSensorDetectUseEESensor, .label = "|en|service sensor", .size = 2, .maxEnumIndex = 1,
+    {.offset = sensor_channel::USSensorDetectUseEESensor, .label = "|en|service sensor", .size = 2, .maxEnumIndex = 1,
      .enumerators = texts::kEnglishNoYes},
-    {.offset = ch::USDistUnitService16, .access = Access::Reading, .size = 2, .maxEnumIndex = profile::kInch,
+    {.offset = sensor_channel::USDistUnitService16, .access = Access::Reading, .size = 2, .maxEnumIndex = profile::kInch,
      .enumerators = texts::kServiceDistanceUnits},
-    {.offset = ch::USDistUnitPerSecService16, .access = Access::Reading, .size = 2, .maxEnumIndex = 1066,
+    {.offset = sensor_channel::USDistUnitPerSecService16, .access = Access::Reading, .size = 2, .maxEnumIndex = 1066,
      .enumerators = texts::kServiceSpeedUnits},
 });
 // clang-format on
@@ -358,51 +358,51 @@ constexpr auto kEnums = std::to_array<EnumMember>({
 // Members with an action list, an online-only enumerator or a per-channel default: their rows here,
 // their own functions below.
 constexpr EnumMember kOperationMode{
-    .offset = ch::USOperationMode,
+    .offset = sensor_channel::USOperationMode,
     .label =
         "|en|sensor operation|de|Sensorbetrieb|es|tipo sensor|it|operaz.sensore|nl|sensorfunctie|fr|Fonction.sonde",
     .size = 1,
     .defaultValue = 0,
     .enumerators = texts::kOperationModes};
 constexpr EnumMember kDetectionMode{
-    .offset = ch::USSensorDetectionMode,
+    .offset = sensor_channel::USSensorDetectionMode,
     .label =
         "|en|sensor selection|de|Sensorwahl|es|selección sensor|it|selez.sensore|nl|Sensorkeuze|fr|choix capteur"_t,
     .size = 2,
     .defaultValue = 0,
     .enumerators = texts::kDetectionModes};
 constexpr EnumMember kRecordMapLocal{
-    .offset = ch::USRecordMapToDo_LOCAL,
+    .offset = sensor_channel::USRecordMapToDo_LOCAL,
     .label =
         "|en|start mapping|de|Starte Ausblend.|es|emp. Mapeado|it|avvio mappatura|nl|start mapping|fr|Lancer mapping",
     .classCode = 12,
     .size = 2,
     .maxEnumIndex = 1,
     .enumerators = texts::kNoYes};
-constexpr EnumMember kMapStatus{.offset = ch::USActivateClearMap,
+constexpr EnumMember kMapStatus{.offset = sensor_channel::USActivateClearMap,
                                 .label = texts::kStatusLabel,
                                 .size = 2,
                                 .maxEnumIndex = 2,
                                 .enumerators = texts::kMapStates};
-constexpr EnumMember kClearMinMax{.offset = ch::USClearMinMaxMeasuredTemp,
+constexpr EnumMember kClearMinMax{.offset = sensor_channel::USClearMinMaxMeasuredTemp,
                                   .label = "|en|min/maxT reset",
                                   .classCode = 12,
                                   .size = 1,
                                   .maxEnumIndex = 3,
                                   .enumerators = texts::kMinMaxResets};
-constexpr EnumMember kTemperatureSensorDefect{.offset = ch::USOutputOnTempSensDefect,
+constexpr EnumMember kTemperatureSensorDefect{.offset = sensor_channel::USOutputOnTempSensDefect,
                                               .numberedLabel = &texts::kDefectTemperatureSensor,
                                               .size = 1,
                                               .defaultValue = 0,
                                               .enumerators = texts::kTemperatureReactions};
 // Channel 2 gives this reaction the default 1 ("warning") where every other channel has 0 ("alarm").
-constexpr EnumMember kTemperatureSensorDefectChannel2{.offset = ch::USOutputOnTempSensDefect,
+constexpr EnumMember kTemperatureSensorDefectChannel2{.offset = sensor_channel::USOutputOnTempSensDefect,
                                                       .numberedLabel = &texts::kDefectTemperatureSensor,
                                                       .size = 1,
                                                       .defaultValue = 1,
                                                       .enumerators = texts::kTemperatureReactions};
 constexpr EnumMember kDetectionWindow{
-    .offset = ch::USDetectionWindow,
+    .offset = sensor_channel::USDetectionWindow,
     .label =
         "|en|detection window|de|Fensterung|es|ventana d detec.|it|finestra di ispz|nl|Detectie venster|fr|Fenêtre détec."_t,
     .size = 2,
@@ -461,19 +461,19 @@ void enumRow(VariableForm& v) { enumeration(v, kEnums[v.row()]); }
 // Writing the operation mode starts the channel's polling.
 void operationMode(VariableForm& v) {
     enumeration(v, kOperationMode);
-    v.postWriteActions({method(v, ch::method::startPolling)});
+    v.postWriteActions({method(v, sensor_channel::method::startPolling)});
 }
 
 // Writing the detection mode starts the polling, then waits out the errors 103 and 153.
 void detectionMode(VariableForm& v) {
     enumeration(v, kDetectionMode);
-    v.postWriteActions({method(v, ch::method::startPolling), ids::avoid_W103});
+    v.postWriteActions({method(v, sensor_channel::method::startPolling), ids::avoid_W103});
 }
 
 // The module-side record command; its post-edit method sends it to the device.
 void recordMapLocal(VariableForm& v) {
     enumeration(v, kRecordMapLocal);
-    v.postEditActions({method(v, ch::method::postEditRecordMap)});
+    v.postEditActions({method(v, sensor_channel::method::postEditRecordMap)});
 }
 
 // The map status offers "delete mapping" only online.
@@ -490,7 +490,7 @@ void temperatureSensorDefect(VariableForm& v) {
 // The module-side min/max reset selector; its post-edit method sends it to the device.
 void clearMinMax(VariableForm& v) {
     enumeration(v, kClearMinMax);
-    v.postEditActions({method(v, ch::method::postEditClearMinMax)});
+    v.postEditActions({method(v, sensor_channel::method::postEditClearMinMax)});
 }
 
 // The detection window offers "reset" only online.
@@ -525,16 +525,16 @@ void blockDistanceReadonly(VariableForm& v) {
 // ---- Bindings -------------------------------------------------------------------------------
 
 constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(ch::family, ch::USOperationMode, asVariable<operationMode>),
-    bindFamily(ch::family, ch::USSensorDetectionMode, asVariable<detectionMode>),
-    bindFamily(ch::family, ch::USRecordMapToDo_LOCAL, asVariable<recordMapLocal>),
-    bindFamily(ch::family, ch::USActivateClearMap, asVariable<mapStatus>),
-    bindFamily(ch::family, ch::USSensorValue_mm, asVariable<sensorValue>),
-    bindFamily(ch::family, ch::USSensorValue_mm_SERVICE, asVariable<sensorValueService>),
-    bindFamily(ch::family, ch::USClearMinMaxMeasuredTemp, asVariable<clearMinMax>),
-    bindFamily(ch::family, ch::USOutputOnTempSensDefect, asVariable<temperatureSensorDefect>),
-    bindFamily(ch::family, ch::BlockDistanceReadonly_mm, asVariable<blockDistanceReadonly>),
-    bindFamily(ch::family, ch::USDetectionWindow, asVariable<detectionWindow>),
+    bindFamily(sensor_channel::family, sensor_channel::USOperationMode, asVariable<operationMode>),
+    bindFamily(sensor_channel::family, sensor_channel::USSensorDetectionMode, asVariable<detectionMode>),
+    bindFamily(sensor_channel::family, sensor_channel::USRecordMapToDo_LOCAL, asVariable<recordMapLocal>),
+    bindFamily(sensor_channel::family, sensor_channel::USActivateClearMap, asVariable<mapStatus>),
+    bindFamily(sensor_channel::family, sensor_channel::USSensorValue_mm, asVariable<sensorValue>),
+    bindFamily(sensor_channel::family, sensor_channel::USSensorValue_mm_SERVICE, asVariable<sensorValueService>),
+    bindFamily(sensor_channel::family, sensor_channel::USClearMinMaxMeasuredTemp, asVariable<clearMinMax>),
+    bindFamily(sensor_channel::family, sensor_channel::USOutputOnTempSensDefect, asVariable<temperatureSensorDefect>),
+    bindFamily(sensor_channel::family, sensor_channel::BlockDistanceReadonly_mm, asVariable<blockDistanceReadonly>),
+    bindFamily(sensor_channel::family, sensor_channel::USDetectionWindow, asVariable<detectionWindow>),
 });
 
 // Every row of the two tables at its offset in all ten channels, then the members of their own.
@@ -543,9 +543,9 @@ constexpr auto kCalculators = [] {
     std::size_t at = 0;
     for (std::size_t r = 0; r < kNumbers.size(); ++r)
         all[at++] =
-            bindFamily(ch::family, kNumbers[r].offset, asVariable<numberRow>).withRow(static_cast<std::int32_t>(r));
+            bindFamily(sensor_channel::family, kNumbers[r].offset, asVariable<numberRow>).withRow(static_cast<std::int32_t>(r));
     for (std::size_t r = 0; r < kEnums.size(); ++r)
-        all[at++] = bindFamily(ch::family, kEnums[r].offset, asVariable<enumRow>).withRow(static_cast<std::int32_t>(r));
+        all[at++] = bindFamily(sensor_channel::family, kEnums[r].offset, asVariable<enumRow>).withRow(static_cast<std::int32_t>(r));
     for (const auto& b : kOwnBindings) all[at++] = b;
     return all;
 }();
@@ -553,7 +553,7 @@ constexpr auto kCalculators = [] {
 // Every one of the 126 offsets has exactly one calculator.
 constexpr bool coversEveryMemberOnce() {
     std::array<int, 126> seen{};
-    for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(ch::family.offsetOf(b.first))];
+    for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(sensor_channel::family.offsetOf(b.first))];
     for (const int count : seen)
         if (count != 1) return false;
     return true;

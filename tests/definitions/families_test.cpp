@@ -102,54 +102,54 @@ TEST(Families, DisplayInputsShareTheirValidityVariableFromInputThreeOn) {
 }
 
 TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
-    namespace sensor = families::sensor_channel;
-    namespace level = families::level_channel;
-    namespace ai = families::analog_input_block;
-    namespace table = families::linearisation_table;
-    namespace calc = families::calculation_block;
-    namespace display = families::display_input;
+    namespace sensor_channel = families::sensor_channel;
+    namespace level_channel = families::level_channel;
+    namespace analog_input_block = families::analog_input_block;
+    namespace linearisation_table = families::linearisation_table;
+    namespace calculation_block = families::calculation_block;
+    namespace display_input = families::display_input;
     const struct {
         std::int32_t computed;
         std::int32_t named;
     } cases[] = {
-        {sensor::managementMenu(5), ids::grpSensManageSens_I5_MENU},
-        {sensor::managementMenuOffline(6), ids::grpSensManageSens_I6_MENU_OFFLINE},
-        {sensor::menus.id(5, sensor::page::temperature), ids::grpTemperature_5_MENU},
-        {sensor::offlineMenus.id(6, sensor::page::recordMapping), ids::grpRecordMapping_6_MENU_OFFLINE},
-        {sensor::commands.id(5), ids::read_USBlockTag_5},
-        {level::commands.id(6), ids::read_LESelectSensorInput_6},
-        {level::menus.id(5, level::menu::extendedCalibration), ids::grpExtendedCalibration_I5_MENU},
-        {level::offlineMenus.id(6, level::menu::simulation), ids::grpSimulation_I6_MENU_OFFLINE},
-        {level::polling.id(5, level::poll::pollFullValue), ids::poll_LEFullValue_5},
-        {level::polling.id(6, level::poll::cyclesForEmptyValue), ids::CyclesForLEEmptyValue_6},
-        {level::noSensor(5), ids::pardLevel5NoSensor},
-        {level::linearisationSetupHelpers.id(5, 2), ids::parDVPBasicSetup6_3_I5},
-        {level::basicSetupHelpers.id(6, 8), ids::parDVPBasicSetup3_9_I6},
-        {ai::family.id(11, ai::AI_FSafeValue), ids::AI_11_FSafeValue},
-        {ai::sameBlock(ids::AI_11_FSafeValue, ai::AI_FSafeType), ids::AI_11_FSafeType},
-        {ai::inputSource(11), ids::AIInputSource_11},
-        {ai::inputSelector(11), ids::AILSInputValue_11},
-        {ai::outStatusShown(11), ids::AIOutStatus_AIOut_11},
-        {ai::inputMenu(11), ids::grpAnalogInput_I11_MENU},
-        {ai::inputMenuOffline(11), ids::grpAnalogInput_I11_MENU_OFFLINE},
-        {ai::validityHelpers.id(11, 2), ids::pardAnalogInput_I11_3},
-        {table::variables.id(5, table::customerUnitLocal), ids::LECustomerUnit16_5_LOCAL},
-        {table::variables.id(6, table::progressCallback), ids::ProgressCallback_05},
-        {table::methods.id(5, table::abortWriteTableToDevice), ids::abort_WriteTableToDevice_04},
-        {table::collections.id(6, table::menuCollection), ids::LinearisationMenu_05},
-        {table::menu(5), ids::LinearisationMenu_04_00},
-        {table::pointArrays.id(6, table::xArray), ids::XValue_05_00},
-        {table::pointVariables.id(5, table::xValue(17)), ids::LEInputLevelManual_5_17},
-        {table::pointVariables.id(5, table::yValue(17)), ids::LE_InputVolume_5_17},
-        {table::pointCommands.id(6, table::writePoint(16)), ids::write_XY_LE_Input_6_16},
-        {table::customerUnitMethods.id(5, table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
-        {calc::kSumsOfFive.enable(2, 3), ids::SVInput3Enable_2},
-        {display::family.id(5, display::DYInputText_1), ids::DYInput5Text_1},
-        {display::commands.id(6, families::display_input_commands::write_DYInputSource_1), ids::write_DYInput6Source_1},
-        {display::commands.id(5, families::display_input_commands::read_DYInputText_1), ids::read_DYInput5Text_1},
-        {calc::kAveragesOfFive.enable(2, 4), ids::AVInput4Enable_2},
-        {calc::kSumsOfTen.enable(3, 7), ids::SXInput7Enable_3},
-        {calc::kAveragesOfTen.enables(4).id(6), ids::AXInput6Enable_4},
+        {sensor_channel::managementMenu(5), ids::grpSensManageSens_I5_MENU},
+        {sensor_channel::managementMenuOffline(6), ids::grpSensManageSens_I6_MENU_OFFLINE},
+        {sensor_channel::menus.id(5, sensor_channel::page::temperature), ids::grpTemperature_5_MENU},
+        {sensor_channel::offlineMenus.id(6, sensor_channel::page::recordMapping), ids::grpRecordMapping_6_MENU_OFFLINE},
+        {sensor_channel::commands.id(5), ids::read_USBlockTag_5},
+        {level_channel::commands.id(6), ids::read_LESelectSensorInput_6},
+        {level_channel::menus.id(5, level_channel::menu::extendedCalibration), ids::grpExtendedCalibration_I5_MENU},
+        {level_channel::offlineMenus.id(6, level_channel::menu::simulation), ids::grpSimulation_I6_MENU_OFFLINE},
+        {level_channel::polling.id(5, level_channel::poll::pollFullValue), ids::poll_LEFullValue_5},
+        {level_channel::polling.id(6, level_channel::poll::cyclesForEmptyValue), ids::CyclesForLEEmptyValue_6},
+        {level_channel::noSensor(5), ids::pardLevel5NoSensor},
+        {level_channel::linearisationSetupHelpers.id(5, 2), ids::parDVPBasicSetup6_3_I5},
+        {level_channel::basicSetupHelpers.id(6, 8), ids::parDVPBasicSetup3_9_I6},
+        {analog_input_block::family.id(11, analog_input_block::AI_FSafeValue), ids::AI_11_FSafeValue},
+        {analog_input_block::sameBlock(ids::AI_11_FSafeValue, analog_input_block::AI_FSafeType), ids::AI_11_FSafeType},
+        {analog_input_block::inputSource(11), ids::AIInputSource_11},
+        {analog_input_block::inputSelector(11), ids::AILSInputValue_11},
+        {analog_input_block::outStatusShown(11), ids::AIOutStatus_AIOut_11},
+        {analog_input_block::inputMenu(11), ids::grpAnalogInput_I11_MENU},
+        {analog_input_block::inputMenuOffline(11), ids::grpAnalogInput_I11_MENU_OFFLINE},
+        {analog_input_block::validityHelpers.id(11, 2), ids::pardAnalogInput_I11_3},
+        {linearisation_table::variables.id(5, linearisation_table::customerUnitLocal), ids::LECustomerUnit16_5_LOCAL},
+        {linearisation_table::variables.id(6, linearisation_table::progressCallback), ids::ProgressCallback_05},
+        {linearisation_table::methods.id(5, linearisation_table::abortWriteTableToDevice), ids::abort_WriteTableToDevice_04},
+        {linearisation_table::collections.id(6, linearisation_table::menuCollection), ids::LinearisationMenu_05},
+        {linearisation_table::menu(5), ids::LinearisationMenu_04_00},
+        {linearisation_table::pointArrays.id(6, linearisation_table::xArray), ids::XValue_05_00},
+        {linearisation_table::pointVariables.id(5, linearisation_table::xValue(17)), ids::LEInputLevelManual_5_17},
+        {linearisation_table::pointVariables.id(5, linearisation_table::yValue(17)), ids::LE_InputVolume_5_17},
+        {linearisation_table::pointCommands.id(6, linearisation_table::writePoint(16)), ids::write_XY_LE_Input_6_16},
+        {linearisation_table::customerUnitMethods.id(5, linearisation_table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
+        {calculation_block::kSumsOfFive.enable(2, 3), ids::SVInput3Enable_2},
+        {display_input::family.id(5, display_input::DYInputText_1), ids::DYInput5Text_1},
+        {display_input::commands.id(6, families::display_input_commands::write_DYInputSource_1), ids::write_DYInput6Source_1},
+        {display_input::commands.id(5, families::display_input_commands::read_DYInputText_1), ids::read_DYInput5Text_1},
+        {calculation_block::kAveragesOfFive.enable(2, 4), ids::AVInput4Enable_2},
+        {calculation_block::kSumsOfTen.enable(3, 7), ids::SXInput7Enable_3},
+        {calculation_block::kAveragesOfTen.enables(4).id(6), ids::AXInput6Enable_4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.computed, c.named) << catalogue::item(c.computed).name << " is not " << catalogue::item(c.named).name;
