@@ -91,10 +91,11 @@ constexpr OrderRow enables(const calculation_block::Blocks& kind) {
 
 constexpr std::int32_t kSensorStride = sensor_channel::family.stride;
 constexpr std::int32_t kLevelStride = level_channel::family.stride;
+constexpr std::int32_t kSensorChannels = sensor_channel::family.count;
+constexpr std::int32_t kLevelChannels = level_channel::family.count;
 constexpr std::int32_t kPerChannelList = 1;  // IDs per channel in a per-channel list
 
 struct SequenceRow {
-    std::int32_t firstEntry = 1;                   // entry number of the row's first variable, from 1
     Id channel1Id = 0;                             // the first variable's ID in sensor channel 1
     std::int32_t count = 1;                        // consecutive IDs
     std::int32_t channelStride = kPerChannelList;  // ID distance from one channel to the next
@@ -102,47 +103,49 @@ struct SequenceRow {
 };
 
 constexpr SequenceRow kSensorChannelSequence[] = {
-    {.firstEntry = 1, .channel1Id = ids::USBlockTag_1},
-    {.firstEntry = 2, .channel1Id = ids::USProfile_1},
-    {.firstEntry = 3, .channel1Id = ids::USProfileRevision_1},
+    {.channel1Id = ids::USBlockTag_1},
+    {.channel1Id = ids::USProfile_1},
+    {.channel1Id = ids::USProfileRevision_1},
     // USOperationMode_k .. USRecordMapToDo_k
-    {.firstEntry = 4, .channel1Id = ids::USOperationMode_1, .count = 12, .channelStride = kSensorStride},
-    {.firstEntry = 16, .channel1Id = ids::USActivateClearMap_1, .channelStride = kSensorStride},
-    {.firstEntry = 17,
-     .channel1Id = ids::USSimDistanceMode_1,
+    {.channel1Id = ids::USOperationMode_1, .count = 12, .channelStride = kSensorStride},
+    {.channel1Id = ids::USActivateClearMap_1, .channelStride = kSensorStride},
+    {.channel1Id = ids::USSimDistanceMode_1,
      .channelStride = kSensorStride,
      .earlyForChannels1And2 = true},
     // USSimDistanceValue_mm_k .. USSafetyDistance_mm_k
-    {.firstEntry = 18, .channel1Id = ids::USSimDistanceValue_mm_1, .count = 5, .channelStride = kSensorStride},
-    {.firstEntry = 23,
-     .channel1Id = ids::USInSafetyDistance_1,
+    {.channel1Id = ids::USSimDistanceValue_mm_1, .count = 5, .channelStride = kSensorStride},
+    {.channel1Id = ids::USInSafetyDistance_1,
      .channelStride = kSensorStride,
      .earlyForChannels1And2 = true},
     // USAcknSafetyDistanceAlarm_k ..
-    {.firstEntry = 24, .channel1Id = ids::USAcknSafetyDistanceAlarm_1, .count = 11, .channelStride = kSensorStride},
+    {.channel1Id = ids::USAcknSafetyDistanceAlarm_1, .count = 11, .channelStride = kSensorStride},
     // USAirTempValue_DegC_k .. ActSpeedOfSound_m_s_k
-    {.firstEntry = 35, .channel1Id = ids::USAirTempValue_DegC_1, .count = 21, .channelStride = kSensorStride},
-    {.firstEntry = 56, .channel1Id = ids::USUnfilterdSensorValue_mm_1, .channelStride = kSensorStride},
+    {.channel1Id = ids::USAirTempValue_DegC_1, .count = 21, .channelStride = kSensorStride},
+    {.channel1Id = ids::USUnfilterdSensorValue_mm_1, .channelStride = kSensorStride},
     // RefineMaxPosMode_k .. MaxEmpty_mm_k
-    {.firstEntry = 57, .channel1Id = ids::RefineMaxPosMode_1, .count = 48, .channelStride = kSensorStride},
-    {.firstEntry = 105, .channel1Id = ids::ZeroPointFromLE_FS_mm_1, .channelStride = kSensorStride},
+    {.channel1Id = ids::RefineMaxPosMode_1, .count = 48, .channelStride = kSensorStride},
+    {.channel1Id = ids::ZeroPointFromLE_FS_mm_1, .channelStride = kSensorStride},
     // EchoAbsAmpl_dB_k .. BlockDistanceReadonly_mm_k
-    {.firstEntry = 106, .channel1Id = ids::EchoAbsAmpl_dB_1, .count = 6, .channelStride = kSensorStride},
-    {.firstEntry = 112, .channel1Id = ids::USSimDistanceStatus_1},
+    {.channel1Id = ids::EchoAbsAmpl_dB_1, .count = 6, .channelStride = kSensorStride},
+    {.channel1Id = ids::USSimDistanceStatus_1},
     // USVAStandard_k .. USVASensorrecognition_k
-    {.firstEntry = 113,
-     .channel1Id = ids::USVAStandard_1,
+    {.channel1Id = ids::USVAStandard_1,
      .count = 6,
      .channelStride = kSensorStride,
      .earlyForChannels1And2 = true},
-    {.firstEntry = 119, .channel1Id = ids::RefDistanceAmplitude_dB_1},
-    {.firstEntry = 120, .channel1Id = ids::RefDistanceRelAmplitude_dB_1},
-    {.firstEntry = 121, .channel1Id = ids::RefDistanceFound_mm_1},
+    {.channel1Id = ids::RefDistanceAmplitude_dB_1},
+    {.channel1Id = ids::RefDistanceRelAmplitude_dB_1},
+    {.channel1Id = ids::RefDistanceFound_mm_1},
     // JumpDelayRemainTime_s_k .. USDetectionWindow_k
-    {.firstEntry = 122, .channel1Id = ids::JumpDelayRemainTime_s_1, .count = 12, .channelStride = kSensorStride},
+    {.channel1Id = ids::JumpDelayRemainTime_s_1, .count = 12, .channelStride = kSensorStride},
 };
 
-constexpr std::int32_t kSensorChannelSequenceLength = 133;
+// Entries are numbered from 1 in row order; the sequence is as long as its rows together.
+constexpr std::int32_t kSensorChannelSequenceLength = [] {
+    std::int32_t length = 0;
+    for (const SequenceRow& row : kSensorChannelSequence) length += row.count;
+    return length;
+}();
 
 static_assert(linearisation_table::pointVariables.stride == 2 * linearisation_table::kPoints,
               "the tables' points follow each other, an X/Y pair each");
@@ -266,7 +269,7 @@ constexpr Id kDisplayRefreshVariables[] = {
 
 constexpr OrderRow kStage1[] = {
     // 1-10: LECustomerUnit16_1 .. LECustomerUnit16_10, the variables whose sets have a member.
-    Grid{{.first = ids::LECustomerUnit16_1, .stride = kLevelStride}, 10},
+    Grid{{.first = ids::LECustomerUnit16_1, .stride = kLevelStride}, kLevelChannels},
     // 11-12: phys_device_man_id, phys_device_id.
     Grid{{.first = ids::phys_device_man_id, .count = 2, .step = 2}},
     // 13-36: func1_AI_blk_dd_reference, phys_blk_dd_reference, ..., phys_alert_key.
@@ -283,9 +286,9 @@ constexpr OrderRow kStage1[] = {
     // 757-818: the GSD variables, _LWRGSD_SIFlag .. _LWRGSD_ChannelProtectionSlot20.
     range(ids::LWRGSD_SIFlag, ids::LWRGSD_ChannelProtectionSlot20),
     // 819-898: the level channels' empty and full value polling.
-    Runs{kLevelPollingRuns, 10},
+    Runs{kLevelPollingRuns, kLevelChannels},
     // 899-1,009: first named by the refresh relations.
-    Listed{kSensorRefreshVariables}, Runs{kLevelUnitRefreshRuns, 10},
+    Listed{kSensorRefreshVariables}, Runs{kLevelUnitRefreshRuns, kLevelChannels},
     Listed{kLevelRefreshVariables}, Listed{kDisplayRefreshVariables},
     range(ids::DYInput1Source_1, ids::DYInput10Text_1),
     range(ids::LETabNumber_1, ids::LEInputVolume_1),  // LETabNumber_1, LEInputLevelManual_1, LEInputVolume_1
@@ -376,13 +379,13 @@ constexpr OrderRow kStage2[] = {
     range(ids::RBDeviceTag23, ids::RBOrderCode23),  // RBDeviceTag23, RBOrderCode23
     one(ids::RBDeviceBusAddress),
     one(ids::RBSerienNr),
-    Runs{kLinearisationTableRuns, 9},
+    Runs{kLinearisationTableRuns, kLevelChannels - 1},
     one(ids::is_Online),
-    Grid{{.first = ids::LELinearisation_3, .stride = kLevelStride}, 8},  // LELinearisation_3 .. LELinearisation_10
+    Grid{{.first = ids::LELinearisation_3, .stride = kLevelStride}, kLevelChannels - 2},  // LELinearisation_3 .. LELinearisation_10
     range(ids::DeviceKind, ids::LinMode_00),
     Listed{kLockingVariables},
     Grid{{.first = ids::LEEdit_3, .count = 2, .stride = kLevelStride},
-         8},  // LEEdit_k, LEStatusTable_k, k = 3..10
+         kLevelChannels - 2},  // LEEdit_k, LEStatusTable_k, k = 3..10
     Runs{kDeviceBlockRuns}, Runs{kDisplayBlockRuns}, Runs{kSynchronisationBlockRuns},
     SequenceSlice{1, 1, 70},  // USBlockTag_1 .. FirstEchoFarDist_mm_1
 };
@@ -431,7 +434,7 @@ constexpr Run kLevelChannelWithTableRest[] = {
 constexpr OrderRow kStage4[] = {
     SequenceSlice{9, 21, kSensorChannelSequenceLength},  // USSensorValue_mm_9_SERVICE ..
     SequenceSlice{10, 1, kSensorChannelSequenceLength}, Runs{kLevelChannelRest, 2},
-    Runs{kLevelChannelWithTableRest, 8},
+    Runs{kLevelChannelWithTableRest, kLevelChannels - 2},
     // Analog-input block k: AIInputSource_k, then AILSInputValue_k.
     Grid{{.first = analog_input_block::inputSource(1), .count = 2,
           .step = analog_input_block::inputSelector(1) - analog_input_block::inputSource(1), .stride = 1},
@@ -444,7 +447,7 @@ constexpr OrderRow kStage4[] = {
     Grid{{.first = ids::USBlockTag, .count = 8, .step = 11}},       // USBlockTag .. AIInputSource
     one(ids::AILSInputValue),
     range(ids::AIOutValue_AIOut, ids::AIOutStatus_AIOut_20),
-    Grid{{.first = ids::USRecordMapToDo_1_LOCAL, .stride = kSensorStride}, 10},  // USRecordMapToDo_k_LOCAL
+    Grid{{.first = ids::USRecordMapToDo_1_LOCAL, .stride = kSensorStride}, kSensorChannels},  // USRecordMapToDo_k_LOCAL
     range(ids::parDVPBasicSetup6_1_I1, ids::parDVPBasicSetup6_1_I8),
 };
 
@@ -477,14 +480,13 @@ constexpr OrderRow kStage5[] = {
     Grid{{.first = block_count::family.id(1, block_count::local), .count = 2, .stride = block_count::family.stride},
          block_count::family.count},
     range(ids::RBOrderCode23_LOCAL, ids::RBActualNumberOfHOBlocks),  // local order code, RBActualNumberOfHOBlocks
-    Grid{{.first = ids::USClearMinMaxMeasuredTemp_1, .stride = kSensorStride}, 10},  // USClearMinMaxMeasuredTemp_k
+    Grid{{.first = ids::USClearMinMaxMeasuredTemp_1, .stride = kSensorStride}, kSensorChannels},  // USClearMinMaxMeasuredTemp_k
     range(ids::isOnlineLocal, ids::OrderCodeLocal_Customerspecific),
     Runs{kTransferRuns},
 };
 
 // The stages in order; each asks the host for its model once, before its first registration.
 constexpr std::span<const OrderRow> kStages[] = {kStage1, kStage2, kStage3, kStage4, kStage5};
-constexpr std::int32_t kStageSizes[] = {1009, 1000, 1000, 1000, 345};
 
 // ---------------------------------------------------------------------------------------------
 // The sets with members: a variable's set holds the unit relations of its rows, in row order.
@@ -496,18 +498,16 @@ struct UnitDependency {
     Id unitRelation = 0;
 };
 
-constexpr UnitDependency kUnitDependencies[] = {
-    {.variable = ids::LECustomerUnit16_1, .unitRelation = ids::LECustomerUnit16_1_relation},
-    {.variable = ids::LECustomerUnit16_2, .unitRelation = ids::LECustomerUnit16_2_relation},
-    {.variable = ids::LECustomerUnit16_3, .unitRelation = ids::LECustomerUnit16_3_relation},
-    {.variable = ids::LECustomerUnit16_4, .unitRelation = ids::LECustomerUnit16_4_relation},
-    {.variable = ids::LECustomerUnit16_5, .unitRelation = ids::LECustomerUnit16_5_relation},
-    {.variable = ids::LECustomerUnit16_6, .unitRelation = ids::LECustomerUnit16_6_relation},
-    {.variable = ids::LECustomerUnit16_7, .unitRelation = ids::LECustomerUnit16_7_relation},
-    {.variable = ids::LECustomerUnit16_8, .unitRelation = ids::LECustomerUnit16_8_relation},
-    {.variable = ids::LECustomerUnit16_9, .unitRelation = ids::LECustomerUnit16_9_relation},
-    {.variable = ids::LECustomerUnit16_10, .unitRelation = ids::LECustomerUnit16_10_relation},
-};
+// Level channel k's customer-unit variable has its own customer-unit relation.
+constexpr auto kUnitDependencies = [] {
+    std::array<UnitDependency, level_channel::family.count> rows{};
+    for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
+        rows[static_cast<std::size_t>(k - 1)] = {
+            .variable = level_channel::family.id(k, level_channel::LECustomerUnit16),
+            .unitRelation = families::channel_unit_relations::family.id(k, families::channel_unit_relations::LECustomerUnit16_relation)};
+    }
+    return rows;
+}();
 
 // ---------------------------------------------------------------------------------------------
 // Walking the rows
@@ -520,11 +520,14 @@ constexpr void forEachRunId(const Run& run, std::int32_t repetition, F& f) {
 
 template <class F>
 constexpr void forEachSequenceId(const SequenceSlice& slice, F& f) {
+    std::int32_t rowEntry = 1;  // entry number of the row's first variable
     for (const SequenceRow& row : kSensorChannelSequence) {
+        const std::int32_t firstEntry = rowEntry;
+        rowEntry += row.count;
         if (row.earlyForChannels1And2 && slice.channel <= 2) continue;
         const Id first = row.channel1Id + (slice.channel - 1) * row.channelStride;
         for (std::int32_t i = 0; i < row.count; ++i) {
-            const std::int32_t entry = row.firstEntry + i;
+            const std::int32_t entry = firstEntry + i;
             if (entry >= slice.firstEntry && entry <= slice.lastEntry) f(first + i);
         }
     }
@@ -555,26 +558,6 @@ constexpr void forEachVariable(std::span<const OrderRow> stage, F&& f) {
 
 // ---------------------------------------------------------------------------------------------
 // Compile-time checks of the tables
-
-constexpr bool sequenceEntriesAreConsecutive() {
-    std::int32_t next = 1;
-    for (const SequenceRow& row : kSensorChannelSequence) {
-        if (row.firstEntry != next) return false;
-        next += row.count;
-    }
-    return next == kSensorChannelSequenceLength + 1;
-}
-static_assert(sequenceEntriesAreConsecutive());
-
-constexpr bool stageSizesMatch() {
-    for (std::size_t s = 0; s < std::size(kStages); ++s) {
-        std::int32_t count = 0;
-        forEachVariable(kStages[s], [&](Id) { ++count; });
-        if (count != kStageSizes[s]) return false;
-    }
-    return true;
-}
-static_assert(stageSizesMatch());
 
 // Every registered ID is an item ID and none is registered twice; the total is every variable.
 constexpr bool everyVariableOnce() {

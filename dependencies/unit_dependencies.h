@@ -8,12 +8,13 @@
 
 #include <cstdint>
 
+#include "definitions/item_ids.h"
 #include "platform/host/host_interfaces.h"
 
 namespace dependencies {
 
 // Every variable of the module is registered once.
-inline constexpr std::int32_t kRegisteredVariableCount = 4354;
+inline constexpr std::int32_t kRegisteredVariableCount = item_counts::kVariables;
 
 // Registers the dependency set of every variable with the host's model, in registration order.
 // The registration runs in five stages (1,009, 1,000, 1,000, 1,000 and 345 variables); each stage

@@ -15,6 +15,7 @@
 
 #include "definitions/command_table.h"
 #include "definitions/families/analog_input_block.h"
+#include "definitions/families/function_block_alarm.h"
 #include "definitions/item_ids.h"
 
 namespace commands {
@@ -167,6 +168,14 @@ inline constexpr BlockCommand kAnalogInputMembers[] = {
 inline constexpr std::int32_t kQualityMask = 252;
 inline constexpr std::int32_t kLimitMask = 3;
 
+// Alarm record r (1 hi_hi, 2 hi, 3 lo, 4 lo_lo): unacknowledged, state, time stamp, subcode, value.
+constexpr Fields functionBlockAlarmRecord(std::int32_t r) {
+    namespace function_block_alarm = families::function_block_alarm;
+    return {{function_block_alarm::family.id(r, function_block_alarm::unacknowledged)}, {function_block_alarm::family.id(r, function_block_alarm::state)},
+            {function_block_alarm::family.id(r, function_block_alarm::timeStamp)}, {function_block_alarm::family.id(r, function_block_alarm::subcode)},
+            {function_block_alarm::family.id(r, function_block_alarm::value)}};
+}
+
 inline constexpr BlockCommand kFunctionBlock1Members[] = {
     // filter time
     {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
@@ -236,21 +245,11 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
     {.command = ids::read_func1_AI_lo_lim, .index = 25, .fields = {{ids::func1_AI_lo_lim}}, .writeTwin = 1},
     // lower alarm limit
     {.command = ids::read_func1_AI_lo_lo_lim, .index = 27, .fields = {{ids::func1_AI_lo_lo_lim}}, .writeTwin = 1},
-    // alarm records: unacknowledged, state, time stamp, subcode, value
-    {.command = ids::read_func1_AI_hi_hi_alm, .index = 30,
-     .fields = {{ids::func1_AI_hi_hi_alm_unacknowledged}, {ids::func1_AI_hi_hi_alm_state},
-                {ids::func1_AI_hi_hi_alm_time_stamp}, {ids::func1_AI_hi_hi_alm_subcode},
-                {ids::func1_AI_hi_hi_alm_value}}},
-    {.command = ids::read_func1_AI_hi_alm, .index = 31,
-     .fields = {{ids::func1_AI_hi_alm_unacknowledged}, {ids::func1_AI_hi_alm_state}, {ids::func1_AI_hi_alm_time_stamp},
-                {ids::func1_AI_hi_alm_subcode}, {ids::func1_AI_hi_alm_value}}},
-    {.command = ids::read_func1_AI_lo_alm, .index = 32,
-     .fields = {{ids::func1_AI_lo_alm_unacknowledged}, {ids::func1_AI_lo_alm_state}, {ids::func1_AI_lo_alm_time_stamp},
-                {ids::func1_AI_lo_alm_subcode}, {ids::func1_AI_lo_alm_value}}},
-    {.command = ids::read_func1_AI_lo_lo_alm, .index = 33,
-     .fields = {{ids::func1_AI_lo_lo_alm_unacknowledged}, {ids::func1_AI_lo_lo_alm_state},
-                {ids::func1_AI_lo_lo_alm_time_stamp}, {ids::func1_AI_lo_lo_alm_subcode},
-                {ids::func1_AI_lo_lo_alm_value}}},
+    // alarm records hi_hi, hi, lo, lo_lo: every member
+    {.command = ids::read_func1_AI_hi_hi_alm, .index = 30, .fields = functionBlockAlarmRecord(1)},
+    {.command = ids::read_func1_AI_hi_alm, .index = 31, .fields = functionBlockAlarmRecord(2)},
+    {.command = ids::read_func1_AI_lo_alm, .index = 32, .fields = functionBlockAlarmRecord(3)},
+    {.command = ids::read_func1_AI_lo_lo_alm, .index = 33, .fields = functionBlockAlarmRecord(4)},
     // simulate record: status quality, status limit, value, switch
     {.command = ids::read_func1_AI_simulate, .index = 34,
      .fields = {{ids::func1_AI_simulate_status_quality, kQualityMask},

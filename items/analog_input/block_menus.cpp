@@ -89,20 +89,20 @@ constexpr EntryRow kTabLimitsEntries[] = {
 };
 
 constexpr BlockMenu kFixedMenus[] = {
-    {.offset = analog_input_block::tabFSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
-    {.offset = analog_input_block::menuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
-    {.offset = analog_input_block::menuDiagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
-    {.offset = analog_input_block::menuAlarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
-    {.offset = analog_input_block::menuAlarmHiHi,
+    {.offset = analog_input_block::Tab_AI_FSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
+    {.offset = analog_input_block::MenuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
+    {.offset = analog_input_block::Menu_AI_diagnostics, .menu = {.access = Offline, .entries = kMenuDiagnosticsEntries}},
+    {.offset = analog_input_block::Menu_AI_alarm, .menu = {.access = Offline, .entries = kMenuAlarmEntries}},
+    {.offset = analog_input_block::Menu_AI_alarm_hi_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitAlarmMenu, .entries = kAlarmHiHiEntries}},
-    {.offset = analog_input_block::menuAlarmHi,
+    {.offset = analog_input_block::Menu_AI_alarm_hi,
      .menu = {.access = Offline, .label = texts::kUpperLimitWarningMenu, .entries = kAlarmHiEntries}},
-    {.offset = analog_input_block::menuAlarmLo,
+    {.offset = analog_input_block::Menu_AI_alarm_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitWarningMenu, .entries = kAlarmLoEntries}},
-    {.offset = analog_input_block::menuAlarmLoLo,
+    {.offset = analog_input_block::Menu_AI_alarm_lo_lo,
      .menu = {.access = Offline, .label = texts::kLowerLimitAlarmMenu, .entries = kAlarmLoLoEntries}},
-    {.offset = analog_input_block::menuPvScale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
-    {.offset = analog_input_block::tabLimits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
+    {.offset = analog_input_block::Menu_AI_pv_scale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
+    {.offset = analog_input_block::Tab_AI_limits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
@@ -115,8 +115,8 @@ constexpr EntryRow kSimulationSwitched[] = {
 
 // The online simulation menu shows the first five of them, without the actual mode and the output.
 constexpr BlockMenu kSimulationMenus[] = {
-    {.offset = analog_input_block::menuSimulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
-    {.offset = analog_input_block::menuSimulationForOnline,
+    {.offset = analog_input_block::Menu_AI_simulation, .menu = {.access = Offline, .entries = kSimulationSwitched}},
+    {.offset = analog_input_block::Menu_AI_simulation_for_online,
      .menu = {.access = Offline, .label = texts::kSimulation, .entries = std::span(kSimulationSwitched).first(5)}},
 };
 
@@ -132,7 +132,7 @@ void fixedMenu(MenuForm& m, const BlockMenu& menu) {
 
 void simulationMenu(MenuForm& m, const BlockMenu& menu) {
     const MenuRow& row = menu.menu;
-    const std::int32_t simulationEnabled = analog_input_block::family.id(m.instance(), analog_input_block::simulationEnabled);
+    const std::int32_t simulationEnabled = analog_input_block::family.id(m.instance(), analog_input_block::AI_simulation_enabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
     m.lockedEntries(row.entries, disabled, analog_input_block::family, m.instance());
@@ -142,12 +142,12 @@ void simulationMenu(MenuForm& m, const BlockMenu& menu) {
 // Refresh relation AI_kk_REFRESH_st_rev: after a change of any of 23 parameters the host reads
 // the static revision number again.
 
-constexpr std::int32_t kRereadOffsets[] = {analog_input_block::stRev};
+constexpr std::int32_t kRereadOffsets[] = {analog_input_block::AI_st_rev};
 constexpr std::int32_t kChangedOffsets[] = {
-    analog_input_block::tagDesc,      analog_input_block::targetMode,  analog_input_block::pvFtime,     analog_input_block::fSafeType,         analog_input_block::fSafeValue,    analog_input_block::loLoLim,
-    analog_input_block::loLim,        analog_input_block::hiLim,       analog_input_block::hiHiLim,     analog_input_block::alarmHys,          analog_input_block::loLoAlmState,  analog_input_block::loAlmState,
-    analog_input_block::hiAlmState,   analog_input_block::hiHiAlmState, analog_input_block::loLoAlmValue, analog_input_block::loAlmValue,      analog_input_block::hiAlmValue,    analog_input_block::hiHiAlmValue,
-    analog_input_block::outValue,     analog_input_block::outStatus,   analog_input_block::simulationEnabled, analog_input_block::simulateValue, analog_input_block::simulateStatus,
+    analog_input_block::AI_tag_desc,      analog_input_block::AI_target_mode,  analog_input_block::AI_pv_ftime,     analog_input_block::AI_FSafeType,         analog_input_block::AI_FSafeValue,    analog_input_block::AI_lo_lo_lim,
+    analog_input_block::AI_lo_lim,        analog_input_block::AI_hi_lim,       analog_input_block::AI_hi_hi_lim,     analog_input_block::AI_alarm_hys,          analog_input_block::AI_lo_lo_alm_state,  analog_input_block::AI_lo_alm_state,
+    analog_input_block::AI_hi_alm_state,   analog_input_block::AI_hi_hi_alm_state, analog_input_block::AI_lo_lo_alm_value, analog_input_block::AI_lo_alm_value,      analog_input_block::AI_hi_alm_value,    analog_input_block::AI_hi_hi_alm_value,
+    analog_input_block::AI_out_value,     analog_input_block::AI_out_status,   analog_input_block::AI_simulation_enabled, analog_input_block::AI_simulate_value, analog_input_block::AI_simulate_status,
 };
 
 // The IDs of the members `offsets` of block k.
@@ -171,15 +171,15 @@ void checkAlarmHysMethod(MethodForm& m) { m.label("").access(Offline).classFlag(
 
 void checkAlarmHys(MethodRun& run) {
     const std::int32_t k = run.instance();
-    const float hiHiLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::hiHiLim));
-    const float loLoLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::loLoLim));
-    const float hyst = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::alarmHys));
+    const float hiHiLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_hi_hi_lim));
+    const float loLoLim = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_lo_lo_lim));
+    const float hyst = run.getFloatValue(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys));
     const HysteresisCheck check = checkHysteresis(hiHiLim, loLoLim, hyst);
     if (check.valid) return;
 
-    run.putFloatValue(analog_input_block::family.id(k, analog_input_block::alarmHys), check.corrected);
+    run.putFloatValue(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys), check.corrected);
     std::int32_t& varId = run.keptInteger();
-    varId = run.getItemId(analog_input_block::family.id(k, analog_input_block::alarmHys));
+    varId = run.getItemId(analog_input_block::family.id(k, analog_input_block::AI_alarm_hys));
     tellCorrection(run, hiHiLim, loLoLim, hyst, check, varId);
     run.commitValues();
 }
@@ -192,8 +192,8 @@ constexpr std::size_t kOwnCalculators = 2;
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)> all{};
     std::size_t at = 0;
-    all[at++] = bindFamily(analog_input_block::family, analog_input_block::checkAlarmHys, asMethod<checkAlarmHysMethod>);
-    all[at++] = bindFamily(analog_input_block::family, analog_input_block::refreshStRev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys, asMethod<checkAlarmHysMethod>);
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::AI_REFRESH_st_rev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
         all[at++] = bindFamily(analog_input_block::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
@@ -202,7 +202,7 @@ constexpr auto kCalculators = [] {
 }();
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(analog_input_block::family, analog_input_block::checkAlarmHys, asMethodBody<checkAlarmHys>),
+    bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys, asMethodBody<checkAlarmHys>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

@@ -77,7 +77,7 @@ void actualMode(VariableForm& v) {
 // MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
-    const bool writable = v.value(analog_input_block::family.id(v.instance(), analog_input_block::targetMode)) == kManualMode && !v.locked();
+    const bool writable = v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_target_mode)) == kManualMode && !v.locked();
     return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
@@ -101,10 +101,10 @@ struct RangeValue {
     const char* help = "";
 };
 constexpr RangeValue kRangeValues[] = {
-    {.offset = analog_input_block::pvScaleUpperRangeValue, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = analog_input_block::pvScaleLowerRangeValue, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
-    {.offset = analog_input_block::outScaleAt100Percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
-    {.offset = analog_input_block::outScaleAt0Percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::AI_pv_scale_upper_range_value, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::AI_pv_scale_lower_range_value, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
+    {.offset = analog_input_block::AI_out_scale_at_100_percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
+    {.offset = analog_input_block::AI_out_scale_at_0_percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
 
 void rangeValue(VariableForm& v, const RangeValue& range) {
@@ -138,8 +138,8 @@ void failSafeType(VariableForm& v) {
 // limit, as the host reports them (neither converted nor ordered); the default is the int 0.
 void failSafeValue(VariableForm& v) {
     v.label(texts::kFailSafeDefaultValue).help(texts::kFailSafeDefaultValueHelp).classes({14}).floatType(true).defaultValue(0);
-    v.minimum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::loLoLim)));
-    v.maximum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::hiHiLim)));
+    v.minimum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_lo_lo_lim)));
+    v.maximum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_hi_hi_lim)));
     v.lockedHandling();
 }
 
@@ -148,7 +148,7 @@ void failSafeValue(VariableForm& v) {
 
 void alarmHysteresis(VariableForm& v) {
     v.label(texts::kLimitHysteresis).help(texts::kLimitHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::checkAlarmHys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -159,15 +159,15 @@ struct AlarmLimit {
     std::int32_t defaultValue = 0;
 };
 constexpr AlarmLimit kAlarmLimits[] = {
-    {.offset = analog_input_block::hiHiLim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
-    {.offset = analog_input_block::hiLim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
-    {.offset = analog_input_block::loLim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
-    {.offset = analog_input_block::loLoLim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::AI_hi_hi_lim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::AI_hi_lim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
+    {.offset = analog_input_block::AI_lo_lim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
+    {.offset = analog_input_block::AI_lo_lo_lim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
 
 void alarmLimit(VariableForm& v, const AlarmLimit& limit) {
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::checkAlarmHys)});
+    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -183,16 +183,16 @@ struct AlarmReport {
     const char* valueHelp = "";
 };
 constexpr AlarmReport kAlarmReports[] = {
-    {.stateOffset = analog_input_block::hiHiAlmState, .valueOffset = analog_input_block::hiHiAlmValue, .stateHelp = texts::kUpperAlarmStatusHelp,
+    {.stateOffset = analog_input_block::AI_hi_hi_alm_state, .valueOffset = analog_input_block::AI_hi_hi_alm_value, .stateHelp = texts::kUpperAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kUpperLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kUpperAlarmValueHelp},
-    {.stateOffset = analog_input_block::hiAlmState, .valueOffset = analog_input_block::hiAlmValue, .stateHelp = texts::kUpperWarningStatusHelp,
+    {.stateOffset = analog_input_block::AI_hi_alm_state, .valueOffset = analog_input_block::AI_hi_alm_value, .stateHelp = texts::kUpperWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kUpperLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kUpperWarningValueHelp},
-    {.stateOffset = analog_input_block::loAlmState, .valueOffset = analog_input_block::loAlmValue, .stateHelp = texts::kLowerWarningStatusHelp,
+    {.stateOffset = analog_input_block::AI_lo_alm_state, .valueOffset = analog_input_block::AI_lo_alm_value, .stateHelp = texts::kLowerWarningStatusHelp,
      .noEvent = texts::kNoWarning, .event = texts::kLowerLimitWarning, .valueLabel = texts::kWarningOutputValue,
      .valueHelp = texts::kLowerWarningValueHelp},
-    {.stateOffset = analog_input_block::loLoAlmState, .valueOffset = analog_input_block::loLoAlmValue, .stateHelp = texts::kLowerAlarmStatusHelp,
+    {.stateOffset = analog_input_block::AI_lo_lo_alm_state, .valueOffset = analog_input_block::AI_lo_lo_alm_value, .stateHelp = texts::kLowerAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kLowerLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
@@ -228,21 +228,21 @@ void simulationEnabled(VariableForm& v) {
 
 // The parameters with a function of their own, each for its member of every block.
 constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(analog_input_block::family, analog_input_block::stRev, asVariable<staticRevision>),
-    bindFamily(analog_input_block::family, analog_input_block::tagDesc, asVariable<tagDescription>),
-    bindFamily(analog_input_block::family, analog_input_block::targetMode, asVariable<targetMode>),
-    bindFamily(analog_input_block::family, analog_input_block::actualMode, asVariable<actualMode>),
-    bindFamily(analog_input_block::family, analog_input_block::outValue, asVariable<outputValue>),
-    bindFamily(analog_input_block::family, analog_input_block::outStatus, asVariable<outputStatus>),
-    bindFamily(analog_input_block::family, analog_input_block::outScaleUnit, asVariable<outScaleUnit>),
-    bindFamily(analog_input_block::family, analog_input_block::outScaleDecimalpoint, asVariable<outScaleDecimalPoint>),
-    bindFamily(analog_input_block::family, analog_input_block::pvFtime, asVariable<filterTime>),
-    bindFamily(analog_input_block::family, analog_input_block::fSafeType, asVariable<failSafeType>),
-    bindFamily(analog_input_block::family, analog_input_block::fSafeValue, asVariable<failSafeValue>),
-    bindFamily(analog_input_block::family, analog_input_block::alarmHys, asVariable<alarmHysteresis>),
-    bindFamily(analog_input_block::family, analog_input_block::simulateValue, asVariable<simulateValue>),
-    bindFamily(analog_input_block::family, analog_input_block::simulateStatus, asVariable<simulateStatus>),
-    bindFamily(analog_input_block::family, analog_input_block::simulationEnabled, asVariable<simulationEnabled>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_st_rev, asVariable<staticRevision>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_tag_desc, asVariable<tagDescription>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_target_mode, asVariable<targetMode>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_actual_mode, asVariable<actualMode>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_value, asVariable<outputValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_status, asVariable<outputStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_unit, asVariable<outScaleUnit>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_decimalpoint, asVariable<outScaleDecimalPoint>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_pv_ftime, asVariable<filterTime>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_FSafeType, asVariable<failSafeType>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_FSafeValue, asVariable<failSafeValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_alarm_hys, asVariable<alarmHysteresis>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulate_value, asVariable<simulateValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulate_status, asVariable<simulateStatus>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_simulation_enabled, asVariable<simulationEnabled>),
 });
 
 // Those above, then the table rows: each row's member of every block, with its row.

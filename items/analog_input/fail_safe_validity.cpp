@@ -17,11 +17,11 @@ constexpr std::int32_t kUseFailSafeValue = 0;
 
 // AI_kk_FSafeValue: shown only while its own block's fail-safe mode uses it.
 bool failSafeValue(Request& r) {
-    return r.value(analog_input_block::family.id(r.instance(), analog_input_block::fSafeType)) == kUseFailSafeValue;
+    return r.value(analog_input_block::family.id(r.instance(), analog_input_block::AI_FSafeType)) == kUseFailSafeValue;
 }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindFamily(analog_input_block::family, analog_input_block::fSafeValue, asValidity<failSafeValue>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_FSafeValue, asValidity<failSafeValue>),
 });
 
 }  // namespace

@@ -18,10 +18,10 @@ struct BlockMenus {
 };
 constexpr auto kBlockMenus = std::to_array<BlockMenus>({
     {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
-     .offset = analog_input_block::menuDiagnostics},
+     .offset = analog_input_block::Menu_AI_diagnostics},
     {.head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
               .place = AccessPlace::AfterLabel},
-     .offset = analog_input_block::menuAlarm},
+     .offset = analog_input_block::Menu_AI_alarm},
 });
 constexpr const BlockMenus& kDiagnosticsMenus = kBlockMenus[0];
 constexpr const BlockMenus& kAlarmMenus = kBlockMenus[1];

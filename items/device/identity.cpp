@@ -2,8 +2,8 @@
 // reset-code, sensor and block-count actions, customer-unit copies, polling start, order-code
 // confirmation, device validation, locking code, distance unit and the download guard.
 //
-// The order code is "TLX40-" followed by ten feature letters in position order. Feature p
-// (0-based) is held as OrderCode_X (device) and OrderCodeLocal_X (offline, the next ID); the
+// The order code is "TLX40-" followed by ten feature letters in position order. Feature n
+// (from 1) is held as OrderCode_X (device) and OrderCodeLocal_X (offline, the next ID); the
 // values of a feature are the ASCII codes of its letters.
 #include <array>
 #include <string>
@@ -12,6 +12,7 @@
 #include "definitions/families/block_count.h"
 #include "definitions/families/level_channel.h"
 #include "definitions/families/linearisation_table.h"
+#include "definitions/families/order_code_feature.h"
 #include "definitions/families/sensor_channel.h"
 #include "definitions/item_ids.h"
 #include "frame/settings.h"
@@ -33,19 +34,16 @@ constexpr std::int32_t kWrongDevice = 3;  // __LWR__DTMOnlineState: "Wrong Devic
 
 // --- order-code features -----------------------------------------------------------------------
 
-// Feature p's device and offline variables: instance p + 1 of the family.
-constexpr Family kFeatures{ids::OrderCode_Approval, ids::OrderCode_Application - ids::OrderCode_Approval, 10};
-constexpr std::int32_t kDeviceFeature = 0;
-constexpr std::int32_t kLocalFeature = ids::OrderCodeLocal_Approval - kFeatures.first;
-static_assert(kFeatures.last(kLocalFeature) == ids::OrderCodeLocal_Customerspecific);
+// Feature n's device and offline variables: instance n of the family
+// (definitions/families/order_code_feature.h).
+namespace order_code_feature = families::order_code_feature;
+namespace position = order_code_feature::feature;  // a feature by its position in the order code
+constexpr const Family& kFeatures = order_code_feature::family;
+constexpr std::int32_t kDeviceFeature = order_code_feature::device;
+constexpr std::int32_t kLocalFeature = order_code_feature::local;
 
-constexpr std::int32_t deviceFeature(std::int32_t position) { return kFeatures.id(position + 1, kDeviceFeature); }
-constexpr std::int32_t localFeature(std::int32_t position) { return kFeatures.id(position + 1, kLocalFeature); }
-
-namespace position {
-constexpr std::int32_t approval = 0, housing = 2, operation = 3, powersupply = 4, levelinputs = 5,
-                       language = 7, customerspecific = 9;
-}  // namespace position
+constexpr std::int32_t deviceFeature(std::int32_t n) { return kFeatures.id(n, kDeviceFeature); }
+constexpr std::int32_t localFeature(std::int32_t n) { return kFeatures.id(n, kLocalFeature); }
 
 struct FeatureLetter {
     std::int32_t value = 0;  // 0 ends the list
@@ -139,10 +137,10 @@ constexpr FeatureCopy kDeviceFeatureCopy = FeatureCopy::Device;
 constexpr FeatureCopy kLocalFeatureCopy = FeatureCopy::Local;
 
 void feature(VariableForm& v, const FeatureCopy& copy) {
-    const std::int32_t p = v.instance() - 1;
+    const std::int32_t n = v.instance();
     const bool local = copy == FeatureCopy::Local;
-    const bool levelinputsLocal = local && p == position::levelinputs;
-    const Feature& f = kFeatureTable[static_cast<std::size_t>(p)];
+    const bool levelinputsLocal = local && n == position::levelinputs;
+    const Feature& f = kFeatureTable[static_cast<std::size_t>(n - 1)];
     v.classes({local ? 12 : 14}).label(f.label);
     if (f.help != nullptr) v.help(f.help);
     if (levelinputsLocal) {
@@ -324,7 +322,7 @@ void syncFamilyToHeader(MethodRun& run) {
 // The order-code text from the ten OrderCode_X features: the prefix and each value's low byte.
 std::string composeOrderCode(MethodRun& run) {
     std::string text = "TLX40-";
-    for (std::int32_t p = 0; p < kFeatures.count; ++p) text += static_cast<char>(run.getIntValue(deviceFeature(p)) & 0xFF);
+    for (std::int32_t n = 1; n <= kFeatures.count; ++n) text += static_cast<char>(run.getIntValue(deviceFeature(n)) & 0xFF);
     return text;
 }
 
@@ -359,9 +357,9 @@ void confirmOrderCode(MethodRun& run) {
     if (fiveChannels)
         for (std::int32_t k = 6; k <= 10; ++k) run.putLongValue(analog_input_block::inputSource(k), 0);
 
-    for (const std::int32_t p : {position::approval, position::housing, position::operation, position::powersupply,
+    for (const std::int32_t n : {position::approval, position::housing, position::operation, position::powersupply,
                                  position::levelinputs, position::language, position::customerspecific})
-        run.copyValue(deviceFeature(p), localFeature(p));
+        run.copyValue(deviceFeature(n), localFeature(n));
     run.putIntValue(ids::OrderCodeLocal_Available, 1);
     run.commitValues();
 
@@ -407,7 +405,7 @@ void validateDevice(MethodRun& run) {
         passVariable(run, ids::DYLSBlockInput_1);
         for (const block_count::BlockType kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
         run.commitValues();
-        for (std::int32_t p = 0; p < kFeatures.count; ++p) run.copyValue(localFeature(p), deviceFeature(p));
+        for (std::int32_t n = 1; n <= kFeatures.count; ++n) run.copyValue(localFeature(n), deviceFeature(n));
         run.commitValues();
         return;
     }

@@ -66,7 +66,7 @@ constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Usci
 
 void profileTabOutput(MenuForm& m) {
     m.head(kOutputTab);
-    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, analog_input_block::menuAI));
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, analog_input_block::MenuAI));
 }
 
 // --- Enumerators of the block parameters ------------------------------------------------------

@@ -52,8 +52,8 @@ bool displayChangeTime(Request& r) {
 
 // The source and text variables of display inputs `first` to `last`.
 constexpr Binding<ValidityFunction> inputs(std::int32_t first, std::int32_t last, FormFunction<ValidityFunction> test) {
-    return bindEvery(display_input::family.id(first, display_input::source),
-                     display_input::family.id(last, display_input::text), 1, test);
+    return bindEvery(display_input::family.id(first, display_input::DYInputSource_1),
+                     display_input::family.id(last, display_input::DYInputText_1), 1, test);
 }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({

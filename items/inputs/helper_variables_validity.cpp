@@ -242,7 +242,7 @@ bool analogInputFromKind(Request& r, const calculation_block::Blocks& kind) {
 // --- pardDisplaySettings2 and 4-19 --------------------------------------------------------------
 
 constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
-constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
+constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input::family.id(n, display_input::DYInputSource_1); }
 
 // Display modes: the maximum-size and the alternating modes show inputs 3-6 too, listed in the order
 // each test compares them.

@@ -41,7 +41,7 @@ using display_modes::kAlternating5x2Values;
 using display_modes::kOneValueWithBargraph;
 
 // The source of displayed value n (DYInputnSource_1).
-constexpr std::int32_t displaySource(std::int32_t n) { return display_input::family.id(n, display_input::source); }
+constexpr std::int32_t displaySource(std::int32_t n) { return display_input::family.id(n, display_input::DYInputSource_1); }
 
 // True at the first of displayed values first..last that shows `code` (asked in order).
 bool someSourceShows(MenuForm& m, std::int32_t first, std::int32_t last, std::int32_t code) {
@@ -89,7 +89,7 @@ const char* analogInputBlockLabel(std::int32_t k) {
 void displaySettingsEntries(MenuForm& m, Qualifier qualifier) {
     m.items({ids::DYDisplayModeWithBargraph_1, ids::DYChangeTime_1}, qualifier);
     for (std::int32_t n = 1; n <= display_input::family.count; ++n)
-        m.items({displaySource(n), display_input::family.id(n, display_input::text)}, qualifier);
+        m.items({displaySource(n), display_input::family.id(n, display_input::DYInputText_1)}, qualifier);
     m.items({ids::DYBackToHome_1, ids::DYFormatDisplayDecInch_1, ids::RBNrOfDecimalsUpTo3, ids::DYSeparationCharacter_1,
              ids::DYLabelText_1},
             qualifier);

@@ -93,7 +93,7 @@ void simulationMenu(MenuForm& m) {  // DTM_Simulation_menu
     if (moreThanFiveLevelBlocks(m))
         for (std::int32_t k = 6; k <= 10; ++k) m.item(kSimulationContextMenus.id(k));
     for (std::int32_t n = 1; n <= analog_input_block::family.count; ++n)
-        m.item(analog_input_block::family.id(n, analog_input_block::menuSimulation));  // Menu_AI_nn_simulation
+        m.item(analog_input_block::family.id(n, analog_input_block::Menu_AI_simulation));  // Menu_AI_nn_simulation
 }
 
 // The initial-setup group is listed unless the start-up flags read 255 (all eight set).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "definitions/families/function_block_alarm.h"
 #include "definitions/family.h"
 #include "definitions/item_ids.h"
 #include "items/areas.h"
@@ -20,16 +21,8 @@
 namespace items::profile {
 namespace {
 
-// The four alarm records (hi_hi, hi, lo, lo_lo), each of five members: unacknowledged flag, state,
-// time stamp, subcode and value.
-constexpr Family kAlarmRecordFamily{ids::func1_AI_hi_hi_alm_unacknowledged,
-                                    ids::func1_AI_hi_alm_unacknowledged - ids::func1_AI_hi_hi_alm_unacknowledged, 4};
-constexpr std::int32_t kUnacknowledged = 0;
-constexpr std::int32_t kState = ids::func1_AI_hi_hi_alm_state - kAlarmRecordFamily.first;
-constexpr std::int32_t kTimeStamp = ids::func1_AI_hi_hi_alm_time_stamp - kAlarmRecordFamily.first;
-constexpr std::int32_t kSubcode = ids::func1_AI_hi_hi_alm_subcode - kAlarmRecordFamily.first;
-constexpr std::int32_t kValue = ids::func1_AI_hi_hi_alm_value - kAlarmRecordFamily.first;
-static_assert(kAlarmRecordFamily.last(kValue) == ids::func1_AI_lo_lo_alm_value);
+// The four alarm records (hi_hi, hi, lo, lo_lo): definitions/families/function_block_alarm.h.
+namespace function_block_alarm = families::function_block_alarm;
 
 // --- output unit and scale-unit relation ---------------------------------------------------------
 
@@ -334,11 +327,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::func1_AI_lin_type, asVariable<linearisationType>),
     bindOne(ids::func1_AI_FSafeType, asVariable<failSafeType>),
     bindOne(ids::func1_AI_FSafeValue, asVariable<failSafeValue>),
-    bindFamily(kAlarmRecordFamily, kUnacknowledged, asVariable<alarmUnacknowledged>),
-    bindFamily(kAlarmRecordFamily, kState, asVariable<alarmState>),
-    bindFamily(kAlarmRecordFamily, kTimeStamp, asVariable<alarmTimeStamp>),
-    bindFamily(kAlarmRecordFamily, kSubcode, asVariable<alarmSubcode>),
-    bindFamily(kAlarmRecordFamily, kValue, asVariable<alarmValue>),
+    bindFamily(function_block_alarm::family, function_block_alarm::unacknowledged, asVariable<alarmUnacknowledged>),
+    bindFamily(function_block_alarm::family, function_block_alarm::state, asVariable<alarmState>),
+    bindFamily(function_block_alarm::family, function_block_alarm::timeStamp, asVariable<alarmTimeStamp>),
+    bindFamily(function_block_alarm::family, function_block_alarm::subcode, asVariable<alarmSubcode>),
+    bindFamily(function_block_alarm::family, function_block_alarm::value, asVariable<alarmValue>),
     bindOne(ids::func1_AI_simulate_value, asVariable<simulateValue>),
     bindOne(ids::func1_AI_simulate_status_quality, asVariable<simulateStatusQuality>),
     bindOne(ids::func1_AI_simulate_status_limit, asVariable<simulateStatusLimit>),

@@ -10,6 +10,7 @@
 
 #include "definitions/families/analog_input_block.h"
 #include "definitions/families/level_channel.h"
+#include "definitions/families/order_code_feature.h"
 #include "definitions/family.h"
 #include "definitions/item_ids.h"
 #include "items/forms/enumerator.h"
@@ -21,17 +22,14 @@ namespace {
 namespace analog_input_block = families::analog_input_block;
 namespace level_channel = families::level_channel;
 
-// The ten order-code features, n = 1 (Approval) to 10 (Customerspecific): the device's value
-// OrderCode_<feature> and its module-local twin OrderCodeLocal_<feature> right after it.
-constexpr Family kOrderCodeFeatures{ids::OrderCode_Approval, ids::OrderCode_Application - ids::OrderCode_Approval, 10};
-constexpr std::int32_t kLocalFeature = ids::OrderCodeLocal_Approval - ids::OrderCode_Approval;
-constexpr std::int32_t kFeatureCount = kOrderCodeFeatures.count;
-constexpr std::int32_t orderCodeFeature(std::int32_t n) { return kOrderCodeFeatures.id(n); }
-constexpr std::int32_t localFeature(std::int32_t n) { return kOrderCodeFeatures.id(n, kLocalFeature); }
-constexpr std::int32_t kLevelInputsFeature = kOrderCodeFeatures.instanceOf(ids::OrderCode_Levelinputs);
-constexpr std::int32_t kCustomerSpecificFeature = kOrderCodeFeatures.instanceOf(ids::OrderCode_Customerspecific);
-static_assert(kOrderCodeFeatures.last() == ids::OrderCode_Customerspecific);
-static_assert(localFeature(kCustomerSpecificFeature) == ids::OrderCodeLocal_Customerspecific);
+// The ten order-code features, n = 1 (Approval) to 10 (Customerspecific): the device's value and
+// its module-local twin (definitions/families/order_code_feature.h).
+namespace order_code_feature = families::order_code_feature;
+constexpr std::int32_t kFeatureCount = order_code_feature::family.count;
+constexpr std::int32_t orderCodeFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::device); }
+constexpr std::int32_t localFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::local); }
+constexpr std::int32_t kLevelInputsFeature = order_code_feature::feature::levelinputs;
+constexpr std::int32_t kCustomerSpecificFeature = order_code_feature::feature::customerspecific;
 // The level-inputs option A: five sensors; any other option gives ten.
 constexpr std::int32_t kFiveLevelInputs = 'A';
 

@@ -4,6 +4,8 @@
 // level channel are built from their channel-1 row by the channels' stride.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -111,28 +113,43 @@ constexpr RefreshRelation kDisplayModeWithBargraph = [] {
         ids::DYChangeTime_1,
     });
     for (std::int32_t input = 1; input <= display_input::family.count; ++input) {
-        r.reread[r.count++] = display_input::family.id(input, display_input::source);
-        r.reread[r.count++] = display_input::family.id(input, display_input::text);
+        r.reread[r.count++] = display_input::family.id(input, display_input::DYInputSource_1);
+        r.reread[r.count++] = display_input::family.id(input, display_input::DYInputText_1);
     }
     return r;
 }();
 
-constexpr auto kRelations = std::to_array<RefreshRelation>({
+// The relation of every instance of `family`, in instance order: the channel-1 relation moved to
+// the instance's channel.
+template <const Family& family>
+constexpr auto everyChannel(const RefreshRelation& first) {
+    std::array<RefreshRelation, family.count> rows{};
+    for (std::int32_t k = 1; k <= family.count; ++k) rows[static_cast<std::size_t>(k - 1)] = channel(k, first);
+    return rows;
+}
+
+// The parts of the table, one after the other.
+template <std::size_t... N>
+constexpr auto concatenate(const std::array<RefreshRelation, N>&... parts) {
+    std::array<RefreshRelation, (N + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+    return all;
+}
+
+constexpr auto kSensorRelations = std::to_array<RefreshRelation>({
     channel(1, kSafetyDistance),  // USInSafetyDistance_1_refresh
     channel(2, kSafetyDistance),  // USInSafetyDistance_2_refresh
     channel(1, kSimDistanceMode),  // USSimDistanceMode_refresh (channel 1, no number in its name)
     channel(2, kSimDistanceMode),  // USSimDistanceMode_2_refresh
     kSensorBlockCount,  // RBActualNumberOfUSBlocks_refresh
-    channel(1, kCustomerUnit),  // LECustomerUnit16_1_refresh
-    channel(2, kCustomerUnit),
-    channel(3, kCustomerUnit),
-    channel(4, kCustomerUnit),
-    channel(5, kCustomerUnit),
-    channel(6, kCustomerUnit),
-    channel(7, kCustomerUnit),
-    channel(8, kCustomerUnit),
-    channel(9, kCustomerUnit),
-    channel(10, kCustomerUnit),  // LECustomerUnit16_10_refresh
+});
+// LECustomerUnit16_k_refresh, one per level channel.
+namespace customer_unit_refreshes = families::customer_unit_refreshes;
+static_assert(ids::USInSafetyDistance_1_refresh + static_cast<std::int32_t>(kSensorRelations.size()) ==
+              customer_unit_refreshes::family.first);
+constexpr auto kCustomerUnitRelations = everyChannel<customer_unit_refreshes::family>(kCustomerUnit);
+constexpr auto kLevelAndDisplayRelations = std::to_array<RefreshRelation>({
     channel(1, kSelectSimulationMode),  // LESelectSimulationMode_1_refresh
     channel(2, kSelectSimulationMode),
     channel(1, kEdit),  // LEEdit_1_refresh
@@ -149,6 +166,7 @@ constexpr auto kRelations = std::to_array<RefreshRelation>({
     channel(1, kLinearisation),  // LELinearisation_1_refresh
     channel(2, kLinearisation),
 });
+constexpr auto kRelations = concatenate(kSensorRelations, kCustomerUnitRelations, kLevelAndDisplayRelations);
 
 // The one form of every refresh relation: re-read set first, then the changed set.
 CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {

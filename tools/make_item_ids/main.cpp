@@ -11,6 +11,12 @@
 // becomes one (`ids::LWR_DTMOnlineState`, `ids::LWRGSD_SlaveType`, `ids::read_LWR_software_rev`).
 // Every other name is its catalogue name unchanged. Two names that spell the same stop the tool.
 //
+// Under namespace command_names: per variable X that has a command read_X, {X, read_X, write_X or 0},
+// by variable ID, so that a command row names the variable it carries and finds its commands.
+//
+// Under namespace item_counts: how many items of each kind (kVariables, kCommands, ...) the catalogue
+// holds.
+//
 // Per family (definitions/catalogue/declarations.h), under namespace families::NAME:
 //   family        its instances {first ID, stride, count};
 //   kPoints, kPointStride
@@ -92,6 +98,36 @@ void writeIds(std::ostream& out) {
     out << "}  // namespace ids\n";
 }
 
+void writeItemCounts(std::ostream& out) {
+    std::map<std::string, int> kinds;
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
+        ++kinds[kindCountName(catalogue::item(id).kind)];
+    out << "\nnamespace item_counts {\n";
+    for (const auto& [name, count] : kinds) out << "inline constexpr std::int32_t " << name << " = " << count << ";\n";
+    out << "}  // namespace item_counts\n";
+}
+
+void writeCommandNames(std::ostream& out) {
+    std::map<std::string, std::int32_t> byName;
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) byName[catalogue::item(id).name] = id;
+    auto command = [&byName](const std::string& name) {
+        const auto found = byName.find(name);
+        return found != byName.end() && catalogue::item(found->second).kind == catalogue::Kind::Command ? found->second
+                                                                                                          : 0;
+    };
+    out << "\nnamespace command_names {\n"
+        << "// {variable X, read_X, write_X or 0}, by variable ID.\n"
+        << "inline constexpr std::int32_t kReadWrite[][3] = {\n";
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
+        const catalogue::Entry& entry = catalogue::item(id);
+        if (entry.kind != catalogue::Kind::Variable) continue;
+        const std::int32_t read = command(std::string("read_") + entry.name);
+        if (read == 0) continue;
+        out << "    {" << id << ", " << read << ", " << command(std::string("write_") + entry.name) << "},\n";
+    }
+    out << "};\n}  // namespace command_names\n";
+}
+
 void writeFamily(std::ostream& out, const declarations::FamilyRows& family) {
     const Family& f = family.instances;
     out << "\nnamespace families::" << family.name << " {\n"
@@ -124,11 +160,17 @@ std::string headerText() {
            "// __LWR__DTMOnlineState is ids::LWR_DTMOnlineState, read__LWR__software_rev is\n"
            "// ids::read_LWR_software_rev, _LWRGSD_SlaveType is ids::LWRGSD_SlaveType.\n"
            "//\n"
+           "// command_names::kReadWrite gives the commands read_X and write_X named after variable X.\n"
+           "//\n"
+           "// item_counts holds the catalogue's items per kind (kVariables, kCommands, ...).\n"
+           "//\n"
            "// families::NAME holds a family's instances (`family`), its points (kPoints, kPointStride),\n"
            "// its members per kind (kVariables, kCommands, ...) and each member's offset, named after\n"
            "// the member's pattern without its counters (LEEmptyValue_{1} is LEEmptyValue).\n"
            "#pragma once\n\n#include <cstdint>\n\n#include \"definitions/family.h\"\n\n";
     writeIds(out);
+    writeItemCounts(out);
+    writeCommandNames(out);
     for (const declarations::FamilyRows& family : declarations::source().families) writeFamily(out, family);
     return out.str();
 }
