@@ -42,6 +42,7 @@ constexpr void addParameters(Builder& b, const Parameter& p) {
         addParameter(b, p.read + idStep * i, p.variable + i, slot(p.slot, p.index + i), p.writable);
 }
 
+// clang-format off
 inline constexpr Parameter kDeviceParameters[] = {
     // identity, units, locking, counters (slot 0)
     // RBDeviceName, RBDeviceFamily
@@ -136,6 +137,7 @@ inline constexpr Parameter kDeviceParameters[] = {
     {.read = ids::read_RBLockingCode_DIAGNOSTIC, .variable = ids::RBLockingCode_DIAGNOSTIC,
      .slot = 0, .index = 34, .writable = true},
 };
+// clang-format on
 
 // Block header of the display and synchronisation blocks: standard parameters whose instance
 // variables are the odd IDs after their templates (variable steps by 2). The rows name display

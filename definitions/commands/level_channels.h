@@ -30,6 +30,7 @@ struct LevelVariableCommand {
     bool hasWrite = false;      // a write command follows the read
 };
 
+// clang-format off
 inline constexpr LevelVariableCommand kMembers[] = {
     {.read = ids::read_LESelectSensorInput_1, .index = 29, .variable = ids::LESelectSensorInput_1, .hasWrite = true},
     {.read = ids::read_LESensorValue_1, .index = 32, .variable = ids::LESensorValue_1},
@@ -103,6 +104,7 @@ inline constexpr LevelVariableCommand kMembers[] = {
     {.read = ids::read_LEARTableXValues_1, .index = 180, .variable = ids::LEARTableXValues_1, .hasWrite = true},
     {.read = ids::read_LEARTableYValues_1, .index = 181, .variable = ids::LEARTableYValues_1, .hasWrite = true},
 };
+// clang-format on
 
 // The rows are in variable order and each read takes the offset after the previous command.
 constexpr bool membersAreConsecutive() {

@@ -79,6 +79,7 @@ inline constexpr std::int32_t kDummy32Bit = ids::LWR_dummy_32bit;
 
 // ---- physical_block: identification reads ---------------------------------------------------------
 
+// clang-format off
 inline constexpr BlockCommand kPhysicalBlockMembers[] = {
     {.command = ids::read_LWR_phys_device_man_id, .index = 10, .fields = {{ids::LWR_phys_device_man_id}}},
     {.command = ids::read_LWR_phys_device_id, .index = 11, .fields = {{ids::LWR_phys_device_id}}},
@@ -91,9 +92,11 @@ inline constexpr BlockCommand kPhysicalBlockMembers[] = {
     {.command = ids::read_phys_device_id, .index = 11, .fields = {{ids::phys_device_id}}},
     {.command = ids::read_phys_software_rev, .index = 8, .fields = {{ids::phys_software_rev}}},
 };
+// clang-format on
 
 // ---- profile_phys_block ---------------------------------------------------------------------------
 
+// clang-format off
 inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
     {.command = ids::read_profile_phys_st_rev, .index = 1, .fields = {{ids::profile_phys_st_rev}}},
     {.command = ids::read_profile_phys_tag_desc, .index = 2, .fields = {{ids::profile_phys_tag_desc}}, .writeTwin = 1},
@@ -115,6 +118,7 @@ inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
     {.command = ids::read_profile_phys_ident_number, .index = 24,
      .fields = {{ids::profile_phys_ident_number}}, .writeTwin = 1},
 };
+// clang-format on
 
 // ---- analog-input blocks 1-20: the rows name block 1's items; block k's lie k - 1 family strides on --
 namespace analog_input_block = families::analog_input_block;
@@ -125,6 +129,7 @@ constexpr Fields alarmRecord(std::int32_t state, std::int32_t value) {
     return {sharedVariable(kDummy1Byte), {state}, sharedVariable(kDummy8Bytes), sharedVariable(kDummy2Bytes), {value}};
 }
 
+// clang-format off
 inline constexpr BlockCommand kAnalogInputMembers[] = {
     {.command = ids::read_AI_01_st_rev, .index = 1, .fields = {{ids::AI_01_st_rev}}},
     {.command = ids::read_AI_01_tag_desc, .index = 2, .fields = {{ids::AI_01_tag_desc}}, .writeTwin = 1},
@@ -160,6 +165,7 @@ inline constexpr BlockCommand kAnalogInputMembers[] = {
      .fields = {{ids::AI_01_simulate_status}, {ids::AI_01_simulate_value}, {ids::AI_01_simulation_enabled}},
      .writeTwin = 1},
 };
+// clang-format on
 
 // ---- function_block_1 -----------------------------------------------------------------------------
 
@@ -167,6 +173,7 @@ inline constexpr BlockCommand kAnalogInputMembers[] = {
 inline constexpr std::int32_t kQualityMask = 252;
 inline constexpr std::int32_t kLimitMask = 3;
 
+// clang-format off
 inline constexpr BlockCommand kFunctionBlock1Members[] = {
     // filter time
     {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
@@ -260,6 +267,7 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
     {.command = ids::read_func1_AI_out_unit_text, .index = 35,
      .fields = {{ids::func1_AI_out_unit_text}}, .writeTwin = 1},
 };
+// clang-format on
 
 }  // namespace profile_blocks
 

@@ -35,6 +35,7 @@ struct BlockMenu {
 
 constexpr EntryRow kTabFSafeEntries[] = {{.id = ids::AI_01_FSafeType}, {.id = ids::AI_01_FSafeValue}};
 
+// clang-format off
 constexpr EntryRow kMenuAIEntries[] = {
     {.id = ids::AI_01_st_rev},
     {.id = ids::AI_01_tag_desc},
@@ -52,6 +53,7 @@ constexpr EntryRow kMenuAIEntries[] = {
     {.id = ids::Menu_AI_01_alarm_lo_lo},
     {.id = ids::Menu_AI_01_pv_scale},
 };
+// clang-format on
 
 constexpr EntryRow kMenuDiagnosticsEntries[] = {
     {.id = ids::AI_01_st_rev, .qualifier = ReadOnly},
@@ -76,11 +78,13 @@ constexpr EntryRow kAlarmLoEntries[] = {
 constexpr EntryRow kAlarmLoLoEntries[] = {
     {.id = ids::AI_01_lo_lo_alm_state}, {.id = ids::AI_01_lo_lo_lim, .qualifier = ReadOnly}, {.id = ids::AI_01_lo_lo_alm_value}};
 
+// clang-format off
 constexpr EntryRow kMenuPvScaleEntries[] = {
     {.id = ids::AI_01_pv_scale_upper_range_value}, {.id = ids::AI_01_pv_scale_lower_range_value},
     {.id = ids::AI_01_out_scale_at_100_percent},   {.id = ids::AI_01_out_scale_at_0_percent},
     {.id = ids::AI_01_out_scale_unit},             {.id = ids::AI_01_out_scale_decimalpoint},
 };
+// clang-format on
 
 // The limits from low-low up to high-high, then the hysteresis.
 constexpr EntryRow kTabLimitsEntries[] = {
@@ -88,6 +92,7 @@ constexpr EntryRow kTabLimitsEntries[] = {
     {.id = ids::AI_01_hi_hi_lim}, {.id = ids::AI_01_alarm_hys},
 };
 
+// clang-format off
 constexpr BlockMenu kFixedMenus[] = {
     {.offset = analog_input_block::tabFSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
     {.offset = analog_input_block::menuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
@@ -104,6 +109,7 @@ constexpr BlockMenu kFixedMenus[] = {
     {.offset = analog_input_block::menuPvScale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
     {.offset = analog_input_block::tabLimits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
+// clang-format on
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
 // while it is disabled.
@@ -143,12 +149,14 @@ void simulationMenu(MenuForm& m, const BlockMenu& menu) {
 // the static revision number again.
 
 constexpr std::int32_t kRereadOffsets[] = {analog_input_block::stRev};
+// clang-format off
 constexpr std::int32_t kChangedOffsets[] = {
     analog_input_block::tagDesc,      analog_input_block::targetMode,  analog_input_block::pvFtime,     analog_input_block::fSafeType,         analog_input_block::fSafeValue,    analog_input_block::loLoLim,
     analog_input_block::loLim,        analog_input_block::hiLim,       analog_input_block::hiHiLim,     analog_input_block::alarmHys,          analog_input_block::loLoAlmState,  analog_input_block::loAlmState,
     analog_input_block::hiAlmState,   analog_input_block::hiHiAlmState, analog_input_block::loLoAlmValue, analog_input_block::loAlmValue,      analog_input_block::hiAlmValue,    analog_input_block::hiHiAlmValue,
     analog_input_block::outValue,     analog_input_block::outStatus,   analog_input_block::simulationEnabled, analog_input_block::simulateValue, analog_input_block::simulateStatus,
 };
+// clang-format on
 
 // The IDs of the members `offsets` of block k.
 template <std::size_t N>

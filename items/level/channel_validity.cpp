@@ -151,6 +151,7 @@ constexpr auto kAtLeast = asValidity<atLeastInstance>;
 constexpr auto kSelectorIn = asValidity<guardThenSelectorIn>;
 constexpr auto kSelectorNotIn = asValidity<guardThenSelectorNotIn>;
 
+// clang-format off
 constexpr auto kConditions = std::to_array<Condition>({
     // sensor channel
     {.member = sensor_channel::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
@@ -203,6 +204,7 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level_channel::ZeroPointFromLE_FS_mm, .test = kGuard},
     {.channel = Channel::Level, .member = level_channel::USUnfilterdSensorValue_mm, .test = kGuard},
 });
+// clang-format on
 
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition.

@@ -103,6 +103,7 @@ constexpr RefreshRelation kLevelBlockCount =
 // The display's bar-graph mode: its value variables and change time, then the source and text
 // of inputs 1 to 10 in pairs (DYInputkSource_1, then DYInputkText_1).
 constexpr RefreshRelation kDisplayModeWithBargraph = [] {
+    // clang-format off
     RefreshRelation r = relation(ids::DYDisplayModeWithBargraph_1, {
         ids::DYVAInput1_1,
         ids::DYVAInput2_1,
@@ -110,6 +111,7 @@ constexpr RefreshRelation kDisplayModeWithBargraph = [] {
         ids::DYVAInput7to10_1,
         ids::DYChangeTime_1,
     });
+    // clang-format on
     for (std::int32_t input = 1; input <= display_input::family.count; ++input) {
         r.reread[r.count++] = display_input::family.id(input, display_input::source);
         r.reread[r.count++] = display_input::family.id(input, display_input::text);
@@ -117,6 +119,7 @@ constexpr RefreshRelation kDisplayModeWithBargraph = [] {
     return r;
 }();
 
+// clang-format off
 constexpr auto kRelations = std::to_array<RefreshRelation>({
     channel(1, kSafetyDistance),  // USInSafetyDistance_1_refresh
     channel(2, kSafetyDistance),  // USInSafetyDistance_2_refresh
@@ -149,6 +152,7 @@ constexpr auto kRelations = std::to_array<RefreshRelation>({
     channel(1, kLinearisation),  // LELinearisation_1_refresh
     channel(2, kLinearisation),
 });
+// clang-format on
 
 // The one form of every refresh relation: re-read set first, then the changed set.
 CDDObject* refreshRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
