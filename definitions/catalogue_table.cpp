@@ -314,6 +314,7 @@ constexpr Item kLinearisationCollectionItems[] = {
 
 // Collections of tables 00 to 09.
 constexpr Family kLinearisationCollections{.first = 3141, .stride = 6, .count = 10};
+// clang-format off
 constexpr Member kLinearisationCollectionsMembers[] = {
     {0, K::Collection, "LinearisationArray_{00}"},
     {1, K::Collection, "LinearisationMethods_{00}"},
@@ -322,6 +323,7 @@ constexpr Member kLinearisationCollectionsMembers[] = {
     {4, K::Collection, "LinearisationMethods_{00}_00"},
     {5, K::Collection, "LinearisationVariables_{00}_00"},
 };
+// clang-format on
 
 // --- Linearisation tool interface variables, seven per table, then the common ones ---------------
 
@@ -340,6 +342,7 @@ constexpr Item kLinearisationToolItems[] = {
 
 // Tool interface variables of tables 00 to 09 (table 00 belongs to level channel 1).
 constexpr Family kLinearisationToolVariables{.first = 3201, .stride = 7, .count = 10};
+// clang-format off
 constexpr Member kLinearisationToolVariablesMembers[] = {
     {0, K::Variable, "StatusCallback_{00}", 4, 0x1000},
     {1, K::Variable, "ProgressCallback_{00}", 2, 0x1000},
@@ -349,6 +352,7 @@ constexpr Member kLinearisationToolVariablesMembers[] = {
     {5, K::Variable, "LECustomerUnit16_{1}_LOCAL", 4, 0x1000},
     {6, K::Variable, "TofDeviceChannel{1}", 2, 0x1000},
 };
+// clang-format on
 
 // --- Linearisation table methods: read, abort write, write ---------------------------------------
 
@@ -1078,6 +1082,7 @@ constexpr Item kDeviceBlockVariables[] = {
 
 // --- Display and synchronisation block standard parameters, plain and of instance 1 --------------
 
+// clang-format off
 constexpr Item kDisplayAndSynchronisationStandardParameters[] = {
     {7412, K::Variable, "DYBlockTag", 7, 0x4000},
     {7413, K::Variable, "DYBlockTag_1", 7, 0x4000},
@@ -1112,6 +1117,7 @@ constexpr Item kDisplayAndSynchronisationStandardParameters[] = {
     {7442, K::Variable, "SYChannel", 3, 0x4000},
     {7443, K::Variable, "SYChannel_1", 3, 0x4000},
 };
+// clang-format on
 
 // --- Sensor block standard parameters and reference-distance results, plain and of channels 1 to 10 ---
 
@@ -1280,6 +1286,7 @@ constexpr Member kBasicSetup3HelpersMembers[] = {
 
 // --- Analog-input, block, display-settings and sensor-management helpers -------------------------
 
+// clang-format off
 constexpr Item kHelperItems[] = {
     {8057, K::Variable, "par_Block_LE_I10", 2, 0x1000},
     {8058, K::Variable, "par_Block_US_I10", 2, 0x1000},
@@ -1287,6 +1294,7 @@ constexpr Item kHelperItems[] = {
     {8076, K::Variable, "pardSensManageSens1_I5", 2, 0x1000},
     {8077, K::Variable, "pardSensManageSens1_I10", 2, 0x1000},
 };
+// clang-format on
 
 // Helpers 1 to 5 of analog inputs 1 to 20.
 constexpr Family kAnalogInputHelpers{.first = 7957, .stride = 5, .count = 20};
@@ -1945,6 +1953,7 @@ constexpr Item kDiagnosticsAndTransfer[] = {
 
 // Unit relations of channels 1 to 10.
 constexpr Family kChannelUnitRelations{.first = 10790, .stride = 9, .count = 10};
+// clang-format off
 constexpr Member kChannelUnitRelationsMembers[] = {
     {0, K::Unit, "USDistanceUnit16_{1}_relation"},
     {1, K::Unit, "USTemperatureUnit16_{1}_relation"},
@@ -1956,9 +1965,11 @@ constexpr Member kChannelUnitRelationsMembers[] = {
     {7, K::Unit, "LEDistanceUnit16_{1}_relation"},
     {8, K::Unit, "LEOutputValueUnit16_{1}_relation"},
 };
+// clang-format on
 
 // --- Refresh relations of the device, display, synchronisation and channel values ----------------
 
+// clang-format off
 constexpr Item kDeviceAndChannelRefreshes[] = {
     {10880, K::Refresh, "RBDistanceUnit16_refresh"},
     {10881, K::Refresh, "RBTemperatureUnit16_refresh"},
@@ -1978,6 +1989,7 @@ constexpr Item kDeviceAndChannelRefreshes[] = {
     {11135, K::Refresh, "RBResetCode_refresh"},
     {11156, K::Refresh, "RBNrOfDecimalsUpTo3_refresh"},
 };
+// clang-format on
 
 // Refresh relations of channels 1 to 10.
 constexpr Family kChannelRefreshes{.first = 10892, .stride = 22, .count = 10};
@@ -2241,6 +2253,7 @@ constexpr Item kFunctionBlock1[] = {
 
 // --- Placeholder values --------------------------------------------------------------------------
 
+// clang-format off
 constexpr Item kPlaceholderValues[] = {
     {11360, K::Variable, "dummy_2bytes_value", 3, 0x4000},
     {11361, K::Variable, "dummy_1byte_value", 3, 0x4000},
@@ -2273,9 +2286,11 @@ constexpr Item kPlaceholderValues[] = {
     {11388, K::Command, "read_func1_AI_out_unit_text"},
     {11389, K::Command, "write_func1_AI_out_unit_text"},
 };
+// clang-format on
 
 // --- Status-limit methods, GSD time-out and the physical block -----------------------------------
 
+// clang-format off
 constexpr Item kStatusLimitAndPhysicalBlock[] = {
     {11390, K::Method, "method_set_status_limit_1"},
     {11391, K::Method, "method_set_status_limit_1_offline"},
@@ -2288,6 +2303,7 @@ constexpr Item kStatusLimitAndPhysicalBlock[] = {
     {11398, K::Variable, "phys_software_rev", 7, 0x4000},
     {11399, K::Command, "read_phys_software_rev"},
 };
+// clang-format on
 
 // --- Order code, online state, printing and the diagnosis menu -----------------------------------
 
@@ -2347,6 +2363,7 @@ constexpr std::span<const Item> kItemLists[] = {
     kOrderCodeAndOnlineState,
 };
 
+// clang-format off
 constexpr FamilyRows kFamilies[] = {
     {"analog_input_block", kAnalogInputBlock, kAnalogInputBlockMembers},
     {"gsd_channel_slots", kGsdChannelSlots, kGsdChannelSlotsMembers},
@@ -2423,6 +2440,7 @@ constexpr FamilyRows kFamilies[] = {
     {"empty_full_value_refreshes", kEmptyFullValueRefreshes, kEmptyFullValueRefreshesMembers},
     {"mapped_parameter_ids", kMappedParameterIds, kMappedParameterIdsMembers},
 };
+// clang-format on
 
 constexpr catalogue::declarations::Source kSource{kItemLists, kFamilies};
 

@@ -162,6 +162,7 @@ constexpr Run kHeaderPairRuns[] = {
 };
 
 // 42-105: the function block's other variables and three dummy values, in first-naming order.
+// clang-format off
 constexpr Id kFunctionBlockVariables[] = {
     ids::func1_AI_actual_mode, ids::func1_AI_simulation_enabled, ids::func1_AI_out_value,
     ids::func1_AI_simulate_value, ids::func1_AI_current_state_alarm_sum, ids::func1_AI_lo_lo_alm_state,
@@ -185,8 +186,10 @@ constexpr Id kFunctionBlockVariables[] = {
     ids::func1_AI_lo_alm_time_stamp, ids::func1_AI_lo_lo_alm_time_stamp, ids::dummy_2bytes_value,
     ids::dummy_1byte_value, ids::dummy_float_value,
 };
+// clang-format on
 
 // 106-122: identification variables, ascending ID (__LWR__phys_device_man_id .. DeviceNameLocal).
+// clang-format off
 constexpr Id kIdentificationVariables[] = {
     ids::LWR_phys_device_man_id, ids::LWR_device_man_id, ids::LWR_phys_device_id,
     ids::LWR_DD_device_id, ids::LWR_phys_software_rev, ids::LWR_software_rev, ids::LWR_dummy_8bit,
@@ -194,9 +197,11 @@ constexpr Id kIdentificationVariables[] = {
     ids::LWR_ident_number, ids::dummy_1_byte, ids::dummy_2_bytes, ids::dummy_4_bytes, ids::dummy_8_bytes,
     ids::DeviceNameLocal,
 };
+// clang-format on
 
 // 123-135: in the item order of the profile physical block's three identification menus
 // (profile_phys_target_mode .. profile_phys_ident_number).
+// clang-format off
 constexpr Id kProfileIdentificationVariables[] = {
     ids::profile_phys_target_mode, ids::profile_phys_actual_mode, ids::profile_phys_write_locking,
     ids::profile_phys_factory_reset, ids::profile_phys_tag_desc, ids::profile_phys_descriptor,
@@ -204,10 +209,12 @@ constexpr Id kProfileIdentificationVariables[] = {
     ids::profile_phys_software_rev, ids::profile_phys_hardware_rev, ids::profile_phys_st_rev,
     ids::profile_phys_ident_number,
 };
+// clang-format on
 
 // 137-756: the 31 variables of analog-input block 1 (AI_01_st_rev .. AI_01_simulation_enabled);
 // block k repeats the run one family stride further per block. Ascending but for the limits, which come
 // lo_lo_lim, hi_hi_lim, alarm_hys, hi_lim, lo_lim: the bounds of FSafeValue's range lead.
+// clang-format off
 constexpr Id kAnalogInputBlockRun[] = {
     ids::AI_01_st_rev, ids::AI_01_tag_desc, ids::AI_01_target_mode, ids::AI_01_actual_mode,
     ids::AI_01_out_value, ids::AI_01_out_status, ids::AI_01_pv_scale_upper_range_value,
@@ -219,6 +226,7 @@ constexpr Id kAnalogInputBlockRun[] = {
     ids::AI_01_lo_alm_state, ids::AI_01_lo_alm_value, ids::AI_01_lo_lo_alm_state, ids::AI_01_lo_lo_alm_value,
     ids::AI_01_simulate_value, ids::AI_01_simulate_status, ids::AI_01_simulation_enabled,
 };
+// clang-format on
 
 // 819-898: per level channel: poll_LEEmptyValue_k, LEEmptyValue_k_DIAGNOSTICS,
 // CyclesForLEEmptyValue_k, LEEmptyValue_k, then the same four for the full value.
@@ -230,6 +238,7 @@ constexpr Run kLevelPollingRuns[] = {
 };
 
 // 899-915: first named by the sensor channels' refresh relations.
+// clang-format off
 constexpr Id kSensorRefreshVariables[] = {
     ids::USInSafetyDistance_1, ids::USVAAcknSafetyDistAlarm_1, ids::USInSafetyDistance_2,
     ids::USVAAcknSafetyDistAlarm_2, ids::USSimDistanceMode_1, ids::USVASimDistanceValue_1,
@@ -237,6 +246,7 @@ constexpr Id kSensorRefreshVariables[] = {
     ids::USVAStandard_2, ids::USVAService_1, ids::USVAService_2, ids::USVAExtTempFunction_1,
     ids::USVAExtTempFunction_2, ids::USVASensorrecognition_1, ids::USVASensorrecognition_2,
 };
+// clang-format on
 
 // 916-935: per level channel: LEVALinUnitUserText_k, then LEOutputValueUnit16_k.
 constexpr Run kLevelUnitRefreshRuns[] = {
@@ -245,6 +255,7 @@ constexpr Run kLevelUnitRefreshRuns[] = {
 };
 
 // 936-978: first named by the level channels' refresh relations.
+// clang-format off
 constexpr Id kLevelRefreshVariables[] = {
     ids::LESelectSimulationMode_1, ids::LEVASimValueLevel_1, ids::LEVASimValueVolume_1,
     ids::LESelectSimulationMode_2, ids::LEVASimValueLevel_2, ids::LEVASimValueVolume_2, ids::LEEdit_1,
@@ -259,14 +270,18 @@ constexpr Id kLevelRefreshVariables[] = {
     ids::LEVAIntermediatLength_2, ids::LEVADistanceUnit_1, ids::LEVADistanceUnit_2, ids::LEVACustomerUnit_1,
     ids::LEVACustomerUnit_2, ids::LEVAFullEmpty_1, ids::LEVAFullEmpty_2,
 };
+// clang-format on
 
 // 979-986: first named by the display block's refresh relations
 // (DYFormatDisplayDecInch_1 .. DYChangeTime_1).
+// clang-format off
 constexpr Id kDisplayRefreshVariables[] = {
     ids::DYFormatDisplayDecInch_1, ids::DYVASepCharactor_1, ids::DYDisplayModeWithBargraph_1, ids::DYVAInput1_1,
     ids::DYVAInput2_1, ids::DYVAInput3to6_1, ids::DYVAInput7to10_1, ids::DYChangeTime_1,
 };
+// clang-format on
 
+// clang-format off
 constexpr OrderRow kStage1[] = {
     // 1-10: LECustomerUnit16_1 .. LECustomerUnit16_10, the variables whose sets have a member.
     Grid{{.first = ids::LECustomerUnit16_1, .stride = kLevelStride}, kLevelChannels},
@@ -293,6 +308,7 @@ constexpr OrderRow kStage1[] = {
     range(ids::DYInput1Source_1, ids::DYInput10Text_1),
     range(ids::LETabNumber_1, ids::LEInputVolume_1),  // LETabNumber_1, LEInputLevelManual_1, LEInputVolume_1
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Stage 2: registrations 1,010 to 2,009
@@ -306,6 +322,7 @@ constexpr Run kLinearisationTableRuns[] = {
 };
 
 // 770-902: the device block.
+// clang-format off
 constexpr Run kDeviceBlockRuns[] = {
     {.first = ids::RBDeviceName, .count = 2},  // RBDeviceName, RBDeviceFamily
     {.first = ids::RBOrderCode},
@@ -338,8 +355,10 @@ constexpr Run kDeviceBlockRuns[] = {
     {.first = ids::RBActualNumberOfSVBlocks, .count = 4, .step = 3},
     {.first = ids::RBPAProfileRevision, .count = 3},  // RBPAProfileRevision, RBIdentNumber, RBIdentNumberSelector
 };
+// clang-format on
 
 // 903-919: the display block's standard parameters and settings.
+// clang-format off
 constexpr Run kDisplayBlockRuns[] = {
     {.first = ids::DYBlockTag_1, .count = 5, .step = 2},  // DYBlockTag_1 .. DYTagDesc_1
     {.first = ids::DYLanguage_1, .count = 2},  // DYLanguage_1, DYBackToHome_1
@@ -349,20 +368,26 @@ constexpr Run kDisplayBlockRuns[] = {
     {.first = ids::DYLSBlockInput_1, .count = 4},  // DYLSBlockInput_1 .. DYVAService_1
     {.first = ids::DYVAChangeTime_1, .count = 2},  // DYVAChangeTime_1, DYLSLanguages_1
 };
+// clang-format on
 
 // 920-932: the synchronisation block's standard parameters and settings.
+// clang-format off
 constexpr Run kSynchronisationBlockRuns[] = {
     {.first = ids::SYBlockTag_1, .count = 7, .step = 2},  // SYBlockTag_1 .. SYActual_1
     {.first = ids::SYSynchronisationDelay_ms_1, .count = 3},  // SYSynchronisationDelay_ms_1 .. SYSyncAlarmDelay_ms_1
     {.first = ids::SYResetBlock_1, .count = 2, .step = 2},  // SYResetBlock_1, SYChannel_1
     {.first = ids::SYVAService_1},
 };
+// clang-format on
 
 // 750-753: LEStatusTable_1, RBLockingCode, RBLockingCode_DIAGNOSTIC, LEStatusTable_2.
+// clang-format off
 constexpr Id kLockingVariables[] = {
     ids::LEStatusTable_1, ids::RBLockingCode, ids::RBLockingCode_DIAGNOSTIC, ids::LEStatusTable_2,
 };
+// clang-format on
 
+// clang-format off
 constexpr OrderRow kStage2[] = {
     range(ids::LETabNumber_2, ids::LEInputVolume_2),  // LETabNumber_2, LEInputLevelManual_2, LEInputVolume_2
     Grid{{.first = ids::LELinearisation_1, .stride = kLevelStride}, 2},  // LELinearisation_1, LELinearisation_2
@@ -389,10 +414,12 @@ constexpr OrderRow kStage2[] = {
     Runs{kDeviceBlockRuns}, Runs{kDisplayBlockRuns}, Runs{kSynchronisationBlockRuns},
     SequenceSlice{1, 1, 70},  // USBlockTag_1 .. FirstEchoFarDist_mm_1
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Stage 3: registrations 2,010 to 3,009
 
+// clang-format off
 constexpr OrderRow kStage3[] = {
     SequenceSlice{1, 71, kSensorChannelSequenceLength},  // FirstEchoFacAtFarDist_dB_1 ..
     SequenceSlice{2, 1, kSensorChannelSequenceLength},
@@ -404,6 +431,7 @@ constexpr OrderRow kStage3[] = {
     SequenceSlice{8, 1, kSensorChannelSequenceLength},
     SequenceSlice{9, 1, 20},  // USBlockTag_9 .. USSensorValue_mm_9
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Stage 4: registrations 3,010 to 4,009
@@ -431,6 +459,7 @@ constexpr Run kLevelChannelWithTableRest[] = {
     {.first = ids::LEVAMaxVol_3, .count = 10, .stride = kLevelStride},
 };
 
+// clang-format off
 constexpr OrderRow kStage4[] = {
     SequenceSlice{9, 21, kSensorChannelSequenceLength},  // USSensorValue_mm_9_SERVICE ..
     SequenceSlice{10, 1, kSensorChannelSequenceLength}, Runs{kLevelChannelRest, 2},
@@ -450,6 +479,7 @@ constexpr OrderRow kStage4[] = {
     Grid{{.first = ids::USRecordMapToDo_1_LOCAL, .stride = kSensorStride}, kSensorChannels},  // USRecordMapToDo_k_LOCAL
     range(ids::parDVPBasicSetup6_1_I1, ids::parDVPBasicSetup6_1_I8),
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Stage 5: registrations 4,010 to 4,354

@@ -10,6 +10,7 @@ struct CategoryRange {
     std::uint16_t category;
 };
 
+// clang-format off
 constexpr CategoryRange kCategories[] = {
     // Module-local block counts of the US, CO, LE, AI, XT, BI and SY blocks.
     {8152, 8152, 1}, {8155, 8155, 1}, {8158, 8158, 1}, {8164, 8164, 1}, {8167, 8167, 1}, {8170, 8170, 1},
@@ -25,6 +26,7 @@ constexpr CategoryRange kCategories[] = {
     // The online state.
     {11409, 11409, 4},
 };
+// clang-format on
 
 constexpr std::array<std::uint16_t, catalogue::kTableSize> makeTable() {
     std::array<std::uint16_t, catalogue::kTableSize> table{};

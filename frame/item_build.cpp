@@ -12,10 +12,12 @@ namespace {
 using catalogue::Kind;
 
 // The build's phases in order; relations define refresh and unit relations interleaved by ID.
+// clang-format off
 const std::initializer_list<std::initializer_list<Kind>> kBuildPhases = {
     {Kind::Block},   {Kind::ItemArray},  {Kind::Variable},                 {Kind::Command},
     {Kind::Menu},    {Kind::Method},     {Kind::Collection},               {Kind::Refresh, Kind::Unit},
 };
+// clang-format on
 
 bool inPhase(Kind kind, std::initializer_list<Kind> phase) {
     for (const Kind k : phase)

@@ -14,12 +14,14 @@ struct NamedCode {
 };
 
 // Entry menus the host asks for by kind; every other kind has no menu.
+// clang-format off
 constexpr NamedCode kMenuNames[] = {
     {0, "ReadFromDeviceMenu"},    {1, "WriteToDeviceMenu"},       {2, "DTM_online_root_menu"},
     {4, "DTM_offline_root_menu"}, {6, "DTM_observe_menu"},        {8, "DTM_Simulation_menu"},
     {9, "DTM_diagnosis_menu"},    {14, "DTM_trend_menu"},         {15, "__LWR__CommunicationMenu"},
     {10007, "DTM_trend_menu"},
 };
+// clang-format on
 
 // Items the host treats specially, by selector.
 constexpr NamedCode kSpecialItemNames[] = {

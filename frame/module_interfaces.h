@@ -43,6 +43,7 @@ public:
 // The module's constant facts: a virtual destructor and 23 operations, in slot order.
 class IModuleInformation {
 public:
+    // clang-format off
     virtual ~IModuleInformation() = default;               // 0
     virtual std::int32_t getFormatCode() = 0;              // 1
     virtual std::int32_t getManufacturerId() = 0;          // 2
@@ -67,6 +68,7 @@ public:
     virtual CStrPP getSecondVersion() = 0;                 // 21
     virtual CStrPP getTechnicalDescription() = 0;          // 22
     virtual CStrPP getBuildDate() = 0;                     // 23
+    // clang-format on
 };
 
 

@@ -33,6 +33,7 @@ struct VersionText {
     const char* key;
     const char* value;
 };
+// clang-format off
 inline constexpr VersionText kVersionTexts[] = {
     {"CompanyName", "QUORVANE"},
     {"FileDescription", "LWRPBAttrCalc"},
@@ -43,5 +44,6 @@ inline constexpr VersionText kVersionTexts[] = {
     {"ProductVersion", "1,5,155,349"},
     {"OLESelfRegister", ""},  // marks a module that registers itself
 };
+// clang-format on
 
 }  // namespace module_resources

@@ -239,11 +239,13 @@ void writeFile(const Descriptor& folder, const std::filesystem::path& folderPath
 }
 
 // The text entries a version block usually has; VerQueryValueA can only be asked by name.
+// clang-format off
 constexpr const char* kVersionTextNames[] = {
     "Comments",         "CompanyName",  "FileDescription", "FileVersion",    "InternalName",
     "LegalCopyright",   "LegalTrademarks", "OriginalFilename", "PrivateBuild", "ProductName",
     "ProductVersion",   "SpecialBuild", "OLESelfRegister",
 };
+// clang-format on
 
 struct VersionInfo {
     DWORD size = 0;  // what GetFileVersionInfoSizeA answered; 0: no version block

@@ -3,7 +3,7 @@
 # Usage: install-deps.sh [run|test|bench|ci|compare]   (default: test)
 #   run      the module and dtm-host: C++20 compiler, CMake, Ninja (make where a build folder
 #            was configured for it), CLI11, nlohmann/json
-#   test     run's packages and GoogleTest with GoogleMock
+#   test     run's packages, GoogleTest with GoogleMock, and clang-format (scripts/check-format.sh)
 #   bench    run's packages and Google Benchmark
 #   ci       run's, test's and bench's packages
 #   compare  run's packages, git and python3 (scripts/compare-answers.sh)
@@ -37,6 +37,7 @@ want nlohmann-json3-dev /usr/include/nlohmann/json.hpp
 if [ "$purpose" = test ] || [ "$purpose" = ci ]; then
     want libgtest-dev /usr/include/gtest/gtest.h
     want libgmock-dev /usr/include/gmock/gmock.h
+    want clang-format clang-format
 fi
 if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
     want libbenchmark-dev /usr/include/benchmark/benchmark.h

@@ -39,6 +39,7 @@ constexpr void addParameters(Builder& b, const Parameter& p) {
     for (std::int32_t i = 0; i < p.count; ++i) addParameter(b, p.variable + i, slot(p.slot, p.index + i));
 }
 
+// clang-format off
 inline constexpr Parameter kDeviceParameters[] = {
     // identity, units, locking, counters (slot 0)
     // RBDeviceName, RBDeviceFamily
@@ -116,6 +117,7 @@ inline constexpr Parameter kDeviceParameters[] = {
     // diagnostic copy of the locking code, at RBLockingCode's address
     {.variable = ids::RBLockingCode_DIAGNOSTIC, .slot = 0, .index = 34},
 };
+// clang-format on
 
 // Block header of the display and synchronisation blocks: standard parameters whose instance
 // variables are the odd IDs after their templates (variable steps by 2). The rows name display

@@ -31,6 +31,7 @@ struct LevelVariableCommand {
     std::int32_t index = 0;     // PROFIBUS index in the channel's slot
 };
 
+// clang-format off
 inline constexpr LevelVariableCommand kMembers[] = {
     {.variable = ids::LESelectSensorInput_1, .index = 29},
     {.variable = ids::LESensorValue_1, .index = 32},
@@ -93,6 +94,7 @@ inline constexpr LevelVariableCommand kMembers[] = {
     {.variable = ids::LEARTableXValues_1, .index = 180},
     {.variable = ids::LEARTableYValues_1, .index = 181},
 };
+// clang-format on
 
 // The rows are in variable order and each read takes the offset after the previous command.
 constexpr bool membersAreConsecutive() {

@@ -38,6 +38,7 @@ static_assert(families::level_channel::family.stride == sensor_channel::family.s
 // Two variables of the run have no command: USRecordMapToDo_k_LOCAL and USClearMinMaxMeasuredTemp_k;
 // the commands of indices 38 and 62 carry their twins USRecordMapToDo_k and
 // USClearMinMaxMeasuredTemp_k_DEVICE. A variable and its _SERVICE twin share an index and are read only.
+// clang-format off
 inline constexpr SensorVariableCommand kChannelMembers[] = {
     // set-up: operation mode, sensor type, tank, medium, mapping, simulation, distance unit
     {.variable = ids::USOperationMode_1, .index = 29},
@@ -174,6 +175,7 @@ inline constexpr SensorVariableCommand kChannelMembers[] = {
     {.variable = ids::InnovAtFiltKonstMax_mm_1, .index = 226},
     {.variable = ids::USDetectionWindow_1, .index = 227},
 };
+// clang-format on
 
 // Members whose variable is channel k's element of a device-block array of eleven (the array's
 // unsuffixed variable first, then channels 1-10): channel k's variable is channel 1's + k - 1.

@@ -100,12 +100,14 @@ struct RangeValue {
     const char* label = "";
     const char* help = "";
 };
+// clang-format off
 constexpr RangeValue kRangeValues[] = {
     {.offset = analog_input_block::AI_pv_scale_upper_range_value, .label = kPvScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
     {.offset = analog_input_block::AI_pv_scale_lower_range_value, .label = kPvScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
     {.offset = analog_input_block::AI_out_scale_at_100_percent, .label = kOutScaleUpperLabel, .help = texts::kPvScaleUpperHelp},
     {.offset = analog_input_block::AI_out_scale_at_0_percent, .label = kOutScaleLowerLabel, .help = texts::kPvScaleLowerHelp},
 };
+// clang-format on
 
 void rangeValue(VariableForm& v, const RangeValue& range) {
     v.label(range.label).help(range.help).classes({14}).floatType(false).lockedHandling();
@@ -158,12 +160,14 @@ struct AlarmLimit {
     const char* help = "";
     std::int32_t defaultValue = 0;
 };
+// clang-format off
 constexpr AlarmLimit kAlarmLimits[] = {
     {.offset = analog_input_block::AI_hi_hi_lim, .label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp, .defaultValue = 999999},
     {.offset = analog_input_block::AI_hi_lim, .label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp, .defaultValue = 999999},
     {.offset = analog_input_block::AI_lo_lim, .label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp, .defaultValue = -999999},
     {.offset = analog_input_block::AI_lo_lo_lim, .label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp, .defaultValue = -999999},
 };
+// clang-format on
 
 void alarmLimit(VariableForm& v, const AlarmLimit& limit) {
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
@@ -182,6 +186,7 @@ struct AlarmReport {
     const char* valueLabel = "";
     const char* valueHelp = "";
 };
+// clang-format off
 constexpr AlarmReport kAlarmReports[] = {
     {.stateOffset = analog_input_block::AI_hi_hi_alm_state, .valueOffset = analog_input_block::AI_hi_hi_alm_value, .stateHelp = texts::kUpperAlarmStatusHelp,
      .noEvent = texts::kNoAlarm, .event = texts::kUpperLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
@@ -196,6 +201,7 @@ constexpr AlarmReport kAlarmReports[] = {
      .noEvent = texts::kNoAlarm, .event = texts::kLowerLimitAlarm, .valueLabel = texts::kAlarmOutputValue,
      .valueHelp = texts::kLowerAlarmValueHelp},
 };
+// clang-format on
 
 void alarmState(VariableForm& v, const AlarmReport& report) {
     v.label(texts::kStatus).help(report.stateHelp).classes({9, 14}).enumType(1, 0).defaultValue(0);

@@ -61,6 +61,7 @@ void outputStatus(VariableForm& v) {
 
 constexpr std::int32_t kBlocks = analog_input_block::family.count;
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::AILSInputValue, asVariable<plainListSelector>),
     bindEvery(analog_input_block::inputSelector(1), analog_input_block::inputSelector(kBlocks), 1, asVariable<blockListSelector>),
@@ -69,6 +70,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(analog_input_block::outValueShown(1), analog_input_block::outValueShown(kBlocks), 1, asVariable<outputValue>),
     bindEvery(analog_input_block::outStatusShown(1), analog_input_block::outStatusShown(kBlocks), 1, asVariable<outputStatus>),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -88,10 +88,12 @@ void plainSource(VariableForm& v) {
     v.postWriteActions({ids::avoid_W103});
 }
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::AIInputSource, asVariable<plainSource>),
     bindEvery(analog_input_block::inputSource(1), analog_input_block::inputSource(analog_input_block::family.count), 1, asVariable<numberedSource>),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

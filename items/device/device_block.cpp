@@ -372,6 +372,7 @@ void decimals(VariableForm& v) {
 
 // The device's locking states, the first state first; the module itself sets only code locked,
 // unlocked and service unlocked.
+// clang-format off
 constexpr auto kLockingStates = std::to_array<Enumerator>({
     {.value = locking::kSwitchLocked, .description = "|en|switch locked|de|HW verriegelt|es|int, bloqueo|it|blocco HW|nl|schak.vergren.|fr|Verrouill. HW"},
     {.value = locking::kKeyLocked, .description = "|en|key locked|de|Tasten verrieg|es|tecla bloqueo|it|tasti bloccati|nl|toetsvergrend.|fr|Verrou.touches"},
@@ -389,6 +390,7 @@ constexpr auto kLockingStates = std::to_array<Enumerator>({
     {.value = locking::kDownloadActive, .description = "|en|downl. Active|de|download aktiv|es|descar. activa|it|download att.|nl|downl. actief|fr|download actif"},
     {.value = locking::kWhgSilLocked, .description = "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr."},
 });
+// clang-format on
 static_assert(kLockingStates.front().value == locking::kFirstState && kLockingStates.back().value == locking::kLastState);
 
 void statusLocking(VariableForm& v) {
@@ -522,6 +524,7 @@ struct BlockKind {
 };
 
 // In the order of the kinds, US first.
+// clang-format off
 constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.label = "Number of US blocks", .countDefault = 10, .localDefault = 10, .diagnosticDefault = 1,
      .countPostRead = ids::post_read_RBActualNumberOfUSBlocks, .localPostEdit = ids::post_edit_RBActualNumberOfUSBlocks_LOCAL},
@@ -546,6 +549,7 @@ constexpr auto kBlockKinds = std::to_array<BlockKind>({
     {.label = "Number of SX blocks", .countPostRead = ids::post_read_RBActualNumberOfSXBlocks},
     {.label = "Number of AX blocks", .countPostRead = ids::post_read_RBActualNumberOfAXBlocks},
 });
+// clang-format on
 static_assert(kBlockKinds.size() == static_cast<std::size_t>(block_count::family.count));
 
 const BlockKind& blockKindOf(const VariableForm& v) { return kBlockKinds[static_cast<std::size_t>(v.instance() - 1)]; }

@@ -16,6 +16,7 @@ struct BlockMenus {
     MenuRow head;
     std::int32_t offset = 0;
 };
+// clang-format off
 constexpr auto kBlockMenus = std::to_array<BlockMenus>({
     {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
      .offset = analog_input_block::Menu_AI_diagnostics},
@@ -23,6 +24,7 @@ constexpr auto kBlockMenus = std::to_array<BlockMenus>({
               .place = AccessPlace::AfterLabel},
      .offset = analog_input_block::Menu_AI_alarm},
 });
+// clang-format on
 constexpr const BlockMenus& kDiagnosticsMenus = kBlockMenus[0];
 constexpr const BlockMenus& kAlarmMenus = kBlockMenus[1];
 

@@ -40,6 +40,7 @@ struct Group {
     Message message{};
 };
 
+// clang-format off
 constexpr Group kGroups[] = {
     {.letter = 'A', .first = 111, .message = kElectronicsDefect},
     {.letter = 'A', .first = 112, .message = kElectronicsDefect},
@@ -124,6 +125,7 @@ constexpr Group kGroups[] = {
     {.letter = 'W', .first = 1805, .message = {.english = "simulation current1 on  ",
                                                .german = "Simulation Strom 1 eingeschaltet  "}},
 };
+// clang-format on
 
 // The last entry: no code, no German section.
 constexpr std::int32_t kSystemOkValue = 0;

@@ -477,6 +477,7 @@ void avoidW103(MethodRun& run) {
 
 // --- bindings -----------------------------------------------------------------------------------
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::isOnlineLocal, asVariable<isOnlineLocal>),
     bindOne(ids::DeviceType_LOCAL, asVariable<deviceTypeLocal>),
@@ -503,7 +504,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::post_edit_RBDistanceUnit16, asMethod<unlabelled>).withRow(kOfflineAccess),
     bindOne(ids::post_edit_RBLockingCode, asMethod<unlabelled>).withRow(kOfflineAccess),
 });
+// clang-format on
 
+// clang-format off
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
     bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethodBody<startPolling>),
@@ -523,6 +526,7 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBDistanceUnit16, asMethodBody<postEditDistanceUnit>),
     bindOne(ids::post_edit_RBLockingCode, asMethodBody<postEditLockingCode>),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -13,6 +13,7 @@ namespace items::device::transfer_lists {
 // Upload items 1-1838 (ReadFromDeviceMenu): the block counts (1-3), the eleven order-code
 // features (4-14), the device block's and display's upload values in ascending ID (15-188), then
 // the channel and input parameters in the device's upload order (189-1838).
+// clang-format off
 inline constexpr std::array<std::int32_t, 1838> kUploadHead{
     ids::RBActualNumberOfUSBlocks, ids::RBActualNumberOfLEBlocks, ids::RBActualNumberOfDYBlocks,
     ids::OrderCodeLocal_Approval, ids::OrderCodeLocal_Application, ids::OrderCodeLocal_Housing,
@@ -516,11 +517,13 @@ inline constexpr std::array<std::int32_t, 1838> kUploadHead{
     ids::LEValueErrorConstant_8, ids::LEVolumeValue_10, ids::LEValueErrorConstant_10, ids::LEVolumeValue_8,
     ids::LEMaxMeasuredVolume_4, ids::LELinTankDiameter_3, ids::LEMaxMeasuredVolume_6, ids::LEValueErrorConstant_6,
 };
+// clang-format on
 
 // Download items 1-527 (WriteToDeviceMenu): the input sources and detection modes first (1-50),
 // the order-code features (51-61), the nine device-block and display values (62-70), then the
 // writable channel parameters in upload order (71-527), with LECustomerUnit16_5, _9 and _3 moved
 // ahead of LECustomerUnit16_7 (items 167-170).
+// clang-format off
 inline constexpr std::array<std::int32_t, 527> kDownloadHead{
     ids::USSensorDetectionMode_1, ids::USSensorDetectionMode_2, ids::USSensorDetectionMode_3,
     ids::USSensorDetectionMode_4, ids::USSensorDetectionMode_5, ids::USSensorDetectionMode_6,
@@ -654,5 +657,6 @@ inline constexpr std::array<std::int32_t, 527> kDownloadHead{
     ids::LEValueErrorConstant_8, ids::LEVolumeValue_10, ids::LEValueErrorConstant_10, ids::LEVolumeValue_8,
     ids::LELinTankDiameter_3, ids::LEValueErrorConstant_6,
 };
+// clang-format on
 
 }  // namespace items::device::transfer_lists

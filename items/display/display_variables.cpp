@@ -113,10 +113,12 @@ constexpr std::array kLanguages7{kEnglish, kChinese, kJapanese, kKorean, kBahasa
 constexpr std::array kLanguages8{kEnglish, kChinese, kJapanese, kKorean, kBahasa, kThai, kVietnamese};
 
 // Language list k, for DYLSLanguages_1 = k.
+// clang-format off
 constexpr std::array<std::span<const Enumerator>, 9> kLanguageLists = {
     kLanguages0, kLanguages1, kLanguages2, kLanguages3, kLanguages4,
     kLanguages5, kLanguages6, kLanguages7, kLanguages8,
 };
+// clang-format on
 
 void language(VariableForm& v) {
     v.handling({Read, Write}).label("|en|language|de|Sprache|es|lenguaje|it|Lingua|nl|taal|fr|Langue").classes({11});
@@ -170,6 +172,7 @@ struct TwoEntrySwitch {
     const char* entry0 = "";
     const char* entry1 = "";
 };
+// clang-format off
 constexpr std::array<TwoEntrySwitch, 3> kSwitches = {{
     {.id = ids::DYFormatDisplayDecInch_1,
      .label = "|en|format|de|Format|es|formato|it|formato|nl|format|fr|Format",
@@ -181,6 +184,7 @@ constexpr std::array<TwoEntrySwitch, 3> kSwitches = {{
      .entry1 = ","},
     {.id = ids::DYLabelText_1, .label = texts::kCustomizedText, .entry0 = texts::kNo, .entry1 = texts::kYes},
 }};
+// clang-format on
 
 void twoEntrySwitch(VariableForm& v, const TwoEntrySwitch& row) {
     v.handling({Read, Write}).label(row.label).classes({11});

@@ -52,6 +52,7 @@ constexpr Binding<AttributeCalculator> everyMember(const Family& family, const H
 // parDVPBasicSetup3_m_Ik (m 1-9), two bytes for m = 1, 2 and 6, else one: the two-byte members
 // follow their group's one-byte rule and replace it. Analog-input block k: pardAnalogInput_Ik_m
 // (m 1-5). Then par_Block_LE_I10 .. pardSensManageSens1_I10, one byte each.
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     everyMember(level_channel::linearisationSetupHelpers, kByte),
     bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1, kHelper).withRow(kWord),
@@ -62,6 +63,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     everyMember(analog_input_block::validityHelpers, kHandledByte),
     bindEvery(ids::par_Block_LE_I10, ids::pardSensManageSens1_I10, 1, kHelper).withRow(kByte),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);

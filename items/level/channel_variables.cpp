@@ -72,10 +72,13 @@ constexpr auto kSensorUnits = std::to_array<Enumerator>({
 });
 // clang-format on
 
+// clang-format off
 constexpr auto kLevelUnits =
     std::to_array<Enumerator>({{profile::kMetre, "m"}, {profile::kMillimetre, "mm"}, {profile::kFoot, "ft"},
                                {profile::kInch, "inch"}, {profile::kPercent, "%"}});
+// clang-format on
 
+// clang-format off
 constexpr auto kLinearisationModes = std::to_array<Enumerator>({
     {table_values::kLinearisationNone, "|en|none|de|keine|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
     {table_values::kLinearisationLinear, "|en|linear|de|linear|es|Lineal|it|lineare|nl|lineair|fr|linear"},
@@ -86,6 +89,7 @@ constexpr auto kLinearisationModes = std::to_array<Enumerator>({
     {table_values::kLinearisationAngledBottom, "|en|angled bottom|de|Fl.Schrägboden|es|fondo angulado|it|fondo angolato|nl|hellingbodem|fr|Fond incliné"_t},
     {table_values::kLinearisationByTable, "|en|table|de|Tabelle|es|tabla|it|tabella|nl|tabel|fr|Tableau"},
 });
+// clang-format on
 
 constexpr auto kEditModes = std::to_array<Enumerator>({
     {table_values::kEditRead, texts::kRead},
@@ -94,10 +98,12 @@ constexpr auto kEditModes = std::to_array<Enumerator>({
 });
 constexpr Enumerator kDeleteMode{table_values::kEditDelete, texts::kDelete};
 
+// clang-format off
 constexpr auto kTableStates = std::to_array<Enumerator>({
     {table_values::kTableEnabled, "|en|enabled|de|Aktiviert|es|activar|it|abilita|nl|geactiveerd|fr|Activer"},
     {table_values::kTableDisabled, "|en|disabled|de|Deaktiviert|es|desactivar|it|disabilita|nl|gedeactiveerd|fr|Désactiver"_t},
 });
+// clang-format on
 
 constexpr auto kClearChoices = std::to_array<Enumerator>({
     {0, "|en|keep|de|beibehalten|es|mantener|it|mantieni|nl|houden|fr|Garder"},
@@ -111,25 +117,31 @@ constexpr auto kUllageModes = std::to_array<Enumerator>({
     {30000, "|en|ullage|de|Leerraum|es|espacio vacio|it|ullage|nl|lege gedeelte|fr|Vol. manquant"},
 });
 
+// clang-format off
 constexpr auto kErrorHandlings = std::to_array<Enumerator>({
     {selector_values::kErrorHold, texts::kHold},
     {selector_values::kErrorRamp, "|en|ramp %/min|de|Rampe %/min|es|rampa %/min|it|rampa %/min|nl|Steilh. %/min|fr|Rampe %/mn"},
     {selector_values::kErrorCustomerValue, kCustomerSpecificText},  // the customer-specific error value
     {selector_values::kErrorAlarm, texts::kAlarm},
 });
+// clang-format on
 
+// clang-format off
 constexpr auto kLimiterModes = std::to_array<Enumerator>({
     {selector_values::kLimiterOff, texts::kOff},
     {selector_values::kLimiterLow, "|en|low limit|de|Untere Grenze|es|limit inferior|it|soglia inf.|nl|Onderste grens|fr|limite infér."_t},
     {selector_values::kLimiterHigh, "|en|high limit|de|Obere Grenze|es|limit superior|it|soglia sup.|nl|Bovenste grens|fr|limite supér."_t},
     {selector_values::kLimiterLowAndHigh, "|en|low/high limit|de|Unt./Ob.Grenze|es|lim. bajo/alto|it|soglia inf/sup|nl|Grenslimieten|fr|lim. inf./sup."},
 });
+// clang-format on
 
+// clang-format off
 constexpr auto kSimulationModes = std::to_array<Enumerator>({
     {selector_values::kSimulationOff, "|en|sim. off|de|Sim. aus|es|sim, conectada|it|sim. disattiva|nl|sim. off|fr|simul. inact."},
     {selector_values::kSimulationLevel, "|en|sim. level|de|Sim. Füllstand|es|sim, nivel|it|sim. livello|nl|sim. level|fr|simul. Niveau"_t},
     {selector_values::kSimulationVolume, "|en|sim. volume|de|Sim. Volumen|es|sim, volumen|it|sim. volume|nl|sim. volume|fr|simul. Volume"},
 });
+// clang-format on
 
 // Labels that carry the channel number: three blanks before it, two after it in the English text.
 constexpr NumberedLabel kErrorHandlingLabels = text::numbered<kChannels>(texts::kLevelNumberedMenu);
@@ -177,9 +189,11 @@ constexpr auto kInputLists = std::to_array<InputList>({
 // --- unit-bound selections ----------------------------------------------------------------------
 
 // The sensor offset's selection also bounds nF (1248) like metres, unlike its neighbour pF (1249).
+// clang-format off
 constexpr auto kSensorOffsetCases =
     std::to_array<UnitCase>({{profile::kMetre, 999.999}, {profile::kFoot, 3280.84}, {profile::kInch, 39370.0},
                              {1248, 999.999}});
+// clang-format on
 constexpr UnitSelection kSensorOffsetLimit{kSensorOffsetCases, 999999.0};
 // A table point's level: about 100 m.
 constexpr auto kHundredMetres =

@@ -12,12 +12,14 @@
 namespace items::level {
 
 // Percent, volumes, masses, lengths (not in code order) and no unit, in the order offered.
+// clang-format off
 inline constexpr auto kQuantityUnits = std::to_array<Enumerator>({
     {profile::kPercent, "%"},  {1038, "l"},  {1041, "hl"}, {1034, "m3"},  {1035, "dm3"}, {1036, "cm3"}, {1043, "ft3"},
     {1048, "usgal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"},
     {profile::kMetre, "m"},  {profile::kFoot, "ft"}, {profile::kMillimetre, "mm"}, {profile::kInch, "inch"},
     {profile::kNoUnit, ""},
 });
+// clang-format on
 
 // The customer-specific unit, the profile's textual unit code: the channel's own unit text stands
 // for it.

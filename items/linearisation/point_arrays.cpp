@@ -31,10 +31,12 @@ void pointArray(ItemArrayForm& a, const PointArray& array) {
     for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) a.element(n, linearisation_table::pointVariables.id(a.instance(), array.point(n)));
 }
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(linearisation_table::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(kPointArrays[0]),
     bindFamily(linearisation_table::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(kPointArrays[1]),
 });
+// clang-format on
 
 }  // namespace
 

@@ -80,12 +80,14 @@ struct TableMethod {
     std::int32_t offset = 0;
     std::array<text::ComposedText<32>, linearisation_table::kTables> labels{};
 };
+// clang-format off
 constexpr TableMethod kTableMethods[] = {
     {.offset = linearisation_table::readTableFromDevice, .labels = text::numbered<linearisation_table::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
     {.offset = linearisation_table::abortWriteTableToDevice,
      .labels = text::numbered<linearisation_table::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
     {.offset = linearisation_table::writeTableToDevice, .labels = text::numbered<linearisation_table::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
 };
+// clang-format on
 
 // The thirty calculators differ only in the label.
 void tableMethod(MethodForm& m, const TableMethod& method) {

@@ -123,6 +123,7 @@ void tableVariables(CollectionForm& c) {
 constexpr std::int32_t kLocalClass = 12;
 
 // The tool's transfer states, values 0 to 21.
+// clang-format off
 constexpr std::array<const char*, 22> kStatusStates = {
     "IDLE",              "UPLOAD_STARTED",      "UPLOAD_ENDED",       "UPLOAD_CANCELED",   "DOWNLOAD_STARTED",
     "DOWNLOAD_ENDED",    "DOWNLOAD_CANCELED",   "ENTRY_READ_TABLE",   "EXIT_READ_TABLE",   "ENTRY_WRITE_TABLE",
@@ -130,6 +131,7 @@ constexpr std::array<const char*, 22> kStatusStates = {
     "ENTRY_PRE_DOWNLOAD", "EXIT_PRE_DOWNLOAD",  "ENTRY_POST_DOWNLOAD", "EXIT_POST_DOWNLOAD", "PRE_ACTIVATE",
     "POST_ACTIVATE",     "INVALID",
 };
+// clang-format on
 
 void statusCallback(VariableForm& v) {
     v.label("Status Callback").classes({kLocalClass}).enumType(1, 21);
@@ -231,10 +233,12 @@ constexpr EntryRow kOwnVariables[] = {
     {.id = ids::StatusCallback_00}, {.id = ids::ProgressCallback_00}, {.id = ids::LinTypeX_00},
     {.id = ids::LinTypeY_00},       {.id = ids::LinTankList_00},      {.id = ids::LECustomerUnit16_1_LOCAL},
 };
+// clang-format off
 constexpr EntryRow kToolTextEntries[] = {
     {.id = ids::DDTofDeviceType_LOCAL},     {.id = ids::DDTofDeviceVersion_LOCAL}, {.id = ids::DDTofDeviceNameShort_LOCAL},
     {.id = ids::DDTofDeviceNameLong_LOCAL}, {.id = ids::DDTofDeviceBlockLE_LOCAL}, {.id = ids::LinTable1},
 };
+// clang-format on
 constexpr EntryRow kDeviceEntries[] = {
     {.id = ids::RBDeviceTag23}, {.id = ids::RBOrderCode23}, {.id = ids::RBDeviceBusAddress}, {.id = ids::RBSerienNr}};
 
@@ -254,6 +258,7 @@ void linearisationMenu(MenuForm& m) {
     for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[0]),
     bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[1]),
@@ -280,6 +285,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::DDTofDeviceType_LOCAL, ids::DDTofDeviceBlockLE_LOCAL, 1, asVariable<toolText>),
     bindEvery(linearisation_table::menu(1), linearisation_table::menu(linearisation_table::kTables), 1, asMenu<linearisationMenu>),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

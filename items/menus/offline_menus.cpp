@@ -80,6 +80,7 @@ constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
         .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor_channel::page::info)]);
 }
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::matrix_parameters_offline, asMenu<matrixParametersOffline>),
     bindOne(ids::grpQSLevel_MENU_OFFLINE, asMenu<quickSetupLevelMenu>).withRow(kOfflineTree),
@@ -115,6 +116,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActError_MENU_OFFLINE, asMenu<actualErrorsMenu>).withRow(kOfflineTree),
     bindOne(ids::grpSILastError_MENU_OFFLINE, asMenu<lastErrorsMenu>).withRow(kOfflineTree),
 });
+// clang-format on
 
 constexpr auto kAllCalculators = withTwinMenus<OfflineTree>(withTableMenus(kCalculators, kTableMenus));
 

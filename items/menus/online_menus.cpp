@@ -41,13 +41,16 @@ constexpr EntryRow kHeaderEntries[] = {
     {.id = ids::RBStatusLocking},  {.id = ids::LELevelValue_1},     {.id = ids::LELevelValue_2}};
 constexpr EntryRow kResetEntries[] = {{.id = ids::RBResetCode_999}};
 constexpr EntryRow kWriteLockingEntries[] = {{.id = ids::RBLockingCode}, {.id = ids::RBStatusLocking}};
+// clang-format off
 constexpr EntryRow kDiagnosisEntries[] = {
     {.id = ids::RBOpHourCounter_h},     {.id = ids::grpSIActDist_MENU},      {.id = ids::grpSIActMeas_MENU},
     {.id = ids::grpSIApplication_MENU}, {.id = ids::grpSIEchoQuality_MENU}, {.id = ids::MenuDiagnosticsGeneral},
     {.id = ids::MenuDiagnosticsAlarm}};
+// clang-format on
 constexpr EntryRow kOnlineRootEntries[] = {{.id = ids::matrix_parameters}};
 constexpr EntryRow kPrintEntries[] = {{.id = ids::matrix_parameters}, {.id = ids::MenuProfile}};
 
+// clang-format off
 constexpr auto kTableMenus = std::to_array<TableMenu>({
     {.id = ids::menu_Header, .menu = {.access = Online, .label = "Header", .entries = kHeaderEntries}},
     {.id = ids::DTM_reset,
@@ -71,6 +74,7 @@ constexpr auto kTableMenus = std::to_array<TableMenu>({
     // The empty label only.
     {.id = ids::menu_Print_Online, .menu = {.access = Online, .place = AfterLabel, .entries = kPrintEntries}},
 });
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Entry menus with conditions

@@ -41,6 +41,7 @@ constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
         .withRow(kTreeServicePages<OnlineTree>[static_cast<std::size_t>(page - sensor_channel::page::info)]);
 }
 
+// clang-format off
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSensorManagement_MENU, asMenu<sensorManagementMenu>).withRow(kOnlineTree),
     bindEvery(sensor_channel::managementMenu(1), sensor_channel::managementMenu(10), 1, asMenu<sensorManagementChannelMenu>)
@@ -68,6 +69,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(kOnlineTree),
     bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(kOnlineTree),
 });
+// clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -35,6 +35,7 @@ constexpr std::int32_t itemOf(const PageEntry& entry, std::int32_t k) {
 }
 
 // Amplitudes (absolute, over map, over weighting curve), actual distance, present FEF, zero distance.
+// clang-format off
 inline constexpr PageEntry kInfoPage[] = {
     {.id = ids::EchoAbsAmpl_dB_1},
     {.id = ids::EchoAmplOverMap_dB_1},
@@ -43,21 +44,27 @@ inline constexpr PageEntry kInfoPage[] = {
     {.id = ids::ActFirstEchoThreshold_dB_1},
     {.id = ids::ZeroDistance_mm_1},
     {.id = ids::USDistanceUnit16_1, .role = PageRole::Unit}};
+// clang-format on
 // Smoothing window sizes, envelope statistics down and up.
+// clang-format off
 inline constexpr PageEntry kEnvelopePage[] = {
     {.id = ids::SmoothWindowSize_mm_1},
     {.id = ids::SGWindowSize_mm_1},
     {.id = ids::InnovationNeg_1},
     {.id = ids::InnovationPos_1},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
 // Weighting mode, minimum S/N, weighting offset, FAC scan rate.
+// clang-format off
 inline constexpr PageEntry kWeightingPage[] = {
     {.id = ids::WeightingMode_1},
     {.id = ids::MinSN_dB_1},
     {.id = ids::WeightingAdder_dB_1},
     {.id = ids::FacScanRate_mm_1},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
 // The maximum valid sensor temperature stays read-only when unlocked.
+// clang-format off
 inline constexpr PageEntry kTemperaturePage[] = {
     {.id = ids::USSensorTemperature_DegC_1_SERVICE},
     {.id = ids::USAirTempValue_DegC_1},
@@ -68,12 +75,16 @@ inline constexpr PageEntry kTemperaturePage[] = {
     {.id = ids::USMaxMeasuredTemp_DegC_1_SERVICE},
     {.id = ids::USMinMeasuredTemp_DegC_1_SERVICE},
     {.id = ids::USTemperatureUnit16_1, .role = PageRole::Unit}};
+// clang-format on
 // Dipping distance, temperature coefficient, present sonic speed.
+// clang-format off
 inline constexpr PageEntry kSonicSpeedPage[] = {
     {.id = ids::USDistanceForSpeedCorr_mm_1},
     {.id = ids::SonicSpeedTCoef_m_s_sqrtK_1},
     {.id = ids::ActSpeedOfSound_m_s_1},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
+// clang-format off
 inline constexpr PageEntry kDistancePage[] = {
     {.id = ids::USSensorValue_mm_1_SERVICE},
     {.id = ids::USSimDistanceMode_1},
@@ -97,6 +108,8 @@ inline constexpr PageEntry kDistancePage[] = {
     {.id = ids::RefDistanceRelAmplitude_dB_1, .consecutive = true},
     {.id = ids::USDistanceUnit16_1, .role = PageRole::Unit},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
+// clang-format off
 inline constexpr PageEntry kFirstEchoPage[] = {
     {.id = ids::FirstEchoMode_1},
     {.id = ids::FirstEchoThreshold_dB_1},
@@ -109,19 +122,25 @@ inline constexpr PageEntry kFirstEchoPage[] = {
     {.id = ids::FirstEchoFacAtFarDist_dB_1},
     {.id = ids::ActFirstEchoThreshold_dB_1},
     {.id = ids::USDistanceUnit16_1, .role = PageRole::Unit}};
+// clang-format on
 // The range of the mapping is read-only in every state and listed before the lock is read.
+// clang-format off
 inline constexpr PageEntry kMappingPage[] = {
     {.id = ids::MapRecordDist_mm_1, .role = PageRole::Fixed},
     {.id = ids::MappingAdder_dB_1},
     {.id = ids::MapWindowSize_mm_1},
     {.id = ids::USDistanceUnit16_1, .role = PageRole::Unit},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
 // Noise recognition switch, average noise, noise threshold.
+// clang-format off
 inline constexpr PageEntry kNoisePage[] = {
     {.id = ids::ListeningOn_1},
     {.id = ids::NoiseLevelMean_dB_1},
     {.id = ids::FillingNoiseThreshold_dB_1}};
+// clang-format on
 // Echo-found delay, minimum jump delay, jump delay, echo window, delay timer.
+// clang-format off
 inline constexpr PageEntry kDetectionWindowPage[] = {
     {.id = ids::EchoFoundDelayTime_s_1},
     {.id = ids::JumpDelayTimeBase_s_1},
@@ -130,6 +149,8 @@ inline constexpr PageEntry kDetectionWindowPage[] = {
     {.id = ids::JumpDelayRemainTime_s_1},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit},
     {.id = ids::USDistUnitPerSecService16_1, .role = PageRole::Unit}};
+// clang-format on
+// clang-format off
 inline constexpr PageEntry kSystemPage[] = {
     {.id = ids::USStoredSensorType_1},
     {.id = ids::USIdentifiedSensorType_1_SERVICE},
@@ -149,7 +170,9 @@ inline constexpr PageEntry kSystemPage[] = {
     {.id = ids::CycleTime_ms_1},
     {.id = ids::USDistanceUnit16_1, .role = PageRole::Unit},
     {.id = ids::USDistUnitService16_1, .role = PageRole::Unit}};
+// clang-format on
 // Index and value of the five debug areas.
+// clang-format off
 inline constexpr PageEntry kDebugPage[] = {
     {.id = ids::USDebugMeasurementIndex_1},
     {.id = ids::USDebugMeasurementValue_1},
@@ -161,6 +184,7 @@ inline constexpr PageEntry kDebugPage[] = {
     {.id = ids::USDebugDynAlgoValue_1},
     {.id = ids::USDebugPostProcessIndex_1},
     {.id = ids::USDebugPostProcessValue_1}};
+// clang-format on
 
 struct ServicePage {
     const char* label = nullptr;

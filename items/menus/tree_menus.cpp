@@ -32,9 +32,11 @@ constexpr EntryRow kMinMaxTemperatureEntries[] = {{.id = ids::USMaxMeasuredTemp_
                                                   {.id = ids::USClearMinMaxMeasuredTemp_1}};
 constexpr EntryRow kOutputUnit[] = {{.id = ids::LEOutputValueUnit16_1, .qualifier = Hidden}};
 constexpr EntryRow kTemperatureUnit[] = {{.id = ids::USTemperatureUnit16_1, .qualifier = Hidden}};
+// clang-format off
 constexpr EntryRow kSensorManagementEntries[] = {
     {.id = ids::USSensorDetectionMode_1}, {.id = ids::USOperationMode_1}, {.id = ids::USIdentifiedSensorType_1},
     {.id = ids::USPriorityLevel_1}, {.id = ids::USDetectionWindow_1}};
+// clang-format on
 // Filling and draining speed limits, then the noise filling ramp.
 constexpr EntryRow kLevelServiceEntries[] = {
     {.id = ids::LEPosSpeedLimit_1}, {.id = ids::LENegSpeedLimit_1}, {.id = ids::LEValueNoiseFillingRamp_1}};

@@ -48,14 +48,18 @@ namespace twins {
 
 constexpr EntryRow kDeviceData[] = {
     {.id = ids::RBDeviceName}, {.id = ids::RBDeviceRevision}, {.id = ids::RBDeviceTag23}, {.id = ids::RBSWVersion}};
+// clang-format off
 constexpr EntryRow kHardwareConfiguration[] = {
     {.id = ids::RBActualNumberOfUSBlocks}, {.id = ids::RBActualNumberOfSYBlocks}, {.id = ids::RBActualNumberOfLEBlocks},
     {.id = ids::RBActualNumberOfDYBlocks}, {.id = ids::RBActualNumberOfAIBlocks}};
+// clang-format on
 // The module-local block counts, not the device's.
+// clang-format off
 constexpr EntryRow kOfflineHardwareConfiguration[] = {
     {.id = ids::RBActualNumberOfUSBlocks_LOCAL}, {.id = ids::RBActualNumberOfSYBlocks_LOCAL},
     {.id = ids::RBActualNumberOfLEBlocks_LOCAL}, {.id = ids::RBActualNumberOfDYBlocks_LOCAL},
     {.id = ids::RBActualNumberOfAIBlocks_LOCAL}};
+// clang-format on
 // The initial setup (not a twin: only the offline one has a lock test).
 constexpr EntryRow kQuickSetupFirst[] = {
     {.id = ids::DYLanguage_1}, {.id = ids::RBDistanceUnit16}, {.id = ids::RBTemperatureUnit16}};
@@ -72,9 +76,11 @@ constexpr EntryRow kSafetySettings[] = {{.id = ids::grpSafSetOutEchoLoss_MENU},
                                         {.id = ids::grpSafSetDelEchoLoss_MENU},
                                         {.id = ids::grpSafSetSafDist_MENU},
                                         {.id = ids::grpSafSetTempera_MENU}};
+// clang-format off
 constexpr EntryRow kOfflineSafetySettings[] = {
     {.id = ids::grpSafSetOutEchoLoss_MENU_OFFLINE}, {.id = ids::grpSafSetDelEchoLoss_MENU_OFFLINE},
     {.id = ids::grpSafSetSafDist_MENU_OFFLINE}, {.id = ids::grpSafSetTempera_MENU_OFFLINE}};
+// clang-format on
 constexpr EntryRow kOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU}, {.id = ids::grpProfibusDP_MENU}};
 constexpr EntryRow kOfflineOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU_OFFLINE},
                                                   {.id = ids::grpProfibusDP_MENU_OFFLINE}};
@@ -85,9 +91,11 @@ constexpr EntryRow kDeviceProperties[] = {{.id = ids::grpOperatingParam_MENU},
                                           {.id = ids::grpDeviceMarking_MENU},
                                           {.id = ids::grpLanguage_MENU},
                                           {.id = ids::grpPasswordReset_MENU}};
+// clang-format off
 constexpr EntryRow kOfflineDeviceProperties[] = {
     {.id = ids::grpOperatingParam_MENU_OFFLINE}, {.id = ids::grpDeviceMarking_MENU_OFFLINE},
     {.id = ids::grpLanguage_MENU_OFFLINE}, {.id = ids::grpPasswordReset_MENU_OFFLINE}};
+// clang-format on
 // The two device units under the lock, then the status callbacks of linearisation tables 00-04,
 // hidden whatever the lock.
 constexpr EntryRow kOperatingParameters[] = {
@@ -104,9 +112,11 @@ constexpr EntryRow kSystemInformation[] = {{.id = ids::grpDeviceInformation_MENU
                                            {.id = ids::grpMinMaxValue_MENU},
                                            {.id = ids::grpSIDiagnose_MENU},
                                            {.id = ids::grpSIError_MENU}};
+// clang-format off
 constexpr EntryRow kOfflineSystemInformation[] = {
     {.id = ids::grpDeviceInformation_MENU_OFFLINE}, {.id = ids::grpMinMaxValue_MENU_OFFLINE},
     {.id = ids::grpSIDiagnose_MENU_OFFLINE}, {.id = ids::grpSIError_MENU_OFFLINE}};
+// clang-format on
 // The family before the name.
 constexpr EntryRow kDeviceInformation[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
                                            {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
@@ -116,9 +126,11 @@ constexpr EntryRow kDiagnosis[] = {{.id = ids::RBOpHourCounter_h},
                                    {.id = ids::grpSIActMeas_MENU},
                                    {.id = ids::grpSIApplication_MENU},
                                    {.id = ids::grpSIEchoQuality_MENU}};
+// clang-format off
 constexpr EntryRow kOfflineDiagnosis[] = {
     {.id = ids::RBOpHourCounter_h}, {.id = ids::grpSIActDist_MENU_OFFLINE}, {.id = ids::grpSIActMeas_MENU_OFFLINE},
     {.id = ids::grpSIApplication_MENU_OFFLINE}, {.id = ids::grpSIEchoQuality_MENU_OFFLINE}};
+// clang-format on
 constexpr EntryRow kErrorList[] = {{.id = ids::grpSIActError_MENU}, {.id = ids::grpSILastError_MENU}};
 constexpr EntryRow kOfflineErrorList[] = {{.id = ids::grpSIActError_MENU_OFFLINE}, {.id = ids::grpSILastError_MENU_OFFLINE}};
 constexpr EntryRow kService[] = {
@@ -126,10 +138,12 @@ constexpr EntryRow kService[] = {
 constexpr EntryRow kOfflineService[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
                                         {.id = ids::grpCommon_MENU_OFFLINE}, {.id = ids::grpHWRecognition_MENU_OFFLINE}};
 // Synchronisation, error list, build, modem and up-time.
+// clang-format off
 constexpr EntryRow kCommonService[] = {
     {.id = ids::SYSynchronisationDelay_ms_1}, {.id = ids::SYSynchronisationAlarm_1}, {.id = ids::SYSyncAlarmDelay_ms_1},
     {.id = ids::RBClearErrorList},            {.id = ids::RBBuildNumber},            {.id = ids::RBSyncGSMModem},
     {.id = ids::RBUpTimeStr}};
+// clang-format on
 
 using enum AccessPlace;
 

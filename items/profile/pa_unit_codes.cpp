@@ -6,6 +6,7 @@ namespace items::profile {
 
 // Help texts: English first, then each further language after two spaces and its marker
 // (|de|, |fr|, |it|, |sp|); a row may carry fewer languages or none.
+// clang-format off
 const std::array<ProfileUnitCode, kStoredUnitCodeCount> kProfileUnitCodes = {{
     {.code = 1000, .description = "K", .help = "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |sp|Kelvin ; SI"},
     {.code = 1001, .description = "°C"_t, .help = "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  |fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  |sp|Grado Celsius; delta T 1°C = delta T 1K"_t},
@@ -549,5 +550,6 @@ const std::array<ProfileUnitCode, kStoredUnitCodeCount> kProfileUnitCodes = {{
     {.code = 1999, .description = "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"_t},
     {.code = kNoUnit, .description = " "},
 }};
+// clang-format on
 
 }  // namespace items::profile

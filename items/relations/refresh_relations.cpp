@@ -88,6 +88,7 @@ constexpr Relation kTemperatureUnit{
     idList({{ids::RBTemperatureUnit16}}),
 };
 // The values whose display follows the number of decimals (and the sensor value beside them).
+// clang-format off
 constexpr Relation kNrOfDecimals{
     everyChannel({
         ids::LESensorValue_1,  // LESensorValue_k
@@ -101,6 +102,7 @@ constexpr Relation kNrOfDecimals{
     }),
     idList({{ids::RBNrOfDecimalsUpTo3}}),
 };
+// clang-format on
 constexpr Relation kDeviceStandard{
     idList({
         {ids::RBDeviceName},
@@ -188,6 +190,7 @@ constexpr Relation kSensorStandard{
     }),
     idList({{ids::USVAStandard_1}}),
 };
+// clang-format off
 constexpr Relation kSensorService{
     idList({
         {ids::USSimDistanceMode_1},
@@ -201,6 +204,7 @@ constexpr Relation kSensorService{
     }),
     idList({{ids::USVAService_1}}),
 };
+// clang-format on
 constexpr Relation kSafetyDistanceAlarm{
     idList({{ids::USAcknSafetyDistanceAlarm_1}}),
     idList({{ids::USVAAcknSafetyDistAlarm_1}}),
@@ -222,6 +226,7 @@ constexpr Relation kTemperatureExtremes{
     }),
     idList({{ids::USClearMinMaxMeasuredTemp_1}}),
 };
+// clang-format off
 constexpr Relation kModificationStatus{
     idList({{ids::USAWPStatus_1}}),
     idList({
@@ -237,6 +242,7 @@ constexpr Relation kModificationStatus{
         {ids::USRecordMapToDo_1_LOCAL},
     }),
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Level channel 1
@@ -416,6 +422,7 @@ constexpr Id kResetCodeEntry = ids::RBResetCode_999;
 constexpr Id kFirstResettable = ids::RBOrderCode;
 constexpr std::uint32_t kDynamicOrLocal = (1u << 9) | (1u << 12);
 
+// clang-format off
 constexpr auto kNotReset = std::to_array<Id>({
     // Block counts of the device block
     ids::RBActualNumberOfCOBlocks,
@@ -444,6 +451,7 @@ constexpr auto kNotReset = std::to_array<Id>({
     ids::OrderCode_Extras,
     ids::OrderCode_Customerspecific,
 });
+// clang-format on
 // Of every channel k, the twins of these channel-1 variables.
 constexpr auto kChannelNotReset = std::to_array<Id>({
     ids::MapRecordDist_mm_1,

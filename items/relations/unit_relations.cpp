@@ -55,6 +55,7 @@ constexpr UnitRelation relation(std::int32_t unit, std::initializer_list<std::in
 }
 
 // The nine relations of channel 1, in ID order; members in insertion order.
+// clang-format off
 constexpr std::array<UnitRelation, 9> kRelations = {
     // USDistanceUnit16_1_relation
     relation(ids::USDistanceUnit16_1, {
@@ -141,6 +142,7 @@ constexpr std::array<UnitRelation, 9> kRelations = {
         ids::LEMinMeasuredVolume_1,
     }),
 };
+// clang-format on
 
 // The one form of every unit relation: the unit (the customer-unit relation reads the current
 // customer unit first), then the members moved to the relation's channel.

@@ -70,11 +70,13 @@ inline constexpr const char* kServiceSensor = "service sensor";
 // model rows 1-16; they differ in rows 0 and 17 and in the rows after 17. Value 0 of the sensor
 // selection (USSensorDetectionMode_k) is the automatic detection.
 inline constexpr std::int32_t kAutomaticDetection = 0;
+// clang-format off
 inline constexpr auto kDetectionModes = std::to_array<Enumerator>({
     {kAutomaticDetection, kAutomatic}, {1, "SNR-01"}, {2, "SNR-02"}, {3, "SNR-03"}, {4, "SNR-04"}, {5, "SNR-05"},
     {6, "SNR-06"}, {7, "SNR-07"}, {8, "SNR-08"}, {9, "SNR-09"}, {10, "SNR-10"}, {11, "SNR-11"},
     {12, "SNR-12"}, {13, "SNR-13"}, {14, "SNR-14"}, {15, "SNR-15"}, {16, "SNR-16"}, {17, "SNR-17"},
 });
+// clang-format on
 
 // The rows 0..16 of a sensor-type list with its own row 0, followed by its further rows.
 template <std::size_t Extra>
@@ -116,6 +118,7 @@ inline constexpr auto kMediumProperties = std::to_array<Enumerator>({
     {4, "|en|unknown|de|unbekannt|es|desconocido|it|sconosciuto|nl|Onbekend|fr|Inconnu"},
 });
 
+// clang-format off
 inline constexpr auto kProcessConditions = std::to_array<Enumerator>({
     {0, "|en|standard liq.|de|Standard fl.|es|estándar líq.|it|standard liq.|nl|standaard vl.|fr|Liquide stand."_t},
     {1, "|en|calm surface|de|Oberfl. ruhig|es|sup. calmada|it|superf.calma|nl|rustig|fr|Surface calme"},
@@ -127,6 +130,7 @@ inline constexpr auto kProcessConditions = std::to_array<Enumerator>({
     {7, "|en|conveyor belt|de|Bandbelegung|es|cinta transp.|it|nastro trasp.|nl|lopende band|fr|Bande transp."},
     {8, "|en|test:no filter|de|Test:Filt. aus|es|test:no filtro|it|test:no filtro|nl|test:no filter|fr|Test:pas filt."},
 });
+// clang-format on
 
 inline constexpr auto kModificationStates = std::to_array<Enumerator>({
     {0, "|en|not modified|de|nicht geändert|es|non modificato|it|non modificato|nl|niet verander.|fr|Non modifiée"_t},
@@ -180,9 +184,11 @@ inline constexpr auto kSafetyReactions = std::to_array<Enumerator>({
 });
 inline constexpr auto kTemperatureReactions = std::to_array<Enumerator>({{0, kAlarm}, {1, kWarning}});
 
+// clang-format off
 inline constexpr auto kMinMaxResets = std::to_array<Enumerator>({
     {0, "|en|keep"}, {1, "|en|erase"}, {2, "|en|reset min."}, {3, "|en|reset max."},
 });
+// clang-format on
 
 // USSensorDetectManualStart_k.
 inline constexpr std::int32_t kManualStartOff = 0;
@@ -192,16 +198,22 @@ inline constexpr auto kManualStart = std::to_array<Enumerator>({
     {kManualStartStarted, "|en|start|de|Start|es|empezar|it|start|nl|start|fr|Start"},
 });
 
+// clang-format off
 inline constexpr auto kWeightingModes = std::to_array<Enumerator>({
     {0, "FMC"}, {1, "FMC rising"}, {2, "FAC"}, {3, "FAC rising"}, {4, "constant"}, {5, "ideal echo crv"},
 });
+// clang-format on
+// clang-format off
 inline constexpr auto kRefinementModes = std::to_array<Enumerator>({
     {0, "none"}, {1, "parablefit"}, {2, "gravity center"}, {3, "merg. gravity"}, {4, "merging ratio"},
     {5, "|en|flank|de|Flanke|es||it||nl||fr|"},
 });
+// clang-format on
+// clang-format off
 inline constexpr auto kFirstEchoModes = std::to_array<Enumerator>({
     {0, "none"}, {1, "fixonweightcrv"}, {2, "fix on maxecho"}, {3, "dyn on maxecho"}, {4, "dist.dependend"},
 });
+// clang-format on
 
 // The detection window; "reset" is offered only online.
 inline constexpr auto kDetectionWindowStates = std::to_array<Enumerator>({{0, kOff}, {1, kOn}});

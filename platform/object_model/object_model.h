@@ -60,19 +60,23 @@ enum enumDDVariableType : std::int32_t {
 };
 
 // Class codes 0..18; a variable's class mask has bit i for code i.
+// clang-format off
 enum enumDDVariableClassType : std::int32_t {
     VariableClass0 = 0, VariableClass1, VariableClass2, VariableClass3, VariableClass4,
     VariableClass5, VariableClass6, VariableClass7, VariableClass8, VariableClass9,
     VariableClass10, VariableClass11, VariableClass12, VariableClass13, VariableClass14,
     VariableClass15, VariableClass16, VariableClass17, VariableClass18,
 };
+// clang-format on
 
+// clang-format off
 enum enumDDMethodClass : std::int32_t {
     MethodClass0 = 0, MethodClass1, MethodClass2, MethodClass3, MethodClass4,
     MethodClass5, MethodClass6, MethodClass7, MethodClass8, MethodClass9,
     MethodClass10, MethodClass11, MethodClass12, MethodClass13, MethodClass14,
     MethodClass15, MethodClass16, MethodClass17, MethodClass18,
 };
+// clang-format on
 
 enum enumDDVariableHandlingType : std::int32_t {
     HandlingWrite = 0,

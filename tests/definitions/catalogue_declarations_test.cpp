@@ -33,10 +33,12 @@ TEST(CatalogueDeclarations, CountersKeepTheirDigitsAndGrowPastThem) {
         {1, K::Command, "read_{1}"},
         {2, K::Command, "rw_{8}_[0]"},
     };
+    // clang-format off
     static constexpr FamilyRows kGoodFamilies[] = {
         {"ai", {.first = 10, .stride = 20, .count = 11}, std::span<const Member>(kGood, 2)},
         {"rw", {.first = 300, .stride = 8, .count = 3}, std::span<const Member>(kGood + 2, 1), {.stride = 2, .count = 4}},
     };
+    // clang-format on
     constexpr Source source{kLists, kGoodFamilies};
     constexpr std::size_t size = poolSize(source);
     const std::vector<std::string> all = names<size>(source);

@@ -168,6 +168,7 @@ TEST(CatalogueTable, VariableBuilderRangesAndTheirTotals) {
         std::map<int, int> types;
         std::map<std::uint32_t, int> masks;
     };
+    // clang-format off
     const std::vector<Share> shares = {
         {1, 2724, 1000, {{0, 589}, {2, 81}, {3, 88}, {4, 209}, {7, 33}},
          {{0x4000, 383}, {0x1000, 356}, {0x4200, 181}, {0x8200, 40}, {0x4800, 40}}},
@@ -178,6 +179,7 @@ TEST(CatalogueTable, VariableBuilderRangesAndTheirTotals) {
         {8928, 11410, 1354, {{0, 633}, {2, 29}, {3, 302}, {4, 335}, {5, 5}, {7, 46}, {18, 4}},
          {{0x800, 953}, {0x202, 190}, {0x4000, 99}, {0x1000, 70}, {0x4200, 28}, {0xa00, 6}, {0x8200, 4}, {0x4800, 4}}},
     };
+    // clang-format on
     for (const Share& s : shares) {
         SCOPED_TRACE(s.lo);
         std::map<int, int> types;
@@ -647,6 +649,7 @@ TEST(CatalogueTable, VariableTypeAndMaskSpotChecks) {
 
 // The variables that carry a data category are at the IDs the category table uses.
 TEST(CatalogueTable, DataCategoryItemsSitAtTheirIds) {
+    // clang-format off
     const std::pair<int, const char*> named[] = {
         {8152, "RBActualNumberOfUSBlocks_LOCAL"}, {8155, "RBActualNumberOfCOBlocks_LOCAL"},
         {8158, "RBActualNumberOfLEBlocks_LOCAL"}, {8164, "RBActualNumberOfAIBlocks_LOCAL"},
@@ -661,6 +664,7 @@ TEST(CatalogueTable, DataCategoryItemsSitAtTheirIds) {
         {10789, "is_DownloadActive"},             {11392, "_LWRGSD_C1_Timeout"},
         {11409, "is_Online"},
     };
+    // clang-format on
     for (const auto& [id, name] : named) {
         EXPECT_EQ(item(id).kind, K::Variable) << id;
         EXPECT_EQ(std::string_view(item(id).name), std::string_view(name)) << id;

@@ -43,6 +43,7 @@ std::string instanceMark(const FamilyCase& c, std::int32_t k) {
 }
 
 TEST(Families, EveryInstanceCarriesTheFirstInstancesMembersUnderItsOwnNumber) {
+    // clang-format off
     const FamilyCase cases[] = {
         {"sensor channel", families::sensor_channel::family, families::sensor_channel::USDetectionWindow + 1, "_", "", 1},
         {"level channel", families::level_channel::family, families::level_channel::USUnfilterdSensorValue_mm + 1, "_", "", 1},
@@ -51,6 +52,7 @@ TEST(Families, EveryInstanceCarriesTheFirstInstancesMembersUnderItsOwnNumber) {
         {"level-channel polling", families::level_channel::polling, families::level_channel::polling.stride, "_", "", 1},
         {"sensor-channel menus", families::sensor_channel::menus, families::sensor_channel::menus.stride, "", "_", 1},
     };
+    // clang-format on
     for (const FamilyCase& c : cases)
         for (std::int32_t k = 1; k <= c.geometry.count; ++k)
             for (std::int32_t offset = 0; offset < c.members; ++offset)

@@ -221,6 +221,7 @@ struct AnalogInputRecord {
     bool hasWrite;
 };
 
+// clang-format off
 const AnalogInputRecord kAnalogInputRecords[] = {
     {"st_rev", 1, {"~st_rev"}, false},
     {"tag_desc", 2, {"~tag_desc"}, true},
@@ -246,6 +247,7 @@ const AnalogInputRecord kAnalogInputRecords[] = {
     {"lo_lo_alm", 33, {"dummy_1_byte", "~lo_lo_alm_state", "dummy_8_bytes", "dummy_2_bytes", "~lo_lo_alm_value"}, false},
     {"simulate", 34, {"~simulate_status", "~simulate_value", "~simulation_enabled"}, true},
 };
+// clang-format on
 
 TEST(ProfileBlockCommands, AnalogInputBlocksFirstMiddleAndLast) {
     for (int k : {1, 10, 20}) {
@@ -273,6 +275,7 @@ TEST(ProfileBlockCommands, FunctionBlock1Rows) {
     const std::string fb = "function_block_1";
     const Named quality{"func1_AI_out_status_quality", 252}, limit{"func1_AI_out_status_limit", 3};
     const Named simQuality{"func1_AI_simulate_status_quality", 252}, simLimit{"func1_AI_simulate_status_limit", 3};
+    // clang-format off
     const Case cases[] = {
         {"read_func1_AI_pv_ftime", fb, 0, 16, {{"func1_AI_pv_ftime"}}},
         {"write_func1_AI_channel", fb, 0, 14, {{"func1_AI_channel"}}},
@@ -354,6 +357,7 @@ TEST(ProfileBlockCommands, FunctionBlock1Rows) {
          {simQuality, simLimit, {"func1_AI_simulate_value"}, {"func1_AI_simulation_enabled"}}},
         {"write_func1_AI_out_unit_text", fb, 0, 35, {{"func1_AI_out_unit_text"}}},
     };
+    // clang-format on
     for (const Case& c : cases) expectCommand(c);
 }
 

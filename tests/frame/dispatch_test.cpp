@@ -143,6 +143,7 @@ struct ValidityCase {
     std::vector<std::int32_t> wrongKind;  // one report, false
 };
 
+// clang-format off
 const ValidityCase kValidityCases[] = {
     // variables: the first, a fail-safe value while its mode is 0, the highest
     {Asked::Variable,
@@ -153,6 +154,7 @@ const ValidityCase kValidityCases[] = {
     // methods: the first, a single one, the highest
     {Asked::Method, {98, 1660, 11407}, {0, 1, 22, 2477, 10790, 11411, 11412, 11413, INT32_MAX}},
 };
+// clang-format on
 
 TEST_F(DispatchTest, ValidityOfTheRightKindIsAnsweredWithoutReport) {
     for (const ValidityCase& c : kValidityCases) {

@@ -36,10 +36,12 @@ void PrintTo(Profile p, std::ostream* out) { *out << nameOf(p); }
 
 // The values of a commissioned device, by variable name.
 std::vector<std::pair<std::string, CDDCommonVariant>> commissionedDevice() {
+    // clang-format off
     std::vector<std::pair<std::string, CDDCommonVariant>> values = {
         {"RBStatusLocking", CDDCommonVariant(3)},           {"is_Online", CDDCommonVariant(1)},
         {"OrderCodeLocal_Available", CDDCommonVariant(1)}, {"PrintActivate", CDDCommonVariant(1)},
     };
+    // clang-format on
     for (const char* kind : {"US", "LE", "DY", "AI", "SV", "AV", "SX", "AX"}) {
         for (const char* suffix : {"", "_LOCAL", "_DIAGNOSTIC"})
             values.emplace_back(std::string("RBActualNumberOf") + kind + "Blocks" + suffix, CDDCommonVariant(10));

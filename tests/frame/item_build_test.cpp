@@ -218,11 +218,13 @@ std::vector<FaultCase> faultCases(const std::vector<std::string>& calls) {
         return static_cast<std::size_t>(std::find(order.begin(), order.end(), id) - order.begin());
     };
     std::vector<FaultCase> cases = {{"first getModel", 1}, {"first addObject", 2}};
+    // clang-format off
     const std::pair<const char*, std::int32_t> phaseItems[] = {
         {"a block", 700},           {"an item array", 2489},    {"a variable", 8928},  {"a command", 2},
         {"a menu", 10216},          {"a method", 1660},         {"a collection", 7646}, {"a refresh relation", 11411},
         {"a unit relation", 10790},
     };
+    // clang-format on
     for (const auto& [what, id] : phaseItems) {
         cases.push_back({std::string("getModel before ") + what, 2 * position(id) + 1});
         cases.push_back({std::string("addObject of ") + what, 2 * position(id) + 2});

@@ -20,6 +20,7 @@ struct PathCase {
     std::string basePath;                                       // ModuleBasePath
 };
 
+// clang-format off
 const PathCase kCases[] = {
     {"short_names_become_stored_long_names",
      "C:\\PROGRA~1\\QUILLF~1\\TARNWI~1.DLL",
@@ -71,6 +72,7 @@ const PathCase kCases[] = {
     {"one_character", "x", {}, {}, "x", ""},
     {"long_name_is_cut_to_the_buffer", std::string(300, 'a') + ".dll", {}, {}, std::string(259, 'a'), ""},
 };
+// clang-format on
 
 void PrintTo(const PathCase& c, std::ostream* out) { *out << c.what; }
 

@@ -165,6 +165,7 @@ TEST_F(ReentryTest, DetachOrRebuildFromACallbackIsRefusedAndTheQuestionFails) {
         std::function<std::string()> ask;
         std::string refused;
     };
+    // clang-format off
     const Question questions[] = {
         {"attributes of a lock-guarded parameter (reads values)",
          [&] { return attributes(ids::profile_phys_tag_desc); }, "item not available"},
@@ -180,6 +181,7 @@ TEST_F(ReentryTest, DetachOrRebuildFromACallbackIsRefusedAndTheQuestionFails) {
          [&] { return validity(ids::device_data_offline, &Module::calculateMenuValidity); }, "false"},
         {"run of a method", [&] { return run(ids::meth_Dummy); }, "-1"},
     };
+    // clang-format on
     const std::vector<const CDDDefinition*> built = definitions(calculation);
 
     for (const Question& q : questions) {

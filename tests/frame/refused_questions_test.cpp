@@ -130,6 +130,7 @@ TEST_F(RefusedQuestionsTest, AHostWithoutAModelGetsTheRefusal) {
         return std::string(returned == object.get() ? "item" : "other") +
                (object->isAttributesAvailable() ? " available" : " not available");
     };
+    // clang-format off
     const Case cases[] = {
         {"attributes of a lock-guarded parameter", 30,
          [&] { return attributesOf(30); },
@@ -140,6 +141,7 @@ TEST_F(RefusedQuestionsTest, AHostWithoutAModelGetsTheRefusal) {
         {"validity of a variable that reads a value", 91, [&] { return std::to_string(variableValid(91)); }, "0"},
         {"validity of device_data_offline", 10505, [&] { return std::to_string(menuValid(10505)); }, "0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string answered = c.ask();
         host.log().failAtCall(1, HostCallLog::Fault::Null);

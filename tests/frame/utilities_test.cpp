@@ -105,11 +105,13 @@ TEST_F(AddMenuItemTest, AppendsOneItemForTheDefinitionWithItsQualification) {
         std::int32_t qualifier;
         std::map<std::int32_t, bool> qualifications;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 1, {{1, true}}},  // read-only
         {22, 3, {{3, true}}},  // hidden
         {98, 10, {}},          // no qualification
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::size_t before = menu.getMenuItems()->size();
         std::vector<std::string> calls;

@@ -80,6 +80,7 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         int code;
         std::string message;
     };
+    // clang-format off
     const Case cases[] = {
         {{"show", "no_such_item"}, 2, "unknown item 'no_such_item'"},
         {{"show", "RBLockingCod"}, 2, "unknown item 'RBLockingCod'; closest: RBLockingCode"},
@@ -131,6 +132,7 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=MenuProfile=1"}, 2, "--reply read_RBStatusLocking: 'MenuProfile' is a menu, not a variable"},
         {{"info", "--module", "/nonexistent/Tarnwick.so"}, 1, "cannot load module /nonexistent/Tarnwick.so"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Result r = dtmHost(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.front() << " " << r.err;
@@ -142,6 +144,7 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
 // A value takes the type of the variable it is set on, and what does not fit is refused; int:,
 // double: or text: in front hands that type on purpose.
 TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
+    // clang-format off
     const std::pair<std::string, std::string> refused[] = {
         {"RBLockingCode=1O", "malformed --set RBLockingCode: '1O' (want a decimal integer for type unsigned"},
         {"RBLockingCode=70000", "--set RBLockingCode '70000' is outside the range of its type, unsigned (0 to 65535"},
@@ -153,6 +156,7 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
         {"RBLockingCode=int:x", "malformed --set RBLockingCode: 'x' (want a decimal integer)"},
         {"RBOrderCode=double:1x", "malformed --set RBOrderCode: '1x' (want a number, nan, inf or -inf)"},
     };
+    // clang-format on
     for (const auto& [setting, message] : refused) {
         const Result r = dtmHost({"show", "27", "--set", setting});
         EXPECT_EQ(r.code, 2) << setting;
@@ -217,10 +221,12 @@ TEST(DtmHost, HelpShowsUsageAndMistakesNameTheClosest) {
     const Result overview = dtmHost({"--help"});
     EXPECT_THAT(overview.out, HasSubstr("\nUsage: dtm-host [OPTIONS] COMMAND\n"));
     EXPECT_EQ(dtmHost({"help"}).out, overview.out);
+    // clang-format off
     const std::pair<std::string, std::string> pages[] = {
         {"show", "Usage: dtm-host show [OPTIONS] ITEM...\n"}, {"valid", "Usage: dtm-host valid [OPTIONS] ITEM...\n"},
         {"run", "Usage: dtm-host run [OPTIONS] METHOD\n"},    {"info", "Usage: dtm-host info [OPTIONS]\n"},
         {"help", "Usage: dtm-host help [OPTIONS] [COMMAND]\n"}};
+    // clang-format on
     for (const auto& [command, usage] : pages) {
         const Result page = dtmHost({"help", command});
         EXPECT_EQ(page.code, 0) << command << page.err;

@@ -121,6 +121,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
         std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
         const char* reason;  // empty: register works
     };
+    // clang-format off
     const Case cases[] = {
         {"malformed", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }, "line 2: expected"},
         {"link", [&](const auto& f) { std::filesystem::create_symlink(victim, f); return f; }, "is a symbolic link; refused"},
@@ -130,6 +131,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
         {"path under a file", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }, "Not a directory"},
         {"link at FILE.tmp", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); return f; }, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder_);
@@ -160,6 +162,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
 // the file and the reason, rather than letting the module fall back to its delivered codes; a file
 // that does not exist yet is an empty registry.
 TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
+    // clang-format off
     const std::pair<const char*, std::function<std::filesystem::path(const std::filesystem::path&)>> cases[] = {
         {"line 2: expected", [](const auto& f) { std::ofstream(f) << "[A]\nnot a value\n"; return f; }},
         {"is a directory; refused", [](const auto& f) { std::filesystem::create_directory(f); return f; }},
@@ -167,6 +170,7 @@ TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
         {"is not a regular file; refused", [](const auto& f) { mkfifo(f.c_str(), 0600); return f; }},
         {"Not a directory", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }},
     };
+    // clang-format on
     const std::vector<std::vector<std::string>> commands = {{"info"}, {"categories"}, {"build"}, {"show", "27"},
                                                             {"valid", "1"},  {"run", "meth_Dummy"}};
     for (const auto& [reason, plant] : cases) {

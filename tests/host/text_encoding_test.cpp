@@ -25,6 +25,7 @@ TEST(TextEncoding, MalformedOrForeignTextIsRefusedWithTheReason) {
         std::string text;
         const char* reason;
     };
+    // clang-format off
     const Case cases[] = {
         {"a\x80", "a continuation byte without a lead byte at byte 1"},
         {"\xC3", "a truncated sequence at byte 0"},
@@ -40,6 +41,7 @@ TEST(TextEncoding, MalformedOrForeignTextIsRefusedWithTheReason) {
         {"x\xE2\x9C\x93", "the character U+2713 (at byte 1) has no Windows-1252 form"},
         {"\xC2\x80", "the character U+0080 (at byte 0) has no Windows-1252 form"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         try {
             utf8ToWindows1252(c.text);

@@ -93,6 +93,7 @@ struct FixedMenuCase {
 };
 
 const std::vector<FixedMenuCase>& fixedMenus() {
+    // clang-format off
     static const std::vector<FixedMenuCase> cases = {
         {"Tab_AI_kk_FSafe", 34, {{28, false}, {31, false}}},
         {"MenuAI_kk",
@@ -108,6 +109,7 @@ const std::vector<FixedMenuCase>& fixedMenus() {
         {"Menu_AI_kk_pv_scale", 78, {{15, false}, {16, false}, {19, false}, {20, false}, {21, false}, {22, false}}},
         {"Tab_AI_kk_limits", 79, {{48, false}, {45, false}, {42, false}, {39, false}, {35, false}}},
     };
+    // clang-format on
     return cases;
 }
 
@@ -144,6 +146,7 @@ TEST_F(AnalogInputMenusTest, FourMenusCarryTheBlockNumberInTheirLabel) {
 }
 
 TEST_F(AnalogInputMenusTest, MultiLanguageLabelsAreWindows1252Bytes) {
+    // clang-format off
     const std::pair<std::int32_t, std::string> labels[] = {
         {74,
          "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme sup\xE9rieure  |it|Limite allarme superiore  "
@@ -153,6 +156,7 @@ TEST_F(AnalogInputMenusTest, MultiLanguageLabelsAreWindows1252Bytes) {
         {79, "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
              "|sp|L\xEDmites de salida"},
     };
+    // clang-format on
     for (const std::int32_t k : kBlocks) {
         for (const auto& [offset, text] : labels) {
             const auto item = calculate(idOf(k, offset));
@@ -166,10 +170,12 @@ TEST_F(AnalogInputMenusTest, MultiLanguageLabelsAreWindows1252Bytes) {
 TEST_F(AnalogInputMenusTest, SimulationMenusFollowTheSwitchWithOneQuery) {
     const std::vector<std::int32_t> simulation = {63, 64, 28, 31, 6, 9, 11, 12};
     const std::vector<std::int32_t> online = {63, 64, 28, 31, 6};
+    // clang-format off
     const std::pair<CDDCommonVariant, bool> switchValues[] = {
         {CDDCommonVariant(0), true},    {CDDCommonVariant(0.0), true},       {CDDCommonVariant(1), false},
         {CDDCommonVariant(2), false},   {CDDCommonVariant(-1), false},       {CDDCommonVariant("0"), false},
     };
+    // clang-format on
     for (const std::int32_t k : kBlocks) {
         for (const auto& [value, readOnly] : switchValues) {
             host.model().setValue(idOf(k, 65), value);
@@ -370,12 +376,14 @@ TEST_F(AnalogInputCheckMethodTest, TheNewValueIsTheFloatNearestTheDoubleProduct)
 TEST_F(AnalogInputCheckMethodTest, HandsItsSixLocalsToTheRuntimeBeforeTheMessage) {
     setLimits(20, 100.0f, 20.0f, 90.0f);
     run(20, false);
+    // clang-format off
     const std::vector<std::string> expected = {
         "CVBCollection::Add(\"hi_hi_lim\",float:100)", "CVBCollection::Add(\"lo_lo_lim\",float:20)",
         "CVBCollection::Add(\"hyst\",float:90)",       "CVBCollection::Add(\"hyst_new\",float:4)",
         "CVBCollection::Add(\"fDiff\",float:80)",
         "CVBCollection::Add(\"var_id\",intref:" + std::to_string(idOf(20, 35)) + ")",
     };
+    // clang-format on
     EXPECT_EQ(locals_, expected);
 }
 
@@ -401,6 +409,7 @@ struct FailureCase {
 TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors) {
     const std::string put = "runtime: putFloatValue(AI_11_alarm_hys, float:5)";
     const std::string getId = "runtime: getItemId(AI_11_alarm_hys)";
+    // clang-format off
     const FailureCase cases[] = {
         {"getItemId", false,
          {put, getId, "runtime: lastCallFailed() -> true", "runtime: abortOnError(0)", "runtime: setAbortStatus(-2)",
@@ -422,6 +431,7 @@ TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors
           "runtime: deleted"},
          true},
     };
+    // clang-format on
     host.script().methodResult = 3;
     for (const FailureCase& c : cases) {
         host.script().failures.clear();

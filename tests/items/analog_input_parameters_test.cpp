@@ -68,6 +68,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueTakesItsRangeFromTheLimitsBeforeT
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "CDDVariable::putLabel(\"\")");
     EXPECT_EQ(lines[2], "CDDVariable::putHelp(\"\")");
+    // clang-format off
     const std::vector<std::string> expected = concat({classLines({14}), {
         "CDDVariable::setTypeInfo(CDDType(0))",
         "CDDType::putScalingFactor(1)",
@@ -91,6 +92,7 @@ TEST_F(AnalogInputParametersTest, FailSafeValueTakesItsRangeFromTheLimitsBeforeT
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     EXPECT_EQ(afterTexts(lines), expected);
 }
 
@@ -98,6 +100,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
     set(inBlock(10, kTargetMode), CDDCommonVariant(std::int32_t{16}));
     setLocking(3);
     const std::vector<std::string> lines = trace(inBlock(10, kOutValue));  // AI_10_out_value
+    // clang-format off
     const std::vector<std::string> expected = concat({classLines({9, 15}), {
         "CDDVariable::setTypeInfo(CDDType(0))",
         "CDDType::putScalingFactor(1)",
@@ -117,6 +120,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(afterTexts(lines), expected);
 }
@@ -124,6 +128,7 @@ TEST_F(AnalogInputParametersTest, OutputValueReadsItsTargetModeAfterTheResetAndB
 TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnumeratorsAndTheLimitsEndWithTheirAction) {
     setLocking(2);
     const std::vector<std::string> simulation = trace(inBlock(1, 65));  // AI_01_simulation_enabled
+    // clang-format off
     const std::vector<std::string> expected = concat({classLines({14}), {
         "CDDVariable::setTypeInfo(CDDType(4))",
         "CDDType::putSize(1)",
@@ -144,6 +149,7 @@ TEST_F(AnalogInputParametersTest, EnumeratedParameterPutsItsDefaultBeforeItsEnum
         "CDDVariable::putHandling(1,true)",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     ASSERT_GE(simulation.size(), 4u);
     EXPECT_EQ(afterTexts(simulation), expected);
 
@@ -211,11 +217,13 @@ TEST_F(AnalogInputParametersTest, OutputIsWritableOnlyInManualModeWhileUnlocked)
         const char* handling;
         std::size_t lockingQueries;
     };
+    // clang-format off
     const Case cases[] = {
         {8, 4, "read", 0},  {128, 4, "read", 0},  {0, 3, "read", 0},  // not MAN: the locking status is never asked
         {16, 2, "read", 1}, {16, 3, "write+read", 2}, {16, 4, "write+read", 2},
         {16, 5, "write+read", 2}, {16, 6, "read", 2},
     };
+    // clang-format on
     for (const Case& c : cases)
         for (const std::int32_t k : kBlocks) {
             set(inBlock(k, kTargetMode), CDDCommonVariant(c.targetMode));
@@ -290,6 +298,7 @@ TEST_F(AnalogInputParametersTest, EveryParameterOfTheFirstMiddleAndLastBlockHasI
         std::int32_t offset;
         const char* attributes;
     };
+    // clang-format off
     const Row rows[] = {
         {1, "classes 14; kind 3; size 2; scaling 1.0; formats %u %u; ranges -1; default int:0"},  // st_rev
         {3, "classes 14; kind 7; size 32"},  // tag_desc
@@ -323,6 +332,7 @@ TEST_F(AnalogInputParametersTest, EveryParameterOfTheFirstMiddleAndLastBlockHasI
         {64, "classes 11 14; kind 3; size 1; scaling 1.0; formats %u %u; ranges -1"},  // simulate_status
         {65, "classes 14; kind 4; size 1; enum index 0; default int:0; enumerators 0 1"},  // simulation_enabled
     };
+    // clang-format on
     ASSERT_EQ(std::size(rows), 31u);
     for (const std::int32_t k : kBlocks)
         for (const Row& row : rows) {
@@ -400,6 +410,7 @@ TEST_F(AnalogInputParametersTest, AlarmReportAndSimulationTextsAreWhole) {
         std::size_t helpLength;
         const char* stateZero;  // the description of value 0, for a state
     };
+    // clang-format off
     const Row rows[] = {
         {51, 264, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |sp|No alarma"},
         {54, 269, "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |sp|No advertencia"},
@@ -408,6 +419,7 @@ TEST_F(AnalogInputParametersTest, AlarmReportAndSimulationTextsAreWhole) {
         {52, 492, nullptr}, {55, 503, nullptr}, {58, 521, nullptr}, {61, 502, nullptr},
         {63, 699, nullptr}, {64, 380, nullptr}, {65, 200, nullptr},
     };
+    // clang-format on
     for (const std::int32_t k : kBlocks)
         for (const Row& row : rows) {
             SCOPED_TRACE("block " + std::to_string(k) + ", offset " + std::to_string(row.offset));

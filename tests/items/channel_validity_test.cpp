@@ -67,6 +67,7 @@ std::int32_t valueOf(std::int32_t k, const Setting& s) {
 const Setting usAbove{US}, usAtGuard{US, 0, Count::AtGuard}, leAbove{LE}, leAtGuard{LE, 0, Count::AtGuard};
 Setting sel(std::int32_t offset, std::int32_t value) { return {offset, value}; }
 
+// clang-format off
 const Case kCases[] = {
     // the common rule of the sensor run and of the level run, both ends
     {"sensor guard holds", 0, {usAbove}, true, {US}},
@@ -146,6 +147,7 @@ const Case kCases[] = {
     {"lower limit, off", 163, {leAbove, sel(kLimiterMode, 0)}, false, {LE, kLimiterMode, kLimiterMode}},
     {"lower limit without level blocks", 163, {leAtGuard, sel(kLimiterMode, 3)}, false, {LE}},
 };
+// clang-format on
 
 class ChannelValidityTest : public BuiltModuleTest {
 protected:

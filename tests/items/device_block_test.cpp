@@ -61,6 +61,7 @@ TEST_F(DeviceBlockTest, ConstantFormOrdersItsStepsAlike) {
         const char* what;
         Lines expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {7436, "SYTarget: no label, so the empty label once before the classes; one integer range",
          concat({emptyLabel(), classes({14}), handling({1, 0}), unsignedType(1, 0),
@@ -98,6 +99,7 @@ TEST_F(DeviceBlockTest, ConstantFormOrdersItsStepsAlike) {
                   "CDDType::putMaxValues(0,double:999999)"},
                  available()})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(trace(c.id), c.expected);
@@ -176,12 +178,14 @@ TEST_F(DeviceBlockTest, CopyListsFollowTheirSelectorsCurrentValue) {
 TEST_F(DeviceBlockTest, CopySelectionReadsItsSelectorOnceAfterTheMaximumIndex) {
     set(kLsCopySensor, 1);
     const Lines lines = trace(ids::RBCopySensorSrc);
+    // clang-format off
     const Lines expected = concat({
         classes({14}), label(""), handling({1, 0}),
         {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)", "CDDType::putMaxEnumIndex(30219)",
          "host: getModel()", "host: getValue(7, 7394 RBLSCopySensor)"},
         enumerator(30210, "sensor 1"), enumerator(30211, "sensor 2"), available(),
     });
+    // clang-format on
     EXPECT_EQ(lines, expected);
 }
 
@@ -258,6 +262,7 @@ TEST_F(DeviceBlockTest, OwnOrdersOfTheDeviceBlockSettings) {
         const char* what;
         Lines expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {8089, "RBLockingCode: handling first; its default before its own formats, the formats before the range",
          concat({handling({1, 0}), label("|en|code|de|Code|es|c\xF3" "digo|it|codice|nl|code|fr|Code"), classes({11}),
@@ -294,6 +299,7 @@ TEST_F(DeviceBlockTest, OwnOrdersOfTheDeviceBlockSettings) {
         {8188, "RBVAService: display format 0u, no default",
          concat({emptyLabel(), classes({11}), handling({1}), unsignedType(2, -1), {"CDDType::putDisplayFormat(\"0u\")"}, available()})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(trace(c.id), c.expected);
@@ -339,11 +345,13 @@ TEST_F(DeviceBlockTest, CardLabelsCarryTheCardNumber) {
         std::int32_t type;
         std::int32_t size;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {8117, "|en|card1 name", 7, 23},      {8118, "|en|card1 serial no", 7, 16}, {8119, "|en|card1 hwversion", 3, 1},
         {8120, "|en|card1 hwrev", 3, 1},      {8133, "|en|card5 name", 7, 23},      {8146, "|en|card8 serial no", 7, 16},
         {8148, "|en|card8 hwrev", 3, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const CDDType& type = *calculate<CDDVariable>(c.id).getTypeInfo();

@@ -128,6 +128,7 @@ TEST_F(DeviceValidityTest, DisplayModeIsReadOncePerComparisonEvaluated) {
         std::int32_t mode;
         int reads;
     };
+    // clang-format off
     const Case cases[] = {
         {8201, 30230, 1},                                   // input 1: mode != 30235
         {8204, 30230, 1}, {8204, 30231, 2},                 // input 2 text: != 30230 && != 30235
@@ -135,6 +136,7 @@ TEST_F(DeviceValidityTest, DisplayModeIsReadOncePerComparisonEvaluated) {
         {8213, 30234, 1}, {8220, 30232, 2}, {8220, 30235, 2},                   // inputs 7-10
         {8199, 30232, 1}, {8199, 30234, 2}, {8199, 30233, 3}, {8199, 30235, 3}, // change time
     };
+    // clang-format on
     for (const Case& c : cases) {
         set(kDisplayMode, c.mode);
         EXPECT_EQ(hostCalls(c.id), traces::modelReads(kDisplayMode, c.reads))

@@ -25,6 +25,7 @@ constexpr std::int32_t sourceId(std::int32_t n) { return 8199 + 2 * n; }
 constexpr std::int32_t textId(std::int32_t n) { return 8200 + 2 * n; }
 
 // code, description (display form)
+// clang-format off
 const std::map<std::int32_t, std::string> kSourceTexts = {
     {0, "|en|none|de|keine Funktion|es|ningún|it|nessuno|nl|geen|fr|Aucune action"_t},
     {6496, "|en|level 1|de|Füllstand 1|es|nivel 1|it|livello 1|nl|niveau 1|fr|Niveau 1"_t},
@@ -74,7 +75,9 @@ const std::map<std::int32_t, std::string> kSourceTexts = {
     {5895, "|en|Dist. Sensor 9|de|Dist. Sensor 9|es|sensor dist. 9|it|dist.sensore 9|nl|afst. sensor 9|fr|Dist. sonde 9"},
     {6195, "|en|Dist. Sensor10|de|Dist. Sensor10|es|sensor dist.10|it|dist.sensore10|nl|afst. sensor10|fr|Dist. sonde 10"},
 };
+// clang-format on
 // input-source list k, the codes in order
+// clang-format off
 const std::vector<std::vector<std::int32_t>> kSourceLists = {
     {0, 6496, 6796, 7096, 7396, 7696, 7996, 8296, 8596, 8896, 9196, 10895, 10995, 11095, 11195, 11295, 11395, 3496, 3796, 4096, 4396, 4696, 4996, 5296, 5596, 5896, 6196, 3495, 3795, 4095, 4395, 4695, 4995, 5295, 5595, 5895, 6195},  // 0
     {0},  // 1
@@ -91,6 +94,8 @@ const std::vector<std::vector<std::int32_t>> kSourceLists = {
     {0, 3496, 3495},  // 12
     {0, 6496, 6796, 3496, 3495},  // 13
 };
+// clang-format on
+// clang-format off
 const std::map<std::int32_t, std::string> kLanguageTexts = {
     {0, "English"},
     {1, "Deutsch"},
@@ -110,6 +115,8 @@ const std::map<std::int32_t, std::string> kLanguageTexts = {
     {30408, "Thai"},
     {30409, "Vietnamese"},
 };
+// clang-format on
+// clang-format off
 const std::vector<std::vector<std::int32_t>> kLanguageLists = {
     {0, 1, 2, 3, 4, 5, 6, 30400, 30401, 30402, 30403, 30404, 30405, 30406, 30407, 30408, 30409},  // 0
     {0, 1, 2, 3, 4, 5},  // 1
@@ -121,6 +128,8 @@ const std::vector<std::vector<std::int32_t>> kLanguageLists = {
     {0, 30404, 30405, 30406, 30407, 30408},  // 7
     {0, 30404, 30405, 30406, 30407, 30408, 30409},  // 8
 };
+// clang-format on
+// clang-format off
 const std::map<std::int32_t, std::string> kModeTexts = {
     {30230, "|en|1x value+bargr|de|1x Wert+Bargr.|es|1x valor+bargr|it|1x valore+barg|nl|1xwaarde+barg.|fr|1x val+bargr"},
     {30231, "|en|2x value+bargr|de|2x Wert+Bargr.|es|2x valor+bargr|it|2x valore+barg|nl|2xwaarde+barg.|fr|2x val+bargr"},
@@ -129,6 +138,7 @@ const std::map<std::int32_t, std::string> kModeTexts = {
     {30234, "|en|alter.5x2 val.|de|5x2 im Wechsel|es|alter.5x2 val.|it|alter.5x2 val.|nl|altern.5x2|fr|5x2 par alter."},
     {30235, "|en|bargr. profil|de|Bargraphprofil|es|form. bargraph|it|profilo bargr|nl|bargr. profiel|fr|Profil bargra."},
 };
+// clang-format on
 const std::vector<std::vector<std::int32_t>> kModeLists = {
     {30230, 30231, 30232, 30233, 30234, 30235},
     {30230, 30231, 30232, 30233},
@@ -206,6 +216,7 @@ TEST_F(DisplayVariablesTest, SourceAttributesWhateverTheList) {
 TEST_F(DisplayVariablesTest, SourceStepOrder) {
     set(kBlockInputSelector, CDDCommonVariant(12));
     const std::vector<std::string> lines = trace(sourceId(6));
+    // clang-format off
     const std::vector<std::string> expected = concat({
         kReadWrite,
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|value 6|de|Wert 6|es|valor 6|it|valore 6|nl|Waarde 6|fr|valeur 6\")"},
@@ -213,6 +224,7 @@ TEST_F(DisplayVariablesTest, SourceStepOrder) {
         {"CDDVariableClass::putClassInfo(11,true)", "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)",
          "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:7996)"},
     });
+    // clang-format on
     ASSERT_GT(lines.size(), expected.size());
     EXPECT_EQ(traces::firstOf(lines, expected.size()), expected);
     const std::vector<std::string> tail = traces::entriesFrom(lines, expected.size());
@@ -241,6 +253,7 @@ TEST_F(DisplayVariablesTest, TextsAreSixteenCharactersDefaultingToAHyphen) {
         EXPECT_EQ(type.getDefaultValue()->kind(), CDDCommonVariant("-").kind());
         EXPECT_EQ(type.getDefaultValue()->getString().c_str(), std::string("-"));
     }
+    // clang-format off
     const std::vector<std::string> expected = concat({
         {"CDDVariable::putLabel(\"\")",
          "CDDVariable::putLabel(\"|en|cust. text 10|de|Freitext 10|es|texto cliente 10|it|testo libero 10|nl|vrije text 10|fr|Texte libre 10\")"},
@@ -250,6 +263,7 @@ TEST_F(DisplayVariablesTest, TextsAreSixteenCharactersDefaultingToAHyphen) {
         {"CDDVariable::setTypeInfo(CDDType(7))", "CDDType::putSize(16)", "CDDType::putDefaultValue(text:\"-\")",
          "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(trace(textId(10)), expected);
 }
 
@@ -310,6 +324,7 @@ TEST_F(DisplayVariablesTest, FixedItemsCarryTheirAttributes) {
         std::vector<std::pair<std::int32_t, std::string>> enumerators;
     };
     const std::string u = "<unset>";
+    // clang-format off
     const std::vector<Case> cases = {
         {8195, "|en|back to home|de|Zur Startseite|es|Ir al inicio|it|Vai a menù princ|nl|Home|fr|Retour affi val."_t, true, 2, 2,
          "|en|s", CDDCommonVariant(900), "4i", "4i", std::pair{10, 9999}, {}, {}},
@@ -335,6 +350,7 @@ TEST_F(DisplayVariablesTest, FixedItemsCarryTheirAttributes) {
         {8233, "|en|sync alarm", true, 4, 1, u, {}, u, u, {}, 1, {{0, "|en|on"}, {1, "|en|off"}}},
         {8234, "|en|sync alarm delay", true, 3, 2, "|en|ms", CDDCommonVariant(3000), "5u", "5u", std::pair{3000, 32000}, {}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const auto& v = calculate<CDDVariable>(c.id);

@@ -287,6 +287,7 @@ TEST_F(ErrorListsTest, MembersAreReadOnlyEnumerationsOfAllDeviceErrorCodes) {
         std::int32_t id;
         std::string label;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {8097, "|en|actual error 1|de|Akt. Fehler 1|es|error actual 1|it|errore atttivo 1|nl|actuele fout 1|fr|Erreur actu.1"},
         {8101, "|en|actual error 5|de|Akt. Fehler 5|es|error actual 5|it|errore atttivo 5|nl|actuele fout 5|fr|Erreur actu.5"},
@@ -299,6 +300,7 @@ TEST_F(ErrorListsTest, MembersAreReadOnlyEnumerationsOfAllDeviceErrorCodes) {
         {8116,
          "|en|last error 10|de|Letzt. Fehler 10|es|ultimo error 10|it|ultimo errore 10|nl|laatste fout 10|fr|Dern. erreur 10"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const auto& variable = calculate<CDDVariable>(c.id);
@@ -357,6 +359,7 @@ TEST_F(ErrorListsTest, DescriptionsByteForByte) {
         std::int32_t value;
         std::string description;  // Windows-1252 bytes
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {111, "|en|electronics defect   A0111 |de|Elektronik defekt   A0111 "},
         {0, "|en| SYSTEM OK "},
@@ -381,6 +384,7 @@ TEST_F(ErrorListsTest, DescriptionsByteForByte) {
                "|de|F\xFCllstand im Sicherheitsabstand Sensor 5 \xDC" "berf\xFCllgefahr E05651 "},
         {153, "|en|initialising - please wait  W0153 |de|Initialisierung - bitte warten  W0153 "},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(descriptionOf(c.value), c.description);

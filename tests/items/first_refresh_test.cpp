@@ -49,6 +49,7 @@ TEST_F(FirstRefreshTest, RereadSetsListTheirVariablesInOrder) {
         std::int32_t id;
         std::vector<std::string> reread;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1807, {"USVAAcknSafetyDistAlarm_1"}},
         {1808, {"USVAAcknSafetyDistAlarm_2"}},
@@ -86,6 +87,7 @@ TEST_F(FirstRefreshTest, RereadSetsListTheirVariablesInOrder) {
          {"LEVATable_2", "LEVADiameter_2", "LEVAMaxVol_2", "LEVAIntermediatLength_2", "LEVADistanceUnit_2",
           "LEVACustomerUnit_2", "LEVALinUnitUserText_2"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(names(calculate(c.id).getReread()), c.reread);

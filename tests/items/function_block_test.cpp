@@ -169,6 +169,7 @@ TEST_F(ParameterSelectionTest, ModuleMenus) {
         const char* label;
         std::vector<std::string> entries;
     };
+    // clang-format off
     const Case cases[] = {
         {11157, 1, "unused", {"PS_ConfigMenu", "PS_TAB_ObserveParameters", "PS_TAB_ProminentParameters"}},
         {11158, 0, "unused", {"PS_IsOnline", "PS_Module", "PS_Control", "PS_Status"}},
@@ -184,6 +185,7 @@ TEST_F(ParameterSelectionTest, ModuleMenus) {
         {11171, 0, "root menu", {"Measuredvalues_MENU"}},
         {11175, 0, "null", {"PS_TAB_1_MappedParamID_00", "PS_TAB_1_MappedParamID_01"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(entries(c.id), c.entries) << name(c.id);
         EXPECT_EQ(static_cast<int>(*menu(c.id).getAccess()), c.access) << name(c.id);
@@ -346,11 +348,13 @@ TEST_F(ParameterSelectionTest, TagDescriptionsAreWritableOnlyInTheLockingStates3
         std::size_t reads;
         const char* handling;
     };
+    // clang-format off
     const Case cases[] = {
         {CDDCommonVariant(0), 1, "read"},   {CDDCommonVariant(2), 1, "read"},         {CDDCommonVariant(3), 2, "read, write"},
         {CDDCommonVariant(5), 2, "read, write"}, {CDDCommonVariant(6), 2, "read"}, {CDDCommonVariant(9), 2, "read"},
         {CDDCommonVariant(), 1, "read"},
     };
+    // clang-format on
     for (const std::int32_t id : {11217, 11227}) {
         for (const Case& c : cases) {
             set(kStatusLocking, c.locking);
@@ -408,11 +412,13 @@ TEST_F(ParameterSelectionTest, ClassVariablesOfferTheirOneValueReadOnly) {
         std::int32_t value;
         const char* description;
     };
+    // clang-format off
     const Case cases[] = {
         {11274, 2, "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |sp|Bloque de funci\xF3n"},
         {11275, 1, "Input  |de|Eingang  |fr|Entr\xE9" "e  |it|Ingresso  |sp|Entrada"},
         {11276, 1, "Analog Input  |de|Analogeingang  |fr|Entr\xE9" "e analogique  |it|Ingresso analogico  |sp|Entrada anal\xF3gica"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const CDDVariable& v = variable(c.id);
         EXPECT_EQ(enumerators(v), std::vector<std::int32_t>{c.value});
@@ -479,6 +485,7 @@ struct FormatCase {
 };
 
 const std::vector<FormatCase>& formatCases() {
+    // clang-format off
     static const std::vector<FormatCase> cases = {
         {CDDCommonVariant(1.0E+10), 2, ".3g", 1},     {CDDCommonVariant(12.5), 2, ".2f", 2},
         {CDDCommonVariant(1.0E+9), 2, ".3g", 1},      {CDDCommonVariant(999999999), 2, ".2f", 2},
@@ -488,6 +495,7 @@ const std::vector<FormatCase>& formatCases() {
         {CDDCommonVariant(12.5), 9, "7.4f", 2},       {CDDCommonVariant(12.5), 8, "7.4f", 2},
         {CDDCommonVariant(-2.0E+9), -1, "8.4g", 2},   {CDDCommonVariant(12.5), -1, "7.4f", 2},
     };
+    // clang-format on
     return cases;
 }
 
@@ -735,10 +743,12 @@ TEST_F(ParameterSelectionTest, ParameterTabsListTheUnitTextOnlyForTheUnitGivenAs
 }
 
 TEST_F(ParameterSelectionTest, PagesAndGroups) {
+    // clang-format off
     const std::string states[] = {
         "func1_AI_hi_hi_alm_state: Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme "
         "sup\xE9rieure  |it|Stato Valore limite superiore allarme  |sp|Status Valor l\xEDmite superior de la alarma / help ",
     };
+    // clang-format on
     const auto overview = entries(11245);
     ASSERT_EQ(overview.size(), 12u);
     EXPECT_EQ(traces::firstOf(overview, 4),

@@ -236,10 +236,12 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
         std::int32_t simulatedQuality, mode, outputQuality;
         bool simulatedReset, outputReset;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {32, 16, 32, true, true},   {48, 16, 48, true, true},   {33, 16, 33, false, false},
         {16, 8, 32, false, false},  {0, 16, 48, false, true},   {32, 8, 32, true, false},
     };
+    // clang-format on
     for (const std::int32_t method : {kSetStatusLimit, kSetStatusLimitOffline}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(method) + " " + std::to_string(c.simulatedQuality) + " " + std::to_string(c.mode) +
@@ -390,11 +392,13 @@ TEST_F(FunctionBlockTest, OrderCodeTextIsComposedFromTheDeviceFeatures) {
         std::vector<std::int32_t> features;  // n = 1..10
         std::string text;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-ABCDEFGHIJ"},
         {{321, 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-ABCDEFGHIJ"},  // low byte only
         {{'A', 'B', 0, 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-AB"},          // a 0 ends the text
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         for (std::int32_t n = 1; n <= 10; ++n) set(feature(n), CDDCommonVariant(c.features[n - 1]));

@@ -252,11 +252,13 @@ TEST_F(HelperValidityTest, TankSetupGuardsAndSelectedInput) {
         bool channelsUpTo5, channelsFrom6;  // whether configuration 1 holds
         std::size_t readsUpTo5, readsFrom6;  // plain reads before any member read
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {0, 10, 3495, false, false, 1, 1},  {1, 0, 3495, false, false, 2, 1},  {1, 1, 3495, true, false, 3, 1},
         {5, 5, 3495, true, false, 3, 1},    {6, 5, 3495, true, false, 3, 2},   {6, 6, 3495, true, true, 3, 3},
         {10, 10, 3497, true, true, 3, 3},   {10, 10, 0, false, false, 3, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         set(kLevelBlocks, c.levelBlocks);
         set(kSensorBlocks, c.sensorBlocks);
@@ -302,6 +304,7 @@ TEST_F(HelperValidityTest, AMemberReadWalksTheWholePathAgainEachTime) {
             "getModel()", "getValue(7, " + variable + ")",
         };
     };
+    // clang-format off
     const std::vector<std::string> expected = BuiltModuleTest::concat({
         {"getModel()", "getValue(7, 8157 RBActualNumberOfLEBlocks)", "getModel()", "getValue(7, 8151 RBActualNumberOfUSBlocks)",
          "getModel()", "getValue(7, 8362 LESelectSensorInput_1)"},
@@ -310,6 +313,7 @@ TEST_F(HelperValidityTest, AMemberReadWalksTheWholePathAgainEachTime) {
         memberRead("POS27", "8617 USMediumProperty_3"),
         memberRead("POS28", "8618 USProcessCondLiquidSolid_3"),
     });
+    // clang-format on
     EXPECT_EQ(host.log().calls(), expected);
 }
 
@@ -346,6 +350,7 @@ TEST_F(HelperValidityTest, AHostFaultAnywhereAlongTheLongestQuestionPassesToTheC
 // --- pardAnalogInput_Ik_m -------------------------------------------------------------------------
 
 TEST_F(HelperValidityTest, AnalogInputHelpersFollowTheirInputsCalculationBlockSource) {
+    // clang-format off
     const std::array<std::vector<std::int32_t>, 6> groups = {{
         {}, {},
         {10895, 10995, 11095},                // sums of five
@@ -353,6 +358,7 @@ TEST_F(HelperValidityTest, AnalogInputHelpersFollowTheirInputsCalculationBlockSo
         {11545, 11695, 11845, 11995, 12145},  // sums of ten
         {12295, 12445, 12595, 12745, 12895},  // averages of ten
     }};
+    // clang-format on
     std::vector<std::int32_t> sources = {0, 6496, 9196, 3495, 3496, 10896, 11546, 12896};
     for (int m = 2; m <= 5; ++m) sources.insert(sources.end(), groups[m].begin(), groups[m].end());
     for (const std::int32_t source : sources) {
@@ -429,10 +435,12 @@ TEST_F(HelperValidityTest, WideDisplayModeHelperReadsTheModeOnce) {
 
 TEST_F(HelperValidityTest, DisplayBlockHelpersFollowTheInputsThatCountInTheMode) {
     // pardDisplaySettingsN and the calculation block it stands for.
+    // clang-format off
     const std::vector<std::pair<int, std::int32_t>> blocks = {
         {4, 11545}, {5, 11695}, {6, 11845}, {7, 11995}, {8, 12145}, {9, 10895}, {10, 10995}, {11, 11095},
         {12, 12295}, {13, 12445}, {14, 12595}, {15, 12745}, {16, 12895}, {17, 11195}, {18, 11295}, {19, 11395},
     };
+    // clang-format on
     for (const auto& [number, block] : blocks) {
         const std::int32_t helper = id("pardDisplaySettings" + std::to_string(number));
         for (const std::int32_t mode : {30230, 30231, 30232, 30233, 30234, 30235, 0}) {
@@ -465,11 +473,13 @@ TEST_F(HelperValidityTest, DisplayBlockHelperReadsTheModeAgainAtEachGate) {
         bool valid;
         std::size_t reads;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {30235, 1, false, 1},  {30230, 2, false, 3}, {30231, 2, true, 4},  {30233, 6, true, 9},
         {30233, 7, false, 11}, {30234, 10, true, 15}, {30232, 10, true, 17}, {0, 3, false, 7},
         {0, 1, true, 2},       {30232, 0, false, 17},
     };
+    // clang-format on
     for (const Case& c : cases) {
         set(kDisplayMode, c.mode);
         for (std::int32_t n = 1; n <= 10; ++n) set(displayInput(n), n == c.at ? block : 0);

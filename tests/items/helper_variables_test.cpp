@@ -113,6 +113,7 @@ TEST_F(HelperVariablesTest, FinalAttributesReplaceTypeAndClassesAndKeepHelpAndFo
         std::int32_t size;
         bool setsHandling;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"pardLevel5NoSensor", 2, false},      {"parDVPBasicSetup3_1_I7", 2, false},
         {"parDVPBasicSetup3_2_I3", 2, false},  {"parDVPBasicSetup3_6_I10", 2, false},
@@ -123,6 +124,7 @@ TEST_F(HelperVariablesTest, FinalAttributesReplaceTypeAndClassesAndKeepHelpAndFo
         {"pardDisplaySettings2", 1, false},    {"pardDisplaySettings19", 1, false},
         {"pardSensManageSens1_I5", 1, false},  {"pardSensManageSens1_I10", 1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::int32_t id = *host.model().idOf(c.name);
         for (const bool readOnly : {true, false}) {

@@ -119,6 +119,7 @@ struct AttributeCase {
 
 TEST_F(IdentityTest, MethodAttributeOrders) {
     const std::string flag14 = "CDDMethodClass::putClassInfo(14,true)";
+    // clang-format off
     const AttributeCase cases[] = {
         {10140, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(0)"}},
         {10168, {"@", flag14, "CDDMethod::putAccess(0)", "CDDMethod::putLabel(\"starts polling\")"}},
@@ -136,6 +137,7 @@ TEST_F(IdentityTest, MethodAttributeOrders) {
          {"CDDMethod::putLabel(\"avoid_W103\")", "@", "CDDMethodClass::putClassInfo(1,true)", "CDDMethod::putAccess(0)"}},
         {10215, {"CDDMethod::putLabel(\"\")", "@", flag14, "CDDMethod::putAccess(1)"}},
     };
+    // clang-format on
     set(11409, CDDCommonVariant(0));  // is_Online: offline
     set(ids::is_DownloadActive, CDDCommonVariant(0));
     for (const AttributeCase& c : cases) {
@@ -366,10 +368,12 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
         std::int32_t operation, levelinputs, language;
         std::int32_t displayBlocks, channels, selection, languageList;  // languageList -1: not written
     };
+    // clang-format off
     const Case cases[] = {
         {'C', 'A', '1', 1, 5, 4, 1}, {'E', 'B', '2', 1, 10, 5, 3}, {'K', 'A', '3', 0, 5, 4, 7},
         {'K', 'C', '4', 0, 10, 5, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         set(ids::DYLSLanguages_1, CDDCommonVariant(99));
         set(ids::AIInputSource_6, CDDCommonVariant(3));

@@ -123,21 +123,25 @@ TEST_F(InputListsTest, CollectionsNameTheirSensorChannelsVariablesUnderTheKeys) 
         std::int32_t collection;
         std::int32_t channel;  // the sensor channel whose variables it lists
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {kNoSensorList, 1}, {kSensor1List, 1}, {kSensor3List, 3}, {kSensor10List, 10},
         {kSensor1DebugList, 1}, {kSensor7DebugList, 7}, {kSensor10DebugList, 10},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.collection));
         const auto& collection = calculate<CDDCollection>(c.collection);
         EXPECT_EQ(text(collection.getLabel()), "");
         const std::string n = std::to_string(c.channel);
+        // clang-format off
         const std::vector<std::string> expectedNames = {
             "USSensorDetectionMode_" + n, "USIdentifiedSensorType_" + n, "USTankShapeWithOpenLevel_" + n,
             "USMediumProperty_" + n,      "USProcessCondLiquidSolid_" + n, "USCheckDistance_" + n,
             "USMapRecordDistance_mm_" + n, "USRecordMapToDo_" + n + "_LOCAL", "USActivateClearMap_" + n,
             "USSensorValue_mm_" + n,      "BlockDistanceReadonly_mm_" + n,
         };
+        // clang-format on
         std::vector<std::string> actualKeys, actualNames;
         for (const CDDMember& member : *collection.getMemberSet()) {
             actualKeys.push_back(member.getKey().c_str());
@@ -178,12 +182,14 @@ TEST_F(InputListsTest, HostReachesASensorVariableThroughTheArrayAndAMemberKey) {
         const char* key;
         std::string variable;  // "" where there is nothing to reach
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {4095, "POS26", "USTankShapeWithOpenLevel_3"},    // sensor 3
         {6197, "POS83", "BlockDistanceReadonly_mm_10"},   // sensor 10 debug
         {0, "POS39", "USSensorValue_mm_1"},               // no sensor: channel 1's variables
         {3495, "POS29", ""},                              // no such key
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         host.log().clear();
@@ -214,6 +220,7 @@ TEST_F(InputListsTest, HostReachesASensorVariableThroughTheArrayAndAMemberKey) {
 // --- Input enables ----------------------------------------------------------------------------
 
 TEST_F(InputListsTest, EnableSetsClassThenLabelThenItsNoYesType) {
+    // clang-format off
     const std::vector<std::string> expected = concat({resetClassLines("CDDVariableClass"), {
         "CDDVariableClass::putClassInfo(14,true)",
         "CDDVariable::putLabel(\"\")",
@@ -231,6 +238,7 @@ TEST_F(InputListsTest, EnableSetsClassThenLabelThenItsNoYesType) {
         "CDDEnumeratorSet::Add(enum(1,\"yes\",\"\"))",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     EXPECT_EQ(trace(ids::AXInput10Enable_5), expected);
     EXPECT_TRUE(host.log().calls().empty());
 }
@@ -240,6 +248,7 @@ TEST_F(InputListsTest, EnableLabelFollowsTheInputNotTheBlock) {
         std::int32_t id;
         const char* label;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ids::SVInput1Enable_1, "Level   1"},
         {ids::AVInput1Enable_3, "Level   1"},
@@ -256,6 +265,7 @@ TEST_F(InputListsTest, EnableLabelFollowsTheInputNotTheBlock) {
         {ids::SXInput10Enable_1, "Level   10"},
         {ids::SXInput10Enable_5, "Level   10"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(text(calculate<CDDVariable>(c.id).getLabel()), c.label) << nameOf(c.id);
 }
 

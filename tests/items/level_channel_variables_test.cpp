@@ -127,6 +127,7 @@ TEST_F(LevelChannelVariablesTest, CalibrationValueReadsItsPollSwitchBetweenTheCl
     set(id(6, MaxCalibration), CDDCommonVariant(15.0));
     setInt(ids::poll_LEEmptyValue_6, 1);
     const std::vector<std::string> lines = trace(id(6, EmptyValue));
+    // clang-format off
     const std::vector<std::string> expected = concat({
         kReadWrite,
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|empty E|de|Leer E|es|vacio E|it|dist. di vuoto E|nl|leeg E|fr|Vide E\")",
@@ -149,12 +150,14 @@ TEST_F(LevelChannelVariablesTest, CalibrationValueReadsItsPollSwitchBetweenTheCl
         actionLines("PostReadActions", 1770, "check_poll_LEEmptyValue_6"),
         {"CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(lines, expected);
 }
 
 TEST_F(LevelChannelVariablesTest, SensorInputSelectsItsListOnceAfterTheGuardThenNamesItsPostWriteAction) {
     blocks(1);
     setInt(id(1, ListSelector), 2);
+    // clang-format off
     const std::vector<std::string> expected = concat({
         kReadWrite,
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + std::string("|en|input|de|Eingang|es|entrada|it|ingresso|nl|Ingang|fr|entrée"_t) + "\")"},
@@ -167,12 +170,14 @@ TEST_F(LevelChannelVariablesTest, SensorInputSelectsItsListOnceAfterTheGuardThen
         actionLines("PostWriteActions", 10213, "avoid_W103"),
         {"CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(trace(id(1, SelectSensorInput)), expected);
 }
 
 TEST_F(LevelChannelVariablesTest, UnitRangeReadsGuardAndUnitAgainForTheMaximum) {
     blocks(1);
     setInt(id(2, SensorUnit), 1248);  // nF: bounded like metres
+    // clang-format off
     const std::vector<std::string> expected = concat({
         kReadWrite,
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + std::string("|en|correction|de|Korrektur|es|corrección|it|correzione|nl|correctie|fr|correction"_t) + "\")",
@@ -188,6 +193,7 @@ TEST_F(LevelChannelVariablesTest, UnitRangeReadsGuardAndUnitAgainForTheMaximum) 
         valueRead(id(2, SensorUnit), "LESensorUnit16_2"),
         {"CDDType::putMaxValues(0,double:999.999)", "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(trace(id(2, SensorOffset)), expected);
 }
 
@@ -218,6 +224,7 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
                                                   {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}});
     ASSERT_GT(lines.size(), head.size() + 4);
     EXPECT_EQ(traces::firstOf(lines, head.size()), head);
+    // clang-format off
     const std::vector<std::string> tail = concat({
         {"CDDEnumeratorSet::Add(enum(1995,\"" +
          std::string("|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Spécif. client"_t) +
@@ -225,6 +232,7 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
         actionLines("PostReadActions", 10207, "SET_LECustomerUnit16_LOCAL_10"),
         actionLines("PostEditActions", 10207, "SET_LECustomerUnit16_LOCAL_10"),
         {"CDDObject::putAttributesAvailable(true)"}});
+    // clang-format on
     EXPECT_EQ(traces::lastOf(lines, tail.size()), tail);
 }
 
@@ -245,6 +253,7 @@ TEST_F(LevelChannelVariablesTest, FixedFormsSetTheirStepsInTheirOwnOrder) {
         std::int32_t item;
         std::vector<std::string> lines;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {id(3, FirstFlag + 7),  // LEVALinUnitUserText_3
          concat({{"CDDVariable::putLabel(\"\")"}, classLines({11}), kReadOnly,
@@ -273,6 +282,7 @@ TEST_F(LevelChannelVariablesTest, FixedFormsSetTheirStepsInTheirOwnOrder) {
                   "CDDType::putDisplayFormat(\"2u\")", "CDDType::putEditFormat(\"2u\")", "CDDType::putMinValues(0,int:1)",
                   "CDDType::putMaxValues(0,int:32)", "CDDObject::putAttributesAvailable(true)"}})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(trace(c.item), c.lines);
@@ -282,12 +292,14 @@ TEST_F(LevelChannelVariablesTest, FixedFormsSetTheirStepsInTheirOwnOrder) {
 TEST_F(LevelChannelVariablesTest, LevelValueChoosesItsDisplayFormatByTheDecimalsInsideTheGuard) {
     setInt(kDecimals, 1);
     blocks(1);
+    // clang-format off
     const std::vector<std::string> expected = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + std::string("|en|level|de|Füllstand"_t) + "\")"},
         classLines({9}), kReadOnly, floatTypeLines(-1),
         {"CDDType::putDefaultValue(double:100)"}, readBlocks(), valueRead(kDecimals, "RBNrOfDecimalsUpTo3"),
         {"CDDType::putDisplayFormat(\"11.1f\")", "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(trace(id(1, LevelValue)), expected);
 }
 
@@ -390,11 +402,13 @@ TEST_F(LevelChannelVariablesTest, SensorInputOffersTheListOfItsSelector) {
     };
     const std::vector<std::int32_t> all = {0,    3495, 3795, 4095, 4395, 4695, 4995, 5295, 5595, 5895, 6195,
                                            3497, 3797, 4097, 4397, 4697, 4997, 5297, 5597, 5897, 6197};
+    // clang-format off
     const std::vector<Case> cases = {
         {0, all}, {11, all}, {1, {0}}, {7, {0}}, {9, {0}}, {2, {0, 3495}}, {6, {0, 3495}}, {3, {0, 3495, 3795}},
         {4, {0, 3495, 3795, 4095, 4395, 4695}}, {10, {0, 3495, 3795, 4095, 4395, 4695}},
         {5, {0, 3495, 3795, 4095, 4395, 4695, 4995, 5295, 5595, 5895, 6195}}, {12, {}}, {-1, {}},
     };
+    // clang-format on
     for (const std::int32_t channel : kChannels) {
         guardHolds(channel, true);
         for (const Case& c : cases) {

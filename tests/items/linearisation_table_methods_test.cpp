@@ -177,6 +177,7 @@ TEST_F(LinearisationTableMethodsTest, AFailedReadEndsTheRunThere) {
         std::string command;
         std::int32_t progress;  // what the run leaves
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, "sendReadCommand(read_LELevelUnit16_6)", 99},
         {2, "sendReadCommand(read_LECustomerUnit16_6)", 99},
@@ -184,6 +185,7 @@ TEST_F(LinearisationTableMethodsTest, AFailedReadEndsTheRunThere) {
         {8, "sendReadCommand(read_XY_LE_Input_6_5)", 5},
         {34, "sendReadCommand(read_XY_LE_Input_6_31)", 31},
     };
+    // clang-format on
     for (const Case& c : cases) {
         host.script() = RuntimeScript{};
         host.script().fail("sendReadCommand", c.nth);

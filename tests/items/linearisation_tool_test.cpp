@@ -199,10 +199,12 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
                           "ENTRY_POST_UPLOAD", "EXIT_POST_UPLOAD", "ENTRY_PRE_DOWNLOAD", "EXIT_PRE_DOWNLOAD",
                           "ENTRY_POST_DOWNLOAD", "EXIT_POST_DOWNLOAD", "PRE_ACTIVATE", "POST_ACTIVATE", "INVALID"})
         states.emplace_back(static_cast<std::int32_t>(states.size()), s);
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> units = {
         {1342, "%"},   {1038, "l"},  {1041, "hl"},  {1034, "m3"},   {1035, "dm3"}, {1036, "cm3"}, {1043, "ft3"},
         {1048, "usgal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"}, {1010, "m"},
         {1018, "ft"},  {1013, "mm"}, {1019, "inch"}, {1997, ""},    {1995, kCustomerSpec}};
+    // clang-format on
     const std::vector<std::string> floatHead = {
         "CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%G\")",
         "CDDType::putEditFormat(\"%G\")",       "CDDType::putMaxRangeNo(0)",     "CDDType::putDisplayFormat(\"8.3f\")",

@@ -82,6 +82,7 @@ TEST_F(OfflineMenusTest, PrintMenuPutsTheEmptyLabelOnceBeforeItsAccess) {
 }
 
 TEST_F(OfflineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
+    // clang-format off
     const std::vector<std::pair<std::int32_t, MenuEntries>> cases = {
         {10502, entriesOf({10506, 10505}, 10)},
         {10503, entriesOf({10506, 10505, 1726, 11406}, 10)},
@@ -90,6 +91,7 @@ TEST_F(OfflineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
         {10521, entriesOf({le(8388, 3), le(8389, 3), le(8390, 3)}, 1) + entriesOf({le(8368, 3), le(8372, 3)}, 3)},  // 3
         {10549, entriesOf({10080, 10081, 10082}, 1) + entriesOf({10060, 10064}, 3)},                             // 10
     };
+    // clang-format on
     for (const auto& [id, expected] : cases) {
         EXPECT_EQ(entries(id), expected) << id;
         EXPECT_EQ(valueReads(), 0u) << id;
@@ -97,6 +99,7 @@ TEST_F(OfflineMenusTest, FixedMenusListTheirItemsAndReadNothing) {
 }
 
 TEST_F(OfflineMenusTest, LabelsAreWindows1252BytesWithTheirBlanks) {
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
         {10504, "|en|Hardware configuration|de|Hardware-Konfiguration|fr|Configuration HW|es|Configuraci\xF3n de hardware"},
         {10508, "|en|deviceinformation|de|Ger\xE4teinformation|fr|Info appareil|it|info dispositivo"},
@@ -107,6 +110,7 @@ TEST_F(OfflineMenusTest, LabelsAreWindows1252BytesWithTheirBlanks) {
         {10511, "|en|basic setup|de|Grundabgleich"},
         {10548, "|en|extended calibr.|de|erweit. Abgleich"},
     };
+    // clang-format on
     for (const auto& [id, label] : cases) EXPECT_EQ(text(calculate<CDDMenu>(id).getLabel()), label) << id;
 }
 
@@ -182,11 +186,13 @@ TEST_F(OfflineMenusTest, LevelMenusFollowTheirOwnSelectorAndOnUpperChannelsTheBl
         std::vector<std::int32_t> offsets;  // from the level menu's ID
         std::size_t reads;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 0, 0, {1, 3}, 1},   {1, 3495, 0, {1, 2, 3}, 1}, {5, 1, 0, {1, 2, 3}, 1},
         {6, 3495, 5, {1}, 1},   {6, 3495, 0, {1}, 1},       {6, 0, 6, {1, 3}, 2},
         {10, 3797, 6, {1, 2, 3}, 2}, {10, 3797, 10, {1, 2, 3}, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (std::int32_t k = 1; k <= 10; ++k) setInt(selector(k), k == c.k ? c.sensor : 3495);
         setInt(kLEBlocks, c.blocks);
@@ -368,6 +374,7 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
         std::int32_t k, source, code;
         MenuEntries switches;  // with qualifier 10 (writable) or 1
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 10895, 0, entryRun(7667, 5, 6, 1)},       // SV 1, locked
         {20, 12895, 48163, entryRun(7706, 10, 10, 10)},  // AX 5
@@ -377,6 +384,7 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
         {2, 6496, 7306, {}},
         {2, 0, 1, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         setInt(kLockingCode, c.code);
         setInt(7521 + c.k, c.source);
@@ -511,11 +519,13 @@ TEST_F(OfflineMenusTest, ServicePagesListValuesReadOnlyAndUnitsHidden) {
     EXPECT_EQ(entries(10639), ch({8312, 8239, 8313, 8314, 8315, 8316, 8317, 8318, 8319, 8320, 8321, 8322, 8323,
                                   8324, 8341, 8310}, 1, 1) + ch({8252, 8336}, 1, 3));
     EXPECT_EQ(valueReads(), 0u);
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> labels = {
         {10629, "|en|info"}, {10630, "|en|envelope curve"}, {10631, "|en|weight. curve"}, {10632, "|en|temperature"},
         {10633, "|en|sonic speed"}, {10634, "|en|distance"}, {10635, "|en|first echo sel."}, {10636, "|en|mapping"},
         {10637, "|en|noise recog"}, {10638, "|en|detection window"}, {10639, "|en|system parameters"},
         {10757, "|en|debug"}};
+    // clang-format on
     for (const auto& [id, label] : labels) EXPECT_EQ(text(calculate<CDDMenu>(id).getLabel()), label) << id;
 }
 

@@ -90,6 +90,7 @@ TEST_F(OnlineDisplayMenuTest, EnablesFollowTheUsedDisplayedValuesInBlockOrder) {
     MenuEntries tenEnables;
     for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(m, sxCode(m)), tenEnables = tenEnables + sx(m);
     for (std::int32_t m = 1; m <= 5; ++m) tenBlocks.emplace_back(5 + m, axCode(6 - m)), tenEnables = tenEnables + ax(m);
+    // clang-format off
     const std::vector<Case> cases = {
         {"no block shown", 30234, {{1, 6496}, {2, 3495}, {3, 3496}, {7, 3497}}, {}},
         {"table example", 30231, {{1, avCode(1)}, {2, svCode(1)}}, sv(1) + av(1)},
@@ -106,6 +107,7 @@ TEST_F(OnlineDisplayMenuTest, EnablesFollowTheUsedDisplayedValuesInBlockOrder) {
         {"five-input and ten-input codes share texts, not codes", 30231, {{1, svCode(1)}, {2, sxCode(1)}}, sv(1) + sx(1)},
         {"ten different ten-input blocks", 30234, tenBlocks, tenEnables},
     };
+    // clang-format on
     for (const Case& c : cases) {
         show(4, c.mode, c.sources);
         EXPECT_EQ(entries(), fixedItems(0) + c.added) << c.what;
@@ -122,6 +124,7 @@ TEST_F(OnlineDisplayMenuTest, ReadCountsFollowTheModeAndTheShownBlocks) {
         Sources sources;
         std::size_t reads;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {0, 30230, {}, 81},
         {3, 30230, {{2, svCode(1)}}, 82},
@@ -131,6 +134,7 @@ TEST_F(OnlineDisplayMenuTest, ReadCountsFollowTheModeAndTheShownBlocks) {
         {3, 30234, {}, 226},
         {3, 30234, {{2, svCode(1)}, {5, svCode(2)}, {6, svCode(3)}, {7, avCode(1)}, {8, avCode(2)}, {9, avCode(3)}, {10, sxCode(1)}}, 248},
     };
+    // clang-format on
     for (const Case& c : cases) {
         show(c.status, c.mode, c.sources);
         entries();
@@ -148,6 +152,7 @@ TEST_F(OnlineDisplayMenuTest, FirstBlockReadsInTheOrderOfItsTests) {
         Sources sources;
         std::vector<std::int32_t> firstBlock;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {30230, {}, {s1, kMode, kMode, kMode, kMode}},
         {30231, {{2, svCode(1)}}, {s1, kMode, s2, s1, kMode, kMode, kMode}},
@@ -157,6 +162,7 @@ TEST_F(OnlineDisplayMenuTest, FirstBlockReadsInTheOrderOfItsTests) {
         {30234, {{1, svCode(1)}, {7, svCode(1)}},
          {s1, kMode, s2, kMode, kMode, s3, s4, s5, s6, kMode, s7, s1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         show(0, c.mode, c.sources);
         entries();

@@ -115,6 +115,7 @@ std::vector<std::string> added(std::int32_t id, const std::string& name, std::in
 TEST_F(OnlineInputMenusTest, AnalogInputMenuStepsComeInTheFrameOrder) {
     set(kStatusLocking, CDDCommonVariant(0));
     set(inputSource(1), CDDCommonVariant(10995));  // the second case: SVInputNEnable_2
+    // clang-format off
     std::vector<std::string> expected = {
         "CDDMenu::putLabel(\"\")",
         "CDDMenu::putLabel(\"|en|analog input 1|de|Analog Eingang 1\")",
@@ -123,6 +124,7 @@ TEST_F(OnlineInputMenusTest, AnalogInputMenuStepsComeInTheFrameOrder) {
         "host: getModel()",
         "host: getValue(7, 8088 RBStatusLocking)",
     };
+    // clang-format on
     auto append = [&](const std::vector<std::string>& lines) { expected.insert(expected.end(), lines.begin(), lines.end()); };
     append(added(7522, "AIInputSource_1", 1));
     append(added(7565, "AIOutValue_AIOut_1", 1));
@@ -147,6 +149,7 @@ TEST_F(OnlineInputMenusTest, ProfibusMenuLocksItsThreeItemsOutsideTheUnlockedSta
 // Unlocked: two reads of the status, the three items without a qualification.
 TEST_F(OnlineInputMenusTest, ProfibusMenuStepsComeInTheFrameOrder) {
     set(kStatusLocking, CDDCommonVariant(4));
+    // clang-format off
     std::vector<std::string> expected = {
         "CDDMenu::putLabel(\"\")",
         "CDDMenu::putLabel(\"Profibus DP|de|Profibus DP\")",
@@ -157,6 +160,7 @@ TEST_F(OnlineInputMenusTest, ProfibusMenuStepsComeInTheFrameOrder) {
         "host: getModel()",
         "host: getValue(7, 8088 RBStatusLocking)",
     };
+    // clang-format on
     for (const auto& [id, name] : std::vector<std::pair<std::int32_t, std::string>>{
              {7409, "RBPAProfileRevision"}, {7408, "RBDeviceBusAddress"}, {7411, "RBIdentNumberSelector"}}) {
         const std::vector<std::string> lines = added(id, name, 0);

@@ -80,12 +80,14 @@ TEST_F(OnlineMenusTest, MenusSetAccessAndLabelInTheirOwnOrder) {
         std::int32_t id;
         std::vector<std::string> head;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {10216, {"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")", "CDDMenu::putLabel(\"Header\")"}},
         {10219, {"CDDMenu::putLabel(\"\")", "CDDMenu::putLabel(\"Force\")", "CDDMenu::putAccess(0)"}},
         {10234, {"CDDMenu::putLabel(\"\")", "CDDMenu::putAccess(0)"}},  // menu_Print_Online: one label
         {10220, {"CDDMenu::putAccess(1)", "CDDMenu::putLabel(\"\")", "CDDMenu::putLabel(\"|en|level   1  |de|F\xFC" "llstand (FST)   1\")"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::vector<std::string> lines = trace(c.id);
         ASSERT_GT(lines.size(), c.head.size() + 1) << c.id;
@@ -97,6 +99,7 @@ TEST_F(OnlineMenusTest, MenusSetAccessAndLabelInTheirOwnOrder) {
 }
 
 TEST_F(OnlineMenusTest, LabelsAreTheDevicesOwnTexts) {
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
         {10230, "|de|R\xFC" "cksetzen|en|reset|es|borrar|fr|Remise \xE0 z\xE9ro|it|reset|nl|reset"},
         {10233, "Online  |de|Online  |fr|Exploitation  |it|Online  |es|Online"},
@@ -104,6 +107,7 @@ TEST_F(OnlineMenusTest, LabelsAreTheDevicesOwnTexts) {
         {10240, "|en|level|de|F\xFCllstand|fr|niveau|it|livello"},
         {10218, "|en|Trend"},
     };
+    // clang-format on
     set(kNumberOfLEBlocks, CDDCommonVariant(5));
     set(kNumberOfUSBlocks, CDDCommonVariant(5));
     for (const auto& [id, expected] : cases) {
@@ -169,9 +173,11 @@ TEST_F(OnlineMenusTest, MatrixParametersTestStartUpFlagsAndServiceAccess) {
         bool first, service;
         std::size_t reads;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {255, 4, 0, false, true, 2}, {0, 5, 0, true, true, 3}, {0, 3, 0, true, false, 4}, {7, 3, 1, true, true, 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         set(8149, CDDCommonVariant(c.startUp));
         set(kStatusLocking, CDDCommonVariant(c.locking));
@@ -338,11 +344,13 @@ TEST_F(LevelSetupMenusTest, BasicSetupSizesOfTheDocumentedCases) {
         SetupCase c;
         std::size_t size;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{1, 2, 0, false, 1, 5}, 1},  {{1, 4, 0, false, 1, 5}, 5},  {{4, 4, 2, false, 1, 5}, 33}, {{4, 4, 2, false, 0, 5}, 32},
         {{5, 6, 2, false, 1, 5}, 29}, {{2, 2, 2, false, 0, 5}, 28}, {{6, 4, 0, false, 1, 6}, 4},  {{7, 4, 3, false, 1, 5}, 20},
         {{8, 4, 3, false, 0, 6}, 31}, {{9, 2, 3, false, 1, 6}, 32},
     };
+    // clang-format on
     for (const Case& c : cases) {
         apply(c.c);
         EXPECT_EQ(entries(levelMenu(c.c.k, 1)).size(), c.size) << c.c;
@@ -466,12 +474,14 @@ TEST_F(OnlineMenusTest, GroupMenusSetTheirLabelsAndListTheirMenus) {
         std::string label;
         std::vector<std::int32_t> items;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {10281, "|en|safety settings|de|Sicherheitseinstell.|fr|safety settings|it|safety settings", {10282, 10283, 10284, 10285}},
         {10283, "|en|delay echo loss|de|Verz\xF6g. Echoverl.", {}},
         {10286, "output/calculat.|de|Ausg\xE4nge/Berech.", {10287, 10308}},
         {10287, "|en|analog input|de|Analog Eingang", analogInputs},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto shown = entries(c.id);
         EXPECT_EQ(label(), c.label) << c.id;

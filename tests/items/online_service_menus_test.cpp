@@ -40,6 +40,7 @@ struct LockCase {
 
 // Sensor-10 and other instances spelled out, so a wrong stride or run shows.
 const std::vector<LockCase>& lockCases() {
+    // clang-format off
     static const std::vector<LockCase> cases = {
         {ids::grpSensManageSens_I1_MENU, {{8237, G}, {8236, G}, {8238, G}, {8275, G}, {8361, G}}},
         {ids::grpSensManageSens_I7_MENU, {{9365, G}, {9364, G}, {9366, G}, {9403, G}, {9489, G}}},
@@ -77,6 +78,7 @@ const std::vector<LockCase>& lockCases() {
         {10371, {{8325, G}, {8326, G}, {8327, G}, {8328, G}, {8329, G}, {8330, G}, {8331, G}, {8332, G}, {8333, G},
                  {8334, G}}},                                                  // grpDebug_1_MENU
     };
+    // clang-format on
     return cases;
 }
 
@@ -219,6 +221,7 @@ TEST_F(OnlineServiceMenusTest, AccessComesBeforeTheTwoLabels) {
 }
 
 TEST_F(OnlineServiceMenusTest, LabelsAreTheDevicesOwnTexts) {
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
         {10310, "|en|sensor management|de|Sensorverwaltung"},
         {10311, "|en|SNR sensor   1  |de|SNR sensor   1"},
@@ -238,6 +241,7 @@ TEST_F(OnlineServiceMenusTest, LabelsAreTheDevicesOwnTexts) {
         {10489, "|en|level (LVL)"},
         {10499, "|en|level(LVL)   10"},
     };
+    // clang-format on
     for (const auto& [id, expected] : cases) {
         calculate<CDDMenu>(id);
         EXPECT_EQ(text(menu().getLabel()), expected) << id;

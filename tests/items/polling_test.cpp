@@ -79,6 +79,7 @@ protected:
 // --- attributes -------------------------------------------------------------------------------
 
 TEST_F(PollingTest, PollSwitchIsAReadOnlyNoYesEnumerationWithoutDefault) {
+    // clang-format off
     const std::vector<std::string> expected = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"polling\")"},
         resetClassLines("CDDVariableClass"),
@@ -90,6 +91,7 @@ TEST_F(PollingTest, PollSwitchIsAReadOnlyNoYesEnumerationWithoutDefault) {
          "CDDEnumerator::putDescription(\"|en|yes|de|ja\")", "CDDEnumerator::putHelp(\"\")",
          "CDDEnumeratorSet::Add(enum(1,\"|en|yes|de|ja\",\"\"))", "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.name);
         EXPECT_EQ(trace(m.pollSwitch()), expected);
@@ -104,6 +106,7 @@ TEST_F(PollingTest, PollSwitchIsAReadOnlyNoYesEnumerationWithoutDefault) {
 }
 
 TEST_F(PollingTest, StoredCopyAndCounterHaveNoRangeAndNoHandling) {
+    // clang-format off
     const std::vector<std::string> storedCopy = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"DIAGNOSE\")"},
         resetClassLines("CDDVariableClass"),
@@ -111,6 +114,7 @@ TEST_F(PollingTest, StoredCopyAndCounterHaveNoRangeAndNoHandling) {
          "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(-1)",
          "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     const std::vector<std::string> counter = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"Counter\")"},
         resetClassLines("CDDVariableClass"),

@@ -29,6 +29,7 @@ std::vector<std::int32_t> analogInputMenus() {
 }
 
 TEST_F(ProfileTest, MenusListTheirEntriesInOrderWithoutQualification) {
+    // clang-format off
     const std::vector<UnqualifiedMenu> cases = {
         {22, 0, "Ultrasonic level meter  |de|Ultraschall F\xFCllstandsme\xDF" "einrichtung", {24, 23}},
         {23, 0, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", analogInputMenus()},
@@ -38,6 +39,7 @@ TEST_F(ProfileTest, MenusListTheirEntriesInOrderWithoutQualification) {
          {30, 54}},
         {26, 1, "Device  |de|Ger\xE4t  |fr|Appareil  |it|Dispositivo  |es|Aparato", {42, 44, 46, 38, 40, 28, 57}},
     };
+    // clang-format on
     for (const UnqualifiedMenu& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_FALSE(expectUnqualifiedMenu(c).getHelp().has_value());
@@ -156,6 +158,7 @@ TEST_F(ProfileTest, LockConditionGovernsTheSixWritableParameters) {
 TEST_F(ProfileTest, TargetModeFollowsTheVariableFormStepByStep) {
     setLocking(4);
     const std::vector<std::string> lines = trace(33);
+    // clang-format off
     const std::vector<std::string> expected = concat({
         {
             "CDDVariable::putLabel(\"\")",
@@ -203,6 +206,7 @@ TEST_F(ProfileTest, TargetModeFollowsTheVariableFormStepByStep) {
             "CDDObject::putAttributesAvailable(true)",
         },
     });
+    // clang-format on
     EXPECT_EQ(lines, expected);
 }
 

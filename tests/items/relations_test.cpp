@@ -120,6 +120,7 @@ TEST_F(RelationsTest, UnitRelationFamiliesOnFirstMiddleAndLastChannel) {
         std::int32_t first;
         std::int32_t last;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ids::USDistanceUnit16_1_relation, 8252, 12, 8245, 8343},
         {ids::USTemperatureUnit16_1_relation, 8259, 10, 8260, 8274},
@@ -133,6 +134,7 @@ TEST_F(RelationsTest, UnitRelationFamiliesOnFirstMiddleAndLastChannel) {
         {ids::LEDistanceUnit16_1_relation, 8374, 2, 8375, 8376},
         {10879, 10092, 4, 10077, 10085},  // LEOutputValueUnit16_10_relation, the last
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const CDDUnit& relation = unitRelation(c.id);
@@ -189,6 +191,7 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
         std::int32_t last;
         Ids changed;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {10880, 31, 8374, 8149, {8085}},     // RBDistanceUnit16_refresh: ... USDistanceUnit16_10, RBDeviceStartUpFlags
         {ids::RBTemperatureUnit16_refresh, 11, 8259, 8149, {8086}},
@@ -216,6 +219,7 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
         {ids::LELSSensorValue_10_refresh, 1, 10054, 10054, {10095}},
         {ids::LEEmptyFullValue_refresh_1_V2, 14, 8341, 8319, {8367, 8366}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(catalogue::item(c.id).name);
         const CDDRefresh& relation = refreshRelation(c.id);
@@ -297,6 +301,7 @@ TEST_F(RelationsTest, ResetCodeRelationRereadsEveryDeviceSetting) {
         std::int32_t id;
         bool in;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ids::RBResetCode, true},
         {8091, false},   // RBResetCode_999 (class 12)
@@ -325,6 +330,7 @@ TEST_F(RelationsTest, ResetCodeRelationRereadsEveryDeviceSetting) {
         {ids::USVAStandard_1, true},
         {ids::LEVAStandard_10, true},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(members.count(c.id) == 1, c.in) << catalogue::item(c.id).name;
     // Every changed variable of the device-block relations is reread on a reset.
     for (std::int32_t id = 10880; id <= 10891; ++id)

@@ -87,6 +87,7 @@ TEST_F(SelectorsOutputsTest, PlainSelectorPutsItsHighestValueAndNoDefault) {
 // --- Output value and status ------------------------------------------------------------------
 
 TEST_F(SelectorsOutputsTest, OutputValueIsAReadOnlyFloatWithDoubleDefaultAndBounds) {
+    // clang-format off
     const std::vector<std::string> expected = concat({classLines({9, 14}), {
         "CDDVariable::putLabel(\"\")",
         "CDDVariable::putLabel(\"value|de|Wert\")",
@@ -103,11 +104,13 @@ TEST_F(SelectorsOutputsTest, OutputValueIsAReadOnlyFloatWithDoubleDefaultAndBoun
         "CDDType::putMaxValues(0,double:999999)",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     EXPECT_EQ(trace(kFirstValue), expected);
     EXPECT_TRUE(host.log().calls().empty());
 }
 
 TEST_F(SelectorsOutputsTest, OutputStatusIsAReadOnlyByteWithIntBoundsAndNoDefault) {
+    // clang-format off
     const std::vector<std::string> expected = concat({classLines({9, 14}), {
         "CDDVariable::putLabel(\"\")",
         std::string("CDDVariable::putLabel(\"") + kStatusLabel + "\")",
@@ -124,6 +127,7 @@ TEST_F(SelectorsOutputsTest, OutputStatusIsAReadOnlyByteWithIntBoundsAndNoDefaul
         "CDDType::putMaxValues(0,int:255)",
         "CDDObject::putAttributesAvailable(true)",
     }});
+    // clang-format on
     EXPECT_EQ(trace(kLastStatus), expected);
     EXPECT_TRUE(host.log().calls().empty());
 }

@@ -46,6 +46,7 @@ TEST_F(SensorChannelVariablesTest, HandlingFirstFloatWithHelpAndMaxEmptyRange) {
     set(kBlockCount, CDDCommonVariant(1));
     set(member(1, 16), CDDCommonVariant(1018));
     set(member(1, 101), CDDCommonVariant(8000.0));
+    // clang-format off
     const Lines expected = concat({
         {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)", "CDDVariable::putHandling(1,true)",
          "CDDVariable::putHandling(0,true)", "CDDVariable::putLabel(\"\")",
@@ -62,12 +63,14 @@ TEST_F(SensorChannelVariablesTest, HandlingFirstFloatWithHelpAndMaxEmptyRange) {
          "CDDType::putMinValues(0,double:0)", "CDDType::putMaxValues(0,double:8000)",
          "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(libraryCalls(member(1, 9)), expected);  // USMapRecordDistance_mm_1
     // Block count and unit for the minimum, block count and maximum empty distance for the maximum.
     EXPECT_EQ(readIds(), (std::vector<std::int32_t>{kBlockCount, member(1, 16), kBlockCount, member(1, 101)}));
 }
 
 TEST_F(SensorChannelVariablesTest, LabelFirstReadOnlyFloatWithUnitDefaultAndNumberedLabel) {
+    // clang-format off
     const Lines expected = concat({
         {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|echo quality   10  |de|Echoqualit\xE4t   10\")"},
         resetClassLines("CDDVariableClass"),
@@ -77,11 +80,13 @@ TEST_F(SensorChannelVariablesTest, LabelFirstReadOnlyFloatWithUnitDefaultAndNumb
          "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(-1)", "CDDType::putDefaultValue(double:0)",
          "CDDType::putDisplayFormat(\"9.1f\")", "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(libraryCalls(member(10, 41)), expected);  // USSSignalToNoiseRatio_dB_10
     EXPECT_TRUE(host.log().calls().empty());
 }
 
 TEST_F(SensorChannelVariablesTest, FlagHasOnlyTheEmptyLabelAndKeepsItsGenericEditFormat) {
+    // clang-format off
     const Lines expected = concat({
         {"CDDVariable::putLabel(\"\")"},
         resetClassLines("CDDVariableClass"),
@@ -90,6 +95,7 @@ TEST_F(SensorChannelVariablesTest, FlagHasOnlyTheEmptyLabelAndKeepsItsGenericEdi
          "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%u\")", "CDDType::putEditFormat(\"%u\")",
          "CDDType::putMaxRangeNo(-1)", "CDDType::putDisplayFormat(\"0u\")", "CDDObject::putAttributesAvailable(true)"},
     });
+    // clang-format on
     EXPECT_EQ(libraryCalls(member(6, 109)), expected);  // USVAService_6
 }
 
@@ -101,12 +107,14 @@ TEST_F(SensorChannelVariablesTest, EnumeratedWithDefaultEnumeratorsThenActionLis
                      "CDDVariable::putHandling(0,true)"}));
     const Lines fromType = traces::startingAt(lines, std::string("CDDVariable::setTypeInfo(CDDType(4))"));
     ASSERT_FALSE(fromType.empty());
+    // clang-format off
     const Lines expected = {
         "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(0)",
         "CDDType::putDefaultValue(int:0)", "CDDEnumerator::putValue(0)",
         "CDDEnumerator::putDescription(\"|en|on|de|an|es|conectado|it|attivato|nl|aan|fr|Actif\")",
         "CDDEnumerator::putHelp(\"\")", "CDDEnumeratorSet::Add(enum(0,\"|en|on|de|an|es|conectado|it|attivato|nl|aan|fr|Actif\",\"\"))",
     };
+    // clang-format on
     ASSERT_GE(fromType.size(), 8u);
     EXPECT_EQ(traces::firstOf(fromType, 8), expected);
     // Three enumerators of four calls each, then the action list, then the end.
@@ -165,6 +173,7 @@ TEST_F(SensorChannelVariablesTest, NumberedLabelsCarryTheChannelNumber) {
         std::int32_t offset;
         const char* label;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 7, "|en|sensor   1  |de|Sensor   1"},
         {6, 19, "|en|saf. dist. sen   6  |de|Sich. Abst.Sen   6"},
@@ -176,6 +185,7 @@ TEST_F(SensorChannelVariablesTest, NumberedLabelsCarryTheChannelNumber) {
         {1, 37, "|en|def. temp.sen   1  |de|Def. Temp.Sen   1"},
         {1, 41, "|en|echo quality   1  |de|Echoqualit\xE4t   1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         calculate<CDDVariable>(member(c.k, c.offset));
@@ -193,12 +203,14 @@ TEST_F(SensorChannelVariablesTest, ActionListsNameTheChannelsOwnMethods) {
         bool postWrite;
         std::vector<std::int32_t> methods;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 0, true, {10141}},          {6, 0, true, {10156}},          {10, 0, true, {10168}},
         {1, 1, true, {10141, 10213}},   {10, 1, true, {10168, 10213}},  {1, 12, false, {10143}},
         {6, 12, false, {10158}},        {10, 12, false, {10170}},       {1, 32, false, {10142}},
         {7, 32, false, {10160}},        {10, 32, false, {10169}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("channel " + std::to_string(c.k) + ", offset " + std::to_string(c.offset));
         calculate<CDDVariable>(member(c.k, c.offset));
@@ -334,10 +346,12 @@ TEST_F(SensorChannelVariablesTest, OnlineOnlyEnumerators) {
         std::vector<std::int32_t> values;
         std::int32_t maxEnumIndex;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 13, 0, {0, 1}, 2},    {1, 13, 1, {0, 1, 2}, 2},   {6, 13, 7, {0, 1, 2}, 2},
         {10, 125, 0, {0, 1}, 0},  {10, 125, 1, {0, 1, 2}, 0}, {1, 125, 0, {0, 1}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("channel " + std::to_string(c.k) + ", offset " + std::to_string(c.offset) + ", online " +
                      std::to_string(c.online));

@@ -60,10 +60,12 @@ protected:
     // `typeLines` sit between the type's size and the selector's read.
     static std::vector<std::string> listTwoTrace(const std::vector<std::string>& typeLines, const std::string& selectorRead,
                                                  const std::vector<std::int32_t>& values) {
+        // clang-format off
         std::vector<std::string> lines =
             concat({traces::classLines({14}), {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + kLabel + "\")"},
                     traces::kReadWrite, {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)"}, typeLines,
                     {"host: getModel()", "host: getValue(7, " + selectorRead + ")"}});
+        // clang-format on
         const std::vector<std::string> texts{kNoneText, kLevel1Text, kTemp1Text, kDist1Text};
         for (std::size_t i = 0; i < values.size(); ++i) {
             const std::vector<std::string> enumerator = traces::enumeratorLines(values[i], texts[i]);

@@ -74,6 +74,7 @@ TEST_F(TransferTest, LockingCodeTwinCalculatesExactlyAsTheLockingCode) {
     const std::vector<std::string> twin = trace(kLockingCodeDiagnostic);
     EXPECT_EQ(twin, trace(kLockingCode));
     const std::vector<std::string> tail = traces::lastOf(twin, 9);
+    // clang-format off
     const std::vector<std::string> expected = {
         "CDDType::putMaxRangeNo(0)",
         "CDDType::putDefaultValue(int:7306)",
@@ -82,6 +83,7 @@ TEST_F(TransferTest, LockingCodeTwinCalculatesExactlyAsTheLockingCode) {
         "CDDType::putMinValues(0,int:0)",
         "CDDType::putMaxValues(0,int:65535)",
     };
+    // clang-format on
     EXPECT_EQ(traces::firstOf(tail, expected.size()), expected);
     EXPECT_NE(tail[7].find("post_edit_RBLockingCode"), std::string::npos) << tail[7];
     EXPECT_EQ(tail[8], "CDDObject::putAttributesAvailable(true)");
@@ -230,6 +232,7 @@ TEST_F(TransferTest, ListPositions) {
         std::size_t position;  // counted from 1
         const char* name;
     };
+    // clang-format off
     const Case cases[] = {
         {&upload, 1, "RBActualNumberOfUSBlocks"},    {&upload, 14, "OrderCodeLocal_Available"},
         {&upload, 15, "RBDeviceBusAddress"},         {&upload, 188, "USDistUnitPerSecService16_10"},
@@ -248,6 +251,7 @@ TEST_F(TransferTest, ListPositions) {
         {&download, 170, "LECustomerUnit16_7"},      {&download, 527, "LEValueErrorConstant_6"},
         {&download, 528, "LEInputLevelManual_1_0"},  {&download, 1167, "LE_InputVolume_10_31"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ((*c.list)[c.position - 1], c.name) << c.position;
 }
 
@@ -289,12 +293,14 @@ TEST_F(TransferTest, UploadPreparationReadsTypesFromTheDeviceAndPreparesTableCha
         {"read_LELinearisation_3", {{"LELinearisation_3", CDDCommonVariant(7)}}},
     };
     run(kPreRead);
+    // clang-format off
     const std::vector<std::string> reads = {
         "sendReadCommand(read_LELinearisation_1)", "sendReadCommand(read_LELevelUnit16_1)",
         "sendReadCommand(read_LECustomerUnit16_1)", "sendReadCommand(read_LELinearisation_2)",
         "sendReadCommand(read_LELinearisation_3)", "sendReadCommand(read_LELevelUnit16_3)",
         "sendReadCommand(read_LECustomerUnit16_3)",
     };
+    // clang-format on
     EXPECT_EQ(callsStarting("sendReadCommand"), reads);
     const std::vector<std::string> statuses = {
         "putLongValue(StatusCallback_00, 0)",  "putLongValue(StatusCallback_00, 11)",
@@ -545,6 +551,7 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         std::string message;
         std::size_t reads;  // read commands sent
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, -1, kWriteProtect, 1},
         {14, 1, -1, kWriteProtect, 1},
@@ -566,6 +573,7 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         {1, 1, 2, blockMessage("DY"), 4},
         {12, 1, 3, blockMessage("AI"), 5},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         set(kStatusLocking, CDDCommonVariant(c.statusLocking));
@@ -580,10 +588,12 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         EXPECT_EQ(count("displayMessage"), 1u) << where;
         EXPECT_EQ(shown[-1], "runtime: setLocalVariables()") << where;
         const std::vector<std::string> after(shown + 1, calls.end());
+        // clang-format off
         const std::vector<std::string> expectedAfter = {
             "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: abortMethod()",
             "runtime: setAbortStatus(-2)",        "runtime: getMethodResult()", "runtime: deleted",
         };
+        // clang-format on
         EXPECT_EQ(after, expectedAfter) << where;
         EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
         EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u) << where;
@@ -612,10 +622,12 @@ TEST_F(DownloadPreparationTest, TableChannelsWithinTheBlockCountAreTold) {
     set(linearisation(2), CDDCommonVariant(7));
     set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
     run(kPreWrite);
+    // clang-format off
     const std::vector<std::string> tool = {
         "putLongValue(StatusCallback_01, 0)",   "commitValues()", "putLongValue(StatusCallback_01, 15)", "commitValues()",
         "putLongValue(ProgressCallback_01, 0)", "commitValues()", "putLongValue(StatusCallback_01, 16)", "commitValues()",
     };
+    // clang-format on
     const auto& calls = host.log().calls();
     const auto first = std::find(calls.begin(), calls.end(), "runtime: putLongValue(StatusCallback_01, 0)");
     ASSERT_LE(first + 8, calls.end());
@@ -653,10 +665,12 @@ TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnloc
     set(linearisation(1), CDDCommonVariant(7));
     host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {{"local_abort", CDDCommonVariant(1)}};
     run(kPreWrite);
+    // clang-format off
     const std::vector<std::string> expected = {
         "runtime: getIntValue(local_abort)", "runtime: getIntValue(RBActualNumberOfLEBlocks)",
         "runtime: getIntValue(local_abort)", "runtime: getMethodResult()", "runtime: deleted",
     };
+    // clang-format on
     EXPECT_EQ(traces::lastOf(host.log().calls(), expected.size()), expected);
     EXPECT_EQ(intValue(status(1)), 5);
     EXPECT_EQ(intValue(kLockingCode), 4321);
@@ -787,10 +801,12 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     run(kPostWrite);
     const std::vector<std::string> sent = commands();
     ASSERT_EQ(sent.size(), 77u);
+    // clang-format off
     const std::vector<std::string> expectedHead = {
         "write_LELinearisation_1)", "write_LEEdit_1)",   "read_LELinearisation_1)",
         "read_LEEdit_1)",           "write_LECustomerUnit16_1)", "write_XY_LE_Input_1_0)",
     };
+    // clang-format on
     EXPECT_EQ(traces::firstOf(sent, expectedHead.size()), expectedHead);
     EXPECT_EQ(sent[36], "write_XY_LE_Input_1_31)");
     EXPECT_EQ(sent[37], "write_LEStatusTable_1)");

@@ -44,12 +44,14 @@ TEST(ModuleInformationTest, TechnicalDescriptionJoinsFormatMakerAndIdent) {
 
 TEST(ModuleInformationTest, MenuNamesByKind) {
     std::unique_ptr<IModuleInformation> info(loadedModule().GetInformation());
+    // clang-format off
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "ReadFromDeviceMenu"}, {1, "WriteToDeviceMenu"}, {2, "DTM_online_root_menu"}, {3, ""},
         {4, "DTM_offline_root_menu"}, {5, ""}, {6, "DTM_observe_menu"}, {7, ""}, {8, "DTM_Simulation_menu"},
         {9, "DTM_diagnosis_menu"}, {10, ""}, {13, ""}, {14, "DTM_trend_menu"}, {15, "__LWR__CommunicationMenu"},
         {16, ""}, {-1, ""}, {10000, ""}, {10001, ""}, {10006, ""}, {10007, "DTM_trend_menu"}, {10008, ""},
     };
+    // clang-format on
     for (const auto& [kind, name] : cases) EXPECT_EQ(str(info->getMenuName(kind)), name) << "kind " << kind;
 }
 
@@ -85,10 +87,12 @@ TEST(DataCategoryTest, TableOfEveryItem) {
     loadedModule().GetAttributeCalcDataCategory(&table, &count);
     ASSERT_EQ(count, 11413);
     EXPECT_EQ(std::accumulate(table, table + count, 0), 214);
+    // clang-format off
     const std::pair<std::int32_t, std::uint16_t> cases[] = {
         {0, 0},     {1, 0},     {11412, 0}, {1663, 0},     {1664, 3},     {1725, 3}, {1726, 0},
         {11392, 3}, {11409, 4}, {10788, 1}, {10789, 1},    {8152, 1},     {8192, 1}, {10139, 1},
     };
+    // clang-format on
     for (const auto& [id, category] : cases) EXPECT_EQ(table[id], category) << "ID " << id;
     int nonZero = 0;
     for (std::int32_t id = 0; id < count; ++id) nonZero += table[id] != 0;

@@ -175,12 +175,14 @@ std::string utf16Text(const Bytes& value) {
     return s;
 }
 
+// clang-format off
 const std::vector<std::pair<std::string, std::string>> kVersionTexts = {
     {"CompanyName", "QUORVANE"},       {"FileDescription", "LWRPBAttrCalc"},
     {"FileVersion", "1,5,155,349"},    {"InternalName", "Tarnwick"},
     {"OriginalFilename", "Tarnwick.dll"}, {"ProductName", "Quillfen generated DTM"},
     {"ProductVersion", "1,5,155,349"}, {"OLESelfRegister", ""},
 };
+// clang-format on
 
 class ModuleVersionTest : public ::testing::Test {
 protected:

@@ -63,11 +63,13 @@ TEST(CStrPP, LeftClampsItsCount) {
 
 TEST(CStrPP, StrCompareIsTheSignOfAnUnsignedBytewiseComparison) {
     struct Case { const char* a; const char* b; std::int32_t expected; };
+    // clang-format off
     const Case cases[] = {
         {"abc", "abc", 0},   {"", "", 0},          {"abc", "abd", -1}, {"abd", "abc", 1},
         {"ab", "abc", -1},   {"abc", "ab", 1},     {"", "a", -1},
         {"\xFC", "z", 1},    // 0xFC sorts after 'z' when bytes are unsigned
         {"Z", "a", -1},      // no case folding
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(CStrPP(c.a).strCompare(CStrPP(c.b)), c.expected) << c.a << " vs " << c.b;
 }

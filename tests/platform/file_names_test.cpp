@@ -63,6 +63,7 @@ TEST_F(FileNamesTest, RealFileSystemGivesTheStoredNameOfTheLastComponent) {
     struct Case {
         std::string path, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {base + "\\PROGRAM FILES", "Program Files"},
         {base + "\\program files\\quillfen.dtm", "Quillfen.DTM"},
@@ -78,6 +79,7 @@ TEST_F(FileNamesTest, RealFileSystemGivesTheStoredNameOfTheLastComponent) {
         {base + "\\Program*", "<invalid>"},                                     // no wildcards
         {base + "\\PROGRA~1", "<invalid>"},  // aliases come only from the table
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(storedName(c.path), c.expected) << c.path;
     EXPECT_EQ(winctl::openFindHandles(), 0);
 }

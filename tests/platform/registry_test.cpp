@@ -323,6 +323,7 @@ TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
         const char* reason;
     };
     const bool root = geteuid() == 0;
+    // clang-format off
     const Case cases[] = {
         {"link to a file", [&](const auto& f) { std::filesystem::create_symlink(victim, f); }, ERROR_BADDB,
          "is a symbolic link; refused"},
@@ -345,6 +346,7 @@ TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
         {"link at the old temporary name", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); },
          ERROR_SUCCESS, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(directory);
@@ -576,6 +578,7 @@ TEST_F(RegistryFileTest, RegistryFileProblemNamesTheFileAndTheReason) {
         std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
         const char* reason;  // empty: no problem
     };
+    // clang-format off
     const Case cases[] = {
         {"missing file", [](const auto& f) { return f; }, ""},
         {"missing folder", [](const auto& f) { return f.parent_path() / "absent" / "registry"; }, ""},
@@ -598,6 +601,7 @@ TEST_F(RegistryFileTest, RegistryFileProblemNamesTheFileAndTheReason) {
              return f;
          }, root ? "" : "Permission denied"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(directory);

@@ -197,6 +197,7 @@ TEST(ResourcesTest, FindsByTypeNameAndLanguage) {
         HRSRC found;
         std::string data;
     };
+    // clang-format off
     const Case cases[] = {
         {"English 5", FindResourceExA(nullptr, RT_BITMAP, MAKEINTRESOURCEA(5), kEnglish), "english"},
         {"German 5", FindResourceExA(nullptr, RT_BITMAP, MAKEINTRESOURCEA(5), kGerman), "deutsch"},
@@ -215,6 +216,7 @@ TEST(ResourcesTest, FindsByTypeNameAndLanguage) {
         {"null name", FindResourceA(nullptr, nullptr, RT_BITMAP), "<none>"},
         {"null type", FindResourceA(nullptr, MAKEINTRESOURCEA(5), nullptr), "<none>"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(dataOf(nullptr, c.found), c.data) << c.what;
         EXPECT_EQ(c.found == nullptr, c.data == "<none>") << c.what;
@@ -262,6 +264,7 @@ TEST(ResourcesTest, LoadStringCopiesWindows1252CutToTheBuffer) {
         int copied;
         std::string text;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 64, 8, "Gr\xFC\xDF" "e \x80?"},  // the CJK character has no Windows-1252 form
         {1, 4, 3, "Gr\xFC"},
@@ -272,6 +275,7 @@ TEST(ResourcesTest, LoadStringCopiesWindows1252CutToTheBuffer) {
         {4, 64, 0, ""},   // not in the table
         {16, 64, 0, ""},  // in a block the module lacks
     };
+    // clang-format on
     for (const Case& c : cases) {
         char buffer[64];
         std::memset(buffer, '#', sizeof buffer);
