@@ -46,59 +46,59 @@ void twinMenu(MenuForm& m, const TwinInTree& row);
 
 namespace twins {
 
-constexpr EntryRow kDeviceData[] = {
+inline constexpr EntryRow kDeviceData[] = {
     {.id = ids::RBDeviceName}, {.id = ids::RBDeviceRevision}, {.id = ids::RBDeviceTag23}, {.id = ids::RBSWVersion}};
 // clang-format off
-constexpr EntryRow kHardwareConfiguration[] = {
+inline constexpr EntryRow kHardwareConfiguration[] = {
     {.id = ids::RBActualNumberOfUSBlocks}, {.id = ids::RBActualNumberOfSYBlocks}, {.id = ids::RBActualNumberOfLEBlocks},
     {.id = ids::RBActualNumberOfDYBlocks}, {.id = ids::RBActualNumberOfAIBlocks}};
 // clang-format on
 // The module-local block counts, not the device's.
 // clang-format off
-constexpr EntryRow kOfflineHardwareConfiguration[] = {
+inline constexpr EntryRow kOfflineHardwareConfiguration[] = {
     {.id = ids::RBActualNumberOfUSBlocks_LOCAL}, {.id = ids::RBActualNumberOfSYBlocks_LOCAL},
     {.id = ids::RBActualNumberOfLEBlocks_LOCAL}, {.id = ids::RBActualNumberOfDYBlocks_LOCAL},
     {.id = ids::RBActualNumberOfAIBlocks_LOCAL}};
 // clang-format on
 // The initial setup (not a twin: only the offline one has a lock test).
-constexpr EntryRow kQuickSetupFirst[] = {
+inline constexpr EntryRow kQuickSetupFirst[] = {
     {.id = ids::DYLanguage_1}, {.id = ids::RBDistanceUnit16}, {.id = ids::RBTemperatureUnit16}};
-constexpr EntryRow kDeviceInfo[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName}, {.id = ids::RBOrderCode23},
+inline constexpr EntryRow kDeviceInfo[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName}, {.id = ids::RBOrderCode23},
                                     {.id = ids::RBSerienNr},     {.id = ids::RBSWVersion},  {.id = ids::RBDeviceTag23}};
 // Offline the order code and the serial number stay read-only in the writable case too.
-constexpr EntryRow kOfflineDeviceInfo[] = {{.id = ids::RBDeviceFamily},
+inline constexpr EntryRow kOfflineDeviceInfo[] = {{.id = ids::RBDeviceFamily},
                                            {.id = ids::RBDeviceName},
                                            {.id = ids::RBOrderCode23, .qualifier = ReadOnly},
                                            {.id = ids::RBSerienNr, .qualifier = ReadOnly},
                                            {.id = ids::RBSWVersion},
                                            {.id = ids::RBDeviceTag23}};
-constexpr EntryRow kSafetySettings[] = {{.id = ids::grpSafSetOutEchoLoss_MENU},
+inline constexpr EntryRow kSafetySettings[] = {{.id = ids::grpSafSetOutEchoLoss_MENU},
                                         {.id = ids::grpSafSetDelEchoLoss_MENU},
                                         {.id = ids::grpSafSetSafDist_MENU},
                                         {.id = ids::grpSafSetTempera_MENU}};
 // clang-format off
-constexpr EntryRow kOfflineSafetySettings[] = {
+inline constexpr EntryRow kOfflineSafetySettings[] = {
     {.id = ids::grpSafSetOutEchoLoss_MENU_OFFLINE}, {.id = ids::grpSafSetDelEchoLoss_MENU_OFFLINE},
     {.id = ids::grpSafSetSafDist_MENU_OFFLINE}, {.id = ids::grpSafSetTempera_MENU_OFFLINE}};
 // clang-format on
-constexpr EntryRow kOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU}, {.id = ids::grpProfibusDP_MENU}};
-constexpr EntryRow kOfflineOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU_OFFLINE},
+inline constexpr EntryRow kOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU}, {.id = ids::grpProfibusDP_MENU}};
+inline constexpr EntryRow kOfflineOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU_OFFLINE},
                                                   {.id = ids::grpProfibusDP_MENU_OFFLINE}};
 // Profile version, bus address, ident-number selector (not in the order of their IDs).
-constexpr EntryRow kProfibus[] = {
+inline constexpr EntryRow kProfibus[] = {
     {.id = ids::RBPAProfileRevision}, {.id = ids::RBDeviceBusAddress}, {.id = ids::RBIdentNumberSelector}};
-constexpr EntryRow kDeviceProperties[] = {{.id = ids::grpOperatingParam_MENU},
+inline constexpr EntryRow kDeviceProperties[] = {{.id = ids::grpOperatingParam_MENU},
                                           {.id = ids::grpDeviceMarking_MENU},
                                           {.id = ids::grpLanguage_MENU},
                                           {.id = ids::grpPasswordReset_MENU}};
 // clang-format off
-constexpr EntryRow kOfflineDeviceProperties[] = {
+inline constexpr EntryRow kOfflineDeviceProperties[] = {
     {.id = ids::grpOperatingParam_MENU_OFFLINE}, {.id = ids::grpDeviceMarking_MENU_OFFLINE},
     {.id = ids::grpLanguage_MENU_OFFLINE}, {.id = ids::grpPasswordReset_MENU_OFFLINE}};
 // clang-format on
 // The two device units under the lock, then the status callbacks of linearisation tables 00-04,
 // hidden whatever the lock.
-constexpr EntryRow kOperatingParameters[] = {
+inline constexpr EntryRow kOperatingParameters[] = {
     {.id = ids::RBDistanceUnit16},
     {.id = ids::RBTemperatureUnit16},
     {.id = ids::StatusCallback_00, .qualifier = Hidden, .whileLocked = Hidden},
@@ -106,40 +106,40 @@ constexpr EntryRow kOperatingParameters[] = {
     {.id = ids::StatusCallback_02, .qualifier = Hidden, .whileLocked = Hidden},
     {.id = ids::StatusCallback_03, .qualifier = Hidden, .whileLocked = Hidden},
     {.id = ids::StatusCallback_04, .qualifier = Hidden, .whileLocked = Hidden}};
-constexpr EntryRow kDeviceMarking[] = {{.id = ids::RBDeviceTag23}};
-constexpr EntryRow kLanguage[] = {{.id = ids::DYLanguage_1}};
-constexpr EntryRow kSystemInformation[] = {{.id = ids::grpDeviceInformation_MENU},
+inline constexpr EntryRow kDeviceMarking[] = {{.id = ids::RBDeviceTag23}};
+inline constexpr EntryRow kLanguage[] = {{.id = ids::DYLanguage_1}};
+inline constexpr EntryRow kSystemInformation[] = {{.id = ids::grpDeviceInformation_MENU},
                                            {.id = ids::grpMinMaxValue_MENU},
                                            {.id = ids::grpSIDiagnose_MENU},
                                            {.id = ids::grpSIError_MENU}};
 // clang-format off
-constexpr EntryRow kOfflineSystemInformation[] = {
+inline constexpr EntryRow kOfflineSystemInformation[] = {
     {.id = ids::grpDeviceInformation_MENU_OFFLINE}, {.id = ids::grpMinMaxValue_MENU_OFFLINE},
     {.id = ids::grpSIDiagnose_MENU_OFFLINE}, {.id = ids::grpSIError_MENU_OFFLINE}};
 // clang-format on
 // The family before the name.
-constexpr EntryRow kDeviceInformation[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
+inline constexpr EntryRow kDeviceInformation[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
                                            {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
                                            {.id = ids::RBSWVersion}};
-constexpr EntryRow kDiagnosis[] = {{.id = ids::RBOpHourCounter_h},
+inline constexpr EntryRow kDiagnosis[] = {{.id = ids::RBOpHourCounter_h},
                                    {.id = ids::grpSIActDist_MENU},
                                    {.id = ids::grpSIActMeas_MENU},
                                    {.id = ids::grpSIApplication_MENU},
                                    {.id = ids::grpSIEchoQuality_MENU}};
 // clang-format off
-constexpr EntryRow kOfflineDiagnosis[] = {
+inline constexpr EntryRow kOfflineDiagnosis[] = {
     {.id = ids::RBOpHourCounter_h}, {.id = ids::grpSIActDist_MENU_OFFLINE}, {.id = ids::grpSIActMeas_MENU_OFFLINE},
     {.id = ids::grpSIApplication_MENU_OFFLINE}, {.id = ids::grpSIEchoQuality_MENU_OFFLINE}};
 // clang-format on
-constexpr EntryRow kErrorList[] = {{.id = ids::grpSIActError_MENU}, {.id = ids::grpSILastError_MENU}};
-constexpr EntryRow kOfflineErrorList[] = {{.id = ids::grpSIActError_MENU_OFFLINE}, {.id = ids::grpSILastError_MENU_OFFLINE}};
-constexpr EntryRow kService[] = {
+inline constexpr EntryRow kErrorList[] = {{.id = ids::grpSIActError_MENU}, {.id = ids::grpSILastError_MENU}};
+inline constexpr EntryRow kOfflineErrorList[] = {{.id = ids::grpSIActError_MENU_OFFLINE}, {.id = ids::grpSILastError_MENU_OFFLINE}};
+inline constexpr EntryRow kService[] = {
     {.id = ids::grpSensor_MENU}, {.id = ids::grpLevel_MENU}, {.id = ids::grpCommon_MENU}, {.id = ids::grpHWRecognition_MENU}};
-constexpr EntryRow kOfflineService[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
+inline constexpr EntryRow kOfflineService[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
                                         {.id = ids::grpCommon_MENU_OFFLINE}, {.id = ids::grpHWRecognition_MENU_OFFLINE}};
 // Synchronisation, error list, build, modem and up-time.
 // clang-format off
-constexpr EntryRow kCommonService[] = {
+inline constexpr EntryRow kCommonService[] = {
     {.id = ids::SYSynchronisationDelay_ms_1}, {.id = ids::SYSynchronisationAlarm_1}, {.id = ids::SYSyncAlarmDelay_ms_1},
     {.id = ids::RBClearErrorList},            {.id = ids::RBBuildNumber},            {.id = ids::RBSyncGSMModem},
     {.id = ids::RBUpTimeStr}};
