@@ -11,7 +11,9 @@
 
 #include "definitions/item_ids.h"
 #include "frame/settings.h"
+#include "tests/items/upload_order.h"
 #include "tests/support/built_module.h"
+#include "tests/support/command_rows.h"
 #include "tests/support/traces.h"
 
 namespace {
@@ -253,6 +255,157 @@ TEST_F(TransferTest, ListPositions) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ((*c.list)[c.position - 1], c.name) << c.position;
+}
+
+// The transfer lists as the device defines them, built name by name from their rules.
+namespace lists {
+
+using Names = std::vector<std::string>;
+
+void add(Names& names, const std::string& prefix, int count, const std::string& suffix = "") {
+    for (int k = 1; k <= count; ++k) names.push_back(prefix + std::to_string(k) + suffix);
+}
+
+const Names kOrderCode = {
+    "OrderCodeLocal_Approval",  "OrderCodeLocal_Application", "OrderCodeLocal_Housing",
+    "OrderCodeLocal_Operation", "OrderCodeLocal_Powersupply", "OrderCodeLocal_Levelinputs",
+    "OrderCodeLocal_Outputs",   "OrderCodeLocal_Language",    "OrderCodeLocal_Extras",
+    "OrderCodeLocal_Customerspecific", "OrderCodeLocal_Available",
+};
+
+// Upload items 15-188: the device block's and display's upload values, in ascending ID.
+Names uploadValues() {
+    Names names = {"RBDeviceBusAddress", "RBPAProfileRevision", "RBIdentNumberSelector"};
+    add(names, "RefDistanceAmplitude_dB_", 10);
+    add(names, "RefDistanceRelAmplitude_dB_", 10);
+    add(names, "AILSInputValue_", 20);
+    add(names, "AIOutValue_AIOut_", 20);
+    add(names, "AIOutStatus_AIOut_", 20);
+    for (const char* name : {"RBSWVersion", "RBDistanceUnit16", "RBTemperatureUnit16", "RBNrOfDecimalsUpTo3",
+                             "RBStatusLocking", "RBLockingCode", "RBOpHourCounter_h", "RBUpTimeStr",
+                             "RBClearErrorList", "RBBuildNumber"})
+        names.emplace_back(name);
+    add(names, "RBActualError", 10);
+    add(names, "RBLastError", 10);
+    for (int card = 1; card <= 8; ++card)
+        for (const char* part : {"Name", "SerialNo", "HardwareVersion", "HardwareRevision"})
+            names.push_back("RBCard" + std::to_string(card) + part);
+    for (const char* name : {"RBSyncGSMModem", "RBDeviceTag23", "DYBackToHome_1", "DYFormatDisplayDecInch_1",
+                             "DYSeparationCharacter_1", "DYLabelText_1", "SYSynchronisationDelay_ms_1",
+                             "SYSynchronisationAlarm_1", "SYSyncAlarmDelay_ms_1"})
+        names.emplace_back(name);
+    for (int k = 1; k <= 10; ++k) {
+        names.push_back("USClearMinMaxMeasuredTemp_" + std::to_string(k));
+        names.push_back("USDistUnitPerSecService16_" + std::to_string(k));
+    }
+    return names;
+}
+
+// The last 640 items of both lists: each level channel's table points, levels before volumes.
+Names tablePoints() {
+    Names names;
+    for (int k = 1; k <= 10; ++k) {
+        add(names, "LEInputLevelManual_" + std::to_string(k) + "_", 32);
+        add(names, "LE_InputVolume_" + std::to_string(k) + "_", 32);
+    }
+    // Points count from 0: shift the 1-based numbers that add() wrote.
+    for (std::string& name : names) {
+        const std::size_t at = name.rfind('_') + 1;
+        name = name.substr(0, at) + std::to_string(std::stoi(name.substr(at)) - 1);
+    }
+    return names;
+}
+
+Names upload() {
+    Names names = {"RBActualNumberOfUSBlocks", "RBActualNumberOfLEBlocks", "RBActualNumberOfDYBlocks"};
+    names.insert(names.end(), kOrderCode.begin(), kOrderCode.end());
+    const Names values = uploadValues();
+    names.insert(names.end(), values.begin(), values.end());
+    for (const std::string_view name : upload_order::kPlainPart) names.emplace_back(name);
+    const Names points = tablePoints();
+    names.insert(names.end(), points.begin(), points.end());
+    return names;
+}
+
+// Whether the download carries `name` among its channel and display parameters (items 71-527):
+// every instance of these families, and nothing else of upload items 189-1838.
+bool carriedChannelParameter(const std::string& name) {
+    static const std::set<std::string> kSingles = [] {
+        std::set<std::string> singles = {"DYLanguage_1",   "DYDisplayModeWithBargraph_1", "DYChangeTime_1",
+                                         "DYLSBlockInput_1", "DYLSDisplayMode_1",          "DYLSLanguages_1",
+                                         "RBDeviceFamily"};
+        for (int n = 1; n <= 10; ++n) singles.insert("DYInput" + std::to_string(n) + "Text_1");
+        for (const char* family :
+             {"USOperationMode_", "USTankShapeWithOpenLevel_", "USMediumProperty_", "USProcessCondLiquidSolid_",
+              "USAWPStatus_", "USCheckDistance_", "USMapRecordDistance_mm_", "USActivateClearMap_",
+              "USDistanceUnit16_", "USSafetyDistance_mm_", "USInSafetyDistance_", "USOnNoEchoDelayTime_s_",
+              "USTemperatureUnit16_", "USOnHighMeasuredTemp_", "USOutputOnTempSensDefect_", "USPriorityLevel_",
+              "USSensorDetectManualStart_", "USDetectionWindow_", "LESensorOffset_", "LEEmptyValue_",
+              "LEFullValue_", "LELevelUnit16_", "LELevelValue_", "LELevelOffset_", "LELinearisation_",
+              "LECustomerUnit16_", "LELinUnitText_", "LELinTankDiameter_", "LELinIntermediateLength_",
+              "LELinMaxVolume_", "LEEdit_", "LEStatusTable_", "LEInputLevelManual_", "LEInputVolume_",
+              "LESelectUllageMode_", "LESelectErrorHandling_", "LEValueErrorConstant_", "LEValueErrorRamp_",
+              "LEVolumeValue_", "LESelectLimiterMode_", "LEUpperLimiterValue_", "LELowerLimiterValue_",
+              "LEOutputValueUnit16_", "LEERMaxCalibration_"})
+            for (int k = 1; k <= 10; ++k) singles.insert(family + std::to_string(k));
+        return singles;
+    }();
+    return kSingles.count(name) != 0;
+}
+
+// The download: the input sources and detection modes first, the order-code features, the nine
+// device-block and display values the upload carries ahead of the channels, the carried channel
+// parameters in upload order (with three customer units moved up to the fourth), the table points.
+Names download(const Names& upload) {
+    Names names;
+    add(names, "USSensorDetectionMode_", 10);
+    add(names, "LESelectSensorInput_", 10);
+    for (int n = 1; n <= 10; ++n) names.push_back("DYInput" + std::to_string(n) + "Source_1");
+    for (const int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 15, 16, 17, 18, 19, 20})
+        names.push_back("AIInputSource_" + std::to_string(k));
+    const std::set<std::string> first(names.begin(), names.end());
+    names.insert(names.end(), kOrderCode.begin(), kOrderCode.end());
+    for (const char* name : {"RBIdentNumberSelector", "RBDistanceUnit16", "RBTemperatureUnit16",
+                             "RBNrOfDecimalsUpTo3", "RBDeviceTag23", "DYBackToHome_1", "DYFormatDisplayDecInch_1",
+                             "DYSeparationCharacter_1", "DYLabelText_1"})
+        names.emplace_back(name);
+    const std::set<std::string> movedUp = {"LECustomerUnit16_5", "LECustomerUnit16_9", "LECustomerUnit16_3"};
+    for (std::size_t i = 188; i < 1838; ++i) {
+        const std::string& name = upload[i];
+        if (!carriedChannelParameter(name) || first.count(name) || movedUp.count(name)) continue;
+        if (name == "LECustomerUnit16_7")
+            for (const char* moved : {"LECustomerUnit16_5", "LECustomerUnit16_9", "LECustomerUnit16_3"})
+                names.emplace_back(moved);
+        names.push_back(name);
+    }
+    const Names points = tablePoints();
+    names.insert(names.end(), points.begin(), points.end());
+    return names;
+}
+
+}  // namespace lists
+
+// Both lists whole, item by item, against the lists their rules build.
+TEST_F(TransferTest, ListsFollowTheirRulesItemByItem) {
+    const lists::Names upload = lists::upload();
+    const lists::Names download = lists::download(upload);
+    ASSERT_EQ(upload.size(), 2478u);
+    ASSERT_EQ(download.size(), 1167u);
+    for (const auto& [id, expected] : {std::pair{kReadFromDeviceMenu, &upload}, std::pair{kWriteToDeviceMenu, &download}}) {
+        const lists::Names listed = menuItems(id);
+        ASSERT_EQ(listed.size(), expected->size()) << id;
+        const auto [at, want] = std::mismatch(listed.begin(), listed.end(), expected->begin());
+        EXPECT_EQ(at, listed.end()) << "menu " << id << " item " << (at - listed.begin()) + 1 << " is " << *at
+                                    << ", should be " << *want;
+    }
+
+    // Upload items 15-188 are named in ascending ID, and every listed name is a catalogue variable.
+    for (std::size_t i = 15; i < 188; ++i) EXPECT_LT(idOf(upload[i - 1]), idOf(upload[i])) << upload[i];
+    for (const std::string& name : upload) {
+        const std::int32_t id = idOf(name);
+        ASSERT_NE(id, 0) << name;
+        EXPECT_EQ(catalogue::item(id).kind, catalogue::Kind::Variable) << name;
+    }
 }
 
 TEST_F(TransferTest, RepeatedRequestGivesTheSameListNotALongerOne) {
