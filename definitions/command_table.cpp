@@ -30,8 +30,6 @@ constexpr Entry kNoCommand{};
 
 const Entry& entry(std::int32_t id) { return catalogue::isItemId(id) ? kTable.entries[id] : kNoCommand; }
 
-std::span<const Item> items(const Entry& entry) {
-    return {kTable.items.data() + entry.firstItem, entry.itemCount};
-}
+std::span<const Item> items(const Entry& entry) { return {kTable.items.data() + entry.firstItem, entry.itemCount}; }
 
 }  // namespace commands

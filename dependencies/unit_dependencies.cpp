@@ -109,14 +109,10 @@ constexpr SequenceRow kSensorChannelSequence[] = {
     // USOperationMode_k .. USRecordMapToDo_k
     {.channel1Id = ids::USOperationMode_1, .count = 12, .channelStride = kSensorStride},
     {.channel1Id = ids::USActivateClearMap_1, .channelStride = kSensorStride},
-    {.channel1Id = ids::USSimDistanceMode_1,
-     .channelStride = kSensorStride,
-     .earlyForChannels1And2 = true},
+    {.channel1Id = ids::USSimDistanceMode_1, .channelStride = kSensorStride, .earlyForChannels1And2 = true},
     // USSimDistanceValue_mm_k .. USSafetyDistance_mm_k
     {.channel1Id = ids::USSimDistanceValue_mm_1, .count = 5, .channelStride = kSensorStride},
-    {.channel1Id = ids::USInSafetyDistance_1,
-     .channelStride = kSensorStride,
-     .earlyForChannels1And2 = true},
+    {.channel1Id = ids::USInSafetyDistance_1, .channelStride = kSensorStride, .earlyForChannels1And2 = true},
     // USAcknSafetyDistanceAlarm_k ..
     {.channel1Id = ids::USAcknSafetyDistanceAlarm_1, .count = 11, .channelStride = kSensorStride},
     // USAirTempValue_DegC_k .. ActSpeedOfSound_m_s_k
@@ -129,10 +125,7 @@ constexpr SequenceRow kSensorChannelSequence[] = {
     {.channel1Id = ids::EchoAbsAmpl_dB_1, .count = 6, .channelStride = kSensorStride},
     {.channel1Id = ids::USSimDistanceStatus_1},
     // USVAStandard_k .. USVASensorrecognition_k
-    {.channel1Id = ids::USVAStandard_1,
-     .count = 6,
-     .channelStride = kSensorStride,
-     .earlyForChannels1And2 = true},
+    {.channel1Id = ids::USVAStandard_1, .count = 6, .channelStride = kSensorStride, .earlyForChannels1And2 = true},
     {.channel1Id = ids::RefDistanceAmplitude_dB_1},
     {.channel1Id = ids::RefDistanceRelAmplitude_dB_1},
     {.channel1Id = ids::RefDistanceFound_mm_1},
@@ -510,7 +503,8 @@ constexpr OrderRow kStage5[] = {
     Grid{{.first = block_count::family.id(1, block_count::local), .count = 2, .stride = block_count::family.stride},
          block_count::family.count},
     range(ids::RBOrderCode23_LOCAL, ids::RBActualNumberOfHOBlocks),  // local order code, RBActualNumberOfHOBlocks
-    Grid{{.first = ids::USClearMinMaxMeasuredTemp_1, .stride = kSensorStride}, kSensorChannels},  // USClearMinMaxMeasuredTemp_k
+    Grid{{.first = ids::USClearMinMaxMeasuredTemp_1, .stride = kSensorStride},
+         kSensorChannels},  // USClearMinMaxMeasuredTemp_k
     range(ids::isOnlineLocal, ids::OrderCodeLocal_Customerspecific),
     Runs{kTransferRuns},
 };
@@ -534,7 +528,8 @@ constexpr auto kUnitDependencies = [] {
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         rows[static_cast<std::size_t>(k - 1)] = {
             .variable = level_channel::family.id(k, level_channel::LECustomerUnit16),
-            .unitRelation = families::channel_unit_relations::family.id(k, families::channel_unit_relations::LECustomerUnit16_relation)};
+            .unitRelation = families::channel_unit_relations::family.id(
+                k, families::channel_unit_relations::LECustomerUnit16_relation)};
     }
     return rows;
 }();
@@ -613,8 +608,7 @@ constexpr bool dependenciesFollowRegistrationOrder() {
     std::size_t next = 0;
     for (std::span<const OrderRow> stage : kStages) {
         forEachVariable(stage, [&](Id id) {
-            while (next < std::size(kUnitDependencies) && kUnitDependencies[next].variable == id)
-                ++next;
+            while (next < std::size(kUnitDependencies) && kUnitDependencies[next].variable == id) ++next;
         });
     }
     return next == std::size(kUnitDependencies);

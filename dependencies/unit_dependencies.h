@@ -2,8 +2,8 @@
 //
 // For every variable of the module the host's model learns which unit relations it has to
 // calculate again when that variable's value changes: one putDependentUnits call per variable,
-// empty sets included, in the module's fixed registration order (neither ID nor name order). Only the customer-unit variables of the ten level channels have a
-// member: their own customer-unit relation.
+// empty sets included, in the module's fixed registration order (neither ID nor name order). Only the customer-unit
+// variables of the ten level channels have a member: their own customer-unit relation.
 #pragma once
 
 #include <cstdint>

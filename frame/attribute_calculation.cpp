@@ -25,8 +25,7 @@ void AttributeCalculation::init(CalculationHost* host) {
 
 void AttributeCalculation::fillCalculatorTable() {
     // Entries 1..11412; entry 0 stays empty.
-    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
-    {
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
         const dispatch::Bound<AttributeCalculator> bound = dispatch::calculator(id);
         CalculatorTable[id] = {bound.function, bound.place, catalogue::item(id).kind};
     }
@@ -224,7 +223,8 @@ std::int32_t AttributeCalculation::executeMethod(Context context, CDDObject* met
 // --- shared utilities --------------------------------------------------------------------------
 
 void AttributeCalculation::resetVariableClasses(CDDVariableClass* classes) {
-    for (const std::int32_t code : kResetClassCodes) classes->putClassInfo(static_cast<enumDDVariableClassType>(code), false);
+    for (const std::int32_t code : kResetClassCodes)
+        classes->putClassInfo(static_cast<enumDDVariableClassType>(code), false);
 }
 
 void AttributeCalculation::resetMethodClasses(CDDMethodClass* classes) {

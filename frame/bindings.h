@@ -121,7 +121,7 @@ constexpr Binding<ValidityFunction> validAtAllTimes(std::int32_t id) { return va
 // are valid at all times: one binding per instance.
 template <const Family& family>
 constexpr std::array<Binding<ValidityFunction>, family.count> validAtAllTimesInEvery(std::int32_t first,
-                                                                                      std::int32_t last) {
+                                                                                     std::int32_t last) {
     std::array<Binding<ValidityFunction>, family.count> bindings{};
     for (std::int32_t k = 1; k <= family.count; ++k)
         bindings[static_cast<std::size_t>(k - 1)] = validAtAllTimes(first + family.shift(k), last + family.shift(k));

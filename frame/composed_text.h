@@ -56,7 +56,8 @@ private:
 // The texts of a numbered family, for the instances first, first + 1, ...: the pattern with its
 // '#' replaced by the instance number ("Analog Input-  #" with width 2 gives "Analog Input-  07").
 template <std::size_t Count, std::size_t N = 64>
-constexpr std::array<ComposedText<N>, Count> numbered(const char* pattern, std::int32_t first = 1, std::int32_t width = 1) {
+constexpr std::array<ComposedText<N>, Count> numbered(const char* pattern, std::int32_t first = 1,
+                                                      std::int32_t width = 1) {
     std::array<ComposedText<N>, Count> texts{};
     for (std::size_t i = 0; i < Count; ++i) texts[i].append(pattern, first + static_cast<std::int32_t>(i), width);
     return texts;

@@ -31,7 +31,8 @@ constexpr CategoryRange kCategories[] = {
 constexpr std::array<std::uint16_t, catalogue::kTableSize> makeTable() {
     std::array<std::uint16_t, catalogue::kTableSize> table{};
     for (const CategoryRange& range : kCategories)
-        for (std::int32_t id = range.first; id <= range.last; ++id) table[static_cast<std::size_t>(id)] = range.category;
+        for (std::int32_t id = range.first; id <= range.last; ++id)
+            table[static_cast<std::size_t>(id)] = range.category;
     return table;
 }
 

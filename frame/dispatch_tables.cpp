@@ -70,13 +70,11 @@ Owners checkRole(const char* role, std::span<const AreaBindings* const> areas, R
     for (std::size_t area = 0; area < areas.size(); ++area) {
         for (const Binding<Function>& b : areas[area]->*member) {
             const std::string where = describe(role, *areas[area], b.first, b.last, b.step);
-            if (b.step <= 0 || b.first > b.last || !catalogue::isItemId(b.first) ||
-                !catalogue::isItemId(b.last)) {
+            if (b.step <= 0 || b.first > b.last || !catalogue::isItemId(b.first) || !catalogue::isItemId(b.last)) {
                 problems.push_back(where + ": not a range of item IDs");
                 continue;
             }
-            if (b.function == nullptr && !coversOnlyItsKinds(b))
-                problems.push_back(where + ": no function");
+            if (b.function == nullptr && !coversOnlyItsKinds(b)) problems.push_back(where + ": no function");
             if (b.kinds == 0) problems.push_back(where + ": its form declares no kind of item");
             bool replacedSomething = false;
             std::int32_t wrongKinds = 0, bound = 0;
@@ -95,8 +93,8 @@ Owners checkRole(const char* role, std::span<const AreaBindings* const> areas, R
                 }
             }
             if (wrongKinds != 0)
-                problems.push_back(where + ": " + std::to_string(wrongKinds) + " item(s) not of a kind its form serves, first " +
-                                   firstWrongKind);
+                problems.push_back(where + ": " + std::to_string(wrongKinds) +
+                                   " item(s) not of a kind its form serves, first " + firstWrongKind);
             if (bound != 0)
                 problems.push_back(where + ": " + std::to_string(bound) + " item(s) bound twice, first " + firstBound);
             if (b.replaces && !replacedSomething) problems.push_back(where + ": replaces nothing");

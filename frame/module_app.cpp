@@ -7,8 +7,8 @@
 
 #include "frame/composed_text.h"
 #include "frame/device_constants.h"
-#include "frame/utilities.h"
 #include "frame/module_texts.h"
+#include "frame/utilities.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/win_api.h"
 

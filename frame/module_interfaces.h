@@ -71,7 +71,6 @@ public:
     // clang-format on
 };
 
-
 // The five exports, as a host resolves them by name.
 using GetAttributeCalculationFn = IAttributeCalculation* (*)();
 using GetAttributeCalcDataCategoryFn = void (*)(const std::uint16_t** table, std::int32_t* count);

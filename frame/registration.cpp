@@ -5,9 +5,9 @@
 #include <array>
 #include <cstring>
 
-#include "frame/utilities.h"
 #include "frame/module_texts.h"
 #include "frame/registry_key.h"
+#include "frame/utilities.h"
 #include "platform/win/win_api.h"
 
 namespace {
@@ -34,8 +34,9 @@ std::int32_t registerModule() {
     RegistryKey machine;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return kRegistrationFailed;
     RegistryKey device;
-    const LONG created = RegCreateKeyExA(machine.get(), concatStrings(kToolChainKeyWithSeparator, DeviceNameText).c_str(),
-                                         0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, device.out(), nullptr);
+    const LONG created =
+        RegCreateKeyExA(machine.get(), concatStrings(kToolChainKeyWithSeparator, DeviceNameText).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, device.out(), nullptr);
     if (created != ERROR_SUCCESS) return kRegistrationFailed;
     // Every value is attempted; one that cannot be written still fails the registration.
     bool written = setText(device.get(), "DLLPATH", ModulePath);

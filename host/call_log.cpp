@@ -7,9 +7,7 @@ void HostCallLog::keep(std::string line) {
     calls_.push_back(std::move(line));
 }
 
-void HostCallLog::fail() const {
-    throw HostFault("injected host failure at call " + std::to_string(count_));
-}
+void HostCallLog::fail() const { throw HostFault("injected host failure at call " + std::to_string(count_)); }
 
 HostCallLog::Pause::Pause(HostCallLog& log)
     : log_(log), wasRecording_(log.recording_), wasPaused_(log.paused_), trace_(om_trace::installed()) {

@@ -71,9 +71,7 @@ public:
 
     const std::vector<std::string>& calls() const { return calls_; }
     std::size_t count() const { return count_; }
-    void clear() {
-        calls_.clear();
-    }
+    void clear() { calls_.clear(); }
 
 private:
     template <class Describe>

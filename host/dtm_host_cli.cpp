@@ -62,9 +62,8 @@ std::optional<std::int32_t> decimal(const std::string& text) {
 // Whether the text has the form of a decimal integer, whatever its size.
 bool looksInteger(const std::string& text) {
     std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    return at < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
+    return at < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                           [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::int32_t parseInt(const std::string& text, const std::string& what) {
@@ -139,24 +138,25 @@ CDDCommonVariant parseValue(const std::string& text, const std::string& what, co
     const std::string kind = itemCodeName({"type", "kind"}, type->getType());
     const std::string other = "; int:, double: or text: in front hands another type";
     switch (type->getType()) {
-    case VariableTypeInteger:
-    case VariableTypeUnsigned:
-    case VariableTypeEnumerated:
-    case VariableTypeBitEnumerated: {
-        if (!looksInteger(text))
-            throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer for type " + kind + other +
-                             ")");
-        const std::int32_t value = parseInt(text, what);
-        const auto [low, high] = integerRange(*type);
-        if (value < low || value > high)
-            throw UsageError(what + " '" + text + "' is outside the range of its type, " + kind + " (" +
-                             std::to_string(low) + " to " + std::to_string(high) + "; int: in front hands it anyway)");
-        return CDDCommonVariant(value);
-    }
-    case VariableTypeFloat:
-        return CDDCommonVariant(parseDouble(text, what, "a number, nan, inf or -inf for type float" + other));
-    case VariableTypeString: return parseText(text, what);
-    default: return parseValueByForm(text, what);
+        case VariableTypeInteger:
+        case VariableTypeUnsigned:
+        case VariableTypeEnumerated:
+        case VariableTypeBitEnumerated: {
+            if (!looksInteger(text))
+                throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer for type " + kind +
+                                 other + ")");
+            const std::int32_t value = parseInt(text, what);
+            const auto [low, high] = integerRange(*type);
+            if (value < low || value > high)
+                throw UsageError(what + " '" + text + "' is outside the range of its type, " + kind + " (" +
+                                 std::to_string(low) + " to " + std::to_string(high) +
+                                 "; int: in front hands it anyway)");
+            return CDDCommonVariant(value);
+        }
+        case VariableTypeFloat:
+            return CDDCommonVariant(parseDouble(text, what, "a number, nan, inf or -inf for type float" + other));
+        case VariableTypeString: return parseText(text, what);
+        default: return parseValueByForm(text, what);
     }
 }
 
@@ -181,8 +181,9 @@ std::string defaultRegistryFile(bool create) {
     else if (home != nullptr && *home != '\0')
         base = fs::path(home) / ".local" / "state";
     else
-        throw std::runtime_error("no folder for the registry file: neither XDG_STATE_HOME (an absolute path) nor HOME "
-                                 "is set; name the file with --registry FILE");
+        throw std::runtime_error(
+            "no folder for the registry file: neither XDG_STATE_HOME (an absolute path) nor HOME "
+            "is set; name the file with --registry FILE");
     const fs::path folder = base / "dtm-host";
     if (create) {
         fs::path made;
@@ -195,8 +196,9 @@ std::string defaultRegistryFile(bool create) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) == 0 &&
         (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0))
-        throw std::runtime_error("the registry folder " + folder.string() +
-                                 " is not a private folder of this user (a folder it owns that no one else can write to)");
+        throw std::runtime_error(
+            "the registry folder " + folder.string() +
+            " is not a private folder of this user (a folder it owns that no one else can write to)");
     return (folder / "registry").string();
 }
 
@@ -424,7 +426,6 @@ private:
             return {};
         }
     }
-
 };
 
 int build(LoadedModule& module, const Options& o, std::ostream& out) {
@@ -516,10 +517,12 @@ Reply parseReply(const std::string& text) {
 }
 
 // How often the run called an operation, from the runtime's lines in the call record.
-std::size_t callsOf(const std::vector<std::string>& calls, const std::string& operation, const std::string& argument = "") {
+std::size_t callsOf(const std::vector<std::string>& calls, const std::string& operation,
+                    const std::string& argument = "") {
     const std::string start = "runtime: " + operation + "(" + argument;
     return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
-        return call.rfind(start, 0) == 0 && (argument.empty() || (call.size() > start.size() && call[start.size()] == ')'));
+        return call.rfind(start, 0) == 0 &&
+               (argument.empty() || (call.size() > start.size() && call[start.size()] == ')'));
     }));
 }
 
@@ -569,7 +572,8 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     }
     script.editedValue = edited;
     session.host.log().clear();
-    const std::int32_t result = session.hosted->calculation().executeMethod(0, method.get(), argument, o.continueOnError);
+    const std::int32_t result =
+        session.hosted->calculation().executeMethod(0, method.get(), argument, o.continueOnError);
     const std::vector<std::string>& log = session.host.log().calls();
     Json calls = Json::array();
     for (const std::string& call : log) calls.push_back(windows1252ToUtf8(call));
@@ -586,15 +590,15 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     for (const auto& [operation, nth] : failures) {
         const std::size_t made = callsOf(log, operation);
         if (nth > 0 && static_cast<std::size_t>(nth) > made)
-            err << "dtm-host: --fail " << operation << ":" << nth << " injected nothing: the method called " << operation
-                << " " << made << (made == 1 ? " time" : " times") << "\n";
+            err << "dtm-host: --fail " << operation << ":" << nth << " injected nothing: the method called "
+                << operation << " " << made << (made == 1 ? " time" : " times") << "\n";
     }
     for (const auto& [command, calls] : script.readReplies) {
         const std::size_t made = callsOf(log, "sendReadCommand", command);
         if (calls.size() > made)
             err << "dtm-host: --reply " << windows1252ToUtf8(command) << ": the " << ordinal(made + 1)
-                << " reply and later went unused: the method sent the command " << made << (made == 1 ? " time" : " times")
-                << "\n";
+                << " reply and later went unused: the method sent the command " << made
+                << (made == 1 ? " time" : " times") << "\n";
     }
     return 0;
 }
@@ -650,8 +654,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
         return run(module, o, out, err);
     } catch (const UsageError& e) {
-        const std::string help = o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";
-        err << "dtm-host: " << e.what() << "\n" << "run '" << help << "' for usage\n";
+        const std::string help =
+            o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";
+        err << "dtm-host: " << e.what() << "\n"
+            << "run '" << help << "' for usage\n";
         return 2;
     } catch (const std::exception& e) {
         err << "dtm-host: " << e.what() << "\n";

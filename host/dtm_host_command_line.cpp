@@ -108,8 +108,9 @@ struct Commands {
             ->type_name("DIR");
         add("build", "define every item; counts per kind, transfer lists, dependency sets, time", o);
         CLI::App* show = add("show", "attributes of items (name, ID or name pattern) after the build", o);
-        format->operands["show"] = {"ITEM...", "an item's name or ID, or a name pattern (* ? [...]) for every match; "
-                                               "each item is shown once, in ID order"};
+        format->operands["show"] = {"ITEM...",
+                                    "an item's name or ID, or a name pattern (* ? [...]) for every match; "
+                                    "each item is shown once, in ID order"};
         addSettings(*show, o);
         CLI::App* valid = add("valid", "validity of variables, menus and methods after the build", o);
         format->operands["valid"] = {"ITEM...",
@@ -124,7 +125,8 @@ struct Commands {
             std::string(kFooter));
         format->operands["run"] = {"METHOD", "the method's name or ID"};
         addSettings(*run, o);
-        run->add_option("--argument", o.argument, "the argument handed to the method (decimal; default 0)")->type_name("N");
+        run->add_option("--argument", o.argument, "the argument handed to the method (decimal; default 0)")
+            ->type_name("N");
         run->add_flag("--continue-on-error", o.continueOnError, "ask the method to continue when a runtime call fails");
         run->add_option("--fail", o.failures,
                         "fail runtime operation OP (its N-th call, or every call); OP is one of displayMessage, "
@@ -255,10 +257,7 @@ struct Commands {
                         "the module to load (default: Tarnwick.so beside dtm-host, else in ../lib/tarnwick; a "
                         "name without / lies in the current folder)")
             ->type_name("PATH");
-        command
-            .add_option("--registry", o.registry,
-                        "the registry file (see below)")
-            ->type_name("FILE");
+        command.add_option("--registry", o.registry, "the registry file (see below)")->type_name("FILE");
     }
 
     static void addSettings(CLI::App& command, Options& o) {

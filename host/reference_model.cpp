@@ -26,17 +26,22 @@ void ReferenceModel::addObject(CDDObject* item) {
 }
 
 void ReferenceModel::putRequestItems(CDDTransactionRef* command, CDDDefinitionSet* request) {
-    log_.record([&] { return "putRequestItems(" + describe(command->getCommand()) + ", " + std::to_string(request->size()) + ")"; });
+    log_.record([&] {
+        return "putRequestItems(" + describe(command->getCommand()) + ", " + std::to_string(request->size()) + ")";
+    });
     transfers_[command->getCommand().getID()].request = idsOf(*request);
 }
 
 void ReferenceModel::putReplyItems(CDDTransactionRef* command, CDDDefinitionSet* reply) {
-    log_.record([&] { return "putReplyItems(" + describe(command->getCommand()) + ", " + std::to_string(reply->size()) + ")"; });
+    log_.record([&] {
+        return "putReplyItems(" + describe(command->getCommand()) + ", " + std::to_string(reply->size()) + ")";
+    });
     transfers_[command->getCommand().getID()].reply = idsOf(*reply);
 }
 
 void ReferenceModel::putDependentUnits(CDDDefinition* variable, CDDDefinitionSet* units) {
-    log_.record([&] { return "putDependentUnits(" + describe(*variable) + ", " + std::to_string(units->size()) + ")"; });
+    log_.record(
+        [&] { return "putDependentUnits(" + describe(*variable) + ", " + std::to_string(units->size()) + ")"; });
     dependencies_.emplace_back(variable->getID(), idsOf(*units));
 }
 
@@ -58,7 +63,8 @@ std::unique_ptr<CDDObject> ReferenceModel::calculated(Context context, std::int3
 }
 
 CDDBlock* ReferenceModel::getBlock(Context context, CDDDefinition* block) {
-    const bool nullAnswer = log_.record([&] { return "getBlock(" + std::to_string(context) + ", " + describe(*block) + ")"; });
+    const bool nullAnswer =
+        log_.record([&] { return "getBlock(" + std::to_string(context) + ", " + describe(*block) + ")"; });
     if (nullAnswer) return nullptr;  // a test asked for one
     auto* object = dynamic_cast<CDDBlock*>(withAttributes(context, block->getID()));
     return object == nullptr ? nullptr : object->clone();
@@ -88,7 +94,8 @@ CDDObject* ReferenceModel::getMember(Context context, CDDObject* collection, CSt
 
 CDDObject* ReferenceModel::getArrayElement(Context context, CDDDefinition* itemArray, std::int32_t index) {
     const bool nullAnswer = log_.record([&] {
-        return "getArrayElement(" + std::to_string(context) + ", " + describe(*itemArray) + ", " + std::to_string(index) + ")";
+        return "getArrayElement(" + std::to_string(context) + ", " + describe(*itemArray) + ", " +
+               std::to_string(index) + ")";
     });
     if (nullAnswer) return nullptr;  // a test asked for one
     const auto* array = dynamic_cast<const CDDItemArray*>(withAttributes(context, itemArray->getID()));
@@ -101,8 +108,8 @@ CDDObject* ReferenceModel::getArrayElement(Context context, CDDDefinition* itemA
 }
 
 CDDObject* ReferenceModel::dereference(Context context, CDDObject* element) {
-    const bool nullAnswer =
-        log_.record([&] { return "dereference(" + std::to_string(context) + ", " + describe(*element->getcDefinition()) + ")"; });
+    const bool nullAnswer = log_.record(
+        [&] { return "dereference(" + std::to_string(context) + ", " + describe(*element->getcDefinition()) + ")"; });
     if (nullAnswer) return nullptr;  // a test asked for one
     CDDObject* object = withAttributes(context, element->getcDefinition()->getID());
     return object == nullptr ? nullptr : object->clone();

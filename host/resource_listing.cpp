@@ -70,7 +70,8 @@ std::vector<Listed> enumerate(HMODULE module) {
                         m, type, name,
                         [](HMODULE m, const char* type, const char* name, WORD language, LONG_PTR list) -> BOOL {
                             const DWORD size = SizeofResource(m, FindResourceExA(m, type, name, language));
-                            reinterpret_cast<std::vector<Listed>*>(list)->push_back({number(type), number(name), language, size});
+                            reinterpret_cast<std::vector<Listed>*>(list)->push_back(
+                                {number(type), number(name), language, size});
                             return TRUE;
                         },
                         list);
@@ -94,7 +95,9 @@ std::vector<std::uint8_t> bytesOf(HMODULE module, WORD type, WORD id, WORD langu
 std::uint32_t read16(const std::vector<std::uint8_t>& b, std::size_t at) {
     return at + 2 <= b.size() ? static_cast<std::uint32_t>(b[at] | b[at + 1] << 8) : 0;
 }
-std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) { return read16(b, at) | read16(b, at + 2) << 16; }
+std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return read16(b, at) | read16(b, at + 2) << 16;
+}
 void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -129,8 +132,8 @@ std::vector<std::uint8_t> icoFile(HMODULE module, WORD groupId, WORD language, c
         const WORD imageId = static_cast<WORD>(read16(group, 6 + 14 * i + 12));
         images.push_back(bytesOf(module, 3, imageId, language));
         if (images.back().empty())
-            throw std::runtime_error("icon group " + std::to_string(groupId) + " names icon " + std::to_string(imageId) +
-                                     ", which the module lacks");
+            throw std::runtime_error("icon group " + std::to_string(groupId) + " names icon " +
+                                     std::to_string(imageId) + ", which the module lacks");
     }
     std::vector<std::uint8_t> file(group.begin(), group.begin() + 6);
     std::uint32_t offset = 6 + 16 * count;
@@ -193,11 +196,11 @@ void writeFile(const Descriptor& folder, const std::filesystem::path& folderPath
     const std::string path = (folderPath / name).string();
     struct stat existing {};
     if (::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        const char* why = S_ISLNK(existing.st_mode)   ? "it is a symbolic link"
-                          : S_ISDIR(existing.st_mode) ? "it is a folder"
-                          : !S_ISREG(existing.st_mode) ? "it is not a regular file"
+        const char* why = S_ISLNK(existing.st_mode)        ? "it is a symbolic link"
+                          : S_ISDIR(existing.st_mode)      ? "it is a folder"
+                          : !S_ISREG(existing.st_mode)     ? "it is not a regular file"
                           : existing.st_uid != ::geteuid() ? "it belongs to another user"
-                                                         : nullptr;
+                                                           : nullptr;
         if (why != nullptr) throw std::runtime_error("refusing to replace " + path + ": " + why);
     } else if (const int error = errno; error != ENOENT) {
         throw std::runtime_error(failure("cannot write " + path, error));
@@ -348,8 +351,8 @@ void printText(const std::string& fileName, const std::vector<Listed>& listed,
                           "  file version     %s\n  product version  %s\n"
                           "  file type        0x%08x, OS 0x%08x, flags 0x%08x of mask 0x%08x\n",
                           versionText(f->dwFileVersionMS, f->dwFileVersionLS).c_str(),
-                          versionText(f->dwProductVersionMS, f->dwProductVersionLS).c_str(), f->dwFileType,
-                          f->dwFileOS, f->dwFileFlags, f->dwFileFlagsMask);
+                          versionText(f->dwProductVersionMS, f->dwProductVersionLS).c_str(), f->dwFileType, f->dwFileOS,
+                          f->dwFileFlags, f->dwFileFlagsMask);
             out << line;
         }
         for (const VersionInfo::Translation& t : version.translations) {
@@ -380,7 +383,8 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
     const HMODULE handle = moduleHandle(module);
     if (handle == nullptr) throw std::runtime_error("the module's handle cannot be found");
     char fileName[4096];
-    if (GetModuleFileNameA(handle, fileName, sizeof fileName) == 0) throw std::runtime_error("the module's file cannot be found");
+    if (GetModuleFileNameA(handle, fileName, sizeof fileName) == 0)
+        throw std::runtime_error("the module's file cannot be found");
 
     const std::vector<Listed> listed = enumerate(handle);
     Json resources = Json::array();

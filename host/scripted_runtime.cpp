@@ -12,27 +12,27 @@ std::string quoted(const CStrPP& text) { return std::string("\"") + text.c_str()
 std::optional<std::int32_t> wholeNumber(const CDDCommonVariant& value) {
     using ValueKind = CDDCommonVariant::ValueKind;
     switch (value.kind()) {
-    case ValueKind::Bool:
-    case ValueKind::Int:
-    case ValueKind::IntRef: return value.getLong();
-    case ValueKind::Float:
-    case ValueKind::Double: {
-        const double number = value.getDouble();
-        const bool inRange = number >= -2147483648.0 && number <= 2147483647.0;  // false for NaN
-        if (!inRange || std::trunc(number) != number) return std::nullopt;
-        return static_cast<std::int32_t>(number);
-    }
-    case ValueKind::Text: {
-        const std::string text = value.getString().c_str();
-        const char* begin = text.data();
-        const char* end = begin + text.size();
-        if (end - begin > 1 && *begin == '+' && begin[1] != '-') ++begin;  // from_chars takes no "+"
-        std::int32_t number = 0;
-        const auto [stop, error] = std::from_chars(begin, end, number, 10);
-        if (begin == end || stop != end || error != std::errc()) return std::nullopt;
-        return number;
-    }
-    case ValueKind::Empty: return std::nullopt;
+        case ValueKind::Bool:
+        case ValueKind::Int:
+        case ValueKind::IntRef: return value.getLong();
+        case ValueKind::Float:
+        case ValueKind::Double: {
+            const double number = value.getDouble();
+            const bool inRange = number >= -2147483648.0 && number <= 2147483647.0;  // false for NaN
+            if (!inRange || std::trunc(number) != number) return std::nullopt;
+            return static_cast<std::int32_t>(number);
+        }
+        case ValueKind::Text: {
+            const std::string text = value.getString().c_str();
+            const char* begin = text.data();
+            const char* end = begin + text.size();
+            if (end - begin > 1 && *begin == '+' && begin[1] != '-') ++begin;  // from_chars takes no "+"
+            std::int32_t number = 0;
+            const auto [stop, error] = std::from_chars(begin, end, number, 10);
+            if (begin == end || stop != end || error != std::errc()) return std::nullopt;
+            return number;
+        }
+        case ValueKind::Empty: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -66,7 +66,8 @@ CDDCommonVariant ScriptedRuntime::read(const CStrPP& variable) const {
 void ScriptedRuntime::put(const CStrPP& variable, const CDDCommonVariant& value) { pending_[variable.c_str()] = value; }
 
 void ScriptedRuntime::beginMethod(Context context, CalculationHost*, const CDDDefinition* method, std::int32_t value) {
-    record("beginMethod(" + std::to_string(context) + ", " + method->getName().c_str() + ", " + std::to_string(value) + ")");
+    record("beginMethod(" + std::to_string(context) + ", " + method->getName().c_str() + ", " + std::to_string(value) +
+           ")");
 }
 
 void ScriptedRuntime::setLocalVariables(CVBCollection* locals) {
@@ -164,7 +165,8 @@ void ScriptedRuntime::commitValues() {
 }
 
 void ScriptedRuntime::putStringValue(const CStrPP& variable, const CStrPP& text) {
-    if (!recordFallible("putStringValue", "putStringValue(" + std::string(variable.c_str()) + ", " + quoted(text) + ")"))
+    if (!recordFallible("putStringValue",
+                        "putStringValue(" + std::string(variable.c_str()) + ", " + quoted(text) + ")"))
         put(variable, CDDCommonVariant(text.c_str()));
 }
 

@@ -127,10 +127,8 @@ struct HeaderMember {
     std::int32_t index = 0;
 };
 inline constexpr HeaderMember kHeaderMembers[] = {
-    {.variable = ids::DYBlockTag_1, .index = 11},
-    {.variable = ids::DYProfile_1, .index = 15},
-    {.variable = ids::DYProfileRevision_1, .index = 16},
-    {.variable = ids::DYStRev_1, .index = 1},
+    {.variable = ids::DYBlockTag_1, .index = 11},        {.variable = ids::DYProfile_1, .index = 15},
+    {.variable = ids::DYProfileRevision_1, .index = 16}, {.variable = ids::DYStRev_1, .index = 1},
     {.variable = ids::DYTagDesc_1, .index = 2},
 };
 struct BlockHeader {

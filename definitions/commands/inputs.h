@@ -20,7 +20,7 @@ namespace calculation_block = families::calculation_block;
 // k's commands lie one command stride after block k - 1's.
 inline constexpr std::int32_t kSourceCommandStride = ids::read_AIInputSource_2 - ids::read_AIInputSource_1;
 struct SourceMember {
-    std::int32_t read = 0;      // block 1's read command
+    std::int32_t read = 0;  // block 1's read command
     std::int32_t index = 0;
     std::int32_t variable = 0;  // block 1's variable; block k's is k - 1 further
 };

@@ -19,7 +19,8 @@ namespace linearisation_table = families::linearisation_table;
 
 inline constexpr std::int32_t kFirstIndex = 4;  // index of point 0
 
-static_assert(linearisation_table::writePoint(0) == linearisation_table::readPoint(0) + 1, "a point's write command follows its read");
+static_assert(linearisation_table::writePoint(0) == linearisation_table::readPoint(0) + 1,
+              "a point's write command follows its read");
 
 }  // namespace linearisation_points
 
@@ -29,8 +30,8 @@ constexpr void addLinearisationPointCommands(Builder& b) {
         for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) {
             const std::int32_t x = linearisation_table::pointVariables.id(c, linearisation_table::xValue(n));
             const std::int32_t y = linearisation_table::pointVariables.id(c, linearisation_table::yValue(n));
-            b.readWrite(linearisation_table::pointCommands.id(c, linearisation_table::readPoint(n)), slot(linearisation_table::pointSlot(c), kFirstIndex + n),
-                        {{x}, {y}});
+            b.readWrite(linearisation_table::pointCommands.id(c, linearisation_table::readPoint(n)),
+                        slot(linearisation_table::pointSlot(c), kFirstIndex + n), {{x}, {y}});
         }
     }
 }

@@ -55,7 +55,8 @@ struct BlockCommand {
 
 // Adds the members of one instance: command and own variables `shift` IDs after the group's first
 // instance's, addressing `blockId`.
-constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift, std::span<const BlockCommand> members) {
+constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift,
+                           std::span<const BlockCommand> members) {
     for (const BlockCommand& member : members) {
         std::array<Item, Fields::kCapacity> items{};
         for (std::size_t i = 0; i < member.fields.size; ++i) {
@@ -80,6 +81,7 @@ inline constexpr std::int32_t kDummy32Bit = ids::LWR_dummy_32bit;
 
 // ---- physical_block: identification reads ---------------------------------------------------------
 
+// clang-format off
 inline constexpr BlockCommand kPhysicalBlockMembers[] = {
     {.command = ids::read_LWR_phys_device_man_id, .index = 10, .fields = {{ids::LWR_phys_device_man_id}}},
     {.command = ids::read_LWR_phys_device_id, .index = 11, .fields = {{ids::LWR_phys_device_id}}},
@@ -92,9 +94,11 @@ inline constexpr BlockCommand kPhysicalBlockMembers[] = {
     {.command = ids::read_phys_device_id, .index = 11, .fields = {{ids::phys_device_id}}},
     {.command = ids::read_phys_software_rev, .index = 8, .fields = {{ids::phys_software_rev}}},
 };
+// clang-format on
 
 // ---- profile_phys_block ---------------------------------------------------------------------------
 
+// clang-format off
 inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
     {.command = ids::read_profile_phys_st_rev, .index = 1, .fields = {{ids::profile_phys_st_rev}}},
     {.command = ids::read_profile_phys_tag_desc, .index = 2, .fields = {{ids::profile_phys_tag_desc}}, .writeTwin = 1},
@@ -116,6 +120,7 @@ inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
     {.command = ids::read_profile_phys_ident_number, .index = 24,
      .fields = {{ids::profile_phys_ident_number}}, .writeTwin = 1},
 };
+// clang-format on
 
 // ---- analog-input blocks 1-20: the rows name block 1's items; block k's lie k - 1 family strides on --
 namespace analog_input_block = families::analog_input_block;
@@ -126,6 +131,7 @@ constexpr Fields alarmRecord(std::int32_t state, std::int32_t value) {
     return {sharedVariable(kDummy1Byte), {state}, sharedVariable(kDummy8Bytes), sharedVariable(kDummy2Bytes), {value}};
 }
 
+// clang-format off
 inline constexpr BlockCommand kAnalogInputMembers[] = {
     {.command = ids::read_AI_01_st_rev, .index = 1, .fields = {{ids::AI_01_st_rev}}},
     {.command = ids::read_AI_01_tag_desc, .index = 2, .fields = {{ids::AI_01_tag_desc}}, .writeTwin = 1},
@@ -161,6 +167,7 @@ inline constexpr BlockCommand kAnalogInputMembers[] = {
      .fields = {{ids::AI_01_simulate_status}, {ids::AI_01_simulate_value}, {ids::AI_01_simulation_enabled}},
      .writeTwin = 1},
 };
+// clang-format on
 
 // ---- function_block_1 -----------------------------------------------------------------------------
 
@@ -171,11 +178,14 @@ inline constexpr std::int32_t kLimitMask = 3;
 // Alarm record r (1 hi_hi, 2 hi, 3 lo, 4 lo_lo): unacknowledged, state, time stamp, subcode, value.
 constexpr Fields functionBlockAlarmRecord(std::int32_t r) {
     namespace function_block_alarm = families::function_block_alarm;
-    return {{function_block_alarm::family.id(r, function_block_alarm::unacknowledged)}, {function_block_alarm::family.id(r, function_block_alarm::state)},
-            {function_block_alarm::family.id(r, function_block_alarm::timeStamp)}, {function_block_alarm::family.id(r, function_block_alarm::subcode)},
+    return {{function_block_alarm::family.id(r, function_block_alarm::unacknowledged)},
+            {function_block_alarm::family.id(r, function_block_alarm::state)},
+            {function_block_alarm::family.id(r, function_block_alarm::timeStamp)},
+            {function_block_alarm::family.id(r, function_block_alarm::subcode)},
             {function_block_alarm::family.id(r, function_block_alarm::value)}};
 }
 
+// clang-format off
 inline constexpr BlockCommand kFunctionBlock1Members[] = {
     // filter time
     {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
@@ -259,6 +269,7 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
     {.command = ids::read_func1_AI_out_unit_text, .index = 35,
      .fields = {{ids::func1_AI_out_unit_text}}, .writeTwin = 1},
 };
+// clang-format on
 
 }  // namespace profile_blocks
 
@@ -273,9 +284,16 @@ constexpr void addProfileBlockCommands(Builder& b) {
     // read_OrderCode_INFO: the order-code record in slot 0, index 238 (the 6-character type code, then
     // the ten one-byte features)
     b.read(ids::read_OrderCode_INFO, slot(0, 238),
-           {{ids::OrderCode_TLX40}, {ids::OrderCode_Approval}, {ids::OrderCode_Application}, {ids::OrderCode_Housing},
-            {ids::OrderCode_Operation}, {ids::OrderCode_Powersupply}, {ids::OrderCode_Levelinputs},
-            {ids::OrderCode_Outputs}, {ids::OrderCode_Language}, {ids::OrderCode_Extras},
+           {{ids::OrderCode_TLX40},
+            {ids::OrderCode_Approval},
+            {ids::OrderCode_Application},
+            {ids::OrderCode_Housing},
+            {ids::OrderCode_Operation},
+            {ids::OrderCode_Powersupply},
+            {ids::OrderCode_Levelinputs},
+            {ids::OrderCode_Outputs},
+            {ids::OrderCode_Language},
+            {ids::OrderCode_Extras},
             {ids::OrderCode_Customerspecific}});
 }
 

@@ -228,7 +228,8 @@ constexpr void addMember(Builder& b, std::int32_t k, const SensorVariableCommand
 constexpr void addSensorChannelCommands(Builder& b) {
     using namespace sensor_channels;
     for (std::int32_t k = 1; k <= sensor_channel::family.count; ++k) {
-        for (const SensorVariableCommand& m : kChannelMembers) addMember(b, k, m, m.variable + sensor_channel::family.shift(k));
+        for (const SensorVariableCommand& m : kChannelMembers)
+            addMember(b, k, m, m.variable + sensor_channel::family.shift(k));
         for (const SensorVariableCommand& m : kDeviceArrayMembers) addMember(b, k, m, m.variable + (k - 1));
     }
 }

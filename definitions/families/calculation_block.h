@@ -35,13 +35,27 @@ inline constexpr std::int32_t kFiveInputStride = ids::SVInput2Enable_1 - ids::SV
 inline constexpr std::int32_t kTenInputStride = ids::SXInput2Enable_1 - ids::SXInput1Enable_1;
 
 inline constexpr Blocks kSumsOfFive{.blocks = {ids::SVInput1Enable_1, ids::SVInput1Enable_2 - ids::SVInput1Enable_1, 3},
-                                  .inputs = 5, .inputStride = kFiveInputStride, .firstCode = 10895, .codeStep = 100};
-inline constexpr Blocks kAveragesOfFive{.blocks = {ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3},
-                                      .inputs = 5, .inputStride = kFiveInputStride, .firstCode = 11195, .codeStep = 100};
+                                    .inputs = 5,
+                                    .inputStride = kFiveInputStride,
+                                    .firstCode = 10895,
+                                    .codeStep = 100};
+inline constexpr Blocks kAveragesOfFive{
+    .blocks = {ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3},
+    .inputs = 5,
+    .inputStride = kFiveInputStride,
+    .firstCode = 11195,
+    .codeStep = 100};
 inline constexpr Blocks kSumsOfTen{.blocks = {ids::SXInput1Enable_1, ids::SXInput1Enable_2 - ids::SXInput1Enable_1, 5},
-                                 .inputs = 10, .inputStride = kTenInputStride, .firstCode = 11545, .codeStep = 150};
-inline constexpr Blocks kAveragesOfTen{.blocks = {ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5},
-                                     .inputs = 10, .inputStride = kTenInputStride, .firstCode = 12295, .codeStep = 150};
+                                   .inputs = 10,
+                                   .inputStride = kTenInputStride,
+                                   .firstCode = 11545,
+                                   .codeStep = 150};
+inline constexpr Blocks kAveragesOfTen{
+    .blocks = {ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5},
+    .inputs = 10,
+    .inputStride = kTenInputStride,
+    .firstCode = 12295,
+    .codeStep = 150};
 
 // The four kinds in the order the selections compare them: SV, AV, SX, AX.
 inline constexpr std::array<Blocks, 4> kKinds = {kSumsOfFive, kAveragesOfFive, kSumsOfTen, kAveragesOfTen};

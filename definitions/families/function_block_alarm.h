@@ -12,8 +12,9 @@
 namespace families::function_block_alarm {
 
 inline constexpr std::int32_t kStride = ids::func1_AI_hi_alm_unacknowledged - ids::func1_AI_hi_hi_alm_unacknowledged;
-inline constexpr Family family{ids::func1_AI_hi_hi_alm_unacknowledged, kStride,
-                               (ids::func1_AI_lo_lo_alm_unacknowledged - ids::func1_AI_hi_hi_alm_unacknowledged) / kStride + 1};
+inline constexpr Family family{
+    ids::func1_AI_hi_hi_alm_unacknowledged, kStride,
+    (ids::func1_AI_lo_lo_alm_unacknowledged - ids::func1_AI_hi_hi_alm_unacknowledged) / kStride + 1};
 
 // Member offsets within a record.
 inline constexpr std::int32_t unacknowledged = 0;

@@ -14,7 +14,6 @@
 
 namespace families::level_channel {
 
-
 // Channel k exists while the device has more level blocks (RBActualNumberOfLEBlocks) than
 // blockThreshold(k), the sensor channels' rule: channels 1-5 need one block, channels 6-10 more than
 // five. Some validity checks ask the same of the sensor block count as well. Exceptions: both menu
@@ -26,7 +25,6 @@ using sensor_channel::blockThreshold;
 // Sensor channel k and level channel k move together: an item of either channel 1 is moved to
 // channel k by the same shift.
 static_assert(family.stride == sensor_channel::family.stride);
-
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 

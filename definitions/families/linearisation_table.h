@@ -53,13 +53,17 @@ inline constexpr std::int32_t yArray = ids::YValue_00_00 - pointArrays.first;
 // LEInputLevelManual_k_n right after it.
 inline constexpr Family pointVariables = linearisation_point_values::family;
 constexpr std::int32_t yValue(std::int32_t n) { return 2 * n; }
-constexpr std::int32_t xValue(std::int32_t n) { return yValue(n) + (ids::LEInputLevelManual_1_0 - ids::LE_InputVolume_1_0); }
+constexpr std::int32_t xValue(std::int32_t n) {
+    return yValue(n) + (ids::LEInputLevelManual_1_0 - ids::LE_InputVolume_1_0);
+}
 
 // The points' commands: point n's read command read_XY_LE_Input_k_n at offset 2n, its write twin right
 // after it; both carry the point's X and Y values (see definitions/commands/linearisation_points.h).
 inline constexpr Family pointCommands = linearisation_point_commands::family;
 constexpr std::int32_t readPoint(std::int32_t n) { return 2 * n; }
-constexpr std::int32_t writePoint(std::int32_t n) { return readPoint(n) + (ids::write_XY_LE_Input_1_0 - ids::read_XY_LE_Input_1_0); }
+constexpr std::int32_t writePoint(std::int32_t n) {
+    return readPoint(n) + (ids::write_XY_LE_Input_1_0 - ids::read_XY_LE_Input_1_0);
+}
 
 // The PROFIBUS slot of the points' commands: level channel k's slot plus one.
 constexpr std::int32_t pointSlot(std::int32_t k) { return 92 + 2 * k; }

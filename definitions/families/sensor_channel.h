@@ -12,12 +12,10 @@
 
 namespace families::sensor_channel {
 
-
 // Channel k exists while the device has more sensor blocks (RBActualNumberOfUSBlocks) than this:
 // channels 1-5 need one block, channels 6-10 more than five. Exception: both menu trees list the menus
 // of channels 6-10 only at exactly ten blocks (see items/menus/tree_menus.cpp, channelMenus).
 constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
-
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 
@@ -39,7 +37,9 @@ inline constexpr std::int32_t postEditRecordMap = sensor_channel_methods::post_e
 
 // The channel's sensor-management menu, online and offline (one per channel, consecutive).
 constexpr std::int32_t managementMenu(std::int32_t k) { return ids::grpSensManageSens_I1_MENU + (k - 1); }
-constexpr std::int32_t managementMenuOffline(std::int32_t k) { return ids::grpSensManageSens_I1_MENU_OFFLINE + (k - 1); }
+constexpr std::int32_t managementMenuOffline(std::int32_t k) {
+    return ids::grpSensManageSens_I1_MENU_OFFLINE + (k - 1);
+}
 
 // The channel's sensor menu and its twelve service pages, online and offline: thirteen menus per
 // channel, the pages at the offsets below.

@@ -35,6 +35,7 @@ struct BlockMenu {
 
 constexpr EntryRow kTabFSafeEntries[] = {{.id = ids::AI_01_FSafeType}, {.id = ids::AI_01_FSafeValue}};
 
+// clang-format off
 constexpr EntryRow kMenuAIEntries[] = {
     {.id = ids::AI_01_st_rev},
     {.id = ids::AI_01_tag_desc},
@@ -52,6 +53,7 @@ constexpr EntryRow kMenuAIEntries[] = {
     {.id = ids::Menu_AI_01_alarm_lo_lo},
     {.id = ids::Menu_AI_01_pv_scale},
 };
+// clang-format on
 
 constexpr EntryRow kMenuDiagnosticsEntries[] = {
     {.id = ids::AI_01_st_rev, .qualifier = ReadOnly},
@@ -67,20 +69,24 @@ constexpr EntryRow kMenuAlarmEntries[] = {
 };
 
 // The four limit menus: the alarm state, the limit read-only, the alarm value.
-constexpr EntryRow kAlarmHiHiEntries[] = {
-    {.id = ids::AI_01_hi_hi_alm_state}, {.id = ids::AI_01_hi_hi_lim, .qualifier = ReadOnly}, {.id = ids::AI_01_hi_hi_alm_value}};
+constexpr EntryRow kAlarmHiHiEntries[] = {{.id = ids::AI_01_hi_hi_alm_state},
+                                          {.id = ids::AI_01_hi_hi_lim, .qualifier = ReadOnly},
+                                          {.id = ids::AI_01_hi_hi_alm_value}};
 constexpr EntryRow kAlarmHiEntries[] = {
     {.id = ids::AI_01_hi_alm_state}, {.id = ids::AI_01_hi_lim, .qualifier = ReadOnly}, {.id = ids::AI_01_hi_alm_value}};
 constexpr EntryRow kAlarmLoEntries[] = {
     {.id = ids::AI_01_lo_alm_state}, {.id = ids::AI_01_lo_lim, .qualifier = ReadOnly}, {.id = ids::AI_01_lo_alm_value}};
-constexpr EntryRow kAlarmLoLoEntries[] = {
-    {.id = ids::AI_01_lo_lo_alm_state}, {.id = ids::AI_01_lo_lo_lim, .qualifier = ReadOnly}, {.id = ids::AI_01_lo_lo_alm_value}};
+constexpr EntryRow kAlarmLoLoEntries[] = {{.id = ids::AI_01_lo_lo_alm_state},
+                                          {.id = ids::AI_01_lo_lo_lim, .qualifier = ReadOnly},
+                                          {.id = ids::AI_01_lo_lo_alm_value}};
 
+// clang-format off
 constexpr EntryRow kMenuPvScaleEntries[] = {
     {.id = ids::AI_01_pv_scale_upper_range_value}, {.id = ids::AI_01_pv_scale_lower_range_value},
     {.id = ids::AI_01_out_scale_at_100_percent},   {.id = ids::AI_01_out_scale_at_0_percent},
     {.id = ids::AI_01_out_scale_unit},             {.id = ids::AI_01_out_scale_decimalpoint},
 };
+// clang-format on
 
 // The limits from low-low up to high-high, then the hysteresis.
 constexpr EntryRow kTabLimitsEntries[] = {
@@ -88,6 +94,7 @@ constexpr EntryRow kTabLimitsEntries[] = {
     {.id = ids::AI_01_hi_hi_lim}, {.id = ids::AI_01_alarm_hys},
 };
 
+// clang-format off
 constexpr BlockMenu kFixedMenus[] = {
     {.offset = analog_input_block::Tab_AI_FSafe, .menu = {.access = Offline, .label = texts::kFailSafeMode, .entries = kTabFSafeEntries}},
     {.offset = analog_input_block::MenuAI, .menu = {.access = Offline, .entries = kMenuAIEntries}},
@@ -104,6 +111,7 @@ constexpr BlockMenu kFixedMenus[] = {
     {.offset = analog_input_block::Menu_AI_pv_scale, .menu = {.access = Offline, .label = "Scaling  |de|Skalierung", .entries = kMenuPvScaleEntries}},
     {.offset = analog_input_block::Tab_AI_limits, .menu = {.access = Offline, .label = texts::kOutputLimits, .entries = kTabLimitsEntries}},
 };
+// clang-format on
 
 // The simulation menus' items after the switch: plain while simulation is enabled, read-only
 // while it is disabled.
@@ -122,7 +130,8 @@ constexpr BlockMenu kSimulationMenus[] = {
 
 // The head of a block's menu: the row's label, or the block's own.
 MenuForm& blockHead(MenuForm& m, const MenuRow& row) {
-    return m.head(row, row.label != nullptr ? row.label : kBlockLabels[static_cast<std::size_t>(m.instance() - 1)].c_str());
+    return m.head(row,
+                  row.label != nullptr ? row.label : kBlockLabels[static_cast<std::size_t>(m.instance() - 1)].c_str());
 }
 
 void fixedMenu(MenuForm& m, const BlockMenu& menu) {
@@ -132,7 +141,8 @@ void fixedMenu(MenuForm& m, const BlockMenu& menu) {
 
 void simulationMenu(MenuForm& m, const BlockMenu& menu) {
     const MenuRow& row = menu.menu;
-    const std::int32_t simulationEnabled = analog_input_block::family.id(m.instance(), analog_input_block::AI_simulation_enabled);
+    const std::int32_t simulationEnabled =
+        analog_input_block::family.id(m.instance(), analog_input_block::AI_simulation_enabled);
     blockHead(m, row).item(simulationEnabled);
     const bool disabled = m.value(simulationEnabled) == 0;
     m.lockedEntries(row.entries, disabled, analog_input_block::family, m.instance());
@@ -143,12 +153,14 @@ void simulationMenu(MenuForm& m, const BlockMenu& menu) {
 // the static revision number again.
 
 constexpr std::int32_t kRereadOffsets[] = {analog_input_block::AI_st_rev};
+// clang-format off
 constexpr std::int32_t kChangedOffsets[] = {
     analog_input_block::AI_tag_desc,      analog_input_block::AI_target_mode,  analog_input_block::AI_pv_ftime,     analog_input_block::AI_FSafeType,         analog_input_block::AI_FSafeValue,    analog_input_block::AI_lo_lo_lim,
     analog_input_block::AI_lo_lim,        analog_input_block::AI_hi_lim,       analog_input_block::AI_hi_hi_lim,     analog_input_block::AI_alarm_hys,          analog_input_block::AI_lo_lo_alm_state,  analog_input_block::AI_lo_alm_state,
     analog_input_block::AI_hi_alm_state,   analog_input_block::AI_hi_hi_alm_state, analog_input_block::AI_lo_lo_alm_value, analog_input_block::AI_lo_alm_value,      analog_input_block::AI_hi_alm_value,    analog_input_block::AI_hi_hi_alm_value,
     analog_input_block::AI_out_value,     analog_input_block::AI_out_status,   analog_input_block::AI_simulation_enabled, analog_input_block::AI_simulate_value, analog_input_block::AI_simulate_status,
 };
+// clang-format on
 
 // The IDs of the members `offsets` of block k.
 template <std::size_t N>
@@ -190,14 +202,19 @@ void checkAlarmHys(MethodRun& run) {
 constexpr std::size_t kOwnCalculators = 2;
 
 constexpr auto kCalculators = [] {
-    std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)> all{};
+    std::array<Binding<AttributeCalculator>, kOwnCalculators + std::size(kFixedMenus) + std::size(kSimulationMenus)>
+        all{};
     std::size_t at = 0;
-    all[at++] = bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys, asMethod<checkAlarmHysMethod>);
-    all[at++] = bindFamily(analog_input_block::family, analog_input_block::AI_REFRESH_st_rev, asCalculator(&refreshStRev, catalogue::Kind::Refresh));
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::method_check_AI_alarm_hys,
+                           asMethod<checkAlarmHysMethod>);
+    all[at++] = bindFamily(analog_input_block::family, analog_input_block::AI_REFRESH_st_rev,
+                           asCalculator(&refreshStRev, catalogue::Kind::Refresh));
     for (std::size_t r = 0; r < std::size(kFixedMenus); ++r)
-        all[at++] = bindFamily(analog_input_block::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
+        all[at++] =
+            bindFamily(analog_input_block::family, kFixedMenus[r].offset, asMenu<fixedMenu>).withRow(kFixedMenus[r]);
     for (std::size_t r = 0; r < std::size(kSimulationMenus); ++r)
-        all[at++] = bindFamily(analog_input_block::family, kSimulationMenus[r].offset, asMenu<simulationMenu>).withRow(kSimulationMenus[r]);
+        all[at++] = bindFamily(analog_input_block::family, kSimulationMenus[r].offset, asMenu<simulationMenu>)
+                        .withRow(kSimulationMenus[r]);
     return all;
 }();
 
@@ -206,9 +223,11 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
 });
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
-                                  validAtAllTimesInEvery<analog_input_block::family>(ids::method_check_AI_01_alarm_hys, ids::method_check_AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<analog_input_block::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
+constexpr auto kAlwaysValid =
+    joined(validAtAllTimesInEvery<analog_input_block::family>(ids::Tab_AI_01_FSafe, ids::Tab_AI_01_FSafe),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::method_check_AI_01_alarm_hys,
+                                                              ids::method_check_AI_01_alarm_hys),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::MenuAI_01, ids::Tab_AI_01_limits));
 
 }  // namespace
 

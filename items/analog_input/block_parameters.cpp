@@ -35,7 +35,8 @@ constexpr const char* kPvScaleUpperLabel = "PV Scale Upper Range Value  |de|PV M
 constexpr const char* kPvScaleLowerLabel = "PV Scale Lower Range Value  |de|PV Messanfang";
 constexpr const char* kOutScaleUpperLabel = "Out Scale Upper Range Value  |de|Ausgang Oberwert";
 constexpr const char* kOutScaleLowerLabel = "Out Scale Lower Range Value  |de|Ausgang Unterwert";
-constexpr const char* kUnitHelp = "The engineering unit of the input value.  |de|Physikalische Einheit der Eingangsgröße.  |fr|Unité physique de la grandeur d'entrée  |it|Unità fisica della grandezza di ingresso.  |sp|Unidad física del valor de entrada."_t;
+constexpr const char* kUnitHelp =
+    "The engineering unit of the input value.  |de|Physikalische Einheit der Eingangsgröße.  |fr|Unité physique de la grandeur d'entrée  |it|Unità fisica della grandezza di ingresso.  |sp|Unidad física del valor de entrada."_t;
 
 // --- Identification and mode -------------------------------------------------------------------
 
@@ -49,7 +50,11 @@ constexpr Enumerator kBlockModes[] = {
 constexpr Enumerator kRemoteOutput[] = {{.value = 0, .description = texts::kRemoteOutput}};
 
 void staticRevision(VariableForm& v) {
-    v.label(texts::kStaticRevision).help(texts::kStaticRevisionHelp).classes({14}).unsignedType(2, false).defaultValue(0);
+    v.label(texts::kStaticRevision)
+        .help(texts::kStaticRevisionHelp)
+        .classes({14})
+        .unsignedType(2, false)
+        .defaultValue(0);
     v.handling({Read});
 }
 
@@ -77,7 +82,9 @@ void actualMode(VariableForm& v) {
 // MAN, and a second time only when not below the unlocked states.
 VariableForm& manualModeHandling(VariableForm& v) {
     v.resetHandling();
-    const bool writable = v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_target_mode)) == kManualMode && !v.locked();
+    const bool writable =
+        v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_target_mode)) == kManualMode &&
+        !v.locked();
     return writable ? v.allow({Write, Read}) : v.allow({Read});
 }
 
@@ -124,7 +131,11 @@ void outScaleDecimalPoint(VariableForm& v) {
 
 // The filter time in seconds: range 0 from the double 0.0 to the int 300, default the int 1.
 void filterTime(VariableForm& v) {
-    v.label(texts::kFilterTimeConstant).help(texts::kFilterTimeConstantHelp).classes({14}).floatType(true).defaultValue(1);
+    v.label(texts::kFilterTimeConstant)
+        .help(texts::kFilterTimeConstantHelp)
+        .classes({14})
+        .floatType(true)
+        .defaultValue(1);
     v.range(0.0, 300).constantUnit("s").lockedHandling();
 }
 
@@ -132,14 +143,20 @@ void filterTime(VariableForm& v) {
 
 void failSafeType(VariableForm& v) {
     v.label(texts::kFailSafeMode).help(texts::kFailSafeModeHelp).classes({14}).enumType(1, 0).defaultValue(1);
-    v.enumerator(0, texts::kDefaultValueIsOutput).enumerator(1, texts::kStoreLastValidOutput).enumerator(2, texts::kCalculatedOutputIncorrect);
+    v.enumerator(0, texts::kDefaultValueIsOutput)
+        .enumerator(1, texts::kStoreLastValidOutput)
+        .enumerator(2, texts::kCalculatedOutputIncorrect);
     v.lockedHandling();
 }
 
 // The fail-safe value's range runs from the block's current lower to its current upper alarm
 // limit, as the host reports them (neither converted nor ordered); the default is the int 0.
 void failSafeValue(VariableForm& v) {
-    v.label(texts::kFailSafeDefaultValue).help(texts::kFailSafeDefaultValueHelp).classes({14}).floatType(true).defaultValue(0);
+    v.label(texts::kFailSafeDefaultValue)
+        .help(texts::kFailSafeDefaultValueHelp)
+        .classes({14})
+        .floatType(true)
+        .defaultValue(0);
     v.minimum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_lo_lo_lim)));
     v.maximum(v.value(analog_input_block::family.id(v.instance(), analog_input_block::AI_hi_hi_lim)));
     v.lockedHandling();
@@ -149,8 +166,13 @@ void failSafeValue(VariableForm& v) {
 // Each names the block's own hysteresis check as its post-edit action.
 
 void alarmHysteresis(VariableForm& v) {
-    v.label(texts::kLimitHysteresis).help(texts::kLimitHysteresisHelp).classes({14}).floatType(false).defaultValue(9999.99);
-    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
+    v.label(texts::kLimitHysteresis)
+        .help(texts::kLimitHysteresisHelp)
+        .classes({14})
+        .floatType(false)
+        .defaultValue(9999.99);
+    v.lockedHandling().postEditActions(
+        {analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // The four limits: floats without range whose defaults are int values.
@@ -171,7 +193,8 @@ constexpr AlarmLimit kAlarmLimits[] = {
 
 void alarmLimit(VariableForm& v, const AlarmLimit& limit) {
     v.label(limit.label).help(limit.help).classes({14}).floatType(false).defaultValue(limit.defaultValue);
-    v.lockedHandling().postEditActions({analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
+    v.lockedHandling().postEditActions(
+        {analog_input_block::family.id(v.instance(), analog_input_block::method_check_AI_alarm_hys)});
 }
 
 // --- Alarm reports (read only) -----------------------------------------------------------------
@@ -215,7 +238,11 @@ void alarmValue(VariableForm& v, const AlarmReport& report) {
 // --- Simulation --------------------------------------------------------------------------------
 
 void simulateValue(VariableForm& v) {
-    v.label(texts::kSimulationValue).help(texts::kSimulationValueHelp).classes({11, 14}).floatType(false).defaultValue(0.0);
+    v.label(texts::kSimulationValue)
+        .help(texts::kSimulationValueHelp)
+        .classes({11, 14})
+        .floatType(false)
+        .defaultValue(0.0);
     v.lockedHandling();
 }
 
@@ -241,7 +268,8 @@ constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(analog_input_block::family, analog_input_block::AI_out_value, asVariable<outputValue>),
     bindFamily(analog_input_block::family, analog_input_block::AI_out_status, asVariable<outputStatus>),
     bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_unit, asVariable<outScaleUnit>),
-    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_decimalpoint, asVariable<outScaleDecimalPoint>),
+    bindFamily(analog_input_block::family, analog_input_block::AI_out_scale_decimalpoint,
+               asVariable<outScaleDecimalPoint>),
     bindFamily(analog_input_block::family, analog_input_block::AI_pv_ftime, asVariable<filterTime>),
     bindFamily(analog_input_block::family, analog_input_block::AI_FSafeType, asVariable<failSafeType>),
     bindFamily(analog_input_block::family, analog_input_block::AI_FSafeValue, asVariable<failSafeValue>),
@@ -253,26 +281,31 @@ constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
 
 // Those above, then the table rows: each row's member of every block, with its row.
 constexpr auto kCalculators = [] {
-    std::array<Binding<AttributeCalculator>, kSingleBindings.size() + std::size(kRangeValues) + std::size(kAlarmLimits) +
-                                                 2 * std::size(kAlarmReports)>
+    std::array<Binding<AttributeCalculator>, kSingleBindings.size() + std::size(kRangeValues) +
+                                                 std::size(kAlarmLimits) + 2 * std::size(kAlarmReports)>
         all{};
     std::size_t at = 0;
     for (const Binding<AttributeCalculator>& binding : kSingleBindings) all[at++] = binding;
     for (std::size_t r = 0; r < std::size(kRangeValues); ++r)
-        all[at++] = bindFamily(analog_input_block::family, kRangeValues[r].offset, asVariable<rangeValue>).withRow(kRangeValues[r]);
+        all[at++] = bindFamily(analog_input_block::family, kRangeValues[r].offset, asVariable<rangeValue>)
+                        .withRow(kRangeValues[r]);
     for (std::size_t r = 0; r < std::size(kAlarmLimits); ++r)
-        all[at++] = bindFamily(analog_input_block::family, kAlarmLimits[r].offset, asVariable<alarmLimit>).withRow(kAlarmLimits[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmLimits[r].offset, asVariable<alarmLimit>)
+                        .withRow(kAlarmLimits[r]);
     for (std::size_t r = 0; r < std::size(kAlarmReports); ++r) {
-        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].stateOffset, asVariable<alarmState>).withRow(kAlarmReports[r]);
-        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>).withRow(kAlarmReports[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].stateOffset, asVariable<alarmState>)
+                        .withRow(kAlarmReports[r]);
+        all[at++] = bindFamily(analog_input_block::family, kAlarmReports[r].valueOffset, asVariable<alarmValue>)
+                        .withRow(kAlarmReports[r]);
     }
     return all;
 }();
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
-                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
-                                  validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
+constexpr auto kAlwaysValid =
+    joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
 
 }  // namespace
 

@@ -39,7 +39,8 @@ constexpr std::array<const char*, 10> kTemperatureTexts = {
 };
 
 constexpr auto kDistanceTexts = inputs::distanceTexts(
-    "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde 10");
+    "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde "
+    "10");
 
 constexpr inputs::SensorTexts kSensorTexts{.temperatures = kTemperatureTexts, .distances = kDistanceTexts};
 
@@ -47,11 +48,12 @@ constexpr inputs::SensorTexts kSensorTexts{.temperatures = kTemperatureTexts, .d
 
 // Without the calculation results, levels numbered 30200 + n - 1 and the sensors from the list's
 // first sensor number on (temperatures first, the distances continuing without a gap).
-constexpr std::int32_t kPlainFirstLevel = 30200;  // level 1 of AIInputSource; level 10 is 30209
+constexpr std::int32_t kPlainFirstLevel = 30200;    // level 1 of AIInputSource; level 10 is 30209
 constexpr std::int32_t kPlainMaxEnumIndex = 30209;  // the plain numbering's largest value, level 10
 
 // The number of temperature sensor 1 in list k, by the list selector's value.
-constexpr std::array<std::int32_t, kSourceLists.size()> kPlainFirstSensor = {40, 0, 2, 8, 12, 21, 8, 13, 15, 9, 20, 8, 13, 20};
+constexpr std::array<std::int32_t, kSourceLists.size()> kPlainFirstSensor = {40, 0,  2, 8,  12, 21, 8,
+                                                                             13, 15, 9, 20, 8,  13, 20};
 
 void offerPlainNumbers(VariableForm& v, std::size_t k) {
     const SourceList& list = kSourceLists[k];
@@ -67,7 +69,8 @@ void offerPlainNumbers(VariableForm& v, std::size_t k) {
 
 // --- The variables ----------------------------------------------------------------------------
 
-constexpr const char* kSourceLabel = "measured value|de|Messwert|es|valor medida|it|val. Misurato|nl|meetwaarde|fr|Valeur mesurée"_t;
+constexpr const char* kSourceLabel =
+    "measured value|de|Messwert|es|valor medida|it|val. Misurato|nl|meetwaarde|fr|Valeur mesurée"_t;
 
 // AIInputSource_k: blocks 1 to 10 default to level k, blocks 11 to 20 to no source.
 void numberedSource(VariableForm& v) {

@@ -41,8 +41,7 @@ CDDObject* calculateCommand(AttributeCalculation& self, Context context, CDDObje
     // write fills the request list and attaches the empty reply list after it.
     handOver(*command, &CDDCommand::setTransactionSet, std::make_unique<CDDTransactionSet>());
     const auto transaction = std::make_unique<CDDTransaction>(0);
-    CDDDataItemList& request =
-        handOver(*transaction, &CDDTransaction::setRequest, std::make_unique<CDDDataItemList>());
+    CDDDataItemList& request = handOver(*transaction, &CDDTransaction::setRequest, std::make_unique<CDDDataItemList>());
     if (row.operation == Operation::Read) {
         addItems(self, handOver(*transaction, &CDDTransaction::setReply, std::make_unique<CDDDataItemList>()),
                  items(row));

@@ -52,7 +52,7 @@ struct Shape {
     bool writable = false;
     const char* unit = nullptr;
     TypeCode type = Unsigned;
-    std::int32_t size = 0;  // none for floating point
+    std::int32_t size = 0;                // none for floating point
     const char* displayFormat = nullptr;  // own formats, replacing the type's generic ones
     const char* editFormat = nullptr;
     bool hasRange = false;  // range 0, bounds of the type's kind (int, or double for floats)
@@ -154,13 +154,8 @@ constexpr Shape kIdentNumberSelector{
 // --- Display, synchronisation and sensor block standard parameters ------------------------------
 
 constexpr Shape kBlockText{.writable = true, .type = Text, .size = 32};  // block tags, tag descriptions
-constexpr Shape kResetBlock{.label = kResetLabel,
-                            .help = "",
-                            .writable = true,
-                            .size = 2,
-                            .hasRange = true,
-                            .minimum = 0,
-                            .maximum = 65535};
+constexpr Shape kResetBlock{
+    .label = kResetLabel, .help = "", .writable = true, .size = 2, .hasRange = true, .minimum = 0, .maximum = 65535};
 
 // --- Sensor simulation status and reference distances -------------------------------------------
 
@@ -283,8 +278,9 @@ void deviceName(VariableForm& v) {
 }
 
 void deviceFamily(VariableForm& v) {
-    v.label("|en|device family|de|Geräte Familie|es|familia instrum.|it|famiglia strum.|nl|instrumentfamily"
-            "|fr|Fam. d'appareils"_t)
+    v.label(
+         "|en|device family|de|Geräte Familie|es|familia instrum.|it|famiglia strum.|nl|instrumentfamily"
+         "|fr|Fam. d'appareils"_t)
         .classes({11});
     handlingWhenUnlocked(v, &serviceOrDebugUnlocked);
     v.stringType(16)
@@ -305,8 +301,9 @@ void serialNumber(VariableForm& v) {
 }
 
 void softwareVersion(VariableForm& v) {
-    v.label("|en|software version|de|Software Version|es|versión software|it|versione softw.|nl|softwareversie"
-            "|fr|version logiciel"_t)
+    v.label(
+         "|en|software version|de|Software Version|es|versión software|it|versione softw.|nl|softwareversie"
+         "|fr|version logiciel"_t)
         .classes({11})
         .handling({Read})
         .stringType(16)
@@ -314,8 +311,9 @@ void softwareVersion(VariableForm& v) {
 }
 
 void productionDate(VariableForm& v) {
-    v.label("|en|date of product.|de|Herstelldatum|es|fecha fabricac.|it|data produzione|nl|productiedatum"
-            "|fr|date fabrication"_t)
+    v.label(
+         "|en|date of product.|de|Herstelldatum|es|fecha fabricac.|it|data produzione|nl|productiedatum"
+         "|fr|date fabrication"_t)
         .classes({11});
     handlingWhenUnlocked(v, &debugUnlocked);
     v.stringType(10);
@@ -391,7 +389,8 @@ constexpr auto kLockingStates = std::to_array<Enumerator>({
     {.value = locking::kWhgSilLocked, .description = "|en|WHG/SIL lock.|de|WHG/SIL verr.|es|WHG/SIL aseg.|it|WHG/SIL blocc.|nl|WHG/SIL vergr.|fr|WHG/SIL verr."},
 });
 // clang-format on
-static_assert(kLockingStates.front().value == locking::kFirstState && kLockingStates.back().value == locking::kLastState);
+static_assert(kLockingStates.front().value == locking::kFirstState &&
+              kLockingStates.back().value == locking::kLastState);
 
 void statusLocking(VariableForm& v) {
     v.label(texts::kStatusLabel).classes({9}).handling({Read}).enumType(1, 0).defaultValue(locking::kUnlocked);
@@ -418,8 +417,9 @@ void resetCodeEntry(VariableForm& v) {
 }
 
 void operationHours(VariableForm& v) {
-    v.label("|en|operation hours|de|Betriebsstunden|es|horas funcionam.|it|ore funzionam.|nl|bedrijfsuren"
-            "|fr|heures fonction.")
+    v.label(
+         "|en|operation hours|de|Betriebsstunden|es|horas funcionam.|it|ore funzionam.|nl|bedrijfsuren"
+         "|fr|heures fonction.")
         .classes({9})
         .handling({Read})
         .constantUnit("|en|h")
@@ -469,9 +469,7 @@ const char* cardLabel(const auto& labels, const VariableForm& v) {
     return labels[static_cast<std::size_t>(v.instance() - 1)].c_str();
 }
 
-void cardName(VariableForm& v) {
-    v.label(cardLabel(kCardNameLabels, v)).classes({11}).handling({Read}).stringType(23);
-}
+void cardName(VariableForm& v) { v.label(cardLabel(kCardNameLabels, v)).classes({11}).handling({Read}).stringType(23); }
 void cardSerialNumber(VariableForm& v) {
     v.label(cardLabel(kCardSerialLabels, v)).classes({11}).handling({Read}).stringType(16);
 }
@@ -489,12 +487,7 @@ constexpr const std::int32_t& kStartUpFlagsDefault = kStartUpByteDefaults[0];
 constexpr const std::int32_t& kHoBlocksDefault = kStartUpByteDefaults[1];
 
 void startUpByte(VariableForm& v, const std::int32_t& defaultValue) {
-    v.emptyLabel()
-        .classes({11})
-        .handling({Read})
-        .unsignedType(1, false)
-        .defaultValue(defaultValue)
-        .displayFormat("3u");
+    v.emptyLabel().classes({11}).handling({Read}).unsignedType(1, false).defaultValue(defaultValue).displayFormat("3u");
 }
 
 void syncGsmModem(VariableForm& v) {
@@ -588,8 +581,9 @@ void deviceFlag(VariableForm& v) {
 
 void deviceTag23(VariableForm& v) {
     v.handling({Read, Write})
-        .label("|en|device marking|de|Gerätebezeichn.|es|marcado instrum.|it|marcatura disp.|nl|instrument tag"
-               "|fr|Désignation"_t)
+        .label(
+            "|en|device marking|de|Gerätebezeichn.|es|marcado instrum.|it|marcatura disp.|nl|instrument tag"
+            "|fr|Désignation"_t)
         .classes({11})
         .stringType(23)
         .defaultValue("-----------------------");
@@ -620,7 +614,9 @@ void orderCode23(VariableForm& v, const OrderCode23& code) {
 constexpr Binding<AttributeCalculator> constants(std::int32_t first, std::int32_t last, const Shape& shape) {
     return bindEvery(first, last, 1, asVariable<constantVariable>).withRow(shape);
 }
-constexpr Binding<AttributeCalculator> constant(std::int32_t id, const Shape& shape) { return constants(id, id, shape); }
+constexpr Binding<AttributeCalculator> constant(std::int32_t id, const Shape& shape) {
+    return constants(id, id, shape);
+}
 
 constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     // Identity, key locking and software versions.

@@ -30,7 +30,8 @@ constexpr const BlockMenus& kAlarmMenus = kBlockMenus[1];
 
 void blockMenus(MenuForm& m, const BlockMenus& row) {
     m.head(row.head);
-    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, row.offset));
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k)
+        m.item(analog_input_block::family.id(k, row.offset));
 }
 
 constexpr auto kHeaderEntries = std::to_array<EntryRow>({{.id = ids::DeviceNameLocal}});

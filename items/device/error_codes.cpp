@@ -26,7 +26,8 @@ constexpr const char* kChecksumError = "checksum error general reset & new calib
 constexpr Message kElectronicsDefect{.english = "electronics defect   ", .german = "Elektronik defekt   "};
 constexpr Message kChecksumResetRequired{.english = kChecksumError,
                                          .german = "Prüfsummenfehler Totalreset & Neu- abgl. erfordert "_t};
-constexpr Message kInitialising{.english = "initialising - please wait  ", .german = "Initialisierung - bitte warten  "};
+constexpr Message kInitialising{.english = "initialising - please wait  ",
+                                .german = "Initialisierung - bitte warten  "};
 constexpr Message kSensorDefect{.english = "sensor # defect check connection  ",
                                 .german = "Sensor # defekt Prüfe Verbindung  "_t};
 constexpr Message kUnitsDifferent{.english = "Unit for calculat. different check units ",

@@ -16,7 +16,8 @@ namespace {
 using text::ComposedText;
 
 constexpr std::int32_t kMembers = 10;  // per list
-static_assert(ids::RBLastError1 == ids::RBActualError1 + kMembers && ids::RBLastError10 == ids::RBLastError1 + kMembers - 1,
+static_assert(ids::RBLastError1 == ids::RBActualError1 + kMembers &&
+                  ids::RBLastError10 == ids::RBLastError1 + kMembers - 1,
               "the last errors follow the current errors");
 
 // Six languages; '#' stands for the member's number. The French current-error label has no blank
@@ -37,7 +38,8 @@ constexpr auto kLabels = [] {
     }
     // RBActualError10 has no blank before the number in its Italian section either.
     labels[kMembers - 1] = Label{}.append(
-        "|en|actual error 10|de|Akt. Fehler 10|es|error actual 10|it|errore atttivo10|nl|actuele fout 10|fr|Erreur actu.10");
+        "|en|actual error 10|de|Akt. Fehler 10|es|error actual 10|it|errore atttivo10|nl|actuele fout 10|fr|Erreur "
+        "actu.10");
     return labels;
 }();
 

@@ -50,7 +50,8 @@ constexpr auto kStationParameters = std::to_array<StationParameter>({
     {.label = "SlaveUserData", .size = 256, .text = ""},
 });
 
-static_assert(ids::LWRGSD_SIFlag + static_cast<std::int32_t>(kStationParameters.size()) - 1 == ids::LWRGSD_SlaveUserData,
+static_assert(ids::LWRGSD_SIFlag + static_cast<std::int32_t>(kStationParameters.size()) - 1 ==
+                  ids::LWRGSD_SlaveUserData,
               "a row for every station parameter");
 
 void stationParameter(VariableForm& v) {
@@ -73,7 +74,9 @@ constexpr std::int32_t kChannelProtection = families::gsd_channel_slots::LWRGSD_
 constexpr auto kSetupLabels = text::numbered<kSlots.count, 16>("AI-#", 1, 2);
 constexpr auto kProtectionLabels = text::numbered<kSlots.count, 24>("Protection #", 1, 2);
 
-const char* slotLabel(const auto& labels, std::int32_t slot) { return labels[static_cast<std::size_t>(slot - 1)].c_str(); }
+const char* slotLabel(const auto& labels, std::int32_t slot) {
+    return labels[static_cast<std::size_t>(slot - 1)].c_str();
+}
 
 void channelProtection(VariableForm& v) {
     v.label(slotLabel(kProtectionLabels, v.instance())).classes({12});
@@ -94,7 +97,8 @@ void channelSetupVariable(VariableForm& v) {
 
 // --- The set-up menu --------------------------------------------------------------------------
 
-constexpr MenuRow kChannelModuleSetup{.access = Offline, .label = "Channel Module Setup", .place = AccessPlace::AfterLabel};
+constexpr MenuRow kChannelModuleSetup{
+    .access = Offline, .label = "Channel Module Setup", .place = AccessPlace::AfterLabel};
 
 void channelModuleSetup(MenuForm& m) {
     m.head(kChannelModuleSetup);

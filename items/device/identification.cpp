@@ -15,7 +15,11 @@ namespace {
 // "Echovant S / TLX 40 / DP / V0x.01.xx (0xHHHH)".
 constexpr auto identText(std::int32_t ident, const char* version) {
     text::ComposedText<48> composed;
-    composed.append("Echovant S / TLX 40 / DP / ").append(version).append(" (0x").appendNumber(ident, 4, 16).append(')');
+    composed.append("Echovant S / TLX 40 / DP / ")
+        .append(version)
+        .append(" (0x")
+        .appendNumber(ident, 4, 16)
+        .append(')');
     return composed;
 }
 

@@ -151,8 +151,8 @@ void feature(VariableForm& v, const FeatureCopy& copy) {
     v.enumType(1, f.maxEnumIndex);
     for (const FeatureLetter& letter : f.letters) {
         if (letter.value == 0) break;
-        v.enumerator(letter.value, local && letter.localDescription != nullptr ? letter.localDescription
-                                                                                : letter.description);
+        v.enumerator(letter.value,
+                     local && letter.localDescription != nullptr ? letter.localDescription : letter.description);
     }
     v.defaultValue(f.defaultValue);
     // OrderCodeLocal_Levelinputs, the one writable local feature.
@@ -162,14 +162,25 @@ void feature(VariableForm& v, const FeatureCopy& copy) {
 // --- the four single variables -------------------------------------------------------------------
 
 void isOnlineLocal(VariableForm& v) {
-    v.label("isOnlineLocal").enumType(1, 1).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
-        {Read, Write});
+    v.label("isOnlineLocal")
+        .enumType(1, 1)
+        .enumerator(0, "No")
+        .enumerator(1, "Yes")
+        .classes({12})
+        .handling({Read, Write});
 }
 void deviceTypeLocal(VariableForm& v) {
-    v.label("DeviceType").classes({12}).handling({Read}).enumType(1, 0).enumerator(0, "ECHOVANT S TLX40").defaultValue(0);
+    v.label("DeviceType")
+        .classes({12})
+        .handling({Read})
+        .enumType(1, 0)
+        .enumerator(0, "ECHOVANT S TLX40")
+        .defaultValue(0);
 }
 // No handling step at all: the flag is neither read nor written by a command.
-void orderCodeAvailable(VariableForm& v) { v.label("OrderCode Available").classes({12}).signedType(1, false).defaultValue(0); }
+void orderCodeAvailable(VariableForm& v) {
+    v.label("OrderCode Available").classes({12}).signedType(1, false).defaultValue(0);
+}
 void orderCodePrefix(VariableForm& v) {
     v.label("Device").classes({14}).handling({Read}).stringType(6).defaultValue("TLX40-");
 }
@@ -207,9 +218,12 @@ void startPolling(MethodRun& run) {
     struct Polled {
         std::int32_t value, pollSwitch, savedCopy, counter;
     };
-    const Polled full{level_channel::family.id(k, level_channel::LEFullValue), level_channel::polling.id(k, level_channel::poll::pollFullValue),
-                      level_channel::polling.id(k, level_channel::poll::fullValueDiagnostics), level_channel::polling.id(k, level_channel::poll::cyclesForFullValue)};
-    const Polled empty{level_channel::family.id(k, level_channel::LEEmptyValue), level_channel::polling.id(k, level_channel::poll::pollEmptyValue),
+    const Polled full{level_channel::family.id(k, level_channel::LEFullValue),
+                      level_channel::polling.id(k, level_channel::poll::pollFullValue),
+                      level_channel::polling.id(k, level_channel::poll::fullValueDiagnostics),
+                      level_channel::polling.id(k, level_channel::poll::cyclesForFullValue)};
+    const Polled empty{level_channel::family.id(k, level_channel::LEEmptyValue),
+                       level_channel::polling.id(k, level_channel::poll::pollEmptyValue),
                        level_channel::polling.id(k, level_channel::poll::emptyValueDiagnostics),
                        level_channel::polling.id(k, level_channel::poll::cyclesForEmptyValue)};
     for (const Polled& p : {full, empty}) {
@@ -223,9 +237,9 @@ void startPolling(MethodRun& run) {
 // An edit field of sensor channel k passed to the device at once: copied into the device variable,
 // cleared, sent by the channel's write command.
 struct EditTransfer {
-    std::int32_t field = 0;           // member offsets in the sensor channel
+    std::int32_t field = 0;  // member offsets in the sensor channel
     std::int32_t deviceVariable = 0;
-    std::int32_t writeCommand = 0;    // channel 1's write command
+    std::int32_t writeCommand = 0;  // channel 1's write command
 };
 constexpr auto kEditTransfers = std::to_array<EditTransfer>({
     {.field = sensor_channel::USClearMinMaxMeasuredTemp,
@@ -251,14 +265,16 @@ void editTransfer(MethodRun& run, const EditTransfer& transfer) {
 
 // The kinds in the order of the post-read methods, AI first; the post-edit methods of the local
 // copies follow the first six of them.
-constexpr auto kPostReadKinds = std::to_array<block_count::BlockType>({block_count::AI, block_count::CO, block_count::US, block_count::SY, block_count::LE,
-                                                             block_count::DY, block_count::BI, block_count::XT, block_count::SV, block_count::AV,
-                                                             block_count::SX, block_count::AX});
+constexpr auto kPostReadKinds = std::to_array<block_count::BlockType>(
+    {block_count::AI, block_count::CO, block_count::US, block_count::SY, block_count::LE, block_count::DY,
+     block_count::BI, block_count::XT, block_count::SV, block_count::AV, block_count::SX, block_count::AX});
 static_assert(ids::post_read_RBActualNumberOfAXBlocks - ids::post_read_RBActualNumberOfAIBlocks + 1 ==
               static_cast<std::int32_t>(kPostReadKinds.size()));
 
 constexpr std::int32_t countOf(block_count::BlockType kind) { return block_count::family.id(kind, block_count::count); }
-constexpr std::int32_t localCopyOf(block_count::BlockType kind) { return block_count::family.id(kind, block_count::local); }
+constexpr std::int32_t localCopyOf(block_count::BlockType kind) {
+    return block_count::family.id(kind, block_count::local);
+}
 
 // Post-read: the local copy takes the device's count.
 void postReadBlockCount(MethodRun& run) {
@@ -287,7 +303,8 @@ constexpr auto kOrderCodeKinds = std::to_array<CountedKind>({
     {.kind = block_count::BI, .readCommand = ids::read_RBActualNumberOfBIBlocks},
     {.kind = block_count::XT, .readCommand = ids::read_RBActualNumberOfXTBlocks},
 });
-constexpr auto kValidatedKinds = std::to_array<block_count::BlockType>({block_count::US, block_count::LE, block_count::DY});
+constexpr auto kValidatedKinds =
+    std::to_array<block_count::BlockType>({block_count::US, block_count::LE, block_count::DY});
 
 // --- customer units -----------------------------------------------------------------------------
 
@@ -322,7 +339,8 @@ void syncFamilyToHeader(MethodRun& run) {
 // The order-code text from the ten OrderCode_X features: the prefix and each value's low byte.
 std::string composeOrderCode(MethodRun& run) {
     std::string text = "TLX40-";
-    for (std::int32_t n = 1; n <= kFeatures.count; ++n) text += static_cast<char>(run.getIntValue(deviceFeature(n)) & 0xFF);
+    for (std::int32_t n = 1; n <= kFeatures.count; ++n)
+        text += static_cast<char>(run.getIntValue(deviceFeature(n)) & 0xFF);
     return text;
 }
 
@@ -351,8 +369,10 @@ void confirmOrderCode(MethodRun& run) {
     const std::int32_t selection = fiveChannels ? 4 : 5;
     run.putIntValue(ids::RBActualNumberOfLEBlocks, channels);
     run.putIntValue(ids::RBActualNumberOfUSBlocks, channels);
-    for (std::int32_t k = 1; k <= channels; ++k) run.putIntValue(level_channel::family.id(k, level_channel::LELSSensorValue), selection);
-    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) run.putIntValue(analog_input_block::inputSelector(k), selection);
+    for (std::int32_t k = 1; k <= channels; ++k)
+        run.putIntValue(level_channel::family.id(k, level_channel::LELSSensorValue), selection);
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k)
+        run.putIntValue(analog_input_block::inputSelector(k), selection);
     run.putIntValue(ids::DYLSBlockInput_1, selection);
     if (fiveChannels)
         for (std::int32_t k = 6; k <= 10; ++k) run.putLongValue(analog_input_block::inputSource(k), 0);
@@ -400,7 +420,8 @@ void validateDevice(MethodRun& run) {
         run.sendReadCommand(ids::read_RBOrderCode23);
         passVariable(run, ids::RBOrderCode23);
         run.commitValues();
-        for (std::int32_t k = 1; k <= level_channel::family.count; ++k) passVariable(run, level_channel::family.id(k, level_channel::LELSSensorValue));
+        for (std::int32_t k = 1; k <= level_channel::family.count; ++k)
+            passVariable(run, level_channel::family.id(k, level_channel::LELSSensorValue));
         for (std::int32_t k = 1; k <= 10; ++k) passVariable(run, analog_input_block::inputSelector(k));
         passVariable(run, ids::DYLSBlockInput_1);
         for (const block_count::BlockType kind : kValidatedKinds) run.copyValue(localCopyOf(kind), countOf(kind));
@@ -445,7 +466,8 @@ void postEditLockingCode(MethodRun& run) {
 void postEditDistanceUnit(MethodRun& run) {
     const std::int32_t channels = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
-        if (channels > k - 1 && run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != level::table_values::kLinearisationNone)
+        if (channels > k - 1 && run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) !=
+                                    level::table_values::kLinearisationNone)
             run.copyValue(level_channel::family.id(k, level_channel::LEDistanceUnit16), ids::RBDistanceUnit16);
     }
     run.commitValues();
@@ -456,7 +478,8 @@ void postEditDistanceUnit(MethodRun& run) {
 void avoidW103(MethodRun& run) {
     if (!(run.getIntValue(ids::is_DownloadActive) > 0)) return;
     // The ten current errors and their read commands, each in consecutive IDs.
-    static_assert(ids::RBActualError10 == ids::RBActualError1 + 9 && ids::read_RBActualError10 == ids::read_RBActualError1 + 9);
+    static_assert(ids::RBActualError10 == ids::RBActualError1 + 9 &&
+                  ids::read_RBActualError10 == ids::read_RBActualError1 + 9);
     constexpr std::int32_t kFirstError = ids::RBActualError1;
     constexpr std::int32_t kFirstErrorCommand = ids::read_RBActualError1;
     constexpr std::int32_t kLastRound = 99;

@@ -19,7 +19,8 @@ namespace analog_input_block = families::analog_input_block;
 // --- Menus ------------------------------------------------------------------------------------
 
 // MenuProfile: the identification tab before the output tab, although the latter has the lower ID.
-constexpr auto kProfileEntries = std::to_array<EntryRow>({{.id = ids::profile_Tab_s_ident}, {.id = ids::profile_Tab_Output}});
+constexpr auto kProfileEntries =
+    std::to_array<EntryRow>({{.id = ids::profile_Tab_s_ident}, {.id = ids::profile_Tab_Output}});
 constexpr auto kIdentEntries = std::to_array<EntryRow>({
     {.id = ids::profile_Tab_s_ident_opunit},
     {.id = ids::profile_Tab_s_ident_device},
@@ -28,7 +29,8 @@ constexpr auto kIdentEntries = std::to_array<EntryRow>({
     {.id = ids::profile_phys_write_locking},
     {.id = ids::profile_phys_factory_reset},
 });
-constexpr auto kOpunitEntries = std::to_array<EntryRow>({{.id = ids::profile_phys_tag_desc}, {.id = ids::profile_phys_descriptor}});
+constexpr auto kOpunitEntries =
+    std::to_array<EntryRow>({{.id = ids::profile_phys_tag_desc}, {.id = ids::profile_phys_descriptor}});
 constexpr auto kDeviceEntries = std::to_array<EntryRow>({
     {.id = ids::profile_phys_device_man_id},
     {.id = ids::profile_phys_device_id},
@@ -62,11 +64,13 @@ constexpr const MenuRow& kDeviceMenu = kMenus[3];
 void profileMenu(MenuForm& m, const MenuRow& row) { tableMenu(m, row); }
 
 // The output tab: the menu of every analog-input block, block 1 first.
-constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", .place = AccessPlace::AfterLabel};
+constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+                             .place = AccessPlace::AfterLabel};
 
 void profileTabOutput(MenuForm& m) {
     m.head(kOutputTab);
-    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k) m.item(analog_input_block::family.id(k, analog_input_block::MenuAI));
+    for (std::int32_t k = 1; k <= analog_input_block::family.count; ++k)
+        m.item(analog_input_block::family.id(k, analog_input_block::MenuAI));
 }
 
 // --- Enumerators of the block parameters ------------------------------------------------------
@@ -124,14 +128,17 @@ void actualMode(VariableForm& v) {
 
 void softwareRev(VariableForm& v) {
     v.label("Software Revision  |de|Software-Revision");
-    v.help("Software Revision: This revision corresponds to the software or firmware that is   embedded in the Process Device.  |de|Software Revision: Revisionsstand der Software oder Firmware, die im Prozessgerät   vorhanden ist."_t);
+    v.help(
+        "Software Revision: This revision corresponds to the software or firmware that is   embedded in the Process Device.  |de|Software Revision: Revisionsstand der Software oder Firmware, die im Prozessgerät   vorhanden ist."_t);
     v.classes({14}).stringType(16).defaultValue("1");
     v.handling({Read});
 }
 
 void hardwareRev(VariableForm& v) {
-    v.label("Hardware Revision  |de|Hardware-Revision  |fr|Révision matériel  |it|Versione hardware  |sp|Revisión de hardware"_t);
-    v.help("Revision that corresponds to the electronics hardware of the Field Device.  |de|Hardware Revision: Revisionsstand der Elektronik des Feldgerätes.  |fr|Date de révision de l'électronique de l'appareil de terrain.  |it|Versione della parte elettronica dell'apparecchio di campo.  |sp|Estado de la revisión del sistema electrónico del aparato de campo."_t);
+    v.label(
+        "Hardware Revision  |de|Hardware-Revision  |fr|Révision matériel  |it|Versione hardware  |sp|Revisión de hardware"_t);
+    v.help(
+        "Revision that corresponds to the electronics hardware of the Field Device.  |de|Hardware Revision: Revisionsstand der Elektronik des Feldgerätes.  |fr|Date de révision de l'électronique de l'appareil de terrain.  |it|Versione della parte elettronica dell'apparecchio di campo.  |sp|Estado de la revisión del sistema electrónico del aparato de campo."_t);
     v.classes({14}).stringType(16).defaultValue("1");
     v.handling({Read});
 }
@@ -139,7 +146,8 @@ void hardwareRev(VariableForm& v) {
 // The maker: its one enumerator comes before the default value.
 void deviceManId(VariableForm& v) {
     v.label("Manufacturer  |de|Hersteller");
-    v.help("Manufacturer: References a specific manufacturer, which is usually a company   name, that is responsible for the manufacture of this Process Device.  |de|Hersteller: kennzeichnet eindeutig den Hersteller des Prozessgerätes. Üblicherweise   der Name der Firma, die das entsprechende Prozessgerät herstellt."_t);
+    v.help(
+        "Manufacturer: References a specific manufacturer, which is usually a company   name, that is responsible for the manufacture of this Process Device.  |de|Hersteller: kennzeichnet eindeutig den Hersteller des Prozessgerätes. Üblicherweise   der Name der Firma, die das entsprechende Prozessgerät herstellt."_t);
     v.classes({14}).enumType(2, maker::kManufacturerNumber);
     v.enumerator(maker::kManufacturerNumber, "Quorvane").defaultValue(maker::kManufacturerNumber);
     v.handling({Read});
@@ -147,43 +155,53 @@ void deviceManId(VariableForm& v) {
 
 void deviceId(VariableForm& v) {
     v.label("Product designation  |de|Produktname");
-    v.help("Product designation: References the type of Process Device, usually an advertised   model number, that is unique to a single manufacturer.  |de|Produktname: Typ des Prozessgerätes, üblicherweise eine bekannte Typenbezeichnung,   die von einem Hersteller allein verwendet wird."_t);
+    v.help(
+        "Product designation: References the type of Process Device, usually an advertised   model number, that is unique to a single manufacturer.  |de|Produktname: Typ des Prozessgerätes, üblicherweise eine bekannte Typenbezeichnung,   die von einem Hersteller allein verwendet wird."_t);
     v.classes({14}).stringType(16).defaultValue("");
     v.handling({Read});
 }
 
 void deviceSerNum(VariableForm& v) {
-    v.label("Device Serial Num  |de|Geräte-Seriennummer  |fr|Numéro de série de l'appareil  |it|Numero di serie dell'apparecchio  |sp|Número de serie del aparato"_t);
-    v.help("Uniquely identifies the Field Device. Therefore, this variable cannot  be modified by the Host.  |de|Kennzeichnet eindeutig das Feldgerät. Deshalb kann diese Nummer nicht  vom Anwender verändert werden.  |fr|Identifie clairement l'appareil de terrain. Ce numéro ne peut donc  pas être modifié par l'utilisateur.  |it|Denomina univocamente l'apparecchio di campo. Questo numero non è  quindi modificabile dall'utente  |sp|Identifica el aparato de forma unívoca. Por tanto, no puede ser modificado  por el usuario."_t);
+    v.label(
+        "Device Serial Num  |de|Geräte-Seriennummer  |fr|Numéro de série de l'appareil  |it|Numero di serie dell'apparecchio  |sp|Número de serie del aparato"_t);
+    v.help(
+        "Uniquely identifies the Field Device. Therefore, this variable cannot  be modified by the Host.  |de|Kennzeichnet eindeutig das Feldgerät. Deshalb kann diese Nummer nicht  vom Anwender verändert werden.  |fr|Identifie clairement l'appareil de terrain. Ce numéro ne peut donc  pas être modifié par l'utilisateur.  |it|Denomina univocamente l'apparecchio di campo. Questo numero non è  quindi modificabile dall'utente  |sp|Identifica el aparato de forma unívoca. Por tanto, no puede ser modificado  por el usuario."_t);
     v.classes({14}).stringType(16);
     v.handling({Read});
 }
 
 void writeLocking(VariableForm& v) {
-    v.label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |sp|Cierre de seguridad"_t);
-    v.help("Storage location for a password used by the host software to check  if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient  zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel  hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve  per il controllo dei diritti di accesso.  |sp|Posición de memoria para una contraseña destinada al host; sirve  para verificar los derechos de acceso."_t);
+    v.label(
+        "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |sp|Cierre de seguridad"_t);
+    v.help(
+        "Storage location for a password used by the host software to check  if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient  zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel  hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve  per il controllo dei diritti di accesso.  |sp|Posición de memoria para una contraseña destinada al host; sirve  para verificar los derechos de acceso."_t);
     v.classes({14}).unsignedType(2, false);
     v.lockedHandling();
 }
 
 void factoryReset(VariableForm& v) {
-    v.label("Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  |it|Reset allo stato d fornitura  |sp|Reposición al estado original de suministro"_t);
-    v.help("Command for setting device for default value.  |de|Befehl, um das Geräte auf seine Werkseinstellungen zurückzusetzen.  |fr|Commande permettant de remettre l'appareil aux valeurs réglées en usine.  |it|Comando per portare l'apparecchio nella sua configurazione di fabbrica.  |sp|Comando para reponer el aparato a la configuración ajustada de fábrica."_t);
+    v.label(
+        "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  |it|Reset allo stato d fornitura  |sp|Reposición al estado original de suministro"_t);
+    v.help(
+        "Command for setting device for default value.  |de|Befehl, um das Geräte auf seine Werkseinstellungen zurückzusetzen.  |fr|Commande permettant de remettre l'appareil aux valeurs réglées en usine.  |it|Comando per portare l'apparecchio nella sua configurazione di fabbrica.  |sp|Comando para reponer el aparato a la configuración ajustada de fábrica."_t);
     v.classes({14}).unsignedType(2, false);
     v.lockedHandling();
 }
 
 void descriptor(VariableForm& v) {
     v.label("Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |sp|Descripción"_t);
-    v.help("Text that is associated with the Field Device. This text can be used  by the user in any way. There is no specific recommended use.  |de|Freier Text gespeichert im Feldgerät. Die Verwendung ist frei. Es  gibt keine Anwendungsempfehlung.  |fr|Texte mémorisé dans l'appareil de terrain. L'utilisation est libre.  Aucune utilisation n'est conseillée.  |it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.  Non esistono raccomandazioni al riguardo.  |sp|Texto libre guardado en el aparato de campo. Su uso es libre. No  hay recomendaciones acerca de su empleo."_t);
+    v.help(
+        "Text that is associated with the Field Device. This text can be used  by the user in any way. There is no specific recommended use.  |de|Freier Text gespeichert im Feldgerät. Die Verwendung ist frei. Es  gibt keine Anwendungsempfehlung.  |fr|Texte mémorisé dans l'appareil de terrain. L'utilisation est libre.  Aucune utilisation n'est conseillée.  |it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.  Non esistono raccomandazioni al riguardo.  |sp|Texto libre guardado en el aparato de campo. Su uso es libre. No  hay recomendaciones acerca de su empleo."_t);
     v.classes({14}).stringType(32).defaultValue("");
     v.lockedHandling();
 }
 
 // The label has no German section.
 void identNumber(VariableForm& v) {
-    v.label("PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |sp|Nº de identificación PROFIBUS"_t);
-    v.help("Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided  by the PNO. There are profile specific Ident_Numbers. A device may  have a profile specific one and the manufacturer specific one. The  user is able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,  Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein  Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische  haben.Der Benutzer kann eine davon auswählen.  |fr|Un des numéros d'identification de la PTO doit être affecté à chaque  appareil PROFIBUS-DP /EN50170/. Il existe des numéros d'identification  spécifiques à un profil. Un appareil peut avoir un numéro spécifique  au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di  un numero di identificazione assegnatogli dal PTO (Organizzazione  utenti PROFIBUS). Esistono numeri di identificazione specifici per  il profilo. Un dispositivo può essere dotato di un numero specifico  di profilo o di un numero specifico del costruttore. L'utente puó  scegliere tra i due  |sp|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de  identificación asignado por la PNO. Existen códigos específicos del  perfil. Un aparato puede poseer un código de identificación específico  del perfil o del fabricante. El usuario puede elegir uno de ambos."_t);
+    v.label(
+        "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |sp|Nº de identificación PROFIBUS"_t);
+    v.help(
+        "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided  by the PNO. There are profile specific Ident_Numbers. A device may  have a profile specific one and the manufacturer specific one. The  user is able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,  Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein  Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische  haben.Der Benutzer kann eine davon auswählen.  |fr|Un des numéros d'identification de la PTO doit être affecté à chaque  appareil PROFIBUS-DP /EN50170/. Il existe des numéros d'identification  spécifiques à un profil. Un appareil peut avoir un numéro spécifique  au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di  un numero di identificazione assegnatogli dal PTO (Organizzazione  utenti PROFIBUS). Esistono numeri di identificazione specifici per  il profilo. Un dispositivo può essere dotato di un numero specifico  di profilo o di un numero specifico del costruttore. L'utente puó  scegliere tra i due  |sp|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de  identificación asignado por la PNO. Existen códigos específicos del  perfil. Un aparato puede poseer un código de identificación específico  del perfil o del fabricante. El usuario puede elegir uno de ambos."_t);
     v.classes({14}).enumType(1, 0).defaultValue(0);
     enumerators(v, kIdentNumbers);
     v.lockedHandling();

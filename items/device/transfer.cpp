@@ -40,13 +40,8 @@ constexpr const char* const& kUploadActive = kTransferActiveLabels[0];
 constexpr const char* const& kDownloadActive = kTransferActiveLabels[1];
 
 void transferActive(VariableForm& v, const char* const& label) {
-    v.label(label)
-        .enumType(1, 0)
-        .defaultValue(0)
-        .enumerator(0, "No")
-        .enumerator(1, "Yes")
-        .classes({12})
-        .handling({Read, Write});
+    v.label(label).enumType(1, 0).defaultValue(0).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
+        {Read, Write});
 }
 
 // The abort method the download preparation registers: it raises local_abort.
@@ -63,8 +58,12 @@ constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command
     return level_channel::commands.id(k, channel1Command - level_channel::commands.first);
 }
 // The linearisation tool's status and progress of level channel k's table.
-constexpr std::int32_t toolStatus(std::int32_t k) { return linearisation_table::variables.id(k, linearisation_table::statusCallback); }
-constexpr std::int32_t toolProgress(std::int32_t k) { return linearisation_table::variables.id(k, linearisation_table::progressCallback); }
+constexpr std::int32_t toolStatus(std::int32_t k) {
+    return linearisation_table::variables.id(k, linearisation_table::statusCallback);
+}
+constexpr std::int32_t toolProgress(std::int32_t k) {
+    return linearisation_table::variables.id(k, linearisation_table::progressCallback);
+}
 
 // Linearisation-tool states a transfer method moves a table channel through.
 enum ToolStatus : std::int32_t {
@@ -81,9 +80,9 @@ enum ToolStatus : std::int32_t {
     PreActivate = 19,
     PostActivate = 20,
 };
-using level::table_values::kEditManual;             // LEEdit_k: "manual"
-using level::table_values::kLinearisationByTable;   // LELinearisation_k: "table"
-using level::table_values::kTableEnabled;           // LEStatusTable_k: "enabled"
+using level::table_values::kEditManual;            // LEEdit_k: "manual"
+using level::table_values::kLinearisationByTable;  // LELinearisation_k: "table"
+using level::table_values::kTableEnabled;          // LEStatusTable_k: "enabled"
 
 // The upload methods: an empty label, class flag 14, online access.
 void uploadMethod(MethodForm& m) { m.label("").classFlag(14).access(Online); }
@@ -98,7 +97,8 @@ void preReadBody(MethodRun& run) {
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
         run.sendReadCommand(levelCommand(k, ids::read_LELinearisation_1));
-        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable) continue;
+        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable)
+            continue;
         run.putLongValue(toolProgress(k), 0);
         run.putLongValue(toolStatus(k), Idle);
         run.commitValues();
@@ -119,7 +119,8 @@ void postReadBody(MethodRun& run) {
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
         if (levelBlocks <= k - 1) continue;
-        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable) continue;
+        if (run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) != kLinearisationByTable)
+            continue;
         for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) {
             run.sendReadCommand(linearisation_table::pointCommands.id(k, linearisation_table::readPoint(point)));
             run.putLongValue(toolProgress(k), point + 1);
@@ -198,11 +199,13 @@ constexpr auto kMismatchMessages = [] {
     std::array<text::ComposedText<256>, kBlockKinds.size()> messages{};
     for (std::size_t i = 0; i < kBlockKinds.size(); ++i)
         messages[i]
-            .append("Download aborted, the connected device does not match to the current DTM hardware configuration "
-                    "(Number of ")
+            .append(
+                "Download aborted, the connected device does not match to the current DTM hardware configuration "
+                "(Number of ")
             .append(kBlockKinds[i].name)
-            .append(" blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM "
-                    "Hardware Konfiguration (Number of "_t)
+            .append(
+                " blocks).|de|Download abgebrochen: das angeschlossene Gerät passt nicht zur aktuellen DTM "
+                "Hardware Konfiguration (Number of "_t)
             .append(kBlockKinds[i].name)
             .append(" blocks)");
     return messages;
@@ -304,7 +307,8 @@ void sendTable(MethodRun& run, std::int32_t k) {
         putCommitted(run, toolStatus(k), DownloadCanceled);
         run.abort();
     }
-    run.copyValue(level_channel::family.id(k, level_channel::LECustomerUnit16), linearisation_table::variables.id(k, linearisation_table::customerUnitLocal));
+    run.copyValue(level_channel::family.id(k, level_channel::LECustomerUnit16),
+                  linearisation_table::variables.id(k, linearisation_table::customerUnitLocal));
     run.commitValues();
     run.sendWriteCommand(levelCommand(k, ids::write_LECustomerUnit16_1));
     run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
@@ -330,7 +334,8 @@ void postWriteBody(MethodRun& run) {
     const std::int32_t aborted = run.getIntValue(ids::local_abort);
     const std::int32_t levelBlocks = run.getIntValue(ids::RBActualNumberOfLEBlocks);
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
-        if (aborted == 0 && levelBlocks > k - 1 && run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) == kLinearisationByTable)
+        if (aborted == 0 && levelBlocks > k - 1 &&
+            run.getIntValue(level_channel::family.id(k, level_channel::LELinearisation)) == kLinearisationByTable)
             sendTable(run, k);
     }
     if (aborted != 0) return;
@@ -346,8 +351,10 @@ void postWriteBody(MethodRun& run) {
 // by channel, first the 32 levels LEInputLevelManual_k_i, then the 32 volumes LE_InputVolume_k_i.
 void linearisationPoints(MenuForm& m) {
     for (std::int32_t k = 1; k <= linearisation_table::kTables; ++k) {
-        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(point)));
-        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(point)));
+        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point)
+            m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(point)));
+        for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point)
+            m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(point)));
     }
 }
 

@@ -7,8 +7,8 @@
 #include "definitions/families/display_input.h"
 #include "definitions/item_ids.h"
 #include "items/areas.h"
-#include "items/forms/form_bindings.h"
 #include "items/display/display_modes.h"
+#include "items/forms/form_bindings.h"
 
 namespace items::display {
 namespace {

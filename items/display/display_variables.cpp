@@ -13,8 +13,8 @@
 #include <span>
 
 #include "definitions/families/display_input.h"
-#include "items/display/display_modes.h"
 #include "items/areas.h"
+#include "items/display/display_modes.h"
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
 #include "items/inputs/input_sources.h"
@@ -58,8 +58,8 @@ constexpr inputs::SensorTexts kSensorTexts{.temperatures = kTemperatureTexts, .d
 // ---------------------------------------------------------------------------------------------
 // Displayed values N = 1-10: DYInputNSource_1 and DYInputNText_1.
 
-constexpr auto kValueLabels =
-    text::numbered<display_input::family.count, 96>("|en|value #|de|Wert #|es|valor #|it|valore #|nl|Waarde #|fr|valeur #");
+constexpr auto kValueLabels = text::numbered<display_input::family.count, 96>(
+    "|en|value #|de|Wert #|es|valor #|it|valore #|nl|Waarde #|fr|valeur #");
 constexpr auto kCustomTextLabels = text::numbered<display_input::family.count, 112>(
     "|en|cust. text #|de|Freitext #|es|texto cliente #|it|testo libero #|nl|vrije text #|fr|Texte libre #");
 
@@ -75,7 +75,9 @@ void inputSource(VariableForm& v) {
 
 // The free text of value N; label and class come before the handling.
 void inputText(VariableForm& v) {
-    v.label(kCustomTextLabels[static_cast<std::size_t>(v.instance() - 1)].c_str()).classes({11}).handling({Read, Write});
+    v.label(kCustomTextLabels[static_cast<std::size_t>(v.instance() - 1)].c_str())
+        .classes({11})
+        .handling({Read, Write});
     v.stringType(16).defaultValue(CDDCommonVariant("-"));
 }
 
@@ -100,9 +102,9 @@ constexpr Enumerator kBahasa{.value = 30407, .description = "Bahasa"};
 constexpr Enumerator kThai{.value = 30408, .description = "Thai"};
 constexpr Enumerator kVietnamese{.value = 30409, .description = "Vietnamese"};
 
-constexpr std::array kLanguages0{kEnglish, kGerman,  kFrench, kSpanish, kItalian, kDutch,
-                                 kPortuguese, kRussian, kPolish, kCzech, kArabic, kChinese,
-                                 kJapanese, kKorean, kBahasa, kThai, kVietnamese};
+constexpr std::array kLanguages0{kEnglish,    kGerman,  kFrench, kSpanish, kItalian,   kDutch,
+                                 kPortuguese, kRussian, kPolish, kCzech,   kArabic,    kChinese,
+                                 kJapanese,   kKorean,  kBahasa, kThai,    kVietnamese};
 constexpr std::array kLanguages1{kEnglish, kGerman, kFrench, kSpanish, kItalian, kDutch};
 constexpr std::array kLanguages2{kEnglish, kGerman, kFrench, kSpanish, kItalian, kDutch, kPortuguese};
 constexpr std::array kLanguages3{kEnglish, kGerman, kRussian, kPolish, kCzech};
@@ -129,12 +131,30 @@ void language(VariableForm& v) {
 // ---------------------------------------------------------------------------------------------
 // DYDisplayModeWithBargraph_1: the display modes DYLSDisplayMode_1 allows; default 30235.
 
-constexpr Enumerator kOneValue{.value = display_modes::kOneValueWithBargraph, .description = "|en|1x value+bargr|de|1x Wert+Bargr.|es|1x valor+bargr|it|1x valore+barg|nl|1xwaarde+barg.|fr|1x val+bargr"};
-constexpr Enumerator kTwoValues{.value = display_modes::kTwoValuesWithBargraph, .description = "|en|2x value+bargr|de|2x Wert+Bargr.|es|2x valor+bargr|it|2x valore+barg|nl|2xwaarde+barg.|fr|2x val+bargr"};
-constexpr Enumerator kMaxSize{.value = display_modes::kValueMaxSize, .description = "|en|value max size|de|Wert max. Gr.|es|tam.valor max.|it|max dim valore|nl|max.waarde|fr|Taille max val"};
-constexpr Enumerator kAlternate3x2{.value = display_modes::kAlternating3x2Values, .description = "|en|alter. 3x2 val|de|3x2 im Wechsel|es|alter. 3x2 val|it|alter. 3x2 val|nl|altern.3x2|fr|3x2 par alter."};
-constexpr Enumerator kAlternate5x2{.value = display_modes::kAlternating5x2Values, .description = "|en|alter.5x2 val.|de|5x2 im Wechsel|es|alter.5x2 val.|it|alter.5x2 val.|nl|altern.5x2|fr|5x2 par alter."};
-constexpr Enumerator kBargraphProfile{.value = display_modes::kBargraphProfile, .description = "|en|bargr. profil|de|Bargraphprofil|es|form. bargraph|it|profilo bargr|nl|bargr. profiel|fr|Profil bargra."};
+constexpr Enumerator kOneValue{
+    .value = display_modes::kOneValueWithBargraph,
+    .description =
+        "|en|1x value+bargr|de|1x Wert+Bargr.|es|1x valor+bargr|it|1x valore+barg|nl|1xwaarde+barg.|fr|1x val+bargr"};
+constexpr Enumerator kTwoValues{
+    .value = display_modes::kTwoValuesWithBargraph,
+    .description =
+        "|en|2x value+bargr|de|2x Wert+Bargr.|es|2x valor+bargr|it|2x valore+barg|nl|2xwaarde+barg.|fr|2x val+bargr"};
+constexpr Enumerator kMaxSize{
+    .value = display_modes::kValueMaxSize,
+    .description =
+        "|en|value max size|de|Wert max. Gr.|es|tam.valor max.|it|max dim valore|nl|max.waarde|fr|Taille max val"};
+constexpr Enumerator kAlternate3x2{
+    .value = display_modes::kAlternating3x2Values,
+    .description =
+        "|en|alter. 3x2 val|de|3x2 im Wechsel|es|alter. 3x2 val|it|alter. 3x2 val|nl|altern.3x2|fr|3x2 par alter."};
+constexpr Enumerator kAlternate5x2{
+    .value = display_modes::kAlternating5x2Values,
+    .description =
+        "|en|alter.5x2 val.|de|5x2 im Wechsel|es|alter.5x2 val.|it|alter.5x2 val.|nl|altern.5x2|fr|5x2 par alter."};
+constexpr Enumerator kBargraphProfile{
+    .value = display_modes::kBargraphProfile,
+    .description =
+        "|en|bargr. profil|de|Bargraphprofil|es|form. bargraph|it|profilo bargr|nl|bargr. profiel|fr|Profil bargra."};
 
 constexpr std::array kModes0{kOneValue, kTwoValues, kMaxSize, kAlternate3x2, kAlternate5x2, kBargraphProfile};
 constexpr std::array kModes1{kOneValue, kTwoValues, kMaxSize, kAlternate3x2};

@@ -40,7 +40,8 @@ CollectionForm& CollectionForm::newMemberSet() {
     return *this;
 }
 
-CollectionForm& CollectionForm::member(const char* key, std::int32_t itemId, const char* description, const char* help) {
+CollectionForm& CollectionForm::member(const char* key, std::int32_t itemId, const char* description,
+                                       const char* help) {
     const auto member = std::make_unique<CDDMember>(CStrPP(key));
     member->putDefinition(request_.definition(itemId));
     member->putDescription(CStrPP(description));

@@ -14,11 +14,12 @@ public:
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
 
-    ItemArrayForm& emptyLabel();  // put once, with no second text after it
+    ItemArrayForm& emptyLabel();            // put once, with no second text after it
     ItemArrayForm& help(const char* text);  // the empty text, then the text
     ItemArrayForm& newElementSet();
     // Element `index` naming item `itemId`.
-    ItemArrayForm& element(std::int32_t index, std::int32_t itemId, const char* description = "", const char* help = "");
+    ItemArrayForm& element(std::int32_t index, std::int32_t itemId, const char* description = "",
+                           const char* help = "");
 
     void finish() { array_->putAttributesAvailable(true); }
 

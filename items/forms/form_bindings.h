@@ -55,7 +55,8 @@ CDDObject* formCalculator(AttributeCalculation& self, Context context, CDDObject
 }
 
 template <auto Steps>
-CDDObject* methodCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+CDDObject* methodCalculator(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id,
+                            Place place) {
     Request request(self, context, id, place);
     MethodForm form(request, item);
     runSteps<Steps>(form, place);
@@ -71,8 +72,8 @@ bool validityFunction(AttributeCalculation& self, Context context, CDDObject*, s
 }
 
 // The method entry and the frame of its body: a runtime of the host's for this run (owned here
-// and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, an abort (MethodAborted) caught, and
-// the runtime's result.
+// and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, an abort
+// (MethodAborted) caught, and the runtime's result.
 template <auto Body>
 std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject* method, std::int32_t argument,
                          bool continueOnError, std::int32_t id, Place place) {
@@ -94,7 +95,7 @@ std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject*
 // steps read: `bindOne(ids::menu_Header, asMenu<menuHeader>)`.
 template <class Form, auto Steps, catalogue::Kind kind>
 inline constexpr FormFunction<AttributeCalculator, RowOfSteps<Steps>> asForm{&formCalculator<Form, Steps>,
-                                                                            kindSet(kind)};
+                                                                             kindSet(kind)};
 template <auto Steps>
 inline constexpr auto asVariable = asForm<VariableForm, Steps, catalogue::Kind::Variable>;
 template <auto Steps>
@@ -106,7 +107,7 @@ inline constexpr auto asCollection = asForm<CollectionForm, Steps, catalogue::Ki
 // A method's attributes.
 template <auto Steps>
 inline constexpr FormFunction<AttributeCalculator, RowOfSteps<Steps>> asMethod{&methodCalculator<Steps>,
-                                                                              kindSet(catalogue::Kind::Method)};
+                                                                               kindSet(catalogue::Kind::Method)};
 // A validity test, for the variables, menus and methods that have one.
 template <auto Test>
 inline constexpr FormFunction<ValidityFunction, RowOfSteps<Test>> asValidity{
@@ -114,7 +115,7 @@ inline constexpr FormFunction<ValidityFunction, RowOfSteps<Test>> asValidity{
 // A method's body.
 template <auto Body>
 inline constexpr FormFunction<MethodEntry, RowOfSteps<Body>> asMethodBody{&methodEntry<Body>,
-                                                                         kindSet(catalogue::Kind::Method)};
+                                                                          kindSet(catalogue::Kind::Method)};
 
 // A calculator of its own (no form of the vocabulary) for items of `kind`.
 constexpr FormFunction<AttributeCalculator> asCalculator(AttributeCalculator calculator, catalogue::Kind kind) {

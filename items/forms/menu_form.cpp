@@ -92,7 +92,8 @@ MenuForm& MenuForm::memberEntry(Fetch fetchCollection, const char* name, Qualifi
 
 MenuForm& MenuForm::collectionMember(std::int32_t collection, const char* name, Qualifier qualifier) {
     const auto fetch = [&](bool keep) {
-        CDDObject* object = request_.self().model()->getObject(request_.context(), request_.self().definition(collection));
+        CDDObject* object =
+            request_.self().model()->getObject(request_.context(), request_.self().definition(collection));
         return keep ? request_.keeper().keep(object) : object;
     };
     return memberEntry(fetch, name, qualifier);
@@ -103,8 +104,8 @@ MenuForm& MenuForm::selectedMember(std::int32_t selector, const char* name, Qual
         Request& r = request_;
         AttributeCalculation& self = r.self();
         const std::int32_t index = CDDCommonVariant(r.value(selector)).getLong();
-        CDDObject* element =
-            r.keeper().keep(self.model()->getArrayElement(r.context(), self.definition(ids::variable_array_DynamicInstanz_L), index));
+        CDDObject* element = r.keeper().keep(
+            self.model()->getArrayElement(r.context(), self.definition(ids::variable_array_DynamicInstanz_L), index));
         if (element == nullptr) return nullptr;
         CDDObject* referred = r.keeper().keep(self.model()->dereference(r.context(), element));
         if (referred == nullptr || referred->getDefinition() == nullptr) return nullptr;

@@ -21,8 +21,8 @@ enum Qualifier : std::int32_t { ReadOnly = 1, Hidden = 3, Plain = 10 };
 // `whileLocked` while it is locked and with `qualifier` otherwise (MenuForm::lockedEntries); a unit
 // hidden in either case is `{.id = ..., .qualifier = Hidden, .whileLocked = Hidden}`.
 struct EntryRow {
-    std::int32_t id = 0;           // the item; for a member entry, the collection (or the selector)
-    Qualifier qualifier = Plain;   // the entry's qualifier; in a locked menu, while it is writable
+    std::int32_t id = 0;          // the item; for a member entry, the collection (or the selector)
+    Qualifier qualifier = Plain;  // the entry's qualifier; in a locked menu, while it is writable
     Qualifier whileLocked = ReadOnly;
     const char* member = nullptr;  // a member entry: the member's name
     bool selected = false;         // the member is of the collection that selector `id` selects

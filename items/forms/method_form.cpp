@@ -67,9 +67,13 @@ void MethodRun::putFloatValue(std::int32_t variable, float value) { runtime_.put
 std::int32_t MethodRun::getIntValue(std::int32_t variable) { return runtime_.getIntValue(name(variable)); }
 void MethodRun::putIntValue(std::int32_t variable, std::int32_t value) { runtime_.putIntValue(name(variable), value); }
 std::int32_t MethodRun::getLongValue(std::int32_t variable) { return runtime_.getLongValue(name(variable)); }
-void MethodRun::putLongValue(std::int32_t variable, std::int32_t value) { runtime_.putLongValue(name(variable), value); }
+void MethodRun::putLongValue(std::int32_t variable, std::int32_t value) {
+    runtime_.putLongValue(name(variable), value);
+}
 std::int32_t MethodRun::getEditedValue() { return runtime_.getEditedValue(); }
-void MethodRun::copyValue(std::int32_t destination, std::int32_t source) { runtime_.copyValue(name(destination), name(source)); }
+void MethodRun::copyValue(std::int32_t destination, std::int32_t source) {
+    runtime_.copyValue(name(destination), name(source));
+}
 void MethodRun::commitValues() { runtime_.commitValues(); }
 void MethodRun::addAbortMethod(std::int32_t method) { runtime_.addAbortMethod(name(method)); }
 void MethodRun::removeAbortMethod(std::int32_t method) { runtime_.removeAbortMethod(name(method)); }

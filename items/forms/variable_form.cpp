@@ -59,7 +59,9 @@ VariableForm& VariableForm::allow(std::initializer_list<Handling> handlings) {
     return *this;
 }
 
-VariableForm& VariableForm::handling(std::initializer_list<Handling> handlings) { return resetHandling().allow(handlings); }
+VariableForm& VariableForm::handling(std::initializer_list<Handling> handlings) {
+    return resetHandling().allow(handlings);
+}
 
 VariableForm& VariableForm::lockedHandling() {
     resetHandling();
@@ -81,8 +83,12 @@ VariableForm& VariableForm::numericType(std::int32_t code, std::int32_t size, co
 }
 
 VariableForm& VariableForm::floatType(bool hasRange) { return numericType(0, kNoSize, "%G", hasRange); }
-VariableForm& VariableForm::signedType(std::int32_t size, bool hasRange) { return numericType(2, size, "%d", hasRange); }
-VariableForm& VariableForm::unsignedType(std::int32_t size, bool hasRange) { return numericType(3, size, "%u", hasRange); }
+VariableForm& VariableForm::signedType(std::int32_t size, bool hasRange) {
+    return numericType(2, size, "%d", hasRange);
+}
+VariableForm& VariableForm::unsignedType(std::int32_t size, bool hasRange) {
+    return numericType(3, size, "%u", hasRange);
+}
 
 VariableForm& VariableForm::enumType(std::int32_t size, std::int32_t maxEnumIndex) {
     newType(4);

@@ -66,7 +66,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 // clang-format on
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
+constexpr auto kAlwaysValid =
+    validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
 
 }  // namespace
 

@@ -22,8 +22,8 @@
 #include "definitions/families/level_channel.h"
 #include "definitions/item_ids.h"
 #include "items/areas.h"
-#include "items/forms/form_bindings.h"
 #include "items/display/display_modes.h"
+#include "items/forms/form_bindings.h"
 #include "items/inputs/input_sources.h"
 #include "items/level/table_values.h"
 
@@ -126,8 +126,8 @@ bool linearisationSetup(Request& r, const LinearisationSetup& setup) {
 // --- parDVPBasicSetup3_m_Ik: tank, medium and process ----------------------------------------------
 
 // Members of a sensor input list.
-constexpr const char* kTankShape = "POS26";        // USTankShapeWithOpenLevel_n
-constexpr const char* kMediumProperty = "POS27";   // USMediumProperty_n
+constexpr const char* kTankShape = "POS26";         // USTankShapeWithOpenLevel_n
+constexpr const char* kMediumProperty = "POS27";    // USMediumProperty_n
 constexpr const char* kProcessCondition = "POS28";  // USProcessCondLiquidSolid_n
 
 // Member `name` of the input list that channel k's selected input chooses: the current value of
@@ -242,16 +242,20 @@ bool analogInputFromKind(Request& r, const calculation_block::Blocks& kind) {
 // --- pardDisplaySettings2 and 4-19 --------------------------------------------------------------
 
 constexpr std::int32_t kDisplayMode = ids::DYDisplayModeWithBargraph_1;
-constexpr std::int32_t displayInputSource(std::int32_t n) { return display_input::family.id(n, display_input::DYInputSource_1); }
+constexpr std::int32_t displayInputSource(std::int32_t n) {
+    return display_input::family.id(n, display_input::DYInputSource_1);
+}
 
 // Display modes: the maximum-size and the alternating modes show inputs 3-6 too, listed in the order
 // each test compares them.
 using items::display_modes::kBargraphProfile;
 using items::display_modes::kOneValueWithBargraph;
-constexpr std::array<std::int32_t, 3> kWideModes = {items::display_modes::kValueMaxSize, items::display_modes::kAlternating3x2Values,
+constexpr std::array<std::int32_t, 3> kWideModes = {items::display_modes::kValueMaxSize,
+                                                    items::display_modes::kAlternating3x2Values,
                                                     items::display_modes::kAlternating5x2Values};
-constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {
-    items::display_modes::kAlternating3x2Values, items::display_modes::kAlternating5x2Values, items::display_modes::kValueMaxSize};
+constexpr std::array<std::int32_t, 3> kModesWithSixInputs = {items::display_modes::kAlternating3x2Values,
+                                                             items::display_modes::kAlternating5x2Values,
+                                                             items::display_modes::kValueMaxSize};
 constexpr std::array<std::int32_t, 2> kModesWithTenInputs = {items::display_modes::kAlternating5x2Values,
                                                              items::display_modes::kValueMaxSize};
 
@@ -326,21 +330,20 @@ static_assert(analog_input_block::validityHelpers.stride == 1 + kAnalogInputKind
 
 constexpr auto kValidity = [] {
     std::array<Binding<ValidityFunction>,
-               kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()> bindings{};
+               kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()>
+        bindings{};
     std::size_t n = 0;
     for (std::int32_t row = 0; row < kLinearisationMembers; ++row)
-        bindings[n++] =
-            bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>)
-                .withRow(kLinearisationSetups[static_cast<std::size_t>(row)]);
+        bindings[n++] = bindFamily(level_channel::linearisationSetupHelpers, row, asValidity<linearisationSetup>)
+                            .withRow(kLinearisationSetups[static_cast<std::size_t>(row)]);
     bindings[n++] = bindEvery(level_channel::noSensor(1), level_channel::noSensor(level_channel::family.count), 1,
                               asValidity<sensorSelected>);
     for (std::int32_t row = 0; row < kTankMembers; ++row)
         bindings[n++] = bindFamily(level_channel::basicSetupHelpers, row, asValidity<tankSetup>)
                             .withRow(kTankSetups[static_cast<std::size_t>(row)]);
     for (std::int32_t row = 0; row < kAnalogInputKinds; ++row)  // members 2-5 at offsets 1-4
-        bindings[n++] =
-            bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>)
-                .withRow(calculation_block::kKinds[static_cast<std::size_t>(row)]);
+        bindings[n++] = bindFamily(analog_input_block::validityHelpers, row + 1, asValidity<analogInputFromKind>)
+                            .withRow(calculation_block::kKinds[static_cast<std::size_t>(row)]);
     bindings[n++] = bindOne(ids::pardDisplaySettings2, asValidity<wideDisplayMode>);
     bindings[n++] = bindEvery(ids::pardDisplaySettings4, ids::pardDisplaySettings19, 1, asValidity<displayShowsBlock>);
     for (const BlockCount& row : kBlockCounts) bindings[n++] = bindOne(row.helper, asValidity<blockCount>).withRow(row);

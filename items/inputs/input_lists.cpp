@@ -90,7 +90,8 @@ void inputEnable(VariableForm& v) {
 
 constexpr std::size_t enabledBlocks() {
     std::size_t count = 0;
-    for (const calculation_block::Blocks& kind : calculation_block::kKinds) count += static_cast<std::size_t>(kind.blocks.count);
+    for (const calculation_block::Blocks& kind : calculation_block::kKinds)
+        count += static_cast<std::size_t>(kind.blocks.count);
     return count;
 }
 
@@ -104,7 +105,8 @@ constexpr auto kCalculators = [] {
     all[at++] = bindFamily(kSensorLists, 0, asCollection<sensorInputList>);
     all[at++] = bindFamily(kDebugLists, 0, asCollection<sensorInputList>);
     for (const calculation_block::Blocks& kind : calculation_block::kKinds)
-        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) all[at++] = bindFamily(kind.enables(n), 0, asVariable<inputEnable>);
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n)
+            all[at++] = bindFamily(kind.enables(n), 0, asVariable<inputEnable>);
     return all;
 }();
 

@@ -87,7 +87,8 @@ struct SensorTexts {
 // Offers the sources of `list` as enumerators, code and text, in the list's order.
 inline void offerSources(VariableForm& v, const SourceList& list, const SensorTexts& sensors) {
     v.enumerator(kNoSourceCode, texts::kNone);
-    for (std::int32_t n = 1; n <= list.levels; ++n) v.enumerator(levelCode(n), kLevelTexts[static_cast<std::size_t>(n - 1)]);
+    for (std::int32_t n = 1; n <= list.levels; ++n)
+        v.enumerator(levelCode(n), kLevelTexts[static_cast<std::size_t>(n - 1)]);
     const Calculations& calculations = *list.calculations;
     for (std::int32_t n = 1; n <= calculations.count; ++n)
         v.enumerator(calculations.sums->code(n), kSumTexts[static_cast<std::size_t>(n - 1)].c_str());

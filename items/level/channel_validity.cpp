@@ -65,6 +65,7 @@ bool linearisationUnitText(Request& r, const Condition&) {
            r.value(level_channel::family.id(k, level_channel::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
+// clang-format off
 constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level_channel::LESelectSensorInput, .test = kGuard, .blocks = kSensorBlocks},
     {.channel = Channel::Level, .member = level_channel::LELinUnitText, .test = asValidity<linearisationUnitText>},
@@ -104,6 +105,7 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level_channel::ZeroPointFromLE_FS_mm, .test = kGuard, .blocks = kSensorBlocks},
     {.channel = Channel::Level, .member = level_channel::USUnfilterdSensorValue_mm, .test = kGuard, .blocks = kSensorBlocks},
 });
+// clang-format on
 
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition. LESelectSensorInput_k and the two sensor values follow the sensor blocks.
@@ -111,9 +113,12 @@ constexpr bool levelMemberHasCondition(std::int32_t member) {
     return member < level_channel::LEVAStandard || member > level_channel::LEARTableYValues;
 }
 
-static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
-    return c.channel == Channel::Level && levelMemberHasCondition(c.member) && c.member < kLevelMembers;
-}), "a condition row names a member outside the level channel or one that is valid at all times");
+static_assert(std::ranges::all_of(kConditions,
+                                  [](const Condition& c) {
+                                      return c.channel == Channel::Level && levelMemberHasCondition(c.member) &&
+                                             c.member < kLevelMembers;
+                                  }),
+              "a condition row names a member outside the level channel or one that is valid at all times");
 
 constexpr std::size_t kAlwaysValid = level_channel::LEARTableYValues - level_channel::LEVAStandard + 1;
 

@@ -51,9 +51,7 @@ std::int32_t setCustomerUnitLocal(VariableForm& v) {
     return linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnitLocal);
 }
 
-void quantityUnits(VariableForm& v) {
-    enumerators(v, kQuantityUnits);
-}
+void quantityUnits(VariableForm& v) { enumerators(v, kQuantityUnits); }
 
 // --- enumerator lists ---------------------------------------------------------------------------
 
@@ -536,7 +534,7 @@ void inputVolume(VariableForm& v) {
         .classes({11})
         .resetHandling();
     if (guardOf(v).holds(v) && (v.value(member(v, level_channel::LEEdit)) == table_values::kEditManual ||
-                                  v.value(member(v, level_channel::LEEdit)) == table_values::kEditSemiAutomatic)) {
+                                v.value(member(v, level_channel::LEEdit)) == table_values::kEditSemiAutomatic)) {
         v.allow({Write, Read});
     } else {
         v.allow({Read});
@@ -610,7 +608,8 @@ constexpr bool coversEveryMemberOnce() {
 static_assert(coversEveryMemberOnce());
 
 // The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = validAtAllTimesInEvery<level_channel::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
+constexpr auto kAlwaysValid =
+    validAtAllTimesInEvery<level_channel::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
 
 }  // namespace
 

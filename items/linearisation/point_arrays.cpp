@@ -28,7 +28,8 @@ constexpr PointArray kPointArrays[] = {
 
 void pointArray(ItemArrayForm& a, const PointArray& array) {
     a.emptyLabel().newElementSet();
-    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) a.element(n, linearisation_table::pointVariables.id(a.instance(), array.point(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n)
+        a.element(n, linearisation_table::pointVariables.id(a.instance(), array.point(n)));
 }
 
 // clang-format off

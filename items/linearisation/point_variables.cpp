@@ -43,8 +43,10 @@ constexpr auto kCalculators = [] {
     std::size_t at = 0;
     for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) {
         const auto label = static_cast<std::size_t>(n);
-        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::yValue(n), asVariable<yPoint>).withRow(kYLabels[label]);
-        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::xValue(n), asVariable<xPoint>).withRow(kXLabels[label]);
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::yValue(n), asVariable<yPoint>)
+                        .withRow(kYLabels[label]);
+        all[at++] = bindFamily(linearisation_table::pointVariables, linearisation_table::xValue(n), asVariable<xPoint>)
+                        .withRow(kXLabels[label]);
     }
     return all;
 }();

@@ -52,9 +52,15 @@ struct Table {
     std::int32_t k;
 
     std::int32_t status() const { return linearisation_table::variables.id(k, linearisation_table::statusCallback); }
-    std::int32_t progress() const { return linearisation_table::variables.id(k, linearisation_table::progressCallback); }
-    std::int32_t toolUnit() const { return linearisation_table::variables.id(k, linearisation_table::customerUnitLocal); }
-    std::int32_t abortMethod() const { return linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice); }
+    std::int32_t progress() const {
+        return linearisation_table::variables.id(k, linearisation_table::progressCallback);
+    }
+    std::int32_t toolUnit() const {
+        return linearisation_table::variables.id(k, linearisation_table::customerUnitLocal);
+    }
+    std::int32_t abortMethod() const {
+        return linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice);
+    }
 
     std::int32_t linearisation() const { return level_channel::family.id(k, level_channel::LELinearisation); }
     std::int32_t customerUnit() const { return level_channel::family.id(k, level_channel::LECustomerUnit16); }
@@ -70,8 +76,12 @@ struct Table {
     std::int32_t writeEdit() const { return channelCommand(k, ids::write_LEEdit_1); }
     std::int32_t writeStatusTable() const { return channelCommand(k, ids::write_LEStatusTable_1); }
 
-    std::int32_t readPoint(std::int32_t i) const { return linearisation_table::pointCommands.id(k, linearisation_table::readPoint(i)); }
-    std::int32_t writePoint(std::int32_t i) const { return linearisation_table::pointCommands.id(k, linearisation_table::writePoint(i)); }
+    std::int32_t readPoint(std::int32_t i) const {
+        return linearisation_table::pointCommands.id(k, linearisation_table::readPoint(i));
+    }
+    std::int32_t writePoint(std::int32_t i) const {
+        return linearisation_table::pointCommands.id(k, linearisation_table::writePoint(i));
+    }
 };
 
 // The three methods of a table by their member; the label adds two blanks and the table number nn

@@ -48,12 +48,16 @@ void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
 
 // The thirty per-table index collections: one member, keyed "DDLin_00" in every table.
 void methodIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::methodSet));
+    c.emptyLabel().newMemberSet().member(
+        "DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::methodSet));
 }
 void variableIndex(CollectionForm& c) {
-    c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::variableSet));
+    c.emptyLabel().newMemberSet().member(
+        "DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::variableSet));
 }
-void menuIndex(CollectionForm& c) { c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::menu(c.instance())); }
+void menuIndex(CollectionForm& c) {
+    c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::menu(c.instance()));
+}
 
 // The point arrays of the table; the keys end in 00 in every table.
 void pointArrays(CollectionForm& c) {
@@ -65,8 +69,10 @@ void pointArrays(CollectionForm& c) {
 // The transfer methods of the table: write before read; the abort method is no member.
 void transferMethods(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_WriteTable", linearisation_table::methods.id(c.instance(), linearisation_table::writeTableToDevice));
-    c.member("DDLin_ReadTable", linearisation_table::methods.id(c.instance(), linearisation_table::readTableFromDevice));
+    c.member("DDLin_WriteTable",
+             linearisation_table::methods.id(c.instance(), linearisation_table::writeTableToDevice));
+    c.member("DDLin_ReadTable",
+             linearisation_table::methods.id(c.instance(), linearisation_table::readTableFromDevice));
 }
 
 // A member of the variable collection: either one of the table's own variables, the level
@@ -168,7 +174,8 @@ void localCustomerUnit(VariableForm& v) {
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(profile::kPercent);
     enumerators(v, level::kQuantityUnits);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
-    v.postEditActions({linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnit)});
+    v.postEditActions(
+        {linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnit)});
 }
 
 // The channel identification: the channel number k in each of five languages.
@@ -177,7 +184,9 @@ constexpr auto kChannelLabels = text::numbered<linearisation_table::kTables, 192
     "|fr|Tableaux de Linéarisation LE:  #  |es|Tablas de Linealizatión LE:  #"_t);
 
 void toolDeviceChannel(VariableForm& v) {
-    v.label(kChannelLabels[static_cast<std::size_t>(v.instance() - 1)].c_str()).classes({kLocalClass}).signedType(1, false);
+    v.label(kChannelLabels[static_cast<std::size_t>(v.instance() - 1)].c_str())
+        .classes({kLocalClass})
+        .signedType(1, false);
 }
 
 // --- Tool identification variables ---------------------------------------------------------------
@@ -247,15 +256,18 @@ constexpr EntryRow kDeviceEntries[] = {
 void linearisationMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     m.head(kMenuHead, kMenuLabels[static_cast<std::size_t>(k - 1)].c_str());
-    m.item(linearisation_table::methods.id(k, linearisation_table::readTableFromDevice)).item(linearisation_table::methods.id(k, linearisation_table::writeTableToDevice));
+    m.item(linearisation_table::methods.id(k, linearisation_table::readTableFromDevice))
+        .item(linearisation_table::methods.id(k, linearisation_table::writeTableToDevice));
     m.item(ids::RBActualError1);
     m.entries(kOwnVariables, linearisation_table::variables, k);
     m.item(level_channel::family.id(k, level_channel::LELevelUnit16));
     m.entries(kToolTextEntries);
     m.item(linearisation_table::variables.id(k, linearisation_table::tofDeviceChannel));
     m.entries(kDeviceEntries);
-    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(n)));
-    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n) m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n)
+        m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(n)));
+    for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n)
+        m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
 // clang-format off

@@ -26,7 +26,8 @@ constexpr std::array<CalculationBlock, 16> calculationBlocks() {
     std::array<CalculationBlock, 16> blocks{};
     std::size_t i = 0;
     for (const calculation_block::Blocks& kind : calculation_block::kKinds)
-        for (std::int32_t n = 1; n <= kind.blocks.count; ++n) blocks[i++] = {.code = kind.code(n), .enables = kind.enables(n)};
+        for (std::int32_t n = 1; n <= kind.blocks.count; ++n)
+            blocks[i++] = {.code = kind.code(n), .enables = kind.enables(n)};
     return blocks;
 }
 constexpr auto kCalculationBlocks = calculationBlocks();
@@ -41,7 +42,9 @@ using display_modes::kAlternating5x2Values;
 using display_modes::kOneValueWithBargraph;
 
 // The source of displayed value n (DYInputnSource_1).
-constexpr std::int32_t displaySource(std::int32_t n) { return display_input::family.id(n, display_input::DYInputSource_1); }
+constexpr std::int32_t displaySource(std::int32_t n) {
+    return display_input::family.id(n, display_input::DYInputSource_1);
+}
 
 // True at the first of displayed values first..last that shows `code` (asked in order).
 bool someSourceShows(MenuForm& m, std::int32_t first, std::int32_t last, std::int32_t code) {

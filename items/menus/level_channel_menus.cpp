@@ -69,8 +69,9 @@ constexpr EntryRow kCalibrationUnits[] = {{.id = ids::LESensorUnit16_1, .qualifi
 constexpr EntryRow kSensorDistanceUnit[] = {{.id = ids::USDistanceUnit16_1, .qualifier = Hidden}};
 
 // Simulation.
-constexpr EntryRow kSimulationEntries[] = {
-    {.id = ids::LESelectSimulationMode_1}, {.id = ids::LESimulationValueLevel_1}, {.id = ids::LESimulationValueVolume_1}};
+constexpr EntryRow kSimulationEntries[] = {{.id = ids::LESelectSimulationMode_1},
+                                           {.id = ids::LESimulationValueLevel_1},
+                                           {.id = ids::LESimulationValueVolume_1}};
 constexpr EntryRow kSimulationUnits[] = {{.id = ids::LELevelUnit16_1, .qualifier = Hidden},
                                          {.id = ids::LECustomerUnit16_1, .qualifier = Hidden}};
 
@@ -91,7 +92,8 @@ struct LevelMenus {
 
 constexpr const char* kSimulationLabel = "|en|simulation|de|Simulation";
 
-constexpr LevelMenus kOnlineLevelMenus{.access = Online, .menus = &level_channel::menus, .simulationLabel = kSimulationLabel};
+constexpr LevelMenus kOnlineLevelMenus{
+    .access = Online, .menus = &level_channel::menus, .simulationLabel = kSimulationLabel};
 constexpr LevelMenus kOfflineLevelMenus{.access = Offline,
                                         .menus = &level_channel::offlineMenus,
                                         .basicSetupLock = LockRule::LockingCode,
@@ -106,7 +108,8 @@ constexpr LevelMenus kSimulationContextLevelMenus{.access = Offline};
 namespace {
 
 static_assert(level_channel::offlineMenus.id(1, level_channel::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
-static_assert(level_channel::offlineMenus.last(level_channel::menu::extendedCalibration) == ids::grpExtendedCalibration_I10_MENU_OFFLINE);
+static_assert(level_channel::offlineMenus.last(level_channel::menu::extendedCalibration) ==
+              ids::grpExtendedCalibration_I10_MENU_OFFLINE);
 
 // "|en|level   k  |de|Füllstand (FST)   k", the label of channel k's menu and context menu.
 constexpr auto kLevelLabels = text::numbered<level_channel::family.count>("|en|level   #  |de|Füllstand (FST)   #"_t);
@@ -147,7 +150,8 @@ void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
         add(kLinearisationEntries);
         // Channels 6 to 10 test the block count before the linearisation.
         if ((k <= 5 || moreThanFiveLevelBlocks(m)) &&
-            m.value(level_channel::family.id(k, level_channel::LELinearisation)) != items::level::table_values::kLinearisationNone)
+            m.value(level_channel::family.id(k, level_channel::LELinearisation)) !=
+                items::level::table_values::kLinearisationNone)
             add(kCustomerUnit);
         add(kTankShape);
         add(style.tableEntries);

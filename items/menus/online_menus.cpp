@@ -1,4 +1,5 @@
-// The online menus: entry menus, level menus, display settings, analog-input, bus, sensor-management, device and service menus.
+// The online menus: entry menus, level menus, display settings, analog-input, bus, sensor-management, device and
+// service menus.
 //
 // Every menu sets access and label, attaches a new item list, adds its entries and is then marked
 // available (the frame's menuCalculator). Items that the device shows read-only while it is
@@ -141,7 +142,8 @@ constexpr auto kCalculators = withTwinMenus<OnlineTree>(withTableMenus(
         bindFamily(kSimulationContextMenus, 0, asMenu<levelSimulationMenu>).withRow(kSimulationContextLevelMenus),
         bindOne(ids::matrix_parameters, asMenu<matrixParameters>),
         bindOne(ids::grpQSLevel_MENU, asMenu<quickSetupLevelMenu>).withRow(kOnlineTree),
-        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>).withRow(kOnlineTree),
+        bindEvery(ids::grpSafSetOutEchoLoss_MENU, ids::grpSafSetTempera_MENU, 1, asMenu<safetyGroupMenu>)
+            .withRow(kOnlineTree),
         bindOne(ids::grpAnalogInput_MENU, asMenu<analogInputGroupMenu>).withRow(kOnlineTree),
     }),
     kTableMenus));

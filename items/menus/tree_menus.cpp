@@ -22,9 +22,8 @@ namespace analog_input_block = families::analog_input_block;
 // The channel menus of a tree, channel k's at id(k).
 constexpr Family consecutive(std::int32_t first, std::int32_t count = 10) { return {first, 1, count}; }
 
-constexpr EntryRow kMinMaxLevelEntries[] = {{.id = ids::LEMaxMeasuredVolume_1},
-                                            {.id = ids::LEMinMeasuredVolume_1},
-                                            {.id = ids::LEClearMinMaxMeasuredVol_1}};
+constexpr EntryRow kMinMaxLevelEntries[] = {
+    {.id = ids::LEMaxMeasuredVolume_1}, {.id = ids::LEMinMeasuredVolume_1}, {.id = ids::LEClearMinMaxMeasuredVol_1}};
 // Maximum, minimum, the present temperature, then the reset.
 constexpr EntryRow kMinMaxTemperatureEntries[] = {{.id = ids::USMaxMeasuredTemp_DegC_1},
                                                   {.id = ids::USMinMeasuredTemp_DegC_1},
@@ -56,8 +55,9 @@ constexpr EntryRow kEchoLossDelay[] = {{.id = ids::USOnNoEchoDelayTime_s_1}};
 // The offline tree lists the first two only.
 constexpr EntryRow kSafetyDistance[] = {
     {.id = ids::USSafetyDistance_mm_1}, {.id = ids::USInSafetyDistance_1}, {.id = ids::USAcknSafetyDistanceAlarm_1}};
-constexpr EntryRow kTemperatureSafety[] = {
-    {.id = ids::USOnHighMeasuredTemp_1}, {.id = ids::MaxValidSensorTemp_DegC_1}, {.id = ids::USOutputOnTempSensDefect_1}};
+constexpr EntryRow kTemperatureSafety[] = {{.id = ids::USOnHighMeasuredTemp_1},
+                                           {.id = ids::MaxValidSensorTemp_DegC_1},
+                                           {.id = ids::USOutputOnTempSensDefect_1}};
 constexpr EntryRow kDistanceUnit[] = {{.id = ids::USDistanceUnit16_1, .qualifier = Hidden}};
 
 // The four groups in the order of their menus' IDs; offline the echo-loss output has no unit.
@@ -94,27 +94,29 @@ struct TreeMenus {
     std::span<const SafetyGroup> safetyGroups = kSafetyGroups;
 };
 
-constexpr TreeMenus kOnlineTree{.access = Online,
-                                .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
-                                .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
-                                .sensorManagementMenus = consecutive(sensor_channel::managementMenu(1)),
-                                .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
-                                .analogInputMenus = consecutive(analog_input_block::inputMenu(1), analog_input_block::family.count),
-                                .levelMenus = &level_channel::menus,
-                                .sensorMenus = &sensor_channel::menus};
-constexpr TreeMenus kOfflineTree{.access = Offline,
-                                 .lock = LockRule::LockingCode,
-                                 .serviceLock = LockRule::Always,
-                                 .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
-                                 .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
-                                 .sensorManagementMenus = consecutive(sensor_channel::managementMenuOffline(1)),
-                                 .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
-                                 .analogInputMenus = consecutive(analog_input_block::inputMenuOffline(1), analog_input_block::family.count),
-                                 .levelMenus = &level_channel::offlineMenus,
-                                 .sensorMenus = &sensor_channel::offlineMenus,
-                                 .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
-                                 .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
-                                 .safetyGroups = kOfflineSafetyGroups};
+constexpr TreeMenus kOnlineTree{
+    .access = Online,
+    .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU),
+    .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU),
+    .sensorManagementMenus = consecutive(sensor_channel::managementMenu(1)),
+    .levelServiceMenus = consecutive(ids::grpLevel1_MENU),
+    .analogInputMenus = consecutive(analog_input_block::inputMenu(1), analog_input_block::family.count),
+    .levelMenus = &level_channel::menus,
+    .sensorMenus = &sensor_channel::menus};
+constexpr TreeMenus kOfflineTree{
+    .access = Offline,
+    .lock = LockRule::LockingCode,
+    .serviceLock = LockRule::Always,
+    .minMaxLevelMenus = consecutive(ids::grpSiMinMaxLevel1_MENU_OFFLINE),
+    .minMaxTemperatureMenus = consecutive(ids::grpSiMinMaxTemperature1_MENU_OFFLINE),
+    .sensorManagementMenus = consecutive(sensor_channel::managementMenuOffline(1)),
+    .levelServiceMenus = consecutive(ids::grpLevel1_MENU_OFFLINE),
+    .analogInputMenus = consecutive(analog_input_block::inputMenuOffline(1), analog_input_block::family.count),
+    .levelMenus = &level_channel::offlineMenus,
+    .sensorMenus = &sensor_channel::offlineMenus,
+    .minMaxLevelEntries = std::span(kMinMaxLevelEntries).first(2),
+    .minMaxTemperatureEntries = std::span(kMinMaxTemperatureEntries).first(3),
+    .safetyGroups = kOfflineSafetyGroups};
 
 namespace {
 
@@ -126,7 +128,8 @@ static_assert(kOfflineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_ME
 static_assert(kOfflineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kOfflineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kOfflineTree.levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
-static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11, "the twelve pages follow their sensor menu");
+static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11,
+              "the twelve pages follow their sensor menu");
 
 // The head of a tree's menu: access first, then the label.
 MenuForm& head(MenuForm& m, const TreeMenus& tree, const char* label) {
@@ -243,13 +246,15 @@ void sensorManagementChannelMenu(MenuForm& m, const TreeMenus& tree) {
 void actualDistanceMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualDistanceMenu);
     measuredValueMembers(m, kDistanceMembers);
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USDistanceUnit16), Hidden);
+    for (std::int32_t k = 1; k <= 10; ++k)
+        m.item(sensor_channel::family.id(k, sensor_channel::USDistanceUnit16), Hidden);
 }
 
 void actualMeasuredValueMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualMeasuredValueMenu);
     measuredValueMembers(m, kLevelMembers);
-    for (std::int32_t k = 6; k <= 10; ++k) m.item(level_channel::family.id(k, level_channel::LEOutputValueUnit16), Hidden);
+    for (std::int32_t k = 6; k <= 10; ++k)
+        m.item(level_channel::family.id(k, level_channel::LEOutputValueUnit16), Hidden);
 }
 
 void applicationParametersMenu(MenuForm& m, const TreeMenus& tree) {

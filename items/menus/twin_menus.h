@@ -27,7 +27,7 @@ enum class TwinLock : std::uint8_t {
 };
 
 struct TwinMenu {
-    std::array<std::int32_t, 2> id{};                    // per tree, in the order of Tree
+    std::array<std::int32_t, 2> id{};  // per tree, in the order of Tree
     const char* label = nullptr;
     AccessPlace place = AccessPlace::First;
     std::array<std::span<const EntryRow>, 2> entries{};  // per tree
@@ -63,19 +63,20 @@ inline constexpr EntryRow kOfflineHardwareConfiguration[] = {
 // The initial setup (not a twin: only the offline one has a lock test).
 inline constexpr EntryRow kQuickSetupFirst[] = {
     {.id = ids::DYLanguage_1}, {.id = ids::RBDistanceUnit16}, {.id = ids::RBTemperatureUnit16}};
-inline constexpr EntryRow kDeviceInfo[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName}, {.id = ids::RBOrderCode23},
-                                    {.id = ids::RBSerienNr},     {.id = ids::RBSWVersion},  {.id = ids::RBDeviceTag23}};
+inline constexpr EntryRow kDeviceInfo[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
+                                           {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
+                                           {.id = ids::RBSWVersion},    {.id = ids::RBDeviceTag23}};
 // Offline the order code and the serial number stay read-only in the writable case too.
 inline constexpr EntryRow kOfflineDeviceInfo[] = {{.id = ids::RBDeviceFamily},
-                                           {.id = ids::RBDeviceName},
-                                           {.id = ids::RBOrderCode23, .qualifier = ReadOnly},
-                                           {.id = ids::RBSerienNr, .qualifier = ReadOnly},
-                                           {.id = ids::RBSWVersion},
-                                           {.id = ids::RBDeviceTag23}};
+                                                  {.id = ids::RBDeviceName},
+                                                  {.id = ids::RBOrderCode23, .qualifier = ReadOnly},
+                                                  {.id = ids::RBSerienNr, .qualifier = ReadOnly},
+                                                  {.id = ids::RBSWVersion},
+                                                  {.id = ids::RBDeviceTag23}};
 inline constexpr EntryRow kSafetySettings[] = {{.id = ids::grpSafSetOutEchoLoss_MENU},
-                                        {.id = ids::grpSafSetDelEchoLoss_MENU},
-                                        {.id = ids::grpSafSetSafDist_MENU},
-                                        {.id = ids::grpSafSetTempera_MENU}};
+                                               {.id = ids::grpSafSetDelEchoLoss_MENU},
+                                               {.id = ids::grpSafSetSafDist_MENU},
+                                               {.id = ids::grpSafSetTempera_MENU}};
 // clang-format off
 inline constexpr EntryRow kOfflineSafetySettings[] = {
     {.id = ids::grpSafSetOutEchoLoss_MENU_OFFLINE}, {.id = ids::grpSafSetDelEchoLoss_MENU_OFFLINE},
@@ -83,14 +84,14 @@ inline constexpr EntryRow kOfflineSafetySettings[] = {
 // clang-format on
 inline constexpr EntryRow kOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU}, {.id = ids::grpProfibusDP_MENU}};
 inline constexpr EntryRow kOfflineOutputCalculation[] = {{.id = ids::grpAnalogInput_MENU_OFFLINE},
-                                                  {.id = ids::grpProfibusDP_MENU_OFFLINE}};
+                                                         {.id = ids::grpProfibusDP_MENU_OFFLINE}};
 // Profile version, bus address, ident-number selector (not in the order of their IDs).
 inline constexpr EntryRow kProfibus[] = {
     {.id = ids::RBPAProfileRevision}, {.id = ids::RBDeviceBusAddress}, {.id = ids::RBIdentNumberSelector}};
 inline constexpr EntryRow kDeviceProperties[] = {{.id = ids::grpOperatingParam_MENU},
-                                          {.id = ids::grpDeviceMarking_MENU},
-                                          {.id = ids::grpLanguage_MENU},
-                                          {.id = ids::grpPasswordReset_MENU}};
+                                                 {.id = ids::grpDeviceMarking_MENU},
+                                                 {.id = ids::grpLanguage_MENU},
+                                                 {.id = ids::grpPasswordReset_MENU}};
 // clang-format off
 inline constexpr EntryRow kOfflineDeviceProperties[] = {
     {.id = ids::grpOperatingParam_MENU_OFFLINE}, {.id = ids::grpDeviceMarking_MENU_OFFLINE},
@@ -109,34 +110,41 @@ inline constexpr EntryRow kOperatingParameters[] = {
 inline constexpr EntryRow kDeviceMarking[] = {{.id = ids::RBDeviceTag23}};
 inline constexpr EntryRow kLanguage[] = {{.id = ids::DYLanguage_1}};
 inline constexpr EntryRow kSystemInformation[] = {{.id = ids::grpDeviceInformation_MENU},
-                                           {.id = ids::grpMinMaxValue_MENU},
-                                           {.id = ids::grpSIDiagnose_MENU},
-                                           {.id = ids::grpSIError_MENU}};
+                                                  {.id = ids::grpMinMaxValue_MENU},
+                                                  {.id = ids::grpSIDiagnose_MENU},
+                                                  {.id = ids::grpSIError_MENU}};
 // clang-format off
 inline constexpr EntryRow kOfflineSystemInformation[] = {
     {.id = ids::grpDeviceInformation_MENU_OFFLINE}, {.id = ids::grpMinMaxValue_MENU_OFFLINE},
     {.id = ids::grpSIDiagnose_MENU_OFFLINE}, {.id = ids::grpSIError_MENU_OFFLINE}};
 // clang-format on
 // The family before the name.
-inline constexpr EntryRow kDeviceInformation[] = {{.id = ids::RBDeviceFamily}, {.id = ids::RBDeviceName},
-                                           {.id = ids::RBOrderCode23},  {.id = ids::RBSerienNr},
-                                           {.id = ids::RBSWVersion}};
+inline constexpr EntryRow kDeviceInformation[] = {{.id = ids::RBDeviceFamily},
+                                                  {.id = ids::RBDeviceName},
+                                                  {.id = ids::RBOrderCode23},
+                                                  {.id = ids::RBSerienNr},
+                                                  {.id = ids::RBSWVersion}};
 inline constexpr EntryRow kDiagnosis[] = {{.id = ids::RBOpHourCounter_h},
-                                   {.id = ids::grpSIActDist_MENU},
-                                   {.id = ids::grpSIActMeas_MENU},
-                                   {.id = ids::grpSIApplication_MENU},
-                                   {.id = ids::grpSIEchoQuality_MENU}};
+                                          {.id = ids::grpSIActDist_MENU},
+                                          {.id = ids::grpSIActMeas_MENU},
+                                          {.id = ids::grpSIApplication_MENU},
+                                          {.id = ids::grpSIEchoQuality_MENU}};
 // clang-format off
 inline constexpr EntryRow kOfflineDiagnosis[] = {
     {.id = ids::RBOpHourCounter_h}, {.id = ids::grpSIActDist_MENU_OFFLINE}, {.id = ids::grpSIActMeas_MENU_OFFLINE},
     {.id = ids::grpSIApplication_MENU_OFFLINE}, {.id = ids::grpSIEchoQuality_MENU_OFFLINE}};
 // clang-format on
 inline constexpr EntryRow kErrorList[] = {{.id = ids::grpSIActError_MENU}, {.id = ids::grpSILastError_MENU}};
-inline constexpr EntryRow kOfflineErrorList[] = {{.id = ids::grpSIActError_MENU_OFFLINE}, {.id = ids::grpSILastError_MENU_OFFLINE}};
-inline constexpr EntryRow kService[] = {
-    {.id = ids::grpSensor_MENU}, {.id = ids::grpLevel_MENU}, {.id = ids::grpCommon_MENU}, {.id = ids::grpHWRecognition_MENU}};
-inline constexpr EntryRow kOfflineService[] = {{.id = ids::grpSensor_MENU_OFFLINE}, {.id = ids::grpLevel_MENU_OFFLINE},
-                                        {.id = ids::grpCommon_MENU_OFFLINE}, {.id = ids::grpHWRecognition_MENU_OFFLINE}};
+inline constexpr EntryRow kOfflineErrorList[] = {{.id = ids::grpSIActError_MENU_OFFLINE},
+                                                 {.id = ids::grpSILastError_MENU_OFFLINE}};
+inline constexpr EntryRow kService[] = {{.id = ids::grpSensor_MENU},
+                                        {.id = ids::grpLevel_MENU},
+                                        {.id = ids::grpCommon_MENU},
+                                        {.id = ids::grpHWRecognition_MENU}};
+inline constexpr EntryRow kOfflineService[] = {{.id = ids::grpSensor_MENU_OFFLINE},
+                                               {.id = ids::grpLevel_MENU_OFFLINE},
+                                               {.id = ids::grpCommon_MENU_OFFLINE},
+                                               {.id = ids::grpHWRecognition_MENU_OFFLINE}};
 // Synchronisation, error list, build, modem and up-time.
 // clang-format off
 inline constexpr EntryRow kCommonService[] = {

@@ -26,8 +26,12 @@ namespace level_channel = families::level_channel;
 // its module-local twin (definitions/families/order_code_feature.h).
 namespace order_code_feature = families::order_code_feature;
 constexpr std::int32_t kFeatureCount = order_code_feature::family.count;
-constexpr std::int32_t orderCodeFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::device); }
-constexpr std::int32_t localFeature(std::int32_t n) { return order_code_feature::family.id(n, order_code_feature::local); }
+constexpr std::int32_t orderCodeFeature(std::int32_t n) {
+    return order_code_feature::family.id(n, order_code_feature::device);
+}
+constexpr std::int32_t localFeature(std::int32_t n) {
+    return order_code_feature::family.id(n, order_code_feature::local);
+}
 constexpr std::int32_t kLevelInputsFeature = order_code_feature::feature::levelinputs;
 constexpr std::int32_t kCustomerSpecificFeature = order_code_feature::feature::customerspecific;
 // The level-inputs option A: five sensors; any other option gives ten.
@@ -55,7 +59,9 @@ constexpr BlockCount kBlockCounts[] = {
 
 // List selectors: one per level channel (LELSSensorValue_k), one per analog-input block
 // (AILSInputValue_k) and the display block's (DYLSBlockInput_1).
-constexpr std::int32_t levelSensorSelector(std::int32_t k) { return level_channel::family.id(k, level_channel::LELSSensorValue); }
+constexpr std::int32_t levelSensorSelector(std::int32_t k) {
+    return level_channel::family.id(k, level_channel::LELSSensorValue);
+}
 
 // The host's connection states; 0 and 1 share a text.
 constexpr Enumerator kConnectionStates[] = {

@@ -484,6 +484,7 @@ constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
 
 }  // namespace
 
-const AreaBindings kFunctionBlockParameters{"items::profile::kFunctionBlockParameters", kCalculators, kAlwaysValid, kMethods};
+const AreaBindings kFunctionBlockParameters{"items::profile::kFunctionBlockParameters", kCalculators, kAlwaysValid,
+                                            kMethods};
 
 }  // namespace items::profile

@@ -105,6 +105,7 @@ constexpr RefreshRelation kLevelBlockCount =
 // The display's bar-graph mode: its value variables and change time, then the source and text
 // of inputs 1 to 10 in pairs (DYInputkSource_1, then DYInputkText_1).
 constexpr RefreshRelation kDisplayModeWithBargraph = [] {
+    // clang-format off
     RefreshRelation r = relation(ids::DYDisplayModeWithBargraph_1, {
         ids::DYVAInput1_1,
         ids::DYVAInput2_1,
@@ -112,6 +113,7 @@ constexpr RefreshRelation kDisplayModeWithBargraph = [] {
         ids::DYVAInput7to10_1,
         ids::DYChangeTime_1,
     });
+    // clang-format on
     for (std::int32_t input = 1; input <= display_input::family.count; ++input) {
         r.reread[r.count++] = display_input::family.id(input, display_input::DYInputSource_1);
         r.reread[r.count++] = display_input::family.id(input, display_input::DYInputText_1);
@@ -138,11 +140,11 @@ constexpr auto concatenate(const std::array<RefreshRelation, N>&... parts) {
 }
 
 constexpr auto kSensorRelations = std::to_array<RefreshRelation>({
-    channel(1, kSafetyDistance),  // USInSafetyDistance_1_refresh
-    channel(2, kSafetyDistance),  // USInSafetyDistance_2_refresh
+    channel(1, kSafetyDistance),   // USInSafetyDistance_1_refresh
+    channel(2, kSafetyDistance),   // USInSafetyDistance_2_refresh
     channel(1, kSimDistanceMode),  // USSimDistanceMode_refresh (channel 1, no number in its name)
     channel(2, kSimDistanceMode),  // USSimDistanceMode_2_refresh
-    kSensorBlockCount,  // RBActualNumberOfUSBlocks_refresh
+    kSensorBlockCount,             // RBActualNumberOfUSBlocks_refresh
 });
 // LECustomerUnit16_k_refresh, one per level channel.
 namespace customer_unit_refreshes = families::customer_unit_refreshes;
@@ -161,7 +163,7 @@ constexpr auto kLevelAndDisplayRelations = std::to_array<RefreshRelation>({
     kLevelBlockCount,  // RBActualNumberOfLEBlocks_refresh
     relation(ids::DYFormatDisplayDecInch_1, {ids::DYVASepCharactor_1}),
     kDisplayModeWithBargraph,  // DYDisplayModeWithBargraph_1_refresh
-    channel(1, kTabNumber),  // LETabNumber_1_refresh
+    channel(1, kTabNumber),    // LETabNumber_1_refresh
     channel(2, kTabNumber),
     channel(1, kLinearisation),  // LELinearisation_1_refresh
     channel(2, kLinearisation),

@@ -463,7 +463,8 @@ bool isExcludedFromReset(Id id) {
     if (std::find(kNotReset.begin(), kNotReset.end(), id) != kNotReset.end()) return true;
     for (const Id channel1 : kChannelNotReset) {
         const Id offset = id - channel1;
-        if (offset >= 0 && offset % kChannelFamily.stride == 0 && offset / kChannelFamily.stride < kChannels) return true;
+        if (offset >= 0 && offset % kChannelFamily.stride == 0 && offset / kChannelFamily.stride < kChannels)
+            return true;
     }
     return false;
 }
@@ -484,7 +485,8 @@ ResetSet collectResetSet() {
     return set;
 }
 
-CDDObject* resetCodeRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id, Place place) {
+CDDObject* resetCodeRelation(AttributeCalculation& self, Context context, CDDObject* item, std::int32_t id,
+                             Place place) {
     static const ResetSet kReread = collectResetSet();  // derived once, on the first request
     Request request(self, context, id, place);
     fillRefresh(request, item, std::span(kReread.ids.data(), kReread.count), std::span(&kResetCodeEntry, 1));

@@ -16,8 +16,8 @@
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
-#include "items/level/unit_codes.h"
 #include "items/forms/relation_forms.h"
+#include "items/level/unit_codes.h"
 
 namespace items::relations {
 namespace {

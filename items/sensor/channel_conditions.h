@@ -55,9 +55,9 @@ struct Condition {
     Channel channel = Channel::Sensor;
     std::int32_t member = 0;                           // offset in the family
     FormFunction<ValidityFunction, Condition> test{};  // the shape below, given this row
-    std::int32_t blocks = kSensorBlocks;       // the block count the guard reads
-    std::int32_t selector = 0;                 // offset of the selector in the same family
-    Codes values{};                            // the selector's values the shape compares with
+    std::int32_t blocks = kSensorBlocks;               // the block count the guard reads
+    std::int32_t selector = 0;                         // offset of the selector in the same family
+    Codes values{};                                    // the selector's values the shape compares with
 };
 
 // The block guard alone, for the row's block count.

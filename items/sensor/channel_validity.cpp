@@ -44,8 +44,10 @@ bool sensorGuard(Request& r) { return r.value(kSensorBlocks) > sensor_channel::b
 bool identifiedSensorType(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kSensorBlocks) > sensor_channel::blockThreshold(k) &&
-           (r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectionMode)) == sensor_values::kAutomaticDetection ||
-            r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectManualStart)) == sensor_values::kManualStartStarted);
+           (r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectionMode)) ==
+                sensor_values::kAutomaticDetection ||
+            r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectManualStart)) ==
+                sensor_values::kManualStartStarted);
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.
@@ -58,10 +60,14 @@ bool externalTemperature(Request& r, const Condition&) {
 constexpr auto kConditions = std::to_array<Condition>({
     {.member = sensor_channel::USIdentifiedSensorType, .test = asValidity<identifiedSensorType>},
     {.member = sensor_channel::USIdentifiedSensorType_SERVICE, .test = asValidity<identifiedSensorType>},
-    {.member = sensor_channel::USSimDistanceValue_mm, .test = kSelectorIn, .selector = sensor_channel::USSimDistanceMode,
+    {.member = sensor_channel::USSimDistanceValue_mm,
+     .test = kSelectorIn,
+     .selector = sensor_channel::USSimDistanceMode,
      .values = kSimulatedDistance},
     {.member = sensor_channel::USDistanceUnit16, .test = kAtLeast},
-    {.member = sensor_channel::USAcknSafetyDistanceAlarm, .test = kSelectorIn, .selector = sensor_channel::USInSafetyDistance,
+    {.member = sensor_channel::USAcknSafetyDistanceAlarm,
+     .test = kSelectorIn,
+     .selector = sensor_channel::USInSafetyDistance,
      .values = kSelfHolding},
     {.member = sensor_channel::USExternalTempValue_DegC, .test = asValidity<externalTemperature>},
     {.member = sensor_channel::MaxEmpty_mm, .test = kAtLeast},
@@ -69,9 +75,11 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.member = sensor_channel::USDistUnitPerSecService16, .test = kAtLeast, .blocks = kLevelBlocks},
 });
 
-static_assert(std::ranges::all_of(kConditions, [](const Condition& c) {
-    return c.channel == Channel::Sensor && c.member < kSensorMembers;
-}), "a condition row names a member outside the sensor channel");
+static_assert(std::ranges::all_of(kConditions,
+                                  [](const Condition& c) {
+                                      return c.channel == Channel::Sensor && c.member < kSensorMembers;
+                                  }),
+              "a condition row names a member outside the sensor channel");
 
 // One binding per member, covering that member in all ten channels.
 constexpr auto kValidity = [] {

@@ -36,13 +36,18 @@ using items::texts::kYes;
 // The nine labels that carry the channel number: "|en|<English>   k  |de|<German>   k".
 using NumberedLabel = channels::NumberedLabel;
 inline constexpr NumberedLabel kSensorStatus = text::numbered<10, 64>("|en|sensor   #  |de|Sensor   #");
-inline constexpr NumberedLabel kSafetyDistance = text::numbered<10, 64>("|en|saf. dist. sen   #  |de|Sich. Abst.Sen   #");
-inline constexpr NumberedLabel kInSafetyDistance = text::numbered<10, 64>("|en|in saf.dist. s   #  |de|In Sich.Abst.S   #");
+inline constexpr NumberedLabel kSafetyDistance =
+    text::numbered<10, 64>("|en|saf. dist. sen   #  |de|Sich. Abst.Sen   #");
+inline constexpr NumberedLabel kInSafetyDistance =
+    text::numbered<10, 64>("|en|in saf.dist. s   #  |de|In Sich.Abst.S   #");
 inline constexpr NumberedLabel kResetSensor = text::numbered<10, 64>("|en|reset sensor   #  |de|Zurücksetz.Sen   #"_t);
 inline constexpr NumberedLabel kDelaySensor = text::numbered<10, 64>("|en|delay sensor   #  |de|Verzö. Sensor   #"_t);
-inline constexpr NumberedLabel kMaxSensorTemperature = text::numbered<10, 64>("|en|max.temp. sen.   #  |de|Max.Temp. Sen.   #");
-inline constexpr NumberedLabel kOvertemperature = text::numbered<10, 64>("|en|overtemp. sen   #  |de|Übertemp. Sen   #"_t);
-inline constexpr NumberedLabel kDefectTemperatureSensor = text::numbered<10, 64>("|en|def. temp.sen   #  |de|Def. Temp.Sen   #");
+inline constexpr NumberedLabel kMaxSensorTemperature =
+    text::numbered<10, 64>("|en|max.temp. sen.   #  |de|Max.Temp. Sen.   #");
+inline constexpr NumberedLabel kOvertemperature =
+    text::numbered<10, 64>("|en|overtemp. sen   #  |de|Übertemp. Sen   #"_t);
+inline constexpr NumberedLabel kDefectTemperatureSensor =
+    text::numbered<10, 64>("|en|def. temp.sen   #  |de|Def. Temp.Sen   #");
 inline constexpr NumberedLabel kEchoQuality = text::numbered<10, 64>("|en|echo quality   #  |de|Echoqualität   #"_t);
 
 // Helps; \u00A0 is the no-break space that stands where a help breaks its line.
@@ -80,7 +85,8 @@ inline constexpr auto kDetectionModes = std::to_array<Enumerator>({
 
 // The rows 0..16 of a sensor-type list with its own row 0, followed by its further rows.
 template <std::size_t Extra>
-constexpr std::array<Enumerator, 17 + Extra> sensorTypes(const char* automatic, const std::array<Enumerator, Extra>& further) {
+constexpr std::array<Enumerator, 17 + Extra> sensorTypes(const char* automatic,
+                                                         const std::array<Enumerator, Extra>& further) {
     std::array<Enumerator, 17 + Extra> rows{};
     rows[0] = {kAutomaticDetection, automatic};
     for (std::size_t i = 1; i < 17; ++i) rows[i] = kDetectionModes[i];
@@ -92,7 +98,8 @@ inline constexpr auto kIdentifiedSensorTypes =
     sensorTypes<3>(kAutomatic, {{{17, kNoSensor}, {18, kServiceSensor}, {200, kNotRecognised}}});
 inline constexpr auto kIdentifiedSensorTypesService =
     sensorTypes<3>("|en|automatic", {{{17, "|en|no sensor"}, {18, kServiceSensor}, {200, "|en|no sens. recog"}}});
-inline constexpr auto kStoredSensorTypes = sensorTypes<2>("|en|automatic", {{{17, "|en|no sensor"}, {18, kServiceSensor}}});
+inline constexpr auto kStoredSensorTypes =
+    sensorTypes<2>("|en|automatic", {{{17, "|en|no sensor"}, {18, kServiceSensor}}});
 
 inline constexpr auto kOperationModes = std::to_array<Enumerator>({
     {0, kOn},
@@ -217,6 +224,7 @@ inline constexpr auto kFirstEchoModes = std::to_array<Enumerator>({
 
 // The detection window; "reset" is offered only online.
 inline constexpr auto kDetectionWindowStates = std::to_array<Enumerator>({{0, kOff}, {1, kOn}});
-inline constexpr Enumerator kDetectionWindowReset = {2, "|en|reset|de|rücksetzen|es|borrar|it|reset|nl|reset|fr|reset"_t};
+inline constexpr Enumerator kDetectionWindowReset = {2,
+                                                     "|en|reset|de|rücksetzen|es|borrar|it|reset|nl|reset|fr|reset"_t};
 
 }  // namespace items::sensor::texts

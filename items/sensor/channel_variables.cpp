@@ -69,15 +69,20 @@ struct UnitRange {
 };
 
 constexpr UnitRange kDistance{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kZero, .maximum = kLength};
-constexpr UnitRange kSignedDistance{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kLength.below(), .maximum = kLength};
-constexpr UnitRange kUpToMaxEmpty{.unitOffset = sensor_channel::USDistanceUnit16, .minimum = kZero, .upToMaxEmpty = true};
+constexpr UnitRange kSignedDistance{
+    .unitOffset = sensor_channel::USDistanceUnit16, .minimum = kLength.below(), .maximum = kLength};
+constexpr UnitRange kUpToMaxEmpty{
+    .unitOffset = sensor_channel::USDistanceUnit16, .minimum = kZero, .upToMaxEmpty = true};
 constexpr UnitRange kServiceDistance{
     .unitOffset = sensor_channel::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength};
 constexpr UnitRange kSignedServiceDistance{
     .unitOffset = sensor_channel::USDistUnitService16, .minimum = kServiceLength.below(), .maximum = kServiceLength};
-constexpr UnitRange kReferenceWindow{
-    .unitOffset = sensor_channel::USDistUnitService16, .minimum = kZero, .maximum = kServiceLength, .anyChannelGuard = true};
-constexpr UnitRange kSpeed{.unitOffset = sensor_channel::USDistUnitPerSecService16, .minimum = kZero, .maximum = kSpeedLimit};
+constexpr UnitRange kReferenceWindow{.unitOffset = sensor_channel::USDistUnitService16,
+                                     .minimum = kZero,
+                                     .maximum = kServiceLength,
+                                     .anyChannelGuard = true};
+constexpr UnitRange kSpeed{
+    .unitOffset = sensor_channel::USDistUnitPerSecService16, .minimum = kZero, .maximum = kSpeedLimit};
 constexpr UnitRange kTemperature{
     .unitOffset = sensor_channel::USTemperatureUnit16, .minimum = kTemperatureMinimum, .maximum = kTemperatureMaximum};
 
@@ -541,8 +546,10 @@ constexpr auto kOwnBindings = std::to_array<Binding<AttributeCalculator>>({
 constexpr auto kCalculators = [] {
     std::array<Binding<AttributeCalculator>, kNumbers.size() + kEnums.size() + kOwnBindings.size()> all{};
     std::size_t at = 0;
-    for (const NumberMember& row : kNumbers) all[at++] = bindFamily(sensor_channel::family, row.offset, asVariable<numberRow>).withRow(row);
-    for (const EnumMember& row : kEnums) all[at++] = bindFamily(sensor_channel::family, row.offset, asVariable<enumRow>).withRow(row);
+    for (const NumberMember& row : kNumbers)
+        all[at++] = bindFamily(sensor_channel::family, row.offset, asVariable<numberRow>).withRow(row);
+    for (const EnumMember& row : kEnums)
+        all[at++] = bindFamily(sensor_channel::family, row.offset, asVariable<enumRow>).withRow(row);
     for (const auto& b : kOwnBindings) all[at++] = b;
     return all;
 }();

@@ -21,13 +21,13 @@ class MethodRuntime;
 
 class CalculationHost {
 public:
-    virtual ~CalculationHost() = default;                            // 0
-    virtual MethodRuntime* getMethodRuntime(Context context) = 0;    // 1: new, owned by the caller
-    virtual DDModel* getModel() = 0;                                 // 2: host-owned
+    virtual ~CalculationHost() = default;                          // 0
+    virtual MethodRuntime* getMethodRuntime(Context context) = 0;  // 1: new, owned by the caller
+    virtual DDModel* getModel() = 0;                               // 2: host-owned
     HOST_RESERVED_SLOT(3)
     HOST_RESERVED_SLOT(4)
     HOST_RESERVED_SLOT(5)
-    virtual Reporter* getReporter() = 0;                             // 6: host-owned
+    virtual Reporter* getReporter() = 0;  // 6: host-owned
 };
 
 class DDModel {
@@ -38,7 +38,7 @@ public:
     HOST_RESERVED_SLOT(3)
     HOST_RESERVED_SLOT(4)
     // Build calls borrow their arguments: the model copies what it keeps.
-    virtual void addObject(CDDObject* item) = 0;                                             // 5
+    virtual void addObject(CDDObject* item) = 0;                                              // 5
     virtual void putRequestItems(CDDTransactionRef* command, CDDDefinitionSet* request) = 0;  // 6
     virtual void putReplyItems(CDDTransactionRef* command, CDDDefinitionSet* reply) = 0;      // 7
     virtual void putDependentUnits(CDDDefinition* variable, CDDDefinitionSet* units) = 0;     // 8
@@ -154,9 +154,9 @@ public:
     HOST_RESERVED_SLOT(25)
     HOST_RESERVED_SLOT(26)
     HOST_RESERVED_SLOT(27)
-    virtual void abortOnError(std::int32_t mode) = 0;                                 // 28
+    virtual void abortOnError(std::int32_t mode) = 0;                                // 28
     virtual std::int32_t displayMessage(const CStrPP& text, std::int32_t mode) = 0;  // 29 F
-    virtual bool addAbortMethod(const CStrPP& method) = 0;                            // 30
+    virtual bool addAbortMethod(const CStrPP& method) = 0;                           // 30
     HOST_RESERVED_SLOT(31)
     HOST_RESERVED_SLOT(32)
     HOST_RESERVED_SLOT(33)
@@ -202,7 +202,7 @@ public:
     virtual std::int32_t getIntValue(const CStrPP& variable) = 0;  // 73
     HOST_RESERVED_SLOT(74)
     virtual bool putLongValue(const CStrPP& variable, std::int32_t value) = 0;  // 75
-    virtual std::int32_t getEditedValue() = 0;                                 // 76
+    virtual std::int32_t getEditedValue() = 0;                                  // 76
     HOST_RESERVED_SLOT(77)
     HOST_RESERVED_SLOT(78)
     virtual std::int32_t getLongValue(const CStrPP& variable) = 0;  // 79
@@ -211,7 +211,7 @@ public:
     virtual bool removeAbortMethod(const CStrPP& method) = 0;  // 82
     HOST_RESERVED_SLOT(83)
     HOST_RESERVED_SLOT(84)
-    virtual void commitValues() = 0;                                               // 85
+    virtual void commitValues() = 0;                                              // 85
     virtual void putStringValue(const CStrPP& variable, const CStrPP& text) = 0;  // 86 F
     HOST_RESERVED_SLOT(87)
     HOST_RESERVED_SLOT(88)
@@ -221,10 +221,10 @@ public:
     HOST_RESERVED_SLOT(92)
     HOST_RESERVED_SLOT(93)
     HOST_RESERVED_SLOT(94)
-    virtual std::int32_t getItemId(const CStrPP& variable) = 0;                  // 95 F
+    virtual std::int32_t getItemId(const CStrPP& variable) = 0;                   // 95 F
     virtual bool copyValue(const CStrPP& destination, const CStrPP& source) = 0;  // 96
-    virtual void sendReadCommand(const CStrPP& command) = 0;                     // 97 F
-    virtual void sendWriteCommand(const CStrPP& command) = 0;                    // 98 F
+    virtual void sendReadCommand(const CStrPP& command) = 0;                      // 97 F
+    virtual void sendWriteCommand(const CStrPP& command) = 0;                     // 98 F
     HOST_RESERVED_SLOT(99)
     HOST_RESERVED_SLOT(100)
     HOST_RESERVED_SLOT(101)

@@ -34,10 +34,7 @@ std::string arg(const CStrPP& text) { return std::string("\"") + text.c_str() + 
 std::string arg(const CDDCommonVariant& value) { return om_trace::format(value); }
 std::string arg(const CDDDefinition& definition) { return om_trace::format(definition); }
 template <class E>
-    requires std::is_enum_v<E>
-std::string arg(E value) {
-    return arg(static_cast<std::int32_t>(value));
-}
+requires std::is_enum_v<E> std::string arg(E value) { return arg(static_cast<std::int32_t>(value)); }
 template <class T>
 std::string arg(const std::optional<T>& value) {
     return value ? arg(*value) : "-";
@@ -87,8 +84,7 @@ std::string arg(const CDDTransaction& t) {
     return call("CDDTransaction", arg(t.getNumber()), arg(t.getRequest()), arg(t.getReply()));
 }
 std::string arg(const CDDDataItem& item) {
-    return call("dataitem", arg(item.getKind()), arg(item.getMask()),
-                arg(item.getReference()->getDefinition()));
+    return call("dataitem", arg(item.getKind()), arg(item.getMask()), arg(item.getReference()->getDefinition()));
 }
 std::string arg(const CDDBlock& block) {
     return call("block", arg(*block.getcDefinition()), arg(block.getType()), arg(block.getNumber()),
@@ -339,9 +335,15 @@ std::optional<bool> CDDVariable::getHandling(std::int32_t handling) const {
     return found == handling_.end() ? std::nullopt : std::optional<bool>(found->second);
 }
 void CDDVariable::setTypeInfo(CDDType* type) { set(type_, "CDDVariable::setTypeInfo", type); }
-void CDDVariable::setPostEditActions(CDDDefinitionList* a) { set(postEditActions_, "CDDVariable::setPostEditActions", a); }
-void CDDVariable::setPostReadActions(CDDDefinitionList* a) { set(postReadActions_, "CDDVariable::setPostReadActions", a); }
-void CDDVariable::setPostWriteActions(CDDDefinitionList* a) { set(postWriteActions_, "CDDVariable::setPostWriteActions", a); }
+void CDDVariable::setPostEditActions(CDDDefinitionList* a) {
+    set(postEditActions_, "CDDVariable::setPostEditActions", a);
+}
+void CDDVariable::setPostReadActions(CDDDefinitionList* a) {
+    set(postReadActions_, "CDDVariable::setPostReadActions", a);
+}
+void CDDVariable::setPostWriteActions(CDDDefinitionList* a) {
+    set(postWriteActions_, "CDDVariable::setPostWriteActions", a);
+}
 CDDCommonVariant* CDDVariable::getValue() { return new CDDCommonVariant(); }
 
 // ---------------------------------------------------------------------------------------------

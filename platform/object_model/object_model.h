@@ -271,8 +271,7 @@ public:
 
 private:
     // Alternatives in the order of ValueKind.
-    std::variant<std::monostate, bool, std::int32_t, float, double, std::string, const std::int32_t*>
-        value_;
+    std::variant<std::monostate, bool, std::int32_t, float, double, std::string, const std::int32_t*> value_;
 };
 
 // Numeric kinds compare by value across kinds; texts bytewise; empty vs anything and text vs
@@ -356,8 +355,7 @@ public:
     void Insert(const CDDDefinition& definition);
 };
 
-class OM_API CDDVariableDefinitionSet : public CDDPersistent,
-                                        public om_detail::Sequence<CDDDefinition> {
+class OM_API CDDVariableDefinitionSet : public CDDPersistent, public om_detail::Sequence<CDDDefinition> {
 public:
     CDDVariableDefinitionSet();
     CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other) = default;
@@ -450,8 +448,7 @@ public:
     void Add(const CDDEnumerator& enumerator);
 };
 
-class OM_API CDDBitEnumeratorSet : public CDDPersistent,
-                                   public om_detail::Sequence<CDDBitEnumerator> {
+class OM_API CDDBitEnumeratorSet : public CDDPersistent, public om_detail::Sequence<CDDBitEnumerator> {
 public:
     CDDBitEnumeratorSet();
     CDDBitEnumeratorSet(const CDDBitEnumeratorSet& other) = default;
@@ -460,8 +457,7 @@ public:
     void Add(const CDDBitEnumerator& enumerator);
 };
 
-class OM_API CDDDedicatedValueSet : public CDDPersistent,
-                                    public om_detail::Sequence<CDDDedicatedValue> {
+class OM_API CDDDedicatedValueSet : public CDDPersistent, public om_detail::Sequence<CDDDedicatedValue> {
 public:
     CDDDedicatedValueSet();
     CDDDedicatedValueSet(const CDDDedicatedValueSet& other) = default;
@@ -698,10 +694,10 @@ public:
     void putBlock(const CDDBlock& block);
     void putOperation(enumDDCommandOperationType operation);
 
-    CDDSlot* getSlot() const { return slot_.get(); }                            // null until set
-    CDDIndex* getIndex() const { return index_.get(); }                         // null until set
+    CDDSlot* getSlot() const { return slot_.get(); }                              // null until set
+    CDDIndex* getIndex() const { return index_.get(); }                           // null until set
     CDDTransactionSet* getTransactionSet() const { return transactions_.get(); }  // null until set
-    const CDDBlock* getBlock() const { return block_.get(); }                   // null until put
+    const CDDBlock* getBlock() const { return block_.get(); }                     // null until put
     const std::optional<enumDDCommandOperationType>& getOperation() const { return operation_; }
 
 private:
@@ -794,8 +790,7 @@ private:
     std::optional<CStrPP> label_, help_;
     std::optional<enumDDAccessType> access_;
     om_detail::Owned<CDDMenuItemList> items_;
-    om_detail::Owned<CDDDefinitionList> preReadActions_, postReadActions_, preWriteActions_,
-        postWriteActions_;
+    om_detail::Owned<CDDDefinitionList> preReadActions_, postReadActions_, preWriteActions_, postWriteActions_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1050,7 +1045,7 @@ public:
 
 OM_API void install(Recorder* recorder);  // for the calling thread; nullptr stops its recording
 OM_API Recorder* installed();             // the calling thread's recorder
-OM_API void note(std::string line);  // appends a host's own line; no-op when none installed
+OM_API void note(std::string line);       // appends a host's own line; no-op when none installed
 OM_API std::string format(const CDDCommonVariant& value);
 OM_API std::string format(const CDDDefinition& definition);
 

@@ -79,11 +79,11 @@ bool CDDCommonVariant::isNumeric() const { return isIntegral(kind()) || isFloati
 
 bool CDDCommonVariant::getBool() const {
     switch (kind()) {
-    case ValueKind::Empty: return false;
-    case ValueKind::Bool: return std::get<bool>(value_);
-    case ValueKind::Int:
-    case ValueKind::IntRef: return getLong() != 0;
-    default: return getDouble() != 0.0;
+        case ValueKind::Empty: return false;
+        case ValueKind::Bool: return std::get<bool>(value_);
+        case ValueKind::Int:
+        case ValueKind::IntRef: return getLong() != 0;
+        default: return getDouble() != 0.0;
     }
 }
 
@@ -91,33 +91,33 @@ std::int32_t CDDCommonVariant::getInt() const { return getLong(); }
 
 std::int32_t CDDCommonVariant::getLong() const {
     switch (kind()) {
-    case ValueKind::Empty: return 0;
-    case ValueKind::Bool: return std::get<bool>(value_) ? 1 : 0;
-    case ValueKind::Int: return std::get<std::int32_t>(value_);
-    case ValueKind::Float: return truncateToInt(std::get<float>(value_));
-    case ValueKind::Double: return truncateToInt(std::get<double>(value_));
-    case ValueKind::Text: return clampToInt(std::strtoll(std::get<std::string>(value_).c_str(), nullptr, 10));
-    case ValueKind::IntRef: return *std::get<const std::int32_t*>(value_);
+        case ValueKind::Empty: return 0;
+        case ValueKind::Bool: return std::get<bool>(value_) ? 1 : 0;
+        case ValueKind::Int: return std::get<std::int32_t>(value_);
+        case ValueKind::Float: return truncateToInt(std::get<float>(value_));
+        case ValueKind::Double: return truncateToInt(std::get<double>(value_));
+        case ValueKind::Text: return clampToInt(std::strtoll(std::get<std::string>(value_).c_str(), nullptr, 10));
+        case ValueKind::IntRef: return *std::get<const std::int32_t*>(value_);
     }
     return 0;
 }
 
 double CDDCommonVariant::getDouble() const {
     switch (kind()) {
-    case ValueKind::Float: return std::get<float>(value_);
-    case ValueKind::Double: return std::get<double>(value_);
-    case ValueKind::Text: return std::strtod(std::get<std::string>(value_).c_str(), nullptr);
-    default: return getLong();
+        case ValueKind::Float: return std::get<float>(value_);
+        case ValueKind::Double: return std::get<double>(value_);
+        case ValueKind::Text: return std::strtod(std::get<std::string>(value_).c_str(), nullptr);
+        default: return getLong();
     }
 }
 
 CStrPP CDDCommonVariant::getString() const {
     switch (kind()) {
-    case ValueKind::Empty: return CStrPP();
-    case ValueKind::Text: return CStrPP(std::get<std::string>(value_).c_str());
-    case ValueKind::Float:
-    case ValueKind::Double: return CStrPP(printG(getDouble()).c_str());
-    default: return CStrPP(std::to_string(getLong()).c_str());
+        case ValueKind::Empty: return CStrPP();
+        case ValueKind::Text: return CStrPP(std::get<std::string>(value_).c_str());
+        case ValueKind::Float:
+        case ValueKind::Double: return CStrPP(printG(getDouble()).c_str());
+        default: return CStrPP(std::to_string(getLong()).c_str());
     }
 }
 
@@ -150,13 +150,13 @@ CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b)
 
 std::string om_trace::format(const CDDCommonVariant& value) {
     switch (value.kind()) {
-    case ValueKind::Empty: return "empty";
-    case ValueKind::Bool: return value.getBool() ? "bool:true" : "bool:false";
-    case ValueKind::Int: return "int:" + std::to_string(value.getLong());
-    case ValueKind::IntRef: return "intref:" + std::to_string(value.getLong());
-    case ValueKind::Float: return "float:" + shortest(static_cast<float>(value.getDouble()));
-    case ValueKind::Double: return "double:" + shortest(value.getDouble());
-    case ValueKind::Text: return std::string("text:\"") + value.getString().c_str() + "\"";
+        case ValueKind::Empty: return "empty";
+        case ValueKind::Bool: return value.getBool() ? "bool:true" : "bool:false";
+        case ValueKind::Int: return "int:" + std::to_string(value.getLong());
+        case ValueKind::IntRef: return "intref:" + std::to_string(value.getLong());
+        case ValueKind::Float: return "float:" + shortest(static_cast<float>(value.getDouble()));
+        case ValueKind::Double: return "double:" + shortest(value.getDouble());
+        case ValueKind::Text: return std::string("text:\"") + value.getString().c_str() + "\"";
     }
     return "empty";
 }

@@ -197,8 +197,8 @@ void appendKeyLine(std::string& out, std::string_view path) {
 void writeValueLine(std::string& out, const std::string& name, const RegValue& v) {
     out += quotedBytes(name) + " = ";
     const auto& d = v.data;
-    bool plainText = v.type == REG_SZ && !d.empty() && d.back() == 0 &&
-                     std::find(d.begin(), d.end() - 1, BYTE{0}) == d.end() - 1;
+    bool plainText =
+        v.type == REG_SZ && !d.empty() && d.back() == 0 && std::find(d.begin(), d.end() - 1, BYTE{0}) == d.end() - 1;
     if (plainText) {
         out += "sz " + quotedBytes(std::string_view(reinterpret_cast<const char*>(d.data()), d.size() - 1));
     } else if (v.type == REG_DWORD && d.size() == 4) {
@@ -311,7 +311,8 @@ public:
     unsigned long digits(int base) {
         std::size_t start = pos_;
         auto digit = [base](char c) {
-            return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+            return base == 16 ? std::isxdigit(static_cast<unsigned char>(c))
+                              : std::isdigit(static_cast<unsigned char>(c));
         };
         while (pos_ < line_.size() && digit(line_[pos_])) ++pos_;
         if (start == pos_ || pos_ - start > 8) fail("bad number");
@@ -419,7 +420,9 @@ private:
 
 [[noreturn]] void refuseNonRegular(const std::string& path, mode_t mode) {
     throw std::runtime_error("the registry file " + path + " is " +
-                             (S_ISLNK(mode) ? "a symbolic link" : S_ISDIR(mode) ? "a directory" : "not a regular file") +
+                             (S_ISLNK(mode)   ? "a symbolic link"
+                              : S_ISDIR(mode) ? "a directory"
+                                              : "not a regular file") +
                              "; refused");
 }
 
@@ -491,7 +494,8 @@ void writeRegistryFile(const std::string& path, const std::string& text) {
         created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (created < 0 && errno != EEXIST) break;
     }
-    if (created < 0) throw std::runtime_error(systemError("cannot create a temporary file beside the registry file " + path));
+    if (created < 0)
+        throw std::runtime_error(systemError("cannot create a temporary file beside the registry file " + path));
     FileDescriptor fd(created);
     try {
         writeAll(fd.get(), text, path);
@@ -541,7 +545,8 @@ void removeStaleTemporaryFiles(const std::string& path) {
 int lockRegistryFile(const std::string& path) {
     const std::string lockPath = path + ".lock";
     FileDescriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (fd.get() < 0) throw std::runtime_error(systemError("cannot lock the registry file " + path + " with " + lockPath));
+    if (fd.get() < 0)
+        throw std::runtime_error(systemError("cannot lock the registry file " + path + " with " + lockPath));
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         throw std::runtime_error("cannot lock the registry file " + path + ": " + lockPath + " is not a regular file");
@@ -748,8 +753,8 @@ LONG RegConnectRegistryA(const char* machineName, HKEY key, HKEY* result) {
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM desired, void*,
-                     HKEY* result, DWORD* disposition) {
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM desired, void*, HKEY* result,
+                     DWORD* disposition) {
     Call r;
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
     OpenKey parent;

@@ -51,9 +51,9 @@ Entries moduleEntries(HMODULE module) {
 const winres::Entry* entryOf(const std::vector<winres::Entry>& all, HRSRC resource) {
     if (resource == nullptr) return nullptr;
     const auto* header = reinterpret_cast<const std::uint8_t*>(resource);
-    const auto e = std::lower_bound(all.begin(), all.end(), header, [](const winres::Entry& entry, const std::uint8_t* h) {
-        return std::less<>()(entry.header, h);
-    });
+    const auto e = std::lower_bound(
+        all.begin(), all.end(), header,
+        [](const winres::Entry& entry, const std::uint8_t* h) { return std::less<>()(entry.header, h); });
     return e != all.end() && e->header == header ? &*e : nullptr;
 }
 
@@ -67,7 +67,9 @@ HRSRC findIn(HMODULE module, const char* type, const char* name, WORD language) 
 
 }  // namespace
 
-HRSRC FindResourceA(HMODULE module, const char* name, const char* type) { return findIn(module, type, name, LANG_NEUTRAL); }
+HRSRC FindResourceA(HMODULE module, const char* name, const char* type) {
+    return findIn(module, type, name, LANG_NEUTRAL);
+}
 
 HRSRC FindResourceExA(HMODULE module, const char* type, const char* name, WORD language) {
     return findIn(module, type, name, language);
@@ -106,7 +108,8 @@ int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferMax) {
     const std::size_t length = winres::read16(block->data + at);
     if (length > (block->size - at - 2) / 2) return 0;
     const std::size_t copied = std::min(length, static_cast<std::size_t>(bufferMax - 1));
-    for (std::size_t i = 0; i < copied; ++i) buffer[i] = winres::windows1252(winres::read16(block->data + at + 2 + 2 * i));
+    for (std::size_t i = 0; i < copied; ++i)
+        buffer[i] = winres::windows1252(winres::read16(block->data + at + 2 + 2 * i));
     buffer[copied] = '\0';
     return static_cast<int>(copied);
 }
@@ -143,7 +146,8 @@ BOOL EnumResourceLanguagesA(HMODULE module, const char* type, const char* name, 
     std::vector<WORD> seen;
     const Entries all = moduleEntries(module);  // kept while callbacks run, whatever they load or unload
     for (const winres::Entry& e : *all) {
-        if (e.type != typeNumber || e.name != nameNumber || std::find(seen.begin(), seen.end(), e.language) != seen.end())
+        if (e.type != typeNumber || e.name != nameNumber ||
+            std::find(seen.begin(), seen.end(), e.language) != seen.end())
             continue;
         seen.push_back(e.language);
         if (callback(module, type, name, e.language, param) == FALSE) return FALSE;

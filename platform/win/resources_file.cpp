@@ -96,10 +96,11 @@ std::optional<ElfW(Shdr)> findSection(const File& file) {
     if (namesHeader.sh_type != SHT_STRTAB || namesHeader.sh_size > kMaxNamesSize) return std::nullopt;
     std::vector<char> names(static_cast<std::size_t>(namesHeader.sh_size));
     if (!file.read(namesHeader.sh_offset, names.data(), names.size())) return std::nullopt;
-    for (const ElfW(Shdr)& header : headers) {
+    for (const ElfW(Shdr) & header : headers) {
         if (header.sh_name >= names.size() || names.size() - header.sh_name < sizeof kSectionName) continue;
         if (std::memcmp(&names[header.sh_name], kSectionName, sizeof kSectionName) != 0) continue;
-        if (header.sh_type != SHT_PROGBITS || header.sh_offset > file.size() || header.sh_size > file.size() - header.sh_offset)
+        if (header.sh_type != SHT_PROGBITS || header.sh_offset > file.size() ||
+            header.sh_size > file.size() - header.sh_offset)
             return std::nullopt;
         return header;
     }
@@ -130,7 +131,8 @@ int matchObject(dl_phdr_info* info, std::size_t, void* data) {
     for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[i];
         if (segment.p_type != PT_LOAD) continue;
-        const std::uintptr_t start = info->dlpi_addr + (segment.p_vaddr & ~static_cast<ElfW(Addr)>(search.pageSize - 1));
+        const std::uintptr_t start =
+            info->dlpi_addr + (segment.p_vaddr & ~static_cast<ElfW(Addr)>(search.pageSize - 1));
         if (start < lowest) lowest = start;
         object.segments.emplace_back(segment.p_vaddr, segment.p_vaddr + segment.p_filesz);
     }
@@ -174,7 +176,8 @@ std::vector<Entry> entries(const std::uint8_t* section, std::size_t size) {
         field = (field + 3) & ~std::size_t{3};
         if (field + 16 > headerSize) break;
         if (type != 0 && name != 0)  // not the empty first entry, nor one named by a text
-            found.push_back({type, name, read16(header + field + 6), header, header + headerSize, static_cast<DWORD>(dataSize)});
+            found.push_back(
+                {type, name, read16(header + field + 6), header, header + headerSize, static_cast<DWORD>(dataSize)});
         at += headerSize + dataSize;
         at = (at + 3) & ~std::size_t{3};
         if (at > size) break;
@@ -219,7 +222,8 @@ Span loadedSection(HMODULE module) {
     // no longer the one that was loaded.
     for (const auto& [start, end] : search.found->segments) {
         if (section->sh_addr >= start && section->sh_addr <= end && section->sh_size <= end - section->sh_addr)
-            return {reinterpret_cast<const std::uint8_t*>(search.found->bias + section->sh_addr), static_cast<std::size_t>(section->sh_size)};
+            return {reinterpret_cast<const std::uint8_t*>(search.found->bias + section->sh_addr),
+                    static_cast<std::size_t>(section->sh_size)};
     }
     return {};
 }

@@ -83,13 +83,11 @@ WIN_API_EXPORT BOOL FindClose(HANDLE search);
 // Registry of the local machine: HKEY_LOCAL_MACHINE only. Key and value names compare ignoring
 // ASCII case; only "\" separates keys.
 WIN_API_EXPORT LONG RegConnectRegistryA(const char* machineName, HKEY key, HKEY* result);
-WIN_API_EXPORT LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass,
-                                    DWORD options, REGSAM desired, void* securityAttributes,
-                                    HKEY* result, DWORD* disposition);
-WIN_API_EXPORT LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM desired,
-                                  HKEY* result);
-WIN_API_EXPORT LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type,
-                                   const BYTE* data, DWORD size);
+WIN_API_EXPORT LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
+                                    REGSAM desired, void* securityAttributes, HKEY* result, DWORD* disposition);
+WIN_API_EXPORT LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM desired, HKEY* result);
+WIN_API_EXPORT LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data,
+                                   DWORD size);
 // Reads a value: its type and bytes. With data null only the type and size are given; a buffer
 // smaller than the value gets ERROR_MORE_DATA and the size needed. Needs KEY_QUERY_VALUE access.
 WIN_API_EXPORT LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,

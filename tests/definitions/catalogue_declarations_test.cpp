@@ -68,8 +68,10 @@ TEST(CatalogueDeclarations, MalformedCountersAreRefused) {
 TEST(CatalogueDeclarations, TableTakesEveryIdOnce) {
     static constexpr Member kAll[] = {{0, K::Method, "m_{1}"}};
     static constexpr FamilyRows kEvery[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId}, kAll}};
-    static constexpr FamilyRows kAllButLast[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId - 1}, kAll}};
-    static constexpr FamilyRows kOneBeyond[] = {{"m", {.first = 1, .stride = 1, .count = catalogue::kLastId + 1}, kAll}};
+    static constexpr FamilyRows kAllButLast[] = {
+        {"m", {.first = 1, .stride = 1, .count = catalogue::kLastId - 1}, kAll}};
+    static constexpr FamilyRows kOneBeyond[] = {
+        {"m", {.first = 1, .stride = 1, .count = catalogue::kLastId + 1}, kAll}};
     static constexpr Item kTwice[] = {{5, K::Menu, "again"}};
     static constexpr std::span<const Item> kNoItems[] = {std::span<const Item>{}};
     static constexpr std::span<const Item> kTwiceList[] = {kTwice};

@@ -94,8 +94,7 @@ TEST(CatalogueTable, NamesAreUniqueIdentifiersAndOnlyOnePairDiffersByCaseAlone) 
     for (int id = kFirstId; id <= kLastId; ++id) {
         const std::string_view name = item(id).name;
         ASSERT_FALSE(name.empty()) << id;
-        for (char c : name)
-            ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << id << " " << name;
+        for (char c : name) ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << id << " " << name;
         EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name << " at " << id;
         byLower[lower(name)].push_back(id);
     }
@@ -156,8 +155,14 @@ TEST(CatalogueTable, TypeAndClassMaskTotalsOfTheVariables) {
             if (e.classMask >> bit & 1u) ++classCodes[bit];
     }
     EXPECT_EQ(types, (std::map<int, int>{{0, 2074}, {2, 420}, {3, 720}, {4, 976}, {5, 5}, {7, 155}, {18, 4}}));
-    EXPECT_EQ(masks, (std::map<std::uint32_t, int>{{0x4000, 792}, {0x1000, 1222}, {0x4200, 290}, {0x8200, 44},
-                                                    {0x4800, 44}, {0x800, 1619}, {0x202, 333}, {0xa00, 10}}));
+    EXPECT_EQ(masks, (std::map<std::uint32_t, int>{{0x4000, 792},
+                                                   {0x1000, 1222},
+                                                   {0x4200, 290},
+                                                   {0x8200, 44},
+                                                   {0x4800, 44},
+                                                   {0x800, 1619},
+                                                   {0x202, 333},
+                                                   {0xa00, 10}}));
     EXPECT_EQ(classCodes, (std::map<int, int>{{1, 333}, {9, 677}, {11, 1673}, {12, 1222}, {14, 1126}, {15, 44}}));
 }
 
@@ -197,16 +202,16 @@ TEST(CatalogueTable, VariableBuilderRangesAndTheirTotals) {
     const struct {
         int lo, hi, count;
     } areas[] = {
-        {8928, 9927, 1000}, {9928, 11410, 354}, {1, 21, 17},        {28, 57, 13},        {61, 1645, 620},
-        {1664, 1725, 62},   {1727, 1805, 60},   {2497, 2724, 228},  {2725, 3136, 412},   {3201, 3280, 80},
-        {7358, 7411, 54},   {7412, 7443, 32},   {7444, 7520, 77},   {7521, 7562, 42},    {7563, 7604, 42},
-        {7667, 7796, 130},  {7797, 7927, 131},  {7928, 8077, 150},  {8078, 8193, 116},   {8194, 8235, 42},
+        {8928, 9927, 1000},  {9928, 11410, 354},  {1, 21, 17},       {28, 57, 13},      {61, 1645, 620},
+        {1664, 1725, 62},    {1727, 1805, 60},    {2497, 2724, 228}, {2725, 3136, 412}, {3201, 3280, 80},
+        {7358, 7411, 54},    {7412, 7443, 32},    {7444, 7520, 77},  {7521, 7562, 42},  {7563, 7604, 42},
+        {7667, 7796, 130},   {7797, 7927, 131},   {7928, 8077, 150}, {8078, 8193, 116}, {8194, 8235, 42},
         {8236, 10115, 1880}, {10116, 11410, 166},
     };
     for (const auto& a : areas) EXPECT_EQ(countKind(K::Variable, a.lo, a.hi), a.count) << a.lo << "-" << a.hi;
     // Dense variable runs.
-    for (const auto& [lo, hi] : std::vector<std::pair<int, int>>{
-             {1664, 1725}, {2497, 3136}, {3201, 3280}, {7358, 7604}, {7667, 10139}})
+    for (const auto& [lo, hi] :
+         std::vector<std::pair<int, int>>{{1664, 1725}, {2497, 3136}, {3201, 3280}, {7358, 7604}, {7667, 10139}})
         EXPECT_EQ(countKind(K::Variable, lo, hi), hi - lo + 1) << lo;
     // The validity functions' split of the variables.
     const struct {
@@ -214,7 +219,10 @@ TEST(CatalogueTable, VariableBuilderRangesAndTheirTotals) {
         int count;
     } validity[] = {
         {{{1, 1805}, {2497, 3280}, {7358, 7796}, {8078, 8235}, {10116, 10139}, {10771, 10789}, {11159, 11410}}, 2193},
-        {{{7797, 7902}}, 106}, {{{7903, 7956}}, 54}, {{{7957, 8077}}, 121}, {{{8236, 9175}}, 940},
+        {{{7797, 7902}}, 106},
+        {{{7903, 7956}}, 54},
+        {{{7957, 8077}}, 121},
+        {{{8236, 9175}}, 940},
         {{{9176, 10115}}, 940},
     };
     for (const auto& v : validity) {
@@ -228,7 +236,7 @@ TEST(CatalogueTable, CommandRegionsAndBuilderSlices) {
     const struct {
         int lo, hi, count, reads;
     } regions[] = {
-        {2, 59, 23, 17},          {60, 1659, 680, 400},     {1837, 2476, 640, 320}, {3321, 3617, 297, 200},
+        {2, 59, 23, 17},          {60, 1659, 680, 400},    {1837, 2476, 640, 320},  {3321, 3617, 297, 200},
         {3618, 5877, 2260, 1330}, {5878, 7017, 1140, 600}, {7018, 11403, 442, 231},
     };
     int reads = 0, writes = 0;
@@ -384,9 +392,9 @@ TEST(CatalogueTable, OnlineMenuFamiliesAndTheirOfflineTwins) {
     // The menu families put the instance number in place of the one digit 1 of instance 1's name.
     const struct {
         int base, stride, position, instances;
-    } families[] = {{10220, 1, 0, 10}, {10288, 1, 0, 20}, {10311, 1, 0, 10}, {10329, 1, 0, 10}, {10339, 1, 0, 10},
-                    {10490, 1, 0, 10}, {10241, 4, 0, 10}, {10241, 4, 3, 10}, {10359, 13, 0, 10}, {10359, 13, 9, 10},
-                    {10359, 13, 12, 10}};
+    } families[] = {{10220, 1, 0, 10},  {10288, 1, 0, 20},  {10311, 1, 0, 10},  {10329, 1, 0, 10},
+                    {10339, 1, 0, 10},  {10490, 1, 0, 10},  {10241, 4, 0, 10},  {10241, 4, 3, 10},
+                    {10359, 13, 0, 10}, {10359, 13, 9, 10}, {10359, 13, 12, 10}};
     for (const auto& f : families) {
         const std::string first = item(f.base + f.position).name;
         ASSERT_EQ(std::count(first.begin(), first.end(), '1'), 1) << first;
@@ -620,23 +628,40 @@ TEST(CatalogueTable, VariableTypeAndMaskSpotChecks) {
         int type;
         std::uint32_t mask;
     } rows[] = {
-        {1, "__LWR__phys_device_man_id", 2, 0x4000},  {21, "DeviceNameLocal", 4, 0x1000},
-        {71, "AI_01_out_value", 0, 0x8200},           {1591, "AI_20_out_value", 0, 0x8200},
-        {123, "AI_01_simulate_value", 0, 0x4800},     {3275, "LinTable1", 3, 0x1000},
-        {7410, "RBIdentNumber", 3, 0x4200},           {7422, "DYKeyboardState", 3, 0x4200},
-        {8163, "RBActualNumberOfAIBlocks", 3, 0x4000}, {8164, "RBActualNumberOfAIBlocks_LOCAL", 3, 0x1000},
-        {8165, "RBActualNumberOfAIBlocks_DIAGNOSTIC", 3, 0x4000}, {8088, "RBStatusLocking", 4, 0x202},
-        {8493, "ActFirstEchoThreshold_dB_2", 0, 0xa00}, {8643, "USClearMinMaxMeasuredTemp_3_DEVICE", 4, 0x800},
-        {8644, "USClearMinMaxMeasuredTemp_3", 4, 0x1000}, {8799, "USUnfilterdSensorValue_mm_3", 0, 0x4200},
-        {8928, "LESensorUnit16_4", 4, 0x800},         {8930, "LEEmptyValue_4", 0, 0x4000},
-        {8931, "LEFullValue_4", 0, 0x4000},           {9019, "USClearMinMaxMeasuredTemp_5_DEVICE", 4, 0x800},
-        {9020, "USClearMinMaxMeasuredTemp_5", 4, 0x1000}, {9927, "USUnfilterdSensorValue_mm_9", 0, 0x4200},
-        {9940, "USRecordMapToDo_10_LOCAL", 4, 0x1000}, {9946, "USSensorValue_mm_10_SERVICE", 0, 0x202},
-        {10119, "OrderCode_TLX40", 7, 0x4000},        {10118, "OrderCodeLocal_Available", 2, 0x1000},
-        {11292, "func1_AI_permitted_mode", 5, 0x4000}, {11291, "func1_AI_actual_mode", 4, 0x4200},
-        {11318, "func1_AI_hi_hi_alm_time_stamp", 18, 0x4200}, {11310, "func1_AI_out_unit", 4, 0x4800},
-        {11303, "func1_AI_out_value", 0, 0x8200},     {11340, "func1_AI_out_unit_text", 7, 0x4000},
-        {11408, "__LWR__DTMOnlineState", 4, 0x1000},  {11410, "PrintActivate", 2, 0x1000},
+        {1, "__LWR__phys_device_man_id", 2, 0x4000},
+        {21, "DeviceNameLocal", 4, 0x1000},
+        {71, "AI_01_out_value", 0, 0x8200},
+        {1591, "AI_20_out_value", 0, 0x8200},
+        {123, "AI_01_simulate_value", 0, 0x4800},
+        {3275, "LinTable1", 3, 0x1000},
+        {7410, "RBIdentNumber", 3, 0x4200},
+        {7422, "DYKeyboardState", 3, 0x4200},
+        {8163, "RBActualNumberOfAIBlocks", 3, 0x4000},
+        {8164, "RBActualNumberOfAIBlocks_LOCAL", 3, 0x1000},
+        {8165, "RBActualNumberOfAIBlocks_DIAGNOSTIC", 3, 0x4000},
+        {8088, "RBStatusLocking", 4, 0x202},
+        {8493, "ActFirstEchoThreshold_dB_2", 0, 0xa00},
+        {8643, "USClearMinMaxMeasuredTemp_3_DEVICE", 4, 0x800},
+        {8644, "USClearMinMaxMeasuredTemp_3", 4, 0x1000},
+        {8799, "USUnfilterdSensorValue_mm_3", 0, 0x4200},
+        {8928, "LESensorUnit16_4", 4, 0x800},
+        {8930, "LEEmptyValue_4", 0, 0x4000},
+        {8931, "LEFullValue_4", 0, 0x4000},
+        {9019, "USClearMinMaxMeasuredTemp_5_DEVICE", 4, 0x800},
+        {9020, "USClearMinMaxMeasuredTemp_5", 4, 0x1000},
+        {9927, "USUnfilterdSensorValue_mm_9", 0, 0x4200},
+        {9940, "USRecordMapToDo_10_LOCAL", 4, 0x1000},
+        {9946, "USSensorValue_mm_10_SERVICE", 0, 0x202},
+        {10119, "OrderCode_TLX40", 7, 0x4000},
+        {10118, "OrderCodeLocal_Available", 2, 0x1000},
+        {11292, "func1_AI_permitted_mode", 5, 0x4000},
+        {11291, "func1_AI_actual_mode", 4, 0x4200},
+        {11318, "func1_AI_hi_hi_alm_time_stamp", 18, 0x4200},
+        {11310, "func1_AI_out_unit", 4, 0x4800},
+        {11303, "func1_AI_out_value", 0, 0x8200},
+        {11340, "func1_AI_out_unit_text", 7, 0x4000},
+        {11408, "__LWR__DTMOnlineState", 4, 0x1000},
+        {11410, "PrintActivate", 2, 0x1000},
     };
     for (const auto& r : rows) {
         const Entry& e = item(r.id);
@@ -669,12 +694,28 @@ TEST(CatalogueTable, DataCategoryItemsSitAtTheirIds) {
         EXPECT_EQ(item(id).kind, K::Variable) << id;
         EXPECT_EQ(std::string_view(item(id).name), std::string_view(name)) << id;
     }
-    const char* gsd[] = {"_LWRGSD_SIFlag", "_LWRGSD_SlaveType", "_LWRGSD_Max_Diag_Data_Len", "_LWRGSD_Max_Alarm_Len",
-                         "_LWRGSD_Max_Channel_Data_Len", "_LWRGSD_Diag_Upd_Delay", "_LWRGSD_Alarm_Mode",
-                         "_LWRGSD_Add_SI_Flag", "_LWRGSD_C2_Timeout", "_LWRGSD_1_6_OctetReserverd",
-                         "_LWRGSD_Prm_Data_Len", "_LWRGSD_ParamFlags", "_LWRGSD_WatchDog1", "_LWRGSD_WatchDog2",
-                         "_LWRGSD_minTsdr", "_LWRGSD_identNumber", "_LWRGSD_groupIdent", "_LWRGSD_userPrm",
-                         "_LWRGSD_Modular_Station", "_LWRGSD_MaxModule", "_LWRGSD_AddTab", "_LWRGSD_SlaveUserData"};
+    const char* gsd[] = {"_LWRGSD_SIFlag",
+                         "_LWRGSD_SlaveType",
+                         "_LWRGSD_Max_Diag_Data_Len",
+                         "_LWRGSD_Max_Alarm_Len",
+                         "_LWRGSD_Max_Channel_Data_Len",
+                         "_LWRGSD_Diag_Upd_Delay",
+                         "_LWRGSD_Alarm_Mode",
+                         "_LWRGSD_Add_SI_Flag",
+                         "_LWRGSD_C2_Timeout",
+                         "_LWRGSD_1_6_OctetReserverd",
+                         "_LWRGSD_Prm_Data_Len",
+                         "_LWRGSD_ParamFlags",
+                         "_LWRGSD_WatchDog1",
+                         "_LWRGSD_WatchDog2",
+                         "_LWRGSD_minTsdr",
+                         "_LWRGSD_identNumber",
+                         "_LWRGSD_groupIdent",
+                         "_LWRGSD_userPrm",
+                         "_LWRGSD_Modular_Station",
+                         "_LWRGSD_MaxModule",
+                         "_LWRGSD_AddTab",
+                         "_LWRGSD_SlaveUserData"};
     for (int n = 0; n < 22; ++n) EXPECT_EQ(std::string_view(item(1664 + n).name), std::string_view(gsd[n])) << 1664 + n;
     for (int nn = 1; nn <= 20; ++nn) {
         EXPECT_EQ(std::string_view(item(1686 + 2 * (nn - 1)).name), "_LWRGSD_ChannelSetup" + twoDigits(nn));

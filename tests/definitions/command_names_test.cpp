@@ -19,7 +19,7 @@ constexpr std::string_view kRead = "read_";
 constexpr std::string_view kWrite = "write_";
 
 TEST(CommandNames, OperationFollowsTheNameAndTheWriteSharesTheReadsAddress) {
-    std::map<std::string_view, std::int32_t> readOf;  // stem -> ID of read_<stem>
+    std::map<std::string_view, std::int32_t> readOf;   // stem -> ID of read_<stem>
     std::map<std::string_view, std::int32_t> writeOf;  // stem -> ID of write_<stem>
     for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
         if (item(id).kind != catalogue::Kind::Command) continue;

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 struct IdRange {
     std::int32_t first;
     std::int32_t last;

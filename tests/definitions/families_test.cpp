@@ -69,7 +69,8 @@ TEST(Families, SensorAndLevelChannelsShareTheStrideBetweenThem) {
     for (std::int32_t k = 1; k <= 10; ++k) {
         const std::int32_t level = families::level_channel::family.id(k, families::level_channel::LEEmptyValue);
         EXPECT_EQ(families::level_channel::family.instanceOf(level), k);
-        EXPECT_EQ(families::sensor_channel::family.instanceOf(families::sensor_channel::family.id(k, USDetectionWindow)), k);
+        EXPECT_EQ(
+            families::sensor_channel::family.instanceOf(families::sensor_channel::family.id(k, USDetectionWindow)), k);
         EXPECT_EQ(families::level_channel::family.offsetOf(level), families::level_channel::LEEmptyValue);
     }
 }
@@ -126,24 +127,28 @@ TEST(Families, NeighboursOfAMiddleInstanceAreTheCatalogues) {
         {analog_input_block::validityHelpers.id(11, 2), ids::pardAnalogInput_I11_3},
         {linearisation_table::variables.id(5, linearisation_table::customerUnitLocal), ids::LECustomerUnit16_5_LOCAL},
         {linearisation_table::variables.id(6, linearisation_table::progressCallback), ids::ProgressCallback_05},
-        {linearisation_table::methods.id(5, linearisation_table::abortWriteTableToDevice), ids::abort_WriteTableToDevice_04},
+        {linearisation_table::methods.id(5, linearisation_table::abortWriteTableToDevice),
+         ids::abort_WriteTableToDevice_04},
         {linearisation_table::collections.id(6, linearisation_table::menuCollection), ids::LinearisationMenu_05},
         {linearisation_table::menu(5), ids::LinearisationMenu_04_00},
         {linearisation_table::pointArrays.id(6, linearisation_table::xArray), ids::XValue_05_00},
         {linearisation_table::pointVariables.id(5, linearisation_table::xValue(17)), ids::LEInputLevelManual_5_17},
         {linearisation_table::pointVariables.id(5, linearisation_table::yValue(17)), ids::LE_InputVolume_5_17},
         {linearisation_table::pointCommands.id(6, linearisation_table::writePoint(16)), ids::write_XY_LE_Input_6_16},
-        {linearisation_table::customerUnitMethods.id(5, linearisation_table::setCustomerUnit), ids::SET_LECustomerUnit16_5},
+        {linearisation_table::customerUnitMethods.id(5, linearisation_table::setCustomerUnit),
+         ids::SET_LECustomerUnit16_5},
         {calculation_block::kSumsOfFive.enable(2, 3), ids::SVInput3Enable_2},
         {display_input::family.id(5, display_input::DYInputText_1), ids::DYInput5Text_1},
-        {display_input::commands.id(6, families::display_input_commands::write_DYInputSource_1), ids::write_DYInput6Source_1},
+        {display_input::commands.id(6, families::display_input_commands::write_DYInputSource_1),
+         ids::write_DYInput6Source_1},
         {display_input::commands.id(5, families::display_input_commands::read_DYInputText_1), ids::read_DYInput5Text_1},
         {calculation_block::kAveragesOfFive.enable(2, 4), ids::AVInput4Enable_2},
         {calculation_block::kSumsOfTen.enable(3, 7), ids::SXInput7Enable_3},
         {calculation_block::kAveragesOfTen.enables(4).id(6), ids::AXInput6Enable_4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.computed, c.named) << catalogue::item(c.computed).name << " is not " << catalogue::item(c.named).name;
+        EXPECT_EQ(c.computed, c.named) << catalogue::item(c.computed).name << " is not "
+                                       << catalogue::item(c.named).name;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 constexpr std::int32_t kFirstPointCommand = 1837;
 constexpr std::int32_t kLastPointCommand = 2476;
 constexpr std::int32_t kFirstLevelCommand = 5878;

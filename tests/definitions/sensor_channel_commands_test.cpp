@@ -250,8 +250,7 @@ TEST(SensorChannelCommandsTest, CarriedVariablesPerChannel) {
 TEST(SensorChannelCommandsTest, AreaBounds) {
     EXPECT_EQ(nameOf(kFirstCommand - 1), "write_SYVAService_1");
     EXPECT_EQ(nameOf(kLastCommand + 1), "read_LESelectSensorInput_1");
-    for (std::int32_t id = kFirstCommand; id <= kLastCommand; ++id)
-        EXPECT_TRUE(commands::entry(id).isCommand()) << id;
+    for (std::int32_t id = kFirstCommand; id <= kLastCommand; ++id) EXPECT_TRUE(commands::entry(id).isCommand()) << id;
 }
 
 }  // namespace

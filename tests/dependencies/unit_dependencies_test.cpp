@@ -51,9 +51,7 @@ public:
     CDDBlock* getBlock(Context, CDDDefinition*) override { return unexpected(), nullptr; }
     CDDObject* getObject(Context, CDDDefinition*) override { return unexpected(), nullptr; }
     CDDObject* getMember(Context, CDDObject*, CStrPP) override { return unexpected(), nullptr; }
-    CDDObject* getArrayElement(Context, CDDDefinition*, std::int32_t) override {
-        return unexpected(), nullptr;
-    }
+    CDDObject* getArrayElement(Context, CDDDefinition*, std::int32_t) override { return unexpected(), nullptr; }
     CDDObject* dereference(Context, CDDObject*) override { return unexpected(), nullptr; }
     CDDCommonVariant* getValue(Context, CDDDefinition*) override { return unexpected(), nullptr; }
 
@@ -99,8 +97,8 @@ public:
     DefinitionTable() {
         for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
             const catalogue::Entry& item = catalogue::item(id);
-            owned_[id] = std::make_unique<CDDDefinition>(id, CStrPP(item.name),
-                                                         static_cast<enumDDObjectKind>(item.kind));
+            owned_[id] =
+                std::make_unique<CDDDefinition>(id, CStrPP(item.name), static_cast<enumDDObjectKind>(item.kind));
             entries_[id] = owned_[id].get();
         }
     }
@@ -322,21 +320,20 @@ std::vector<std::int32_t> registrationOrder() {
     o.ids({33, 36, 48, 51, 30, 54, 42, 44, 46, 38, 40, 28, 57, 8088});
     // Analog-input blocks: 31 variables each, the bounds of FSafeValue's range ahead of the limits.
     for (std::int32_t k = 1; k <= 20; ++k)
-        for (std::int32_t offset : {1, 3, 6, 9, 11, 12, 15, 16, 19, 20, 21, 22, 25, 28, 31, 48,
+        for (std::int32_t offset : {1,  3,  6,  9,  11, 12, 15, 16, 19, 20, 21, 22, 25, 28, 31, 48,
                                     39, 35, 42, 45, 51, 52, 54, 55, 57, 58, 60, 61, 63, 64, 65})
             o.id(60 + 80 * (k - 1) + offset);
-    o.range(1664, 1725);  // GSD
+    o.range(1664, 1725);                   // GSD
     for (std::int32_t k = 0; k < 10; ++k)  // polling of the empty and full values
-        o.ids({1727 + 8 * k, 1728 + 8 * k, 1729 + 8 * k, 8366 + 188 * k, 1731 + 8 * k, 1732 + 8 * k,
-               1733 + 8 * k, 8367 + 188 * k});
+        o.ids({1727 + 8 * k, 1728 + 8 * k, 1729 + 8 * k, 8366 + 188 * k, 1731 + 8 * k, 1732 + 8 * k, 1733 + 8 * k,
+               8367 + 188 * k});
     // The refresh relations: each one's changed variable, then those it re-reads.
     o.ids({8256, 8346, 8444, 8534, 8250, 8348, 8438, 8536});
     o.ids({8151, 8344, 8532, 8345, 8533, 8347, 8535, 8349, 8537});
     for (std::int32_t k = 0; k < 10; ++k) o.ids({8411 + 188 * k, 8400 + 188 * k});
     o.ids({8388, 8409, 8410, 8576, 8597, 8598, 8378, 8420, 8421, 8566, 8608, 8609, 8384, 8418, 8419, 8572, 8606,
-           8607, 8397, 8407, 8408, 8585, 8595, 8596, 8157, 8404, 8592, 8405, 8593, 8415, 8603, 8413, 8601,
-           8412, 8600, 8414, 8602, 8416, 8604, 8417, 8605, 8406, 8594, 8196, 8225, 8198, 8226, 8227, 8228,
-           8229, 8199});
+           8607, 8397, 8407, 8408, 8585, 8595, 8596, 8157, 8404, 8592, 8405, 8593, 8415, 8603, 8413, 8601, 8412,
+           8600, 8414, 8602, 8416, 8604, 8417, 8605, 8406, 8594, 8196, 8225, 8198, 8226, 8227, 8228, 8229, 8199});
     for (std::int32_t n = 0; n < 10; ++n) o.ids({8201 + 2 * n, 8202 + 2 * n});
     o.ids({8380, 8381, 8382});
 
@@ -439,8 +436,8 @@ TEST_F(UnitDependencies, InsertsEachMemberBeforeHandingTheSetOver) {
     std::vector<std::string> expected = {"getModel()"};
     const std::int32_t members[][2] = {{8372, 10796}, {8560, 10805}, {8748, 10814}};
     for (const auto& [variable, unit] : members) {
-        expected.push_back("CDDDefinitionSet::Insert(def(" + std::to_string(unit) + ",\"" +
-                           catalogue::item(unit).name + "\",6))");
+        expected.push_back("CDDDefinitionSet::Insert(def(" + std::to_string(unit) + ",\"" + catalogue::item(unit).name +
+                           "\",6))");
         expected.push_back("putDependentUnits(" + std::to_string(variable) + ")");
     }
     ASSERT_GE(recorder.lines.size(), expected.size());
@@ -475,8 +472,7 @@ TEST_F(UnitDependencies, HostFailureStopsTheRegistration) {
         RecordingHost failing(log);
         failing.throwAtGetModel = c.throwAtGetModel;
         failing.model.throwAtRegistration = c.throwAtRegistration;
-        EXPECT_THROW(dependencies::registerUnitDependencies(failing, table.entries()),
-                     std::runtime_error);
+        EXPECT_THROW(dependencies::registerUnitDependencies(failing, table.entries()), std::runtime_error);
         std::size_t puts = 0, getModels = 0;
         for (const Call& call : log) (call.kind == Call::GetModel ? getModels : puts)++;
         EXPECT_EQ(puts, c.expectedRegistrations);

@@ -23,20 +23,23 @@ std::vector<std::string> problemsOf(std::initializer_list<const AreaBindings*> a
     return dispatch::bindingFaults(list);
 }
 
-TEST(BindingsTest, TheModulesBindingsAreSound) { EXPECT_EQ(dispatch::bindingProblems(items::kAreas), std::vector<std::string>{}); }
+TEST(BindingsTest, TheModulesBindingsAreSound) {
+    EXPECT_EQ(dispatch::bindingProblems(items::kAreas), std::vector<std::string>{});
+}
 
 TEST(BindingsTest, FaultsAreFoundOneLineEach) {
     // Variables 8088 (RBStatusLocking) and 8087; menu_Header is a menu.
     const std::array<Binding<AttributeCalculator>, 1> first{bindOne(ids::RBStatusLocking, kVariableForm)};
     const std::array<Binding<AttributeCalculator>, 2> acrossAreas{bindOne(ids::RBStatusLocking, kVariableForm),
                                                                   bindOne(ids::menu_Header, kVariableForm)};
-    const std::array<Binding<AttributeCalculator>, 3> withinArea{
-        bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm), bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm),
-        bindOne(ids::menu_Header, kMenuForm).replacing()};
+    const std::array<Binding<AttributeCalculator>, 3> withinArea{bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm),
+                                                                 bindOne(ids::RBNrOfDecimalsUpTo3, kVariableForm),
+                                                                 bindOne(ids::menu_Header, kMenuForm).replacing()};
     const std::array<Binding<AttributeCalculator>, 3> outside{
         bindOne(0, kVariableForm), bindEvery(catalogue::kLastId, catalogue::kLastId + 1, 1, kVariableForm),
         bindOne(catalogue::kLastId, FormFunction<AttributeCalculator>{&someCalculator, 0})};
-    const AreaBindings a{"a", first, {}, {}}, b{"b", acrossAreas, {}, {}}, c{"c", withinArea, {}, {}}, d{"d", outside, {}, {}};
+    const AreaBindings a{"a", first, {}, {}}, b{"b", acrossAreas, {}, {}}, c{"c", withinArea, {}, {}},
+        d{"d", outside, {}, {}};
 
     const std::vector<std::string> problems = problemsOf({&a, &b, &c, &d});
     // A replacement of another area's binding is no replacement: both faults are reported.
@@ -72,7 +75,8 @@ TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
             if (area != &left) areas.push_back(area);
         return dispatch::unboundItems(areas);
     };
-    EXPECT_EQ(without(items::menus::kOfflineMenusValidity), std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
+    EXPECT_EQ(without(items::menus::kOfflineMenusValidity),
+              std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
     EXPECT_EQ(without(items::device::kBlocks).size(), 23u);  // the 23 blocks, each without its calculator
     const std::vector<std::string> identification = without(items::device::kIdentification);
     EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no method entry"),
@@ -86,16 +90,17 @@ TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
 // kinds and is a binding like any other: a condition for the same item is bound twice.
 TEST(BindingsTest, ValidAtAllTimesIsABindingOfItsOwn) {
     const std::array<Binding<ValidityFunction>, 1> always{validAtAllTimes(ids::menu_Header - 1, ids::menu_Header + 1)};
-    const std::array<Binding<ValidityFunction>, 1> condition{
-        bindOne(ids::menu_Header, FormFunction<ValidityFunction>{
-                                      [](AttributeCalculation&, Context, CDDObject*, std::int32_t, Place) { return true; },
-                                      kindSet(catalogue::Kind::Menu)})};
+    const std::array<Binding<ValidityFunction>, 1> condition{bindOne(
+        ids::menu_Header, FormFunction<ValidityFunction>{
+                              [](AttributeCalculation&, Context, CDDObject*, std::int32_t, Place) { return true; },
+                              kindSet(catalogue::Kind::Menu)})};
     const AreaBindings a{"a", {}, always, {}}, b{"b", {}, condition, {}};
     const std::vector<const AreaBindings*> both{&a, &b};
     const std::vector<std::string> problems = dispatch::bindingFaults(both);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find("of area b: 1 item(s) bound twice, first 10216 (menu_Header) is already bound by area a"),
-              std::string::npos)
+    EXPECT_NE(
+        problems[0].find("of area b: 1 item(s) bound twice, first 10216 (menu_Header) is already bound by area a"),
+        std::string::npos)
         << problems[0];
     const std::vector<const AreaBindings*> alone{&a};
     EXPECT_TRUE(dispatch::bindingFaults(alone).empty());
@@ -113,10 +118,14 @@ constexpr TableRow kTable[] = {{.value = 5}, {.value = 7}};
 
 // Only a row of the form's own type, with static storage, makes a binding; without one there is none.
 template <class Row>
-constexpr bool bindsWith = requires(const Row& row) { bindOne(1, kRowForm).withRow(row); };
+constexpr bool bindsWith = requires(const Row& row) {
+    bindOne(1, kRowForm).withRow(row);
+};
 static_assert(bindsWith<TableRow> && !bindsWith<OtherRow> && !bindsWith<std::int32_t>);
 template <class Row>
-constexpr bool bindsTemporary = requires { bindOne(1, kRowForm).withRow(Row{}); };
+constexpr bool bindsTemporary = requires {
+    bindOne(1, kRowForm).withRow(Row{});
+};
 static_assert(!bindsTemporary<TableRow>);
 static_assert(!std::is_convertible_v<decltype(bindOne(1, kRowForm)), Binding<AttributeCalculator>>);
 static_assert(std::is_same_v<decltype(bindOne(1, kVariableForm)), Binding<AttributeCalculator>>);

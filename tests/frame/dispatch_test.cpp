@@ -173,8 +173,9 @@ TEST_F(DispatchTest, ValidityNeedsAnIdOfTheKindAndAnObjectOfItsClass) {
     // ... a variable object carrying a command's ID.
     CDDVariable variable(CDDDefinition(2, CStrPP("y"), ObjectKindVariable));
     EXPECT_FALSE(module().calculateVariableValidity(kContext, &variable));
-    EXPECT_EQ(reports(), (std::vector<std::string>{":   0,  0 : illegal object ID (calculate Variable validity) for object x",
-                                                   ":   0,  0 : illegal object ID (calculate Variable validity) for object y"}));
+    EXPECT_EQ(reports(),
+              (std::vector<std::string>{":   0,  0 : illegal object ID (calculate Variable validity) for object x",
+                                        ":   0,  0 : illegal object ID (calculate Variable validity) for object y"}));
 }
 
 TEST_F(DispatchTest, ValidityOfAnotherKindIsReportedOnceWithTheItemsOwnName) {
@@ -281,8 +282,8 @@ public:
 struct AnyQuestion {
     std::string name;
     std::function<std::string(IAttributeCalculation&, CDDObject*)> ask;
-    const char* noItem;           // the answer for a null item pointer
-    const char* noDefinition;     // the answer for an item without a definition
+    const char* noItem;        // the answer for a null item pointer
+    const char* noDefinition;  // the answer for an item without a definition
 };
 
 std::vector<AnyQuestion> everyQuestion() {

@@ -126,7 +126,8 @@ protected:
                         trace.lines()};
             }
             case Question::VariableValidity:
-                return {module.calculateVariableValidity(kContext, object.get()) ? "true" : "false", host.log().calls()};
+                return {module.calculateVariableValidity(kContext, object.get()) ? "true" : "false",
+                        host.log().calls()};
             case Question::MenuValidity:
                 return {module.calculateMenuValidity(kContext, object.get()) ? "true" : "false", host.log().calls()};
             case Question::MethodValidity:
@@ -146,7 +147,8 @@ protected:
 
     // Every fault at every host call of one question about one item.
     void sweep(Question question, std::int32_t id) {
-        const std::string what = std::string(nameOf(question)) + " of " + std::to_string(id) + " " + catalogue::item(id).name;
+        const std::string what =
+            std::string(nameOf(question)) + " of " + std::to_string(id) + " " + catalogue::item(id).name;
         const Answer before = ask(question, id);
         const std::vector<std::string> calls = host.log().calls();  // one line per call the faults count
         ASSERT_EQ(host.runtimesAlive(), 0u) << what;
@@ -176,7 +178,8 @@ protected:
 
     // A question whose model or runtime the host did not give is refused; an attribute request
     // always returns the item it was given.
-    static void expectRefused(Question question, const std::string& call, const Answer& answer, const std::string& where) {
+    static void expectRefused(Question question, const std::string& call, const Answer& answer,
+                              const std::string& where) {
         const bool noModel = call == "getModel()";
         switch (question) {
             case Question::Attributes: EXPECT_EQ(answer.result.rfind("item", 0), 0u) << where; break;
@@ -198,7 +201,8 @@ protected:
 };
 
 TEST_P(HostFaultSweep, EveryHostCallOfEveryQuestionFailsCleanly) {
-    for (std::int32_t id = catalogue::kFirstId + std::get<std::int32_t>(GetParam()); id <= catalogue::kLastId; id += kShards)
+    for (std::int32_t id = catalogue::kFirstId + std::get<std::int32_t>(GetParam()); id <= catalogue::kLastId;
+         id += kShards)
         for (const Question question : kQuestions) sweep(question, id);
     EXPECT_GT(faults_, 0u);
 }

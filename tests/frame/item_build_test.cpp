@@ -16,8 +16,8 @@
 
 namespace {
 
-using catalogue::Kind;
 using catalogue::kFirstId;
+using catalogue::Kind;
 using catalogue::kLastId;
 
 constexpr std::size_t kItemCount = 11412;
@@ -33,7 +33,7 @@ std::vector<std::int32_t> idsOf(std::initializer_list<Kind> kinds) {
 std::vector<std::int32_t> expectedOrder() {
     std::vector<std::int32_t> order = {ids::profile_phys_block};
     for (std::int32_t k = 1; k <= 20; ++k) order.push_back(60 + 80 * (k - 1));  // block_AI_01..20
-    order.insert(order.end(), {11272, 11393});  // function_block_1, physical_block
+    order.insert(order.end(), {11272, 11393});                                  // function_block_1, physical_block
     for (std::int32_t n = 0; n <= 9; ++n) order.insert(order.end(), {2477 + 2 * n, 2478 + 2 * n});  // X, Y arrays
     order.push_back(ids::variable_array_DynamicInstanz_L);
     for (const Kind kind : {Kind::Variable, Kind::Command, Kind::Menu, Kind::Method, Kind::Collection}) {
@@ -45,7 +45,9 @@ std::vector<std::int32_t> expectedOrder() {
     return order;
 }
 
-std::string addObjectLine(std::int32_t id) { return "addObject(" + std::to_string(id) + " " + catalogue::item(id).name + ")"; }
+std::string addObjectLine(std::int32_t id) {
+    return "addObject(" + std::to_string(id) + " " + catalogue::item(id).name + ")";
+}
 
 // One complete build against the reference host, with the library's calls recorded; shared by the
 // tests that only read what it left.
@@ -194,7 +196,8 @@ TEST_F(ItemBuildTest, LibraryCallsOfOneItemComeBetweenItsOwnModelCalls) {
     };
     std::vector<std::string> variable = {"CDDVariable::setTypeInfo(CDDType(4))"};
     for (std::int32_t code = 0; code < ClassCodeCount; ++code)
-        variable.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + (code == 11 ? ",true)" : ",false)"));
+        variable.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) +
+                           (code == 11 ? ",true)" : ",false)"));
     variable.push_back("host: getModel()");
     EXPECT_EQ(callsFor(8928), variable);
 
@@ -264,8 +267,9 @@ TEST_F(ItemBuildTest, AHostFailureLeavesTheItemsDefinedBeforeAndLeaksNothing) {
             }
         }
         EXPECT_EQ(host.model().received(), traces::firstOf(order, received));
-        const auto registrations = std::count_if(hostCalls().begin(), hostCalls().begin() + (c.call - 1),
-                                                 [](const std::string& call) { return call.starts_with("putDependentUnits("); });
+        const auto registrations =
+            std::count_if(hostCalls().begin(), hostCalls().begin() + (c.call - 1),
+                          [](const std::string& call) { return call.starts_with("putDependentUnits("); });
         EXPECT_EQ(host.model().dependentUnits().size(), static_cast<std::size_t>(registrations));
     }
 }

@@ -13,11 +13,11 @@ namespace {
 
 struct PathCase {
     const char* what;
-    std::string reported;                                       // what GetModuleFileNameA reports
-    std::vector<std::pair<std::string, std::string>> stored;   // full path -> stored name
-    std::vector<std::string> denied;                            // paths FindFirstFileA cannot find
-    std::string path;                                           // ModulePath
-    std::string basePath;                                       // ModuleBasePath
+    std::string reported;                                     // what GetModuleFileNameA reports
+    std::vector<std::pair<std::string, std::string>> stored;  // full path -> stored name
+    std::vector<std::string> denied;                          // paths FindFirstFileA cannot find
+    std::string path;                                         // ModulePath
+    std::string basePath;                                     // ModuleBasePath
 };
 
 // clang-format off

@@ -83,13 +83,14 @@ TEST_F(RefusedQuestionsTest, AnObjectOfAnotherClassThanItsIdsKindIsRefused) {
                 EXPECT_FALSE((module().*q.ask)(kContext, object.get())) << what;
                 const std::string report = std::string(":   0,  0 : illegal object ID (calculate ") + q.name +
                                            " validity) for object " + catalogue::item(id).name;
-                EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getReporter()", "report(" + report + ")"})) << what;
+                EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getReporter()", "report(" + report + ")"}))
+                    << what;
             }
             if (kind == Kind::Method) {
                 host.log().clear();
                 EXPECT_EQ(module().executeMethod(kContext, object.get(), 0, false), -1) << what;
-                EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getReporter()",
-                                                                        "report(:   0,  0 : illegal method ID (execute))"}))
+                EXPECT_EQ(host.log().calls(), (std::vector<std::string>{
+                                                  "getReporter()", "report(:   0,  0 : illegal method ID (execute))"}))
                     << what;
             }
         }

@@ -19,7 +19,9 @@ protected:
     void SetUp() override { winctl::resetRegistry(); }
     void TearDown() override { winctl::resetRegistry(); }
 
-    static std::string moduleKey() { return std::string("SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\") + DeviceNameText.c_str(); }
+    static std::string moduleKey() {
+        return std::string("SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\") + DeviceNameText.c_str();
+    }
 
     // Creates `keyPath` and, when given, writes the value `name` with `type` and `data` into it.
     static void store(const std::string& keyPath, const char* name, std::optional<DWORD> type,
@@ -45,8 +47,9 @@ const settings::CodeSetting kCodes[] = {settings::kServiceAccessCode, settings::
 // Without a stored value each code is the one the device was delivered with (the device's
 // documentation): stated here as numbers, not read back from the settings.
 TEST_F(SettingsTest, WithoutAStoredValueEachCodeIsTheDeliveredOne) {
-    const std::pair<settings::CodeSetting, std::int32_t> cases[] = {
-        {settings::kServiceAccessCode, 59160}, {settings::kDeviceUnlockCode, 7306}, {settings::kSecondLockingCode, 48163}};
+    const std::pair<settings::CodeSetting, std::int32_t> cases[] = {{settings::kServiceAccessCode, 59160},
+                                                                    {settings::kDeviceUnlockCode, 7306},
+                                                                    {settings::kSecondLockingCode, 48163}};
     for (const auto& [code, delivered] : cases) {
         winctl::resetRegistry();
         EXPECT_EQ(settings::readCode(code), delivered) << code.valueName;
@@ -56,10 +59,9 @@ TEST_F(SettingsTest, WithoutAStoredValueEachCodeIsTheDeliveredOne) {
 // Every code stands for a value of the locking code, 0..65535: a stored value inside that range is
 // the code, any other leaves the delivered one.
 TEST_F(SettingsTest, AcceptsACodeOnlyInsideTheLockingCodesRange) {
-    const std::pair<DWORD, bool> cases[] = {{0, true},          {1, true},          {12345, true},
-                                            {65535, true},      {65536, false},     {99999, false},
-                                            {100000, false},    {0x7FFFFFFF, false}, {0x80000000u, false},
-                                            {0xFFFFFFFFu, false}};
+    const std::pair<DWORD, bool> cases[] = {
+        {0, true},      {1, true},       {12345, true},       {65535, true},        {65536, false},
+        {99999, false}, {100000, false}, {0x7FFFFFFF, false}, {0x80000000u, false}, {0xFFFFFFFFu, false}};
     for (const settings::CodeSetting& code : kCodes) {
         EXPECT_EQ(code.minimum, 0) << code.valueName;
         EXPECT_EQ(code.maximum, 65535) << code.valueName;

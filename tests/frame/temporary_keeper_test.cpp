@@ -50,11 +50,11 @@ TEST_P(KeeperCases, DeletesEverythingKeptNewestFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     TemporaryKeeper, KeeperCases,
-    ::testing::Values(KeepCase{"nothing", {}, 0, {}},                               //
-                      KeepCase{"one", {"A"}, 0, {"A"}},                             //
-                      KeepCase{"three", {"A", "B", "C"}, 2, {"C", "B", "A"}},       //
-                      KeepCase{"null_only", {nullptr}, 0, {}},                      //
-                      KeepCase{"null_then_one", {nullptr, "A"}, 0, {"A"}},          //
+    ::testing::Values(KeepCase{"nothing", {}, 0, {}},                                //
+                      KeepCase{"one", {"A"}, 0, {"A"}},                              //
+                      KeepCase{"three", {"A", "B", "C"}, 2, {"C", "B", "A"}},        //
+                      KeepCase{"null_only", {nullptr}, 0, {}},                       //
+                      KeepCase{"null_then_one", {nullptr, "A"}, 0, {"A"}},           //
                       KeepCase{"null_between", {"A", nullptr, "B"}, 1, {"B", "A"}},  //
                       KeepCase{"nulls_at_the_end", {"A", nullptr, nullptr}, 1, {"A"}},
                       KeepCase{"long_chain", {"1", "2", "3", "4", "5", "6"}, 5, {"6", "5", "4", "3", "2", "1"}}),

@@ -40,7 +40,8 @@ void expectClassReset(void (*reset)(Classes*), const std::string& className) {
     for (const bool allSetBefore : {false, true}) {
         Classes classes;
         if (allSetBefore)
-            for (std::int32_t code = 0; code < ClassCodeCount; ++code) classes.putClassInfo(static_cast<Code>(code), true);
+            for (std::int32_t code = 0; code < ClassCodeCount; ++code)
+                classes.putClassInfo(static_cast<Code>(code), true);
         std::vector<std::string> calls;
         {
             Recording recording;
@@ -74,7 +75,8 @@ TEST(ResetHandling, ClearsWriteThenRead) {
         AttributeCalculation::resetHandling(&variable);
         calls = recording.lines();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"}));
     EXPECT_EQ(variable.getHandlings(), (std::map<std::int32_t, bool>{{0, false}, {1, false}}));
 }
 
@@ -92,7 +94,9 @@ protected:
     }
 
     // The trace summary of a menu item for the definition of `id`.
-    std::string itemSummary(std::int32_t id) const { return "item(" + om_trace::format(*calculation->definition(id)) + ")"; }
+    std::string itemSummary(std::int32_t id) const {
+        return "item(" + om_trace::format(*calculation->definition(id)) + ")";
+    }
 
     ReferenceHost host;
     std::unique_ptr<AttributeCalculation> calculation = std::make_unique<AttributeCalculation>();

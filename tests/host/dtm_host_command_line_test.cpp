@@ -162,8 +162,8 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
         EXPECT_EQ(r.code, 2) << setting;
         EXPECT_THAT(r.err, HasSubstr("dtm-host: " + message)) << setting;
     }
-    for (const char* setting : {"RBLockingCode=int:70000", "RBLockingCode=text:1O", "RBOrderCode=1O", "RBOrderCode=int:5",
-                                "AI_01_alarm_hys=nan", "AI_01_alarm_hys=-inf", "is_Online=-128"}) {
+    for (const char* setting : {"RBLockingCode=int:70000", "RBLockingCode=text:1O", "RBOrderCode=1O",
+                                "RBOrderCode=int:5", "AI_01_alarm_hys=nan", "AI_01_alarm_hys=-inf", "is_Online=-128"}) {
         const Result r = dtmHost({"show", "27", "--set", setting});
         EXPECT_EQ(r.code, 0) << setting << r.err;
     }
@@ -172,8 +172,8 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
     auto corrected = [](const std::string& hysteresis) {
         const json run = parsed(dtmHost({"run", "method_check_AI_01_alarm_hys", "--json", "--set", "AI_01_hi_hi_lim=10",
                                          "--set", "AI_01_lo_lo_lim=0", "--set", "AI_01_alarm_hys=" + hysteresis}));
-        return std::find(run["calls"].begin(), run["calls"].end(), "runtime: putFloatValue(AI_01_alarm_hys, float:0.5)") !=
-               run["calls"].end();
+        return std::find(run["calls"].begin(), run["calls"].end(),
+                         "runtime: putFloatValue(AI_01_alarm_hys, float:0.5)") != run["calls"].end();
     };
     EXPECT_FALSE(corrected("1"));
     EXPECT_TRUE(corrected("inf"));
@@ -185,9 +185,11 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
                                "--reply", "read_RBStatusLocking=RBStatusLocking=" + status}))["result"];
     };
     EXPECT_EQ(result("double:1"), 0);
-    const Result malformed = dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", "read_RBStatusLocking=RBStatusLocking=1O"});
+    const Result malformed =
+        dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", "read_RBStatusLocking=RBStatusLocking=1O"});
     EXPECT_EQ(malformed.code, 2);
-    EXPECT_THAT(malformed.err, HasSubstr("malformed --reply read_RBStatusLocking RBStatusLocking: '1O' (want a decimal integer"));
+    EXPECT_THAT(malformed.err,
+                HasSubstr("malformed --reply read_RBStatusLocking RBStatusLocking: '1O' (want a decimal integer"));
 }
 
 // An empty option value is malformed, written --opt= or --opt '': it takes no next argument, and an
@@ -258,7 +260,8 @@ TEST(DtmHost, OutputThatCannotBeWrittenFails) {
     ::close(closed);
     const std::pair<int, std::string> files[] = {{full, "No space left on device"}, {closed, "Bad file descriptor"}};
     for (const auto& [descriptor, reason] : files) {
-        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"info"}, {"show", "--json", "*"}, {"--help"}}) {
+        for (const std::vector<std::string>& args :
+             std::vector<std::vector<std::string>>{{"info"}, {"show", "--json", "*"}, {"--help"}}) {
             DescriptorOutput output(descriptor);
             std::ostream out(&output);
             std::ostringstream err;

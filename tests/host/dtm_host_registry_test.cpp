@@ -94,11 +94,13 @@ TEST_F(DtmHostRegistry, RegisterWritesTheKeyAndUnregisterRemovesOnlyIt) {
     EXPECT_EQ(parsed(r), json({{"status", 0}}));
     json key = keyAt(parsed(run("registry")), device);
     ASSERT_TRUE(key.is_object());
-    EXPECT_THAT(key["values"], AllOf(Contains(Has(json{{"name", "DLLPATH"}, {"type", 1}, {"text", modulePath}})),
-                                     Contains(Has(json{{"type", 1}, {"text", "Level (Ultrasonic)"}})),
-                                     Contains(Has(json{{"name", "TechnicalDescription"}, {"type", 1}})),
-                                     Contains(json{{"name", "BottomBarStyle"}, {"type", 4}, {"data", "01000000"}}),
-                                     Contains(json{{"name", "WriteNotAvailableVariablesToDevice"}, {"type", 4}, {"data", "01000000"}})));
+    EXPECT_THAT(
+        key["values"],
+        AllOf(Contains(Has(json{{"name", "DLLPATH"}, {"type", 1}, {"text", modulePath}})),
+              Contains(Has(json{{"type", 1}, {"text", "Level (Ultrasonic)"}})),
+              Contains(Has(json{{"name", "TechnicalDescription"}, {"type", 1}})),
+              Contains(json{{"name", "BottomBarStyle"}, {"type", 4}, {"data", "01000000"}}),
+              Contains(json{{"name", "WriteNotAvailableVariablesToDevice"}, {"type", 4}, {"data", "01000000"}})));
     EXPECT_TRUE(keyAt(parsed(run("registry")), below(kDevices, "Other device")).is_object());
 
     r = run("unregister");
@@ -119,7 +121,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
     struct Case {
         const char* what;
         std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
-        const char* reason;  // empty: register works
+        const char* reason;                                                        // empty: register works
     };
     // clang-format off
     const Case cases[] = {
@@ -148,7 +150,8 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
                 continue;
             }
             EXPECT_EQ(r.code, 1) << command;
-            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason), Not(HasSubstr("filesystem error"))));
+            EXPECT_THAT(r.err,
+                        AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason), Not(HasSubstr("filesystem error"))));
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
             if (regular) {
                 EXPECT_EQ(fileText(file), text) << command;
@@ -171,8 +174,8 @@ TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
         {"Not a directory", [](const auto& f) { std::ofstream(f) << "[A]\n"; return f / "registry"; }},
     };
     // clang-format on
-    const std::vector<std::vector<std::string>> commands = {{"info"}, {"categories"}, {"build"}, {"show", "27"},
-                                                            {"valid", "1"},  {"run", "meth_Dummy"}};
+    const std::vector<std::vector<std::string>> commands = {{"info"},       {"categories"}, {"build"},
+                                                            {"show", "27"}, {"valid", "1"}, {"run", "meth_Dummy"}};
     for (const auto& [reason, plant] : cases) {
         SCOPED_TRACE(reason);
         const std::filesystem::path file = plant(folder_ / "unusable");
@@ -195,12 +198,14 @@ TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
 // unregister fails on a module key that holds a subkey, and says so.
 TEST_F(DtmHostRegistry, UnregisterNamesTheSubkeysItCannotRemove) {
     ASSERT_EQ(run("register").code, 0);
-    std::ofstream(file_, std::ios::app) << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx\\Extra]\n";
+    std::ofstream(file_, std::ios::app)
+        << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx\\Extra]\n";
     const Result r = run("unregister");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err,
-              "dtm-host: the module's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / "
-              "V1.01.xx has subkeys (Extra); a key with subkeys is not removed: remove them first\n");
+    EXPECT_EQ(
+        r.err,
+        "dtm-host: the module's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / "
+        "V1.01.xx has subkeys (Extra); a key with subkeys is not removed: remove them first\n");
 }
 
 // A registration whose save fails (here: the file may not grow) fails, though the module reports

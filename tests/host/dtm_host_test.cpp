@@ -111,7 +111,8 @@ TEST(DtmHost, TextViewNamesCodesAndEscapesTexts) {
 
     const Result run = dtmHost({"run", "pre_write_WriteToDeviceMenu"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("  - \"runtime: displayMessage(\\\"Download aborted, device is in write protect mode."));
+    EXPECT_THAT(run.out,
+                HasSubstr("  - \"runtime: displayMessage(\\\"Download aborted, device is in write protect mode."));
     EXPECT_THAT(run.out, StartsWith("method: \"pre_write_WriteToDeviceMenu\"\nresult: -2\n"));
 }
 
@@ -119,7 +120,8 @@ TEST(DtmHost, TextViewNamesCodesAndEscapesTexts) {
 // device reports itself unlocked.
 TEST(DtmHost, RunRepliesScriptWhatReadCommandsBring) {
     auto run = [](const std::vector<std::string>& more) {
-        std::vector<std::string> args = {"run", "pre_write_WriteToDeviceMenu", "--json", "--set", "OrderCodeLocal_Available=1"};
+        std::vector<std::string> args = {"run", "pre_write_WriteToDeviceMenu", "--json", "--set",
+                                         "OrderCodeLocal_Available=1"};
         args.insert(args.end(), more.begin(), more.end());
         return dtmHost(args);
     };
@@ -128,7 +130,8 @@ TEST(DtmHost, RunRepliesScriptWhatReadCommandsBring) {
     EXPECT_EQ(locked.err, "");
     const Result unlocked = run({"--reply", "read_RBStatusLocking=RBStatusLocking=1"});
     EXPECT_EQ(parsed(unlocked)["result"], 0);
-    EXPECT_THAT(parsed(unlocked)["calls"], Contains("runtime: sendReadCommand(read_RBActualNumberOfLEBlocks_DIAGNOSTIC)"));
+    EXPECT_THAT(parsed(unlocked)["calls"],
+                Contains("runtime: sendReadCommand(read_RBActualNumberOfLEBlocks_DIAGNOSTIC)"));
 
     // Successive options script successive calls; what the run never reached is reported.
     const Result extra = run({"--reply", "read_RBStatusLocking=RBStatusLocking=1", "--reply",
@@ -154,18 +157,19 @@ TEST(DtmHost, TheModuleReadsItsCodesFromTheNamedRegistry) {
 }
 
 TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dtm_host_test_resources_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dtm_host_test_resources_" + std::to_string(getpid()));
     const Result r = dtmHost({"resources", "--json", "--out", dir.string()});
     const json listing = parsed(r);
     EXPECT_THAT(listing["resources"],
                 AllOf(Contains(Has(json{{"type", 2}, {"type_name", "RT_BITMAP"}, {"id", 103}, {"language", 1031}})),
                       Contains(Has(json{{"type", 2}, {"type_name", "RT_BITMAP"}, {"id", 104}, {"language", 1031}})),
-                      Contains(json{{"type", 14}, {"type_name", "RT_GROUP_ICON"}, {"id", 102}, {"language", 1031}, {"size", 20}}),
+                      Contains(json{
+                          {"type", 14}, {"type_name", "RT_GROUP_ICON"}, {"id", 102}, {"language", 1031}, {"size", 20}}),
                       Not(Contains(Has(json{{"id", 101}})))));
     EXPECT_THAT(listing["strings"], Contains(json{{"id", 1000}, {"text", "QUORVANE"}}));
     EXPECT_EQ(listing["version"]["file_version"], "1.5.155.349");
-    EXPECT_THAT(listing["version"]["translations"],
-                Contains(Has(json{{"string_table", "040704b0"}})));
+    EXPECT_THAT(listing["version"]["translations"], Contains(Has(json{{"string_table", "040704b0"}})));
     const json& texts = listing["version"]["translations"][0]["texts"];
     EXPECT_EQ(texts["ProductName"], "Quillfen generated DTM");
     EXPECT_EQ(texts["OLESelfRegister"], "");
@@ -214,8 +218,10 @@ TEST(DtmHost, EachItemIsAnsweredOnceInIdOrder) {
     std::vector<int> expected = ids({"show", "--json", "RBStatus*"});
     ASSERT_THAT(expected, Contains(8088));  // RBStatusLocking
     expected.insert(expected.begin(), {1, 27});
-    EXPECT_EQ(ids({"show", "--json", "RBStatusLocking", "27", "RBStatusLocking", "RBStatus*", "RBStatus*", "1"}), expected);
-    const std::vector<int> shown = ids({"show", "--json", "LEEmptyValue_1*", "LEEmptyValue_1", "10058", "LEEmptyValue_1*"});
+    EXPECT_EQ(ids({"show", "--json", "RBStatusLocking", "27", "RBStatusLocking", "RBStatus*", "RBStatus*", "1"}),
+              expected);
+    const std::vector<int> shown =
+        ids({"show", "--json", "LEEmptyValue_1*", "LEEmptyValue_1", "10058", "LEEmptyValue_1*"});
     EXPECT_EQ(shown, (std::vector<int>{1728, 1800, 8366, 10058}));
     EXPECT_EQ(ids({"valid", "--json", "RBStatusLocking", "*LWR__phys_device_man_id", "__LWR__phys_device_man_id"}),
               (std::vector<int>{1, 8088}));

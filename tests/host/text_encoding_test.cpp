@@ -17,7 +17,10 @@ TEST(TextEncoding, EveryWindows1252CharacterGoesThereAndBack) {
         EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(one)), one) << byte;
     }
     EXPECT_EQ(windows1252ToUtf8("\x80\xB0"), "\xE2\x82\xAC\xC2\xB0");
-    EXPECT_EQ(utf8ToWindows1252("Temp \xC2\xB0" "C \xE2\x82\xAC \xC5\x93"), "Temp \xB0" "C \x80 \x9C");
+    EXPECT_EQ(utf8ToWindows1252("Temp \xC2\xB0"
+                                "C \xE2\x82\xAC \xC5\x93"),
+              "Temp \xB0"
+              "C \x80 \x9C");
 }
 
 TEST(TextEncoding, MalformedOrForeignTextIsRefusedWithTheReason) {

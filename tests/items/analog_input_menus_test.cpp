@@ -121,7 +121,8 @@ TEST_F(AnalogInputMenusTest, FixedMenusListTheirOwnBlocksItemsWhateverTheLocking
                 const auto item = calculate(idOf(k, c.offset));
                 const auto& menu = static_cast<const CDDMenu&>(*item);
                 EXPECT_EQ(entries(k, menu), c.shown) << c.name << " block " << k;
-                EXPECT_EQ(menu.getAccess(), std::optional<enumDDAccessType>(static_cast<enumDDAccessType>(1))) << c.name;
+                EXPECT_EQ(menu.getAccess(), std::optional<enumDDAccessType>(static_cast<enumDDAccessType>(1)))
+                    << c.name;
                 EXPECT_FALSE(menu.getHelp().has_value()) << c.name;
                 EXPECT_EQ(menu.getPreReadActions(), nullptr);
                 EXPECT_EQ(menu.getPostReadActions(), nullptr);
@@ -186,8 +187,8 @@ TEST_F(AnalogInputMenusTest, SimulationMenusFollowTheSwitchWithOneQuery) {
                     << "block " << k << " menu offset " << offset << " switch " << om_trace::format(value);
                 ASSERT_EQ(valueReads(), 1u);
                 EXPECT_NE(std::find(host.log().calls().begin(), host.log().calls().end(),
-                                    "getValue(7, " + std::to_string(idOf(k, 65)) + " AI_" +
-                                        blockLabel(k).substr(15) + "_simulation_enabled)"),
+                                    "getValue(7, " + std::to_string(idOf(k, 65)) + " AI_" + blockLabel(k).substr(15) +
+                                        "_simulation_enabled)"),
                           host.log().calls().end())
                     << ::testing::PrintToString(host.log().calls());
             }
@@ -224,7 +225,8 @@ TEST_F(AnalogInputMenusTest, RefreshRelationRereadsTheStaticRevisionAfter23Chang
         const auto item = calculate(idOf(k, 68), &lines);
         const auto& refresh = static_cast<const CDDRefresh&>(*item);
         std::vector<std::int32_t> reread, changedIds, expectedChanged;
-        for (std::size_t i = 0; i < refresh.getReread()->size(); ++i) reread.push_back(refresh.getReread()->at(i).getID());
+        for (std::size_t i = 0; i < refresh.getReread()->size(); ++i)
+            reread.push_back(refresh.getReread()->at(i).getID());
         for (std::size_t i = 0; i < refresh.getChanged()->size(); ++i)
             changedIds.push_back(refresh.getChanged()->at(i).getID());
         for (const std::int32_t o : changed) expectedChanged.push_back(idOf(k, o));

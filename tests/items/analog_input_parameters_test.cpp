@@ -181,7 +181,7 @@ TEST_F(AnalogInputParametersTest, LockConditionMakesAParameterWritableOnlyWhileT
         const char* handling;
         std::size_t lockingQueries;
     };
-    const Case cases[] = {{0, "read", 1}, {2, "read", 1}, {3, "write+read", 2}, {4, "write+read", 2},
+    const Case cases[] = {{0, "read", 1},       {2, "read", 1}, {3, "write+read", 2}, {4, "write+read", 2},
                           {5, "write+read", 2}, {6, "read", 2}, {14, "read", 2}};
     for (const Case& c : cases) {
         setLocking(c.locking);
@@ -274,7 +274,8 @@ std::string describe(const CDDVariable& v, std::int32_t k) {
     out += "; kind " + std::to_string(t.getType());
     if (t.getSize()) out += "; size " + std::to_string(*t.getSize());
     if (t.getScalingFactor()) out += "; scaling " + std::to_string(*t.getScalingFactor()).substr(0, 3);
-    if (t.getDisplayFormat()) out += std::string("; formats ") + t.getDisplayFormat()->c_str() + " " + t.getEditFormat()->c_str();
+    if (t.getDisplayFormat())
+        out += std::string("; formats ") + t.getDisplayFormat()->c_str() + " " + t.getEditFormat()->c_str();
     if (t.getMaxRangeNo()) out += "; ranges " + std::to_string(*t.getMaxRangeNo());
     if (t.getMaxEnumIndex()) out += "; enum index " + std::to_string(*t.getMaxEnumIndex());
     if (t.getDefaultValue()) out += "; default " + om_trace::format(*t.getDefaultValue());
@@ -362,9 +363,10 @@ TEST_F(AnalogInputParametersTest, FailSafeValueRangeFollowsItsOwnBlocksLimitsAsT
 // --- Texts ------------------------------------------------------------------------------------
 
 TEST_F(AnalogInputParametersTest, TextsReachTheLibraryAsWindows1252Bytes) {
-    EXPECT_STREQ(parameter(inBlock(20, 1)).getLabel()->c_str(),
-                 "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N\xB0 de r\xE9vision statique  |it|N\xB0 di revisione "
-                 "statica  |sp|Revisi\xF3n est\xE1tica n\xB0");
+    EXPECT_STREQ(
+        parameter(inBlock(20, 1)).getLabel()->c_str(),
+        "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N\xB0 de r\xE9vision statique  |it|N\xB0 di revisione "
+        "statica  |sp|Revisi\xF3n est\xE1tica n\xB0");
     const CDDVariable& tag = parameter(inBlock(1, 3));
     EXPECT_STREQ(tag.getLabel()->c_str(), "TAG");
     EXPECT_NE(std::string(tag.getHelp()->c_str()).find("label for a   Process Device"), std::string::npos);
@@ -372,17 +374,20 @@ TEST_F(AnalogInputParametersTest, TextsReachTheLibraryAsWindows1252Bytes) {
     const CDDEnumeratorSet& modes = *parameter(inBlock(10, kTargetMode)).getTypeInfo()->getEnumeratorSet();
     ASSERT_EQ(modes.size(), 4u);
     EXPECT_STREQ(modes.at(0).getDescription()->c_str(),
-                 "Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9" "e  |it|Uscita remota  |sp|Salida remota");
+                 "Remote Output (ROUT)  |de|Fernausgang  |fr|Sortie d\xE9port\xE9"
+                 "e  |it|Uscita remota  |sp|Salida remota");
     EXPECT_STREQ(modes.at(1).getDescription()->c_str(), "AUTO");
     EXPECT_STREQ(modes.at(2).getDescription()->c_str(), "MAN");
     EXPECT_STREQ(modes.at(3).getDescription()->c_str(),
-                 "Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori servizio  |sp|Fuera de servicio");
+                 "Out of Service (O/S)  |de|Au\xDF"
+                 "er Betrieb  |fr|Hors service  |it|Fuori servizio  |sp|Fuera de servicio");
     for (const CDDEnumerator& mode : modes) EXPECT_STREQ(mode.getHelp()->c_str(), "");
 
     const CDDVariable& filter = parameter(inBlock(1, 25));
-    EXPECT_STREQ(filter.getLabel()->c_str(),
-                 "Filter Time Const  |de|Filterzeitkonstante  |fr|Constante de temps de filtre  |it|Costante tempo filtro  "
-                 "|sp|Constante de periodo de filtro");
+    EXPECT_STREQ(
+        filter.getLabel()->c_str(),
+        "Filter Time Const  |de|Filterzeitkonstante  |fr|Constante de temps de filtre  |it|Costante tempo filtro  "
+        "|sp|Constante de periodo de filtro");
     const std::string filterHelp = filter.getHelp()->c_str();
     EXPECT_EQ(filterHelp.substr(filterHelp.size() - 12), " en segundos");  // no full stop
 }
@@ -390,9 +395,11 @@ TEST_F(AnalogInputParametersTest, TextsReachTheLibraryAsWindows1252Bytes) {
 TEST_F(AnalogInputParametersTest, SharedAndSimilarTextsStayApart) {
     // The status label serves the output status, the four alarm states and the simulation status.
     for (const std::int32_t offset : {12, 51, 54, 57, 60, 64})
-        EXPECT_STREQ(parameter(inBlock(10, offset)).getLabel()->c_str(), "Status  |de|Status  |fr|Etat  |it|Stato  |sp|Status");
+        EXPECT_STREQ(parameter(inBlock(10, offset)).getLabel()->c_str(),
+                     "Status  |de|Status  |fr|Etat  |it|Stato  |sp|Status");
     // The output status's Spanish help says "Contienen", the simulation status's "Contiene".
-    EXPECT_NE(std::string(parameter(inBlock(1, kOutStatus)).getHelp()->c_str()).find("|sp|Contienen "), std::string::npos);
+    EXPECT_NE(std::string(parameter(inBlock(1, kOutStatus)).getHelp()->c_str()).find("|sp|Contienen "),
+              std::string::npos);
     EXPECT_NE(std::string(parameter(inBlock(1, 64)).getHelp()->c_str()).find("|sp|Contiene "), std::string::npos);
     // The output scale shares its help texts with the process-value scale, not its labels.
     for (const auto& [outScale, pvScale] : {std::pair{19, 15}, std::pair{20, 16}}) {
@@ -426,14 +433,17 @@ TEST_F(AnalogInputParametersTest, AlarmReportAndSimulationTextsAreWhole) {
             const CDDVariable& variable = parameter(inBlock(k, row.offset));
             EXPECT_EQ(std::string(variable.getHelp()->c_str()).size(), row.helpLength);
             if (row.stateZero) {
-                EXPECT_STREQ(variable.getTypeInfo()->getEnumeratorSet()->at(0).getDescription()->c_str(), row.stateZero);
+                EXPECT_STREQ(variable.getTypeInfo()->getEnumeratorSet()->at(0).getDescription()->c_str(),
+                             row.stateZero);
             }
         }
-    EXPECT_STREQ(parameter(inBlock(1, 51)).getTypeInfo()->getEnumeratorSet()->at(1).getDescription()->c_str(),
-                 "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  |it|Valore limite superiore "
-                 "allarme  |sp|Valor límite superior de la alarma"_t);
+    EXPECT_STREQ(
+        parameter(inBlock(1, 51)).getTypeInfo()->getEnumeratorSet()->at(1).getDescription()->c_str(),
+        "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  |it|Valore limite superiore "
+        "allarme  |sp|Valor límite superior de la alarma"_t);
     EXPECT_STREQ(parameter(inBlock(1, 55)).getLabel()->c_str(),
-                 "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  |it|Valore di uscita avviso  "
+                 "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  |it|Valore di "
+                 "uscita avviso  "
                  "|sp|Valor de salida de advertencia");
 }
 

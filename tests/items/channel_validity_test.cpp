@@ -201,7 +201,8 @@ TEST_F(ChannelValidityTest, TableAndLevaVariablesAreValidWithoutAskingTheHost) {
     set(kLevelBlocks, CDDCommonVariant(0));
     host.log().failAtCall(1);  // any host call would throw
     for (std::int32_t k = 1; k <= 10; ++k)
-        for (std::int32_t offset = 168; offset <= 185; ++offset) EXPECT_TRUE(variableValid(variable(k, offset))) << k << "/" << offset;
+        for (std::int32_t offset = 168; offset <= 185; ++offset)
+            EXPECT_TRUE(variableValid(variable(k, offset))) << k << "/" << offset;
     host.log().failAtCall(0);
 }
 
@@ -219,7 +220,7 @@ TEST_F(ChannelValidityTest, EachInstanceReadsItsOwnSelectors) {
 TEST_F(ChannelValidityTest, HostFailureDuringASelectorReadPassesOnToTheCaller) {
     set(kLevelBlocks, CDDCommonVariant(10));
     const std::unique_ptr<CDDObject> item = fresh(variable(10, 140));  // LELinIntermediateLength_10
-    host.log().failAtCall(4);  // the first read of the linearisation type
+    host.log().failAtCall(4);                                          // the first read of the linearisation type
     EXPECT_THROW(calculation.calculateVariableValidity(kContext, item.get()), HostFault);
 }
 

@@ -24,12 +24,17 @@ using Lines = std::vector<std::string>;
 class DeviceBlockTest : public BuiltModuleTest {
 protected:
     // Building blocks of expected call records.
-    static Lines label(const std::string& text) { return {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + text + "\")"}; }
+    static Lines label(const std::string& text) {
+        return {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"" + text + "\")"};
+    }
     static Lines emptyLabel() { return {"CDDVariable::putLabel(\"\")"}; }
-    static Lines help(const std::string& text) { return {"CDDVariable::putHelp(\"\")", "CDDVariable::putHelp(\"" + text + "\")"}; }
+    static Lines help(const std::string& text) {
+        return {"CDDVariable::putHelp(\"\")", "CDDVariable::putHelp(\"" + text + "\")"};
+    }
     static Lines classes(std::initializer_list<int> codes) {
         Lines lines = resetClassLines("CDDVariableClass");
-        for (const int code : codes) lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
+        for (const int code : codes)
+            lines.push_back("CDDVariableClass::putClassInfo(" + std::to_string(code) + ",true)");
         return lines;
     }
     static Lines handling(std::initializer_list<int> handlings) {
@@ -42,11 +47,8 @@ protected:
                 "CDDType::putScalingFactor(1)",         "CDDType::putDisplayFormat(\"%u\")",
                 "CDDType::putEditFormat(\"%u\")",       "CDDType::putMaxRangeNo(" + std::to_string(maxRangeNo) + ")"};
     }
-    static Lines enumerator(int value, const std::string& text) {
-        return traces::enumeratorLines(value, text);
-    }
+    static Lines enumerator(int value, const std::string& text) { return traces::enumeratorLines(value, text); }
     static Lines available() { return {"CDDObject::putAttributesAvailable(true)"}; }
-
 
     const CDDVariable& variable() const { return static_cast<const CDDVariable&>(*item); }
     bool writable() const { return variable().getHandling(HandlingWrite).value_or(false); }
@@ -158,8 +160,10 @@ TEST_F(DeviceBlockTest, CopyListsFollowTheirSelectorsCurrentValue) {
         std::int32_t selector;
         std::int32_t firstCode;
     };
-    const std::vector<Variable> variables = {
-        {7362, kLsCopyLevel, 30200}, {7363, kLsCopyLevel, 30200}, {7365, kLsCopySensor, 30210}, {7366, kLsCopySensor, 30210}};
+    const std::vector<Variable> variables = {{7362, kLsCopyLevel, 30200},
+                                             {7363, kLsCopyLevel, 30200},
+                                             {7365, kLsCopySensor, 30210},
+                                             {7366, kLsCopySensor, 30210}};
     for (const Case& c : cases)
         for (const Variable& v : variables) {
             SCOPED_TRACE(std::to_string(v.id) + " selected " + om_trace::format(c.selected));
@@ -171,7 +175,8 @@ TEST_F(DeviceBlockTest, CopyListsFollowTheirSelectorsCurrentValue) {
             EXPECT_EQ(enumeratorValues(), expected);
             EXPECT_EQ(variable().getTypeInfo()->getMaxEnumIndex(), v.firstCode + 9);
             const std::string selectorName = v.selector == kLsCopyLevel ? "RBLSCopyLevel" : "RBLSCopySensor";
-            EXPECT_EQ(host.log().calls(), (Lines{"getModel()", "getValue(7, " + std::to_string(v.selector) + " " + selectorName + ")"}));
+            EXPECT_EQ(host.log().calls(),
+                      (Lines{"getModel()", "getValue(7, " + std::to_string(v.selector) + " " + selectorName + ")"}));
         }
 }
 
@@ -203,7 +208,8 @@ TEST_F(DeviceBlockTest, FixedListsAskNothing) {
         std::int32_t id;
         std::vector<std::int32_t> values;
     };
-    const std::vector<Case> cases = {{7364, {0, 1}}, {7367, {0, 1}}, {7393, {0, 1, 2}}, {7394, {0, 1, 2}}, {7360, {0, 1}}};
+    const std::vector<Case> cases = {
+        {7364, {0, 1}}, {7367, {0, 1}}, {7393, {0, 1, 2}}, {7394, {0, 1, 2}}, {7360, {0, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         calculate<CDDVariable>(c.id);
@@ -219,8 +225,8 @@ TEST_F(DeviceBlockTest, LockingStatusOpensIdentificationValuesForWriting) {
         std::int32_t id;
         bool openAtService;  // also writable at 4, "service unlock"
     };
-    const std::vector<Item> items = {
-        {8078, false}, {8079, true}, {8081, true}, {8083, false}, {8084, false}, {8191, true}, {8192, true}};
+    const std::vector<Item> items = {{8078, false}, {8079, true}, {8081, true}, {8083, false},
+                                     {8084, false}, {8191, true}, {8192, true}};
     for (const Item& it : items)
         for (const std::int32_t status : {5, 4, 3, 0, 2, 6, 14}) {
             SCOPED_TRACE(std::to_string(it.id) + " at status " + std::to_string(status));
@@ -243,9 +249,12 @@ TEST_F(DeviceBlockTest, LockingStatusOpensIdentificationValuesForWriting) {
 
 TEST_F(DeviceBlockTest, OrderCodeAndItsLocalTwinDifferInClassAndDefaultOnly) {
     set(kStatusLocking, 4);
-    const std::string orderLabel = "|en|order code|de|Ger\xE4tebezeich.|es|codigo pedido|it|codice d'ordine|nl|bestelcode|fr|Code de commande";
+    const std::string orderLabel =
+        "|en|order code|de|Ger\xE4tebezeich.|es|codigo pedido|it|codice d'ordine|nl|bestelcode|fr|Code de commande";
     const auto expected = [&](int classCode, const std::string& defaultText) {
-        return concat({label(orderLabel), classes({classCode}), handling({0, 1}),
+        return concat({label(orderLabel),
+                       classes({classCode}),
+                       handling({0, 1}),
                        {"CDDVariable::setTypeInfo(CDDType(7))", "CDDType::putSize(23)",
                         "CDDType::putDefaultValue(text:\"" + defaultText + "\")"},
                        available()});
@@ -309,17 +318,26 @@ TEST_F(DeviceBlockTest, OwnOrdersOfTheDeviceBlockSettings) {
 
 TEST_F(DeviceBlockTest, UnitSelectorsCarryTheirHelpTextsWithNoBreakSpaces) {
     const auto& distance = calculate<CDDVariable>(8085);
-    EXPECT_EQ(text(distance.getHelp()),
-              "|en|unit for calculation\xA0of distance|de|Einheit zur Berech-\xA0nung der Distanz|es|unidad de c\xE1lculo\xA0"
-              "de distancia|it|unit\xE0 di calcolo \xA0" "della distanza|nl|eenheid voor\xA0" "afstandsberekening|fr|Unit\xE9 pour calcul\xA0"
-              "de distance");
+    EXPECT_EQ(
+        text(distance.getHelp()),
+        "|en|unit for calculation\xA0of distance|de|Einheit zur Berech-\xA0nung der Distanz|es|unidad de c\xE1lculo\xA0"
+        "de distancia|it|unit\xE0 di calcolo \xA0"
+        "della distanza|nl|eenheid voor\xA0"
+        "afstandsberekening|fr|Unit\xE9 pour calcul\xA0"
+        "de distance");
     EXPECT_EQ(enumeratorValues(), (std::vector<std::int32_t>{1010, 1018, 1013, 1019}));  // as listed, not sorted
     ASSERT_NE(distance.getPostEditActions(), nullptr);
 
     const auto& temperature = calculate<CDDVariable>(8086);
     EXPECT_EQ(text(temperature.getHelp()).substr(0, 31), "|en|unit of temperature\xA0measuri");
     EXPECT_STREQ(temperature.getTypeInfo()->getEnumeratorSet()->at(0).getDescription()->c_str(),
-                 "|en|\xB0" "C|de|\xB0" "C|es|\xB0" "C|it|\xB0" "C|nl|\xB0" "C|fr|\xB0" "C");
+                 "|en|\xB0"
+                 "C|de|\xB0"
+                 "C|es|\xB0"
+                 "C|it|\xB0"
+                 "C|nl|\xB0"
+                 "C|fr|\xB0"
+                 "C");
 }
 
 TEST_F(DeviceBlockTest, LockingStatusOffersFifteenStatesAndDefaultsToUnlocked) {

@@ -146,7 +146,7 @@ TEST_F(DeviceValidityTest, DisplayModeIsReadOncePerComparisonEvaluated) {
 
 TEST_F(DeviceValidityTest, DisplayListSelectorsNeedADisplayBlock) {
     constexpr std::int32_t kSelectors[] = {8221, 8222, 8231};  // DYLSBlockInput_1, DYLSDisplayMode_1, DYLSLanguages_1
-    set(kDisplayMode, 30235);  // the mode never matters here
+    set(kDisplayMode, 30235);                                  // the mode never matters here
     for (const auto& [count, expected] : {std::pair{0, false}, {1, true}, {2, true}}) {
         set(kDisplayBlockCount, count);
         for (const std::int32_t id : kSelectors) {

@@ -10,8 +10,8 @@
 
 #include "items/forms/text.h"
 #include "tests/support/built_module.h"
-#include "tests/support/traces.h"
 #include "tests/support/item_readers.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -279,7 +279,9 @@ TEST_F(DisplayVariablesTest, LanguageOffersTheListTheSelectorNames) {
         EXPECT_EQ(type.getMaxEnumIndex(), 30409);
         EXPECT_FALSE(type.getDefaultValue().has_value());
     }
-    EXPECT_EQ(std::string("Français"_t), "Fran\xE7" "ais");
+    EXPECT_EQ(std::string("Français"_t),
+              "Fran\xE7"
+              "ais");
 }
 
 TEST_F(DisplayVariablesTest, DisplayModeOffersTheListTheSelectorNames) {
@@ -395,20 +397,24 @@ TEST_F(DisplayVariablesTest, BlockInputSelectorOffersFourteenLists) {
 
 // Step orders of the fixed forms, call for call.
 TEST_F(DisplayVariablesTest, FixedFormsStepOrders) {
-    const std::vector<std::string> classes = concat({resetClassLines("CDDVariableClass"), {"CDDVariableClass::putClassInfo(11,true)"}});
-    const std::vector<std::string> unitSeconds = {"CDDVariable::putConstantUnit(\"\")", "CDDVariable::putConstantUnit(\"|en|s\")"};
-    EXPECT_EQ(trace(8199), concat({
-                               {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|time|de|Zeit|es|hora|it|tempo|nl|tijd|fr|Temps\")"},
-                               classes,
-                               {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                                "CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"},
-                               unitSeconds,
-                               {"CDDVariable::setTypeInfo(CDDType(3))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
-                                "CDDType::putDisplayFormat(\"%u\")", "CDDType::putEditFormat(\"%u\")", "CDDType::putMaxRangeNo(0)",
-                                "CDDType::putDefaultValue(int:3)", "CDDType::putDisplayFormat(\"3u\")", "CDDType::putEditFormat(\"3u\")",
-                                "CDDType::putMinValues(0,int:0)", "CDDType::putMaxValues(0,int:255)",
-                                "CDDObject::putAttributesAvailable(true)"},
-                           }));
+    const std::vector<std::string> classes =
+        concat({resetClassLines("CDDVariableClass"), {"CDDVariableClass::putClassInfo(11,true)"}});
+    const std::vector<std::string> unitSeconds = {"CDDVariable::putConstantUnit(\"\")",
+                                                  "CDDVariable::putConstantUnit(\"|en|s\")"};
+    EXPECT_EQ(trace(8199),
+              concat({
+                  {"CDDVariable::putLabel(\"\")",
+                   "CDDVariable::putLabel(\"|en|time|de|Zeit|es|hora|it|tempo|nl|tijd|fr|Temps\")"},
+                  classes,
+                  {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                   "CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"},
+                  unitSeconds,
+                  {"CDDVariable::setTypeInfo(CDDType(3))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
+                   "CDDType::putDisplayFormat(\"%u\")", "CDDType::putEditFormat(\"%u\")", "CDDType::putMaxRangeNo(0)",
+                   "CDDType::putDefaultValue(int:3)", "CDDType::putDisplayFormat(\"3u\")",
+                   "CDDType::putEditFormat(\"3u\")", "CDDType::putMinValues(0,int:0)",
+                   "CDDType::putMaxValues(0,int:255)", "CDDObject::putAttributesAvailable(true)"},
+              }));
     const std::vector<std::string> backToHome = trace(8195);
     EXPECT_EQ(traces::firstOf(backToHome, kReadWrite.size()), kReadWrite);
     EXPECT_EQ(traces::lastOf(backToHome, 9),
@@ -417,22 +423,24 @@ TEST_F(DisplayVariablesTest, FixedFormsStepOrders) {
                                         "CDDType::putDisplayFormat(\"4i\")", "CDDType::putEditFormat(\"4i\")",
                                         "CDDType::putMinValues(0,int:10)", "CDDType::putMaxValues(0,int:9999)",
                                         "CDDObject::putAttributesAvailable(true)"}));
-    EXPECT_EQ(trace(8225), concat({
-                               {"CDDVariable::putLabel(\"\")"},
-                               classes,
-                               {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                                "CDDVariable::putHandling(1,true)", "CDDVariable::setTypeInfo(CDDType(3))",
-                                "CDDType::putSize(2)", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%u\")",
-                                "CDDType::putEditFormat(\"%u\")", "CDDType::putMaxRangeNo(-1)",
-                                "CDDType::putDisplayFormat(\"0u\")", "CDDObject::putAttributesAvailable(true)"},
-                           }));
+    EXPECT_EQ(trace(8225),
+              concat({
+                  {"CDDVariable::putLabel(\"\")"},
+                  classes,
+                  {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                   "CDDVariable::putHandling(1,true)", "CDDVariable::setTypeInfo(CDDType(3))", "CDDType::putSize(2)",
+                   "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%u\")",
+                   "CDDType::putEditFormat(\"%u\")", "CDDType::putMaxRangeNo(-1)", "CDDType::putDisplayFormat(\"0u\")",
+                   "CDDObject::putAttributesAvailable(true)"},
+              }));
     const std::vector<std::string> syncDelay = trace(8232);
     EXPECT_EQ(traces::firstOf(syncDelay, 6),
               concat({kReadWrite, {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"|en|sync delay\")"}}));
-    EXPECT_EQ(traces::lastOf(syncDelay, 6),
-              (std::vector<std::string>{"CDDType::putMaxRangeNo(0)", "CDDType::putDisplayFormat(\"5u\")",
-                                        "CDDType::putEditFormat(\"5u\")", "CDDType::putMinValues(0,int:0)",
-                                        "CDDType::putMaxValues(0,int:65000)", "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_EQ(
+        traces::lastOf(syncDelay, 6),
+        (std::vector<std::string>{"CDDType::putMaxRangeNo(0)", "CDDType::putDisplayFormat(\"5u\")",
+                                  "CDDType::putEditFormat(\"5u\")", "CDDType::putMinValues(0,int:0)",
+                                  "CDDType::putMaxValues(0,int:65000)", "CDDObject::putAttributesAvailable(true)"}));
 }
 
 }  // namespace

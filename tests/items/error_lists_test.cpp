@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tests/support/built_module.h"
-#include "tests/support/traces.h"
 #include "tests/support/item_readers.h"
+#include "tests/support/traces.h"
 
 namespace {
 
@@ -33,62 +33,141 @@ const std::vector<ErrorCode>& deviceErrorCodes() {
         {111, "|en|electronics defect   A0111 |de|Elektronik defekt   A0111 "},
         {112, "|en|electronics defect   A0112 |de|Elektronik defekt   A0112 "},
         {113, "|en|electronics defect   A0113 |de|Elektronik defekt   A0113 "},
-        {100, "|en|software version not compatible with hardware A0100 |de|Softwareversion passt nicht zur  Hardware A0100 "},
+        {100,
+         "|en|software version not compatible with hardware A0100 |de|Softwareversion passt nicht zur  Hardware "
+         "A0100 "},
         {117, "|en|hardware after change not identified A0117 |de|Hardware nach Tausch nicht erkannt A0117 "},
         {182, "|en|wrong component detected  A0182 |de|Falsche  Kartenreihenfolge  A0182 "},
         {183, "|en|not supported  hardware  A0183 |de|Hardware nicht unterst\xFCtzt  A0183 "},
         {114, "|en|electronics defect   A0114 |de|Elektronik defekt   A0114 "},
-        {101, "|en|checksum error general reset & new calibr.required A0101 |de|Pr\xFC" "fsummenfehler Totalreset & Neu- abgl. erfordert A0101 "},
+        {101,
+         "|en|checksum error general reset & new calibr.required A0101 |de|Pr\xFC"
+         "fsummenfehler Totalreset & Neu- abgl. erfordert A0101 "},
         {103, "|en|initialising - please wait  W0103 |de|Initialisierung - bitte warten  W0103 "},
         {153, "|en|initialising - please wait  W0153 |de|Initialisierung - bitte warten  W0153 "},
         {1122, "|en|Current output 1 not calibrated  A01122 |de|Stromausgang 1 nicht abgeglichen  A01122 "},
         {171, "|en|electronics defect   A0171 |de|Elektronik defekt   A0171 "},
-        {110, "|en|checksum error general reset & new calibr.required A0110 |de|Pr\xFC" "fsummenfehler Totalreset & Neu- abgl. n\xF6tig A0110 "},
-        {160, "|en|checksum error general reset & new calibr.required A0160 |de|Pr\xFC" "fsummenfehler Totalreset & Neu- abgl. erfordert A0160 "},
+        {110,
+         "|en|checksum error general reset & new calibr.required A0110 |de|Pr\xFC"
+         "fsummenfehler Totalreset & Neu- abgl. n\xF6tig A0110 "},
+        {160,
+         "|en|checksum error general reset & new calibr.required A0160 |de|Pr\xFC"
+         "fsummenfehler Totalreset & Neu- abgl. erfordert A0160 "},
         {155, "|en|electronics defect   A0155 |de|Elektronik defekt   A0155 "},
         {164, "|en|electronics defect   A0164 |de|Elektronik defekt   A0164 "},
         {125, "|en|electronics defect   A0125 |de|Elektronik defekt   A0125 "},
-        {1231, "|en|sensor 1 defect check connection  A01231 |de|Sensor 1 defekt Pr\xFC" "fe Verbindung  A01231 "},
-        {2231, "|en|sensor 2 defect check connection  A02231 |de|Sensor 2 defekt Pr\xFC" "fe Verbindung  A02231 "},
-        {3231, "|en|sensor 3 defect check connection  A03231 |de|Sensor 3 defekt Pr\xFC" "fe Verbindung  A03231 "},
-        {4231, "|en|sensor 4 defect check connection  A04231 |de|Sensor 4 defekt Pr\xFC" "fe Verbindung  A04231 "},
-        {5231, "|en|sensor 5 defect check connection  A05231 |de|Sensor 5 defekt Pr\xFC" "fe Verbindung  A05231 "},
-        {6231, "|en|sensor 6 defect check connection  A06231 |de|Sensor 6 defekt Pr\xFC" "fe Verbindung  A06231 "},
-        {7231, "|en|sensor 7 defect check connection  A07231 |de|Sensor 7 defekt Pr\xFC" "fe Verbindung  A07231 "},
-        {8231, "|en|sensor 8 defect check connection  A08231 |de|Sensor 8 defekt Pr\xFC" "fe Verbindung  A08231 "},
-        {9231, "|en|sensor 9 defect check connection  A09231 |de|Sensor 9 defekt Pr\xFC" "fe Verbindung  A09231 "},
-        {10231, "|en|sensor 10 defect check connection  A10231 |de|Sensor 10 defekt Pr\xFC" "fe Verbindung  A10231 "},
-        {1232, "|en|sensor 1 defect check connection  A01232 |de|Sensor 1 defekt Pr\xFC" "fe Verbindung  A01232 "},
-        {2232, "|en|sensor 2 defect check connection  A02232 |de|Sensor 2 defekt Pr\xFC" "fe Verbindung  A02232 "},
-        {3232, "|en|sensor 3 defect check connection  A03232 |de|Sensor 3 defekt Pr\xFC" "fe Verbindung  A03232 "},
-        {4232, "|en|sensor 4 defect check connection  A04232 |de|Sensor 4 defekt Pr\xFC" "fe Verbindung  A04232 "},
-        {5232, "|en|sensor 5 defect check connection  A05232 |de|Sensor 5 defekt Pr\xFC" "fe Verbindung  A05232 "},
-        {6232, "|en|sensor 6 defect check connection  A06232 |de|Sensor 6 defekt Pr\xFC" "fe Verbindung  A06232 "},
-        {7232, "|en|sensor 7 defect check connection  A07232 |de|Sensor 7 defekt Pr\xFC" "fe Verbindung  A07232 "},
-        {8232, "|en|sensor 8 defect check connection  A08232 |de|Sensor 8 defekt Pr\xFC" "fe Verbindung  A08232 "},
-        {9232, "|en|sensor 9 defect check connection  A09232 |de|Sensor 9 defekt Pr\xFC" "fe Verbindung  A09232 "},
-        {10232, "|en|sensor 10 defect check connection  A10232 |de|Sensor 10 defekt Pr\xFC" "fe Verbindung  A10232 "},
+        {1231,
+         "|en|sensor 1 defect check connection  A01231 |de|Sensor 1 defekt Pr\xFC"
+         "fe Verbindung  A01231 "},
+        {2231,
+         "|en|sensor 2 defect check connection  A02231 |de|Sensor 2 defekt Pr\xFC"
+         "fe Verbindung  A02231 "},
+        {3231,
+         "|en|sensor 3 defect check connection  A03231 |de|Sensor 3 defekt Pr\xFC"
+         "fe Verbindung  A03231 "},
+        {4231,
+         "|en|sensor 4 defect check connection  A04231 |de|Sensor 4 defekt Pr\xFC"
+         "fe Verbindung  A04231 "},
+        {5231,
+         "|en|sensor 5 defect check connection  A05231 |de|Sensor 5 defekt Pr\xFC"
+         "fe Verbindung  A05231 "},
+        {6231,
+         "|en|sensor 6 defect check connection  A06231 |de|Sensor 6 defekt Pr\xFC"
+         "fe Verbindung  A06231 "},
+        {7231,
+         "|en|sensor 7 defect check connection  A07231 |de|Sensor 7 defekt Pr\xFC"
+         "fe Verbindung  A07231 "},
+        {8231,
+         "|en|sensor 8 defect check connection  A08231 |de|Sensor 8 defekt Pr\xFC"
+         "fe Verbindung  A08231 "},
+        {9231,
+         "|en|sensor 9 defect check connection  A09231 |de|Sensor 9 defekt Pr\xFC"
+         "fe Verbindung  A09231 "},
+        {10231,
+         "|en|sensor 10 defect check connection  A10231 |de|Sensor 10 defekt Pr\xFC"
+         "fe Verbindung  A10231 "},
+        {1232,
+         "|en|sensor 1 defect check connection  A01232 |de|Sensor 1 defekt Pr\xFC"
+         "fe Verbindung  A01232 "},
+        {2232,
+         "|en|sensor 2 defect check connection  A02232 |de|Sensor 2 defekt Pr\xFC"
+         "fe Verbindung  A02232 "},
+        {3232,
+         "|en|sensor 3 defect check connection  A03232 |de|Sensor 3 defekt Pr\xFC"
+         "fe Verbindung  A03232 "},
+        {4232,
+         "|en|sensor 4 defect check connection  A04232 |de|Sensor 4 defekt Pr\xFC"
+         "fe Verbindung  A04232 "},
+        {5232,
+         "|en|sensor 5 defect check connection  A05232 |de|Sensor 5 defekt Pr\xFC"
+         "fe Verbindung  A05232 "},
+        {6232,
+         "|en|sensor 6 defect check connection  A06232 |de|Sensor 6 defekt Pr\xFC"
+         "fe Verbindung  A06232 "},
+        {7232,
+         "|en|sensor 7 defect check connection  A07232 |de|Sensor 7 defekt Pr\xFC"
+         "fe Verbindung  A07232 "},
+        {8232,
+         "|en|sensor 8 defect check connection  A08232 |de|Sensor 8 defekt Pr\xFC"
+         "fe Verbindung  A08232 "},
+        {9232,
+         "|en|sensor 9 defect check connection  A09232 |de|Sensor 9 defekt Pr\xFC"
+         "fe Verbindung  A09232 "},
+        {10232,
+         "|en|sensor 10 defect check connection  A10232 |de|Sensor 10 defekt Pr\xFC"
+         "fe Verbindung  A10232 "},
         {115, "|en|electronics defect   A0115 |de|Elektronik defekt   A0115 "},
-        {1502, "|en|sensor 1 not recognised manual setting A01502 |de|Sensor 1 nicht erkannt manuelle Einstellung A01502 "},
-        {2502, "|en|sensor 2 not recognised manual setting A02502 |de|Sensor 2 nicht erkannt manuelle Einstellung A02502 "},
-        {3502, "|en|sensor 3 not recognised manual setting A03502 |de|Sensor 3 nicht erkannt manuelle Einstellung A03502 "},
-        {4502, "|en|sensor 4 not recognised manual setting A04502 |de|Sensor 4 nicht erkannt manuelle Einstellung A04502 "},
-        {5502, "|en|sensor 5 not recognised manual setting A05502 |de|Sensor 5 nicht erkannt manuelle Einstellung A05502 "},
-        {6502, "|en|sensor 6 not recognised manual setting A06502 |de|Sensor 6 nicht erkannt manuelle Einstellung A06502 "},
-        {7502, "|en|sensor 7 not recognised manual setting A07502 |de|Sensor 7 nicht erkannt manuelle Einstellung A07502 "},
-        {8502, "|en|sensor 8 not recognised manual setting A08502 |de|Sensor 8 nicht erkannt manuelle Einstellung A08502 "},
-        {9502, "|en|sensor 9 not recognised manual setting A09502 |de|Sensor 9 nicht erkannt manuelle Einstellung A09502 "},
-        {10502, "|en|sensor 10 not recognised manual setting A10502 |de|Sensor 10 nicht erkannt manuelle Einstellung A10502 "},
-        {1281, "|en|temperature readings sensor 1 defect check connection E01281 |de|Temperaturmessung Sensor 1 defekt Pr\xFC" "fe Verbindung E01281 "},
-        {2281, "|en|temperature readings sensor 2 defect check connection E02281 |de|Temperaturmessung Sensor 2 defekt Pr\xFC" "fe Verbindung E02281 "},
-        {3281, "|en|temperature readings sensor 3 defect check connection E03281 |de|Temperaturmessung Sensor 3 defekt Pr\xFC" "fe Verbindung E03281 "},
-        {4281, "|en|temperature readings sensor 4 defect check connection E04281 |de|Temperaturmessung Sensor 4 defekt Pr\xFC" "fe Verbindung E04281 "},
-        {5281, "|en|temperature readings sensor 5 defect check connection E05281 |de|Temperaturmessung Sensor 5 defekt Pr\xFC" "fe Verbindung E05281 "},
-        {6281, "|en|temperature readings sensor 6 defect check connection E06281 |de|Temperaturmessung Sensor 6 defekt Pr\xFC" "fe Verbindung E06281 "},
-        {7281, "|en|temperature readings sensor 7 defect check connection E07281 |de|Temperaturmessung Sensor 7 defekt Pr\xFC" "fe Verbindung E07281 "},
-        {8281, "|en|temperature readings sensor 8 defect check connection E08281 |de|Temperaturmessung Sensor 8 defekt Pr\xFC" "fe Verbindung E08281 "},
-        {9281, "|en|temperature readings sensor 9 defect check connection E09281 |de|Temperaturmessung Sensor 9 defekt Pr\xFC" "fe Verbindung E09281 "},
-        {10281, "|en|temperature readings sensor 10 defect check connection E10281 |de|Temperaturmessung Sensor 10 defekt Pr\xFC" "fe Verbindung E10281 "},
+        {1502,
+         "|en|sensor 1 not recognised manual setting A01502 |de|Sensor 1 nicht erkannt manuelle Einstellung A01502 "},
+        {2502,
+         "|en|sensor 2 not recognised manual setting A02502 |de|Sensor 2 nicht erkannt manuelle Einstellung A02502 "},
+        {3502,
+         "|en|sensor 3 not recognised manual setting A03502 |de|Sensor 3 nicht erkannt manuelle Einstellung A03502 "},
+        {4502,
+         "|en|sensor 4 not recognised manual setting A04502 |de|Sensor 4 nicht erkannt manuelle Einstellung A04502 "},
+        {5502,
+         "|en|sensor 5 not recognised manual setting A05502 |de|Sensor 5 nicht erkannt manuelle Einstellung A05502 "},
+        {6502,
+         "|en|sensor 6 not recognised manual setting A06502 |de|Sensor 6 nicht erkannt manuelle Einstellung A06502 "},
+        {7502,
+         "|en|sensor 7 not recognised manual setting A07502 |de|Sensor 7 nicht erkannt manuelle Einstellung A07502 "},
+        {8502,
+         "|en|sensor 8 not recognised manual setting A08502 |de|Sensor 8 nicht erkannt manuelle Einstellung A08502 "},
+        {9502,
+         "|en|sensor 9 not recognised manual setting A09502 |de|Sensor 9 nicht erkannt manuelle Einstellung A09502 "},
+        {10502,
+         "|en|sensor 10 not recognised manual setting A10502 |de|Sensor 10 nicht erkannt manuelle Einstellung A10502 "},
+        {1281,
+         "|en|temperature readings sensor 1 defect check connection E01281 |de|Temperaturmessung Sensor 1 defekt Pr\xFC"
+         "fe Verbindung E01281 "},
+        {2281,
+         "|en|temperature readings sensor 2 defect check connection E02281 |de|Temperaturmessung Sensor 2 defekt Pr\xFC"
+         "fe Verbindung E02281 "},
+        {3281,
+         "|en|temperature readings sensor 3 defect check connection E03281 |de|Temperaturmessung Sensor 3 defekt Pr\xFC"
+         "fe Verbindung E03281 "},
+        {4281,
+         "|en|temperature readings sensor 4 defect check connection E04281 |de|Temperaturmessung Sensor 4 defekt Pr\xFC"
+         "fe Verbindung E04281 "},
+        {5281,
+         "|en|temperature readings sensor 5 defect check connection E05281 |de|Temperaturmessung Sensor 5 defekt Pr\xFC"
+         "fe Verbindung E05281 "},
+        {6281,
+         "|en|temperature readings sensor 6 defect check connection E06281 |de|Temperaturmessung Sensor 6 defekt Pr\xFC"
+         "fe Verbindung E06281 "},
+        {7281,
+         "|en|temperature readings sensor 7 defect check connection E07281 |de|Temperaturmessung Sensor 7 defekt Pr\xFC"
+         "fe Verbindung E07281 "},
+        {8281,
+         "|en|temperature readings sensor 8 defect check connection E08281 |de|Temperaturmessung Sensor 8 defekt Pr\xFC"
+         "fe Verbindung E08281 "},
+        {9281,
+         "|en|temperature readings sensor 9 defect check connection E09281 |de|Temperaturmessung Sensor 9 defekt Pr\xFC"
+         "fe Verbindung E09281 "},
+        {10281,
+         "|en|temperature readings sensor 10 defect check connection E10281 |de|Temperaturmessung Sensor 10 defekt "
+         "Pr\xFC"
+         "fe Verbindung E10281 "},
         {1521, "|en|New sensor 1 recognized  W01521 |de|Neuer Sensor 1 erkannt  W01521 "},
         {2521, "|en|New sensor 2 recognized  W02521 |de|Neuer Sensor 2 erkannt  W02521 "},
         {3521, "|en|New sensor 3 recognized  W03521 |de|Neuer Sensor 3 erkannt  W03521 "},
@@ -102,19 +181,45 @@ const std::vector<ErrorCode>& deviceErrorCodes() {
         {511, "|en|no factory cali- bration ch1  A0511 |de|kein Werksab- gleich Kanal1  A0511 "},
         {106, "|en|downloading please wait  A0106 |de|Download l\xE4uft bitte warten  A0106 "},
         {116, "|en|download error repeat download  A0116 |de|Downloadfehler Download wiederholen  A0116 "},
-        {180, "|en|synchronistaion  failure check connection A0180 |de|Synchronisations- fehler Pr\xFC" "fe Verbindung A0180 "},
-        {1250, "|en|External temperature 1 defect check connection E01250 |de|Externe Temperatur 1 defekt Pr\xFC" "fe Verbindung E01250 "},
-        {2250, "|en|External temperature 2 defect check connection E02250 |de|Externe Temperatur 2 defekt Pr\xFC" "fe Verbindung E02250 "},
-        {1641, "|en|no usable echo sensor 1 check calibr. E01641 |de|kein verwertbares Echo Sensor 1 Abgleich pr\xFC" "fen E01641 "},
-        {2641, "|en|no usable echo sensor 2 check calibr. E02641 |de|kein verwertbares Echo Sensor 2 Abgleich pr\xFC" "fen E02641 "},
-        {3641, "|en|no usable echo sensor 3 check calibr. E03641 |de|kein verwertbares Echo Sensor 3 Abgleich pr\xFC" "fen E03641 "},
-        {4641, "|en|no usable echo sensor 4 check calibr. E04641 |de|kein verwertbares Echo Sensor 4 Abgleich pr\xFC" "fen E04641 "},
-        {5641, "|en|no usable echo sensor 5 check calibr. E05641 |de|kein verwertbares Echo Sensor 5 Abgleich pr\xFC" "fen E05641 "},
-        {6641, "|en|no usable echo sensor 6 check calibr. E06641 |de|kein verwertbares Echo Sensor 6 Abgleich pr\xFC" "fen E06641 "},
-        {7641, "|en|no usable echo sensor 7 check calibr. E07641 |de|kein verwertbares Echo Sensor 7 Abgleich pr\xFC" "fen E07641 "},
-        {8641, "|en|no usable echo sensor 8 check calibr. E08641 |de|kein verwertbares Echo Sensor 8 Abgleich pr\xFC" "fen E08641 "},
-        {9641, "|en|no usable echo sensor 9 check calibr. E09641 |de|kein verwertbares Echo Sensor 9 Abgleich pr\xFC" "fen E09641 "},
-        {10641, "|en|no usable echo sensor 10 check calibr. E10641 |de|kein verwertbares Echo Sensor 10 Abgleich pr\xFC" "fen E10641 "},
+        {180,
+         "|en|synchronistaion  failure check connection A0180 |de|Synchronisations- fehler Pr\xFC"
+         "fe Verbindung A0180 "},
+        {1250,
+         "|en|External temperature 1 defect check connection E01250 |de|Externe Temperatur 1 defekt Pr\xFC"
+         "fe Verbindung E01250 "},
+        {2250,
+         "|en|External temperature 2 defect check connection E02250 |de|Externe Temperatur 2 defekt Pr\xFC"
+         "fe Verbindung E02250 "},
+        {1641,
+         "|en|no usable echo sensor 1 check calibr. E01641 |de|kein verwertbares Echo Sensor 1 Abgleich pr\xFC"
+         "fen E01641 "},
+        {2641,
+         "|en|no usable echo sensor 2 check calibr. E02641 |de|kein verwertbares Echo Sensor 2 Abgleich pr\xFC"
+         "fen E02641 "},
+        {3641,
+         "|en|no usable echo sensor 3 check calibr. E03641 |de|kein verwertbares Echo Sensor 3 Abgleich pr\xFC"
+         "fen E03641 "},
+        {4641,
+         "|en|no usable echo sensor 4 check calibr. E04641 |de|kein verwertbares Echo Sensor 4 Abgleich pr\xFC"
+         "fen E04641 "},
+        {5641,
+         "|en|no usable echo sensor 5 check calibr. E05641 |de|kein verwertbares Echo Sensor 5 Abgleich pr\xFC"
+         "fen E05641 "},
+        {6641,
+         "|en|no usable echo sensor 6 check calibr. E06641 |de|kein verwertbares Echo Sensor 6 Abgleich pr\xFC"
+         "fen E06641 "},
+        {7641,
+         "|en|no usable echo sensor 7 check calibr. E07641 |de|kein verwertbares Echo Sensor 7 Abgleich pr\xFC"
+         "fen E07641 "},
+        {8641,
+         "|en|no usable echo sensor 8 check calibr. E08641 |de|kein verwertbares Echo Sensor 8 Abgleich pr\xFC"
+         "fen E08641 "},
+        {9641,
+         "|en|no usable echo sensor 9 check calibr. E09641 |de|kein verwertbares Echo Sensor 9 Abgleich pr\xFC"
+         "fen E09641 "},
+        {10641,
+         "|en|no usable echo sensor 10 check calibr. E10641 |de|kein verwertbares Echo Sensor 10 Abgleich pr\xFC"
+         "fen E10641 "},
         {1661, "|en|sensor1 temperature too high  E01661 |de|Temperatur Sensor 1 zu hoch  E01661 "},
         {2661, "|en|sensor2 temperature too high  E02661 |de|Temperatur Sensor 2 zu hoch  E02661 "},
         {3661, "|en|sensor3 temperature too high  E03661 |de|Temperatur Sensor 3 zu hoch  E03661 "},
@@ -125,16 +230,46 @@ const std::vector<ErrorCode>& deviceErrorCodes() {
         {8661, "|en|sensor8 temperature too high  E08661 |de|Temperatur Sensor 8 zu hoch  E08661 "},
         {9661, "|en|sensor9 temperature too high  E09661 |de|Temperatur Sensor 9 zu hoch  E09661 "},
         {10661, "|en|sensor10 temperature too high  E10661 |de|Temperatur Sensor 10 zu hoch  E10661 "},
-        {1604, "|en|calibration level 1 failure check calibr. A01604 |de|Abgleich F\xFCllstand1 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A01604 "},
-        {2604, "|en|calibration level 2 failure check calibr. A02604 |de|Abgleich F\xFCllstand2 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A02604 "},
-        {3604, "|en|calibration level 3 failure check calibr. A03604 |de|Abgleich F\xFCllstand3 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A03604 "},
-        {4604, "|en|calibration level 4 failure check calibr. A04604 |de|Abgleich F\xFCllstand4 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A04604 "},
-        {5604, "|en|calibration level 5 failure check calibr. A05604 |de|Abgleich F\xFCllstand5 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A05604 "},
-        {6604, "|en|calibration level 6 failure check calibr. A06604 |de|Abgleich F\xFCllstand6 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A06604 "},
-        {7604, "|en|calibration level 7 failure check calibr. A07604 |de|Abgleich F\xFCllstand7 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A07604 "},
-        {8604, "|en|calibration level 8 failure check calibr. A08604 |de|Abgleich F\xFCllstand8 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A08604 "},
-        {9604, "|en|calibration level 9 failure check calibr. A09604 |de|Abgleich F\xFCllstand9 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A09604 "},
-        {10604, "|en|calibration level 10 failure check calibr. A10604 |de|Abgleich F\xFCllstand10 fehlerhaft Bitte \xFC" "berpr\xFC" "fen A10604 "},
+        {1604,
+         "|en|calibration level 1 failure check calibr. A01604 |de|Abgleich F\xFCllstand1 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A01604 "},
+        {2604,
+         "|en|calibration level 2 failure check calibr. A02604 |de|Abgleich F\xFCllstand2 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A02604 "},
+        {3604,
+         "|en|calibration level 3 failure check calibr. A03604 |de|Abgleich F\xFCllstand3 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A03604 "},
+        {4604,
+         "|en|calibration level 4 failure check calibr. A04604 |de|Abgleich F\xFCllstand4 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A04604 "},
+        {5604,
+         "|en|calibration level 5 failure check calibr. A05604 |de|Abgleich F\xFCllstand5 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A05604 "},
+        {6604,
+         "|en|calibration level 6 failure check calibr. A06604 |de|Abgleich F\xFCllstand6 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A06604 "},
+        {7604,
+         "|en|calibration level 7 failure check calibr. A07604 |de|Abgleich F\xFCllstand7 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A07604 "},
+        {8604,
+         "|en|calibration level 8 failure check calibr. A08604 |de|Abgleich F\xFCllstand8 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A08604 "},
+        {9604,
+         "|en|calibration level 9 failure check calibr. A09604 |de|Abgleich F\xFCllstand9 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A09604 "},
+        {10604,
+         "|en|calibration level 10 failure check calibr. A10604 |de|Abgleich F\xFCllstand10 fehlerhaft Bitte \xFC"
+         "berpr\xFC"
+         "fen A10604 "},
         {1671, "|en|linearisat. failure level 1  A01671 |de|Linearisierung fehlerhaft F\xFCllstand 1  A01671 "},
         {2671, "|en|linearisat. failure level 2  A02671 |de|Linearisierung fehlerhaft F\xFCllstand 2  A02671 "},
         {3671, "|en|linearisat. failure level 3  A03671 |de|Linearisierung fehlerhaft F\xFCllstand 3  A03671 "},
@@ -145,33 +280,113 @@ const std::vector<ErrorCode>& deviceErrorCodes() {
         {8671, "|en|linearisat. failure level 8  A08671 |de|Linearisierung fehlerhaft F\xFCllstand 8  A08671 "},
         {9671, "|en|linearisat. failure level 9  A09671 |de|Linearisierung fehlerhaft F\xFCllstand 9  A09671 "},
         {10671, "|en|linearisat. failure level 10  A10671 |de|Linearisierung fehlerhaft F\xFCllstand 10  A10671 "},
-        {1684, "|en|current 1 turn down fault check calibr. A01684 |de|Strom 1 Turn-down Fehler Abgleich pr\xFC" "fen A01684 "},
-        {1651, "|en|level in safety distance sensor 1 risk overspill E01651 |de|F\xFCllstand im Sicherheitsabstand Sensor 1 \xDC" "berf\xFCllgefahr E01651 "},
-        {2651, "|en|level in safety distance sensor 2 risk overspill E02651 |de|F\xFCllstand im Sicherheitsabstand Sensor 2 \xDC" "berf\xFCllgefahr E02651 "},
-        {3651, "|en|level in safety distance sensor 3 risk overspill E03651 |de|F\xFCllstand im Sicherheitsabstand Sensor 3 \xDC" "berf\xFCllgefahr E03651 "},
-        {4651, "|en|level in safety distance sensor 4 risk overspill E04651 |de|F\xFCllstand im Sicherheitsabstand Sensor 4 \xDC" "berf\xFCllgefahr E04651 "},
-        {5651, "|en|level in safety distance sensor 5 risk overspill E05651 |de|F\xFCllstand im Sicherheitsabstand Sensor 5 \xDC" "berf\xFCllgefahr E05651 "},
-        {6651, "|en|level in safety distance sensor 6 risk overspill E06651 |de|F\xFCllstand im Sicherheitsabstand Sensor 6 \xDC" "berf\xFCllgefahr E06651 "},
-        {7651, "|en|level in safety distance sensor 7 risk overspill E07651 |de|F\xFCllstand im Sicherheitsabstand Sensor 7 \xDC" "berf\xFCllgefahr E07651 "},
-        {8651, "|en|level in safety distance sensor 8 risk overspill E08651 |de|F\xFCllstand im Sicherheitsabstand Sensor 8 \xDC" "berf\xFCllgefahr E08651 "},
-        {9651, "|en|level in safety distance sensor 9 risk overspill E09651 |de|F\xFCllstand im Sicherheitsabstand Sensor 9 \xDC" "berf\xFCllgefahr E09651 "},
-        {10651, "|en|level in safety distance sensor 10 risk overspill E10651 |de|F\xFCllstand im Sicherheitsabstand Sensor 10 \xDC" "berf\xFCllgefahr E10651 "},
-        {1828, "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A01831 "},
-        {2828, "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A02831 "},
-        {3828, "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A03831 "},
-        {1829, "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A01831 "},
-        {2829, "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A02831 "},
-        {3829, "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A03831 "},
-        {1830, "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A01831 "},
-        {2830, "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A02831 "},
-        {3830, "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A03831 "},
-        {4830, "|en|Unit for calculat. different check units A04831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A04831 "},
-        {5830, "|en|Unit for calculat. different check units A05831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A05831 "},
-        {1831, "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A01831 "},
-        {2831, "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A02831 "},
-        {3831, "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A03831 "},
-        {4831, "|en|Unit for calculat. different check units A04831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A04831 "},
-        {5831, "|en|Unit for calculat. different check units A05831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen A05831 "},
+        {1684,
+         "|en|current 1 turn down fault check calibr. A01684 |de|Strom 1 Turn-down Fehler Abgleich pr\xFC"
+         "fen A01684 "},
+        {1651,
+         "|en|level in safety distance sensor 1 risk overspill E01651 |de|F\xFCllstand im Sicherheitsabstand Sensor 1 "
+         "\xDC"
+         "berf\xFCllgefahr E01651 "},
+        {2651,
+         "|en|level in safety distance sensor 2 risk overspill E02651 |de|F\xFCllstand im Sicherheitsabstand Sensor 2 "
+         "\xDC"
+         "berf\xFCllgefahr E02651 "},
+        {3651,
+         "|en|level in safety distance sensor 3 risk overspill E03651 |de|F\xFCllstand im Sicherheitsabstand Sensor 3 "
+         "\xDC"
+         "berf\xFCllgefahr E03651 "},
+        {4651,
+         "|en|level in safety distance sensor 4 risk overspill E04651 |de|F\xFCllstand im Sicherheitsabstand Sensor 4 "
+         "\xDC"
+         "berf\xFCllgefahr E04651 "},
+        {5651,
+         "|en|level in safety distance sensor 5 risk overspill E05651 |de|F\xFCllstand im Sicherheitsabstand Sensor 5 "
+         "\xDC"
+         "berf\xFCllgefahr E05651 "},
+        {6651,
+         "|en|level in safety distance sensor 6 risk overspill E06651 |de|F\xFCllstand im Sicherheitsabstand Sensor 6 "
+         "\xDC"
+         "berf\xFCllgefahr E06651 "},
+        {7651,
+         "|en|level in safety distance sensor 7 risk overspill E07651 |de|F\xFCllstand im Sicherheitsabstand Sensor 7 "
+         "\xDC"
+         "berf\xFCllgefahr E07651 "},
+        {8651,
+         "|en|level in safety distance sensor 8 risk overspill E08651 |de|F\xFCllstand im Sicherheitsabstand Sensor 8 "
+         "\xDC"
+         "berf\xFCllgefahr E08651 "},
+        {9651,
+         "|en|level in safety distance sensor 9 risk overspill E09651 |de|F\xFCllstand im Sicherheitsabstand Sensor 9 "
+         "\xDC"
+         "berf\xFCllgefahr E09651 "},
+        {10651,
+         "|en|level in safety distance sensor 10 risk overspill E10651 |de|F\xFCllstand im Sicherheitsabstand Sensor "
+         "10 \xDC"
+         "berf\xFCllgefahr E10651 "},
+        {1828,
+         "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A01831 "},
+        {2828,
+         "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A02831 "},
+        {3828,
+         "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A03831 "},
+        {1829,
+         "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A01831 "},
+        {2829,
+         "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A02831 "},
+        {3829,
+         "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A03831 "},
+        {1830,
+         "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A01831 "},
+        {2830,
+         "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A02831 "},
+        {3830,
+         "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A03831 "},
+        {4830,
+         "|en|Unit for calculat. different check units A04831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A04831 "},
+        {5830,
+         "|en|Unit for calculat. different check units A05831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A05831 "},
+        {1831,
+         "|en|Unit for calculat. different check units A01831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A01831 "},
+        {2831,
+         "|en|Unit for calculat. different check units A02831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A02831 "},
+        {3831,
+         "|en|Unit for calculat. different check units A03831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A03831 "},
+        {4831,
+         "|en|Unit for calculat. different check units A04831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A04831 "},
+        {5831,
+         "|en|Unit for calculat. different check units A05831 |de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+         "berpr\xFC"
+         "fen A05831 "},
         {1501, "|en|no sensor 1 selected  W01501 |de|kein Sensor 1 ausgew\xE4hlt  W01501 "},
         {2501, "|en|no sensor 2 selected  W02501 |de|kein Sensor 2 ausgew\xE4hlt  W02501 "},
         {3501, "|en|no sensor 3 selected  W03501 |de|kein Sensor 3 ausgew\xE4hlt  W03501 "},
@@ -203,26 +418,66 @@ const std::vector<ErrorCode>& deviceErrorCodes() {
         {8512, "|en|recording of mapping please wait  W08512 |de|Ausblendung wird aufgenommen bitte warten  W08512 "},
         {9512, "|en|recording of mapping please wait  W09512 |de|Ausblendung wird aufgenommen bitte warten  W09512 "},
         {10512, "|en|recording of mapping please wait  W10512 |de|Ausblendung wird aufgenommen bitte warten  W10512 "},
-        {1611, "|en|less than 2 linea- risation points for level 1 W01611 |de|Linearisierungspkt. F\xFCllstand 1 Anzahl <2  W01611 "},
-        {2611, "|en|less than 2 linea- risation points for level 2 W02611 |de|Linearisierungspkt. F\xFCllstand 2 Anzahl <2  W02611 "},
-        {3611, "|en|less than 2 linea- risation points for level 3 W03611 |de|Linearisierungspkt. F\xFCllstand 3 Anzahl <2  W03611 "},
-        {4611, "|en|less than 2 linea- risation points for level 4 W04611 |de|Linearisierungspkt. F\xFCllstand 4 Anzahl <2  W04611 "},
-        {5611, "|en|less than 2 linea- risation points for level 5 W05611 |de|Linearisierungspkt. F\xFCllstand 5 Anzahl <2  W05611 "},
-        {6611, "|en|less than 2 linea- risation points for level 6 W06611 |de|Linearisierungspkt. F\xFCllstand 6 Anzahl <2  W06611 "},
-        {7611, "|en|less than 2 linea- risation points for level 7 W07611 |de|Linearisierungspkt. F\xFCllstand 7 Anzahl <2  W07611 "},
-        {8611, "|en|less than 2 linea- risation points for level 8 W08611 |de|Linearisierungspkt. F\xFCllstand 8 Anzahl <2  W08611 "},
-        {9611, "|en|less than 2 linea- risation points for level 9 W09611 |de|Linearisierungspkt. F\xFCllstand 9 Anzahl <2  W09611 "},
-        {10611, "|en|less than 2 linea- risation points for level 10 W10611 |de|Linearisierungspkt. F\xFCllstand 10 Anzahl <2  W10611 "},
-        {1601, "|en|linearisation curve steps incorrec level 1 W01601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 1 W01601 "},
-        {2601, "|en|linearisation curve steps incorrec level 2 W02601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 2 W02601 "},
-        {3601, "|en|linearisation curve steps incorrec level 3 W03601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 3 W03601 "},
-        {4601, "|en|linearisation curve steps incorrec level 4 W04601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 4 W04601 "},
-        {5601, "|en|linearisation curve steps incorrec level 5 W05601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 5 W05601 "},
-        {6601, "|en|linearisation curve steps incorrec level 6 W06601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 6 W06601 "},
-        {7601, "|en|linearisation curve steps incorrec level 7 W07601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 7 W07601 "},
-        {8601, "|en|linearisation curve steps incorrec level 8 W08601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 8 W08601 "},
-        {9601, "|en|linearisation curve steps incorrec level 9 W09601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 9 W09601 "},
-        {10601, "|en|linearisation curve steps incorrec level 10 W10601 |de|Linearisierungskurve Stufen fehlerhaft F\xFCllstand 10 W10601 "},
+        {1611,
+         "|en|less than 2 linea- risation points for level 1 W01611 |de|Linearisierungspkt. F\xFCllstand 1 Anzahl <2  "
+         "W01611 "},
+        {2611,
+         "|en|less than 2 linea- risation points for level 2 W02611 |de|Linearisierungspkt. F\xFCllstand 2 Anzahl <2  "
+         "W02611 "},
+        {3611,
+         "|en|less than 2 linea- risation points for level 3 W03611 |de|Linearisierungspkt. F\xFCllstand 3 Anzahl <2  "
+         "W03611 "},
+        {4611,
+         "|en|less than 2 linea- risation points for level 4 W04611 |de|Linearisierungspkt. F\xFCllstand 4 Anzahl <2  "
+         "W04611 "},
+        {5611,
+         "|en|less than 2 linea- risation points for level 5 W05611 |de|Linearisierungspkt. F\xFCllstand 5 Anzahl <2  "
+         "W05611 "},
+        {6611,
+         "|en|less than 2 linea- risation points for level 6 W06611 |de|Linearisierungspkt. F\xFCllstand 6 Anzahl <2  "
+         "W06611 "},
+        {7611,
+         "|en|less than 2 linea- risation points for level 7 W07611 |de|Linearisierungspkt. F\xFCllstand 7 Anzahl <2  "
+         "W07611 "},
+        {8611,
+         "|en|less than 2 linea- risation points for level 8 W08611 |de|Linearisierungspkt. F\xFCllstand 8 Anzahl <2  "
+         "W08611 "},
+        {9611,
+         "|en|less than 2 linea- risation points for level 9 W09611 |de|Linearisierungspkt. F\xFCllstand 9 Anzahl <2  "
+         "W09611 "},
+        {10611,
+         "|en|less than 2 linea- risation points for level 10 W10611 |de|Linearisierungspkt. F\xFCllstand 10 Anzahl <2 "
+         " W10611 "},
+        {1601,
+         "|en|linearisation curve steps incorrec level 1 W01601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 1 W01601 "},
+        {2601,
+         "|en|linearisation curve steps incorrec level 2 W02601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 2 W02601 "},
+        {3601,
+         "|en|linearisation curve steps incorrec level 3 W03601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 3 W03601 "},
+        {4601,
+         "|en|linearisation curve steps incorrec level 4 W04601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 4 W04601 "},
+        {5601,
+         "|en|linearisation curve steps incorrec level 5 W05601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 5 W05601 "},
+        {6601,
+         "|en|linearisation curve steps incorrec level 6 W06601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 6 W06601 "},
+        {7601,
+         "|en|linearisation curve steps incorrec level 7 W07601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 7 W07601 "},
+        {8601,
+         "|en|linearisation curve steps incorrec level 8 W08601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 8 W08601 "},
+        {9601,
+         "|en|linearisation curve steps incorrec level 9 W09601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 9 W09601 "},
+        {10601,
+         "|en|linearisation curve steps incorrec level 10 W10601 |de|Linearisierungskurve Stufen fehlerhaft "
+         "F\xFCllstand 10 W10601 "},
         {1691, "|en|noise filling detected sensor 1 W01691 |de|Bef\xFCllger\xE4usch erkannt Sensor 1 W01691 "},
         {2691, "|en|noise filling detected sensor 2 W02691 |de|Bef\xFCllger\xE4usch erkannt Sensor 2 W02691 "},
         {3691, "|en|noise filling detected sensor 3 W03691 |de|Bef\xFCllger\xE4usch erkannt Sensor 3 W03691 "},
@@ -398,7 +653,10 @@ TEST_F(ErrorListsTest, CodesX828ToX830ShowTheDescriptionOfX831) {
         EXPECT_EQ(description, descriptionOf(value / 1000 * 1000 + 831));
         const std::string code = "A0" + std::to_string(value / 1000) + "831 ";
         EXPECT_EQ(description, "|en|Unit for calculat. different check units " + code +
-                                   "|de|Einh. Berechnung  unterschiedlich Einh. \xFC" "berpr\xFC" "fen " + code);
+                                   "|de|Einh. Berechnung  unterschiedlich Einh. \xFC"
+                                   "berpr\xFC"
+                                   "fen " +
+                                   code);
     }
 }
 
@@ -442,7 +700,8 @@ TEST_F(ErrorListsTest, RequestReplacesEarlierStateButKeepsOtherClassFlags) {
     EXPECT_EQ(variable.getHandling(HandlingRead), true);
     EXPECT_EQ(classesSet(variable), (std::vector<std::int32_t>{1, 5, 9}));
     EXPECT_EQ(text(variable.getLabel()),
-              "|en|last error 10|de|Letzt. Fehler 10|es|ultimo error 10|it|ultimo errore 10|nl|laatste fout 10|fr|Dern. erreur 10");
+              "|en|last error 10|de|Letzt. Fehler 10|es|ultimo error 10|it|ultimo errore 10|nl|laatste fout "
+              "10|fr|Dern. erreur 10");
     const auto& set = *variable.getTypeInfo()->getEnumeratorSet();
     EXPECT_EQ(std::distance(set.begin(), set.end()), 226);
 }

@@ -40,7 +40,8 @@ TEST_F(FirstRefreshTest, EveryRelationConcernsTheVariableItIsNamedAfter) {
 }
 
 TEST_F(FirstRefreshTest, RereadSetsListTheirVariablesInOrder) {
-    std::vector<std::string> display = {"DYVAInput1_1", "DYVAInput2_1", "DYVAInput3to6_1", "DYVAInput7to10_1", "DYChangeTime_1"};
+    std::vector<std::string> display = {"DYVAInput1_1", "DYVAInput2_1", "DYVAInput3to6_1", "DYVAInput7to10_1",
+                                        "DYChangeTime_1"};
     for (int input = 1; input <= 10; ++input) {
         display.push_back("DYInput" + std::to_string(input) + "Source_1");
         display.push_back("DYInput" + std::to_string(input) + "Text_1");

@@ -107,9 +107,9 @@ TEST_F(ParameterSelectionTest, VariablesSetTheirGroupsInTheirOwnOrder) {
                                 {"CDDVariable::putHandling(1,true)"},
                                 resetClassLines("CDDVariableClass"),
                                 {"CDDVariableClass::putClassInfo(12,true)", "CDDVariable::setTypeInfo(CDDType(2))",
-                                 "CDDType::putSize(1)", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%d\")",
-                                 "CDDType::putEditFormat(\"%d\")", "CDDType::putMaxRangeNo(-1)",
-                                 "CDDObject::putAttributesAvailable(true)"},
+                                 "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
+                                 "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")",
+                                 "CDDType::putMaxRangeNo(-1)", "CDDObject::putAttributesAvailable(true)"},
                             }));
     EXPECT_TRUE(host.log().calls().empty());
 }
@@ -197,11 +197,11 @@ TEST_F(ParameterSelectionTest, ModuleMenus) {
     EXPECT_EQ(dynamic.front(), "PS_TAB_0_MappedParamID_00");
     EXPECT_EQ(dynamic.back(), "PS_TAB_0_MappedParamID_29");
     // Access, the label pair, the list before its first item.
-    EXPECT_EQ(trace(11171), (std::vector<std::string>{
-                                "CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")", "CDDMenu::putLabel(\"root menu\")",
-                                "CDDMenu::setMenuItems(CDDMenuItemList[0])",
-                                "CDDMenuItemList::Add(item(def(11172,\"Measuredvalues_MENU\",2)),-1,-1)",
-                                "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_EQ(trace(11171),
+              (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
+                                        "CDDMenu::putLabel(\"root menu\")", "CDDMenu::setMenuItems(CDDMenuItemList[0])",
+                                        "CDDMenuItemList::Add(item(def(11172,\"Measuredvalues_MENU\",2)),-1,-1)",
+                                        "CDDObject::putAttributesAvailable(true)"}));
 }
 
 // =============================================================================================
@@ -258,10 +258,11 @@ TEST_F(ParameterSelectionTest, MemberItemsAskForTheCollectionTwiceAndTheMemberOn
 TEST_F(ParameterSelectionTest, MeasuredValueMenusListTheLevelMembers) {
     std::vector<std::string> levels;
     for (int k = 1; k <= 10; ++k)
-        levels.push_back("LEVolumeValue_" + std::to_string(k) + ": |en|level " + std::to_string(k) + "|de|F\xFCllstand " +
-                         std::to_string(k) + " / help ");
+        levels.push_back("LEVolumeValue_" + std::to_string(k) + ": |en|level " + std::to_string(k) +
+                         "|de|F\xFCllstand " + std::to_string(k) + " / help ");
     EXPECT_EQ(entries(11172), levels);
-    EXPECT_EQ(str(menu(11172).getLabel()), "|en|act. meas. value|de|Akt. Messwert|fr|Valeur mes actu.|it|val.misur.attuale");
+    EXPECT_EQ(str(menu(11172).getLabel()),
+              "|en|act. meas. value|de|Akt. Messwert|fr|Valeur mes actu.|it|val.misur.attuale");
     std::vector<std::string> header = {"RBDeviceTag23 (read-only)"};
     header.insert(header.end(), levels.begin(), levels.end());
     header.push_back("RBDeviceName (read-only)");
@@ -285,7 +286,9 @@ public:
     CDDObject* getMember(Context c, CDDObject* o, CStrPP n) override {
         return forgetMembers ? nullptr : model_.getMember(c, o, std::move(n));
     }
-    CDDObject* getArrayElement(Context c, CDDDefinition* a, std::int32_t i) override { return model_.getArrayElement(c, a, i); }
+    CDDObject* getArrayElement(Context c, CDDDefinition* a, std::int32_t i) override {
+        return model_.getArrayElement(c, a, i);
+    }
     CDDObject* dereference(Context c, CDDObject* e) override { return model_.dereference(c, e); }
     CDDCommonVariant* getValue(Context c, CDDDefinition* v) override { return model_.getValue(c, v); }
 
@@ -364,17 +367,18 @@ TEST_F(ParameterSelectionTest, TagDescriptionsAreWritableOnlyInTheLockingStates3
     }
     // Class and type before the label; write before read.
     set(kStatusLocking, 4);
-    EXPECT_EQ(trace(11227), concat({
-                                resetClassLines("CDDVariableClass"),
-                                {"CDDVariableClass::putClassInfo(14,true)", "CDDVariable::setTypeInfo(CDDType(7))",
-                                 "CDDType::putSize(32)", "CDDVariable::putLabel(\"\")",
-                                 "CDDVariable::putLabel(\"|en|tag no.  |de|Messstelle  |fr|N\xB0 Repere  |es|Messstelle  "
-                                 "|it|Tag n\xB0  |nl|tag nummer\")"},
-                                resetHandlingLines(),
-                                {"host: getModel()", "host: getValue(7, 8088 RBStatusLocking)", "host: getModel()",
-                                 "host: getValue(7, 8088 RBStatusLocking)", "CDDVariable::putHandling(0,true)",
-                                 "CDDVariable::putHandling(1,true)", "CDDObject::putAttributesAvailable(true)"},
-                            }));
+    EXPECT_EQ(trace(11227),
+              concat({
+                  resetClassLines("CDDVariableClass"),
+                  {"CDDVariableClass::putClassInfo(14,true)", "CDDVariable::setTypeInfo(CDDType(7))",
+                   "CDDType::putSize(32)", "CDDVariable::putLabel(\"\")",
+                   "CDDVariable::putLabel(\"|en|tag no.  |de|Messstelle  |fr|N\xB0 Repere  |es|Messstelle  "
+                   "|it|Tag n\xB0  |nl|tag nummer\")"},
+                  resetHandlingLines(),
+                  {"host: getModel()", "host: getValue(7, 8088 RBStatusLocking)", "host: getModel()",
+                   "host: getValue(7, 8088 RBStatusLocking)", "CDDVariable::putHandling(0,true)",
+                   "CDDVariable::putHandling(1,true)", "CDDObject::putAttributesAvailable(true)"},
+              }));
 }
 
 TEST_F(ParameterSelectionTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheirFormat) {
@@ -397,7 +401,8 @@ TEST_F(ParameterSelectionTest, HeaderVariablesHaveAnEmptyLabelNoHandlingAndTheir
         EXPECT_EQ(str(v.getTypeInfo()->getEditFormat()), c.format) << name(c.id);
         EXPECT_EQ(handling(v), "none") << name(c.id);
         EXPECT_EQ(defaultValue(v), "<unset>") << name(c.id);
-        EXPECT_EQ(traces::only(lines, {"CDDVariable::putLabel"}), std::vector<std::string>{"CDDVariable::putLabel(\"\")"});
+        EXPECT_EQ(traces::only(lines, {"CDDVariable::putLabel"}),
+                  std::vector<std::string>{"CDDVariable::putLabel(\"\")"});
         EXPECT_EQ(lines.front(), "CDDVariable::putLabel(\"\")");
         EXPECT_TRUE(host.log().calls().empty());
     }
@@ -449,31 +454,34 @@ TEST_F(ParameterSelectionTest, LimitVariablesFollowTheirForm) {
                                         "getValue(7, 11312 func1_AI_out_decimal_point)"}));
     const auto calls = traces::only(lines, {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "CDDObject::"});
     const std::vector<std::string> tail = traces::lastOf(calls, 15);
-    EXPECT_EQ(tail, concat({
-                        {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
-                         "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")",
-                         "CDDType::putMaxRangeNo(-1)", "CDDType::putDefaultValue(int:0)",
-                         "CDDType::putDisplayFormat(\".0f\")"},
-                        resetHandlingLines(),
-                        {"CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
-                         "CDDDefinitionList::Add(def(11277,\"method_check_func1_AI_alarm_hys\",4),-1,-1)",
-                         "CDDDefinitionList::Add(def(11278,\"method_check_func1_AI_alarm_hys_online\",4),-1,-1)",
-                         "CDDVariable::setPostEditActions(list[def(11277,\"method_check_func1_AI_alarm_hys\",4),def(11278,"
-                         "\"method_check_func1_AI_alarm_hys_online\",4)])",
-                         "CDDObject::putAttributesAvailable(true)"},
-                    }))
+    EXPECT_EQ(tail,
+              concat({
+                  {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)",
+                   "CDDType::putDisplayFormat(\"%G\")", "CDDType::putEditFormat(\"%G\")", "CDDType::putMaxRangeNo(-1)",
+                   "CDDType::putDefaultValue(int:0)", "CDDType::putDisplayFormat(\".0f\")"},
+                  resetHandlingLines(),
+                  {"CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
+                   "CDDDefinitionList::Add(def(11277,\"method_check_func1_AI_alarm_hys\",4),-1,-1)",
+                   "CDDDefinitionList::Add(def(11278,\"method_check_func1_AI_alarm_hys_online\",4),-1,-1)",
+                   "CDDVariable::setPostEditActions(list[def(11277,\"method_check_func1_AI_alarm_hys\",4),def(11278,"
+                   "\"method_check_func1_AI_alarm_hys_online\",4)])",
+                   "CDDObject::putAttributesAvailable(true)"},
+              }))
         << ::testing::PrintToString(calls);
 }
 
 TEST_F(ParameterSelectionTest, LimitDefaults) {
     set(11309, CDDCommonVariant(0));
     set(11308, CDDCommonVariant(100));
-    EXPECT_EQ(defaultValue(variable(11279)), om_trace::format((CDDCommonVariant(100) - CDDCommonVariant(0)) / CDDCommonVariant(100)));
+    EXPECT_EQ(defaultValue(variable(11279)),
+              om_trace::format((CDDCommonVariant(100) - CDDCommonVariant(0)) / CDDCommonVariant(100)));
     set(11309, CDDCommonVariant(-30.0));
     set(11308, CDDCommonVariant(20.0));
     EXPECT_EQ(defaultValue(variable(11279)), "double:0.5");
-    for (const std::int32_t id : {11280, 11281}) EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(3.4E+38)));
-    for (const std::int32_t id : {11282, 11283}) EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(-3.4E+38)));
+    for (const std::int32_t id : {11280, 11281})
+        EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(3.4E+38)));
+    for (const std::int32_t id : {11282, 11283})
+        EXPECT_EQ(defaultValue(variable(id)), om_trace::format(CDDCommonVariant(-3.4E+38)));
 }
 
 // The format follows the own value (the output value: its diagnostic copy) and the decimal point.
@@ -503,29 +511,33 @@ TEST_F(ParameterSelectionTest, DisplayFormatsFollowTheValueAndTheDecimalPoint) {
     for (const FormatCase& c : formatCases()) {
         set(kDecimalPoint, c.decimalPoint);
         for (const auto& [id, decider] : {std::pair{11279, 11279}, std::pair{11280, 11280}, std::pair{11283, 11283},
-                                         std::pair{kOutValue, kOutValueDiagnostic}}) {
+                                          std::pair{kOutValue, kOutValueDiagnostic}}) {
             set(decider, c.value);
             const CDDVariable& v = variable(id);
             EXPECT_EQ(str(v.getTypeInfo()->getDisplayFormat()), c.format)
                 << name(id) << " " << om_trace::format(c.value) << " point " << c.decimalPoint;
             EXPECT_EQ(str(v.getTypeInfo()->getEditFormat()), "%G");
             const auto& calls = host.log().calls();
-            EXPECT_EQ(std::count(calls.begin(), calls.end(), "getValue(7, " + std::to_string(decider) + " " + name(decider) + ")"),
+            EXPECT_EQ(std::count(calls.begin(), calls.end(),
+                                 "getValue(7, " + std::to_string(decider) + " " + name(decider) + ")"),
                       static_cast<std::ptrdiff_t>(c.boundReads))
                 << name(id);
-            if (id != kOutValue) { EXPECT_EQ(handling(v), "read, write"); }
+            if (id != kOutValue) {
+                EXPECT_EQ(handling(v), "read, write");
+            }
         }
     }
 }
 
 TEST_F(ParameterSelectionTest, CheckMethodItems) {
     for (const auto& [id, access] : {std::pair{11277, 1}, std::pair{11278, 0}}) {
-        EXPECT_EQ(trace(id), concat({
-                                 {"CDDMethod::putLabel(\"\")"},
-                                 resetClassLines("CDDMethodClass"),
-                                 {"CDDMethodClass::putClassInfo(2,true)", "CDDMethod::putAccess(" + std::to_string(access) + ")",
-                                  "CDDMethod::putValidity(true)", "CDDObject::putAttributesAvailable(true)"},
-                             }));
+        EXPECT_EQ(trace(id),
+                  concat({
+                      {"CDDMethod::putLabel(\"\")"},
+                      resetClassLines("CDDMethodClass"),
+                      {"CDDMethodClass::putClassInfo(2,true)", "CDDMethod::putAccess(" + std::to_string(access) + ")",
+                       "CDDMethod::putValidity(true)", "CDDObject::putAttributesAvailable(true)"},
+                  }));
         EXPECT_TRUE(methodValid(id));
     }
 }
@@ -555,9 +567,7 @@ protected:
                 "runtime: getFloatValue(func1_AI_hi_hi_lim)", "runtime: getFloatValue(func1_AI_lo_lo_lim)",
                 "runtime: getFloatValue(func1_AI_alarm_hys)"};
     }
-    static std::vector<std::string> end() {
-        return {"runtime: getMethodResult()", "runtime: deleted"};
-    }
+    static std::vector<std::string> end() { return {"runtime: getMethodResult()", "runtime: deleted"}; }
     static std::vector<std::string> correction(const std::string& written) {
         return {"runtime: putFloatValue(func1_AI_alarm_hys, float:" + written + ")",
                 "runtime: getItemId(func1_AI_alarm_hys)",
@@ -672,14 +682,16 @@ TEST_F(ParameterSelectionCheckTest, FailuresAbortTheRunUnlessAskedToContinue) {
 // The collection form: the label once, the member set before its first member, each member
 // filled and then copied into the set.
 TEST_F(ParameterSelectionTest, CollectionFormPutsTheLabelOnceThenTheMembers) {
-    EXPECT_EQ(trace(11238), (std::vector<std::string>{
-                                "CDDCollection::putLabel(\"\")", "CDDCollection::setMemberSet(CDDMemberSet[0])",
-                                "CDDMember::putDefinition(def(11294,\"func1_AI_current_state_alarm_sum\",0))",
-                                "CDDMember::putDescription(\"Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  "
-                                "|it|Allarme cumulativo  |sp|Alarma agrupada\")",
-                                "CDDMember::putHelp(\"\")",
-                                "CDDMemberSet::Add(member(\"alarm_sum\",def(11294,\"func1_AI_current_state_alarm_sum\",0)))",
-                                "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_EQ(trace(11238),
+              (std::vector<std::string>{
+                  "CDDCollection::putLabel(\"\")", "CDDCollection::setMemberSet(CDDMemberSet[0])",
+                  "CDDMember::putDefinition(def(11294,\"func1_AI_current_state_alarm_sum\",0))",
+                  "CDDMember::putDescription(\"Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9"
+                  "e  "
+                  "|it|Allarme cumulativo  |sp|Alarma agrupada\")",
+                  "CDDMember::putHelp(\"\")",
+                  "CDDMemberSet::Add(member(\"alarm_sum\",def(11294,\"func1_AI_current_state_alarm_sum\",0)))",
+                  "CDDObject::putAttributesAvailable(true)"}));
     EXPECT_TRUE(host.log().calls().empty());
 }
 
@@ -689,26 +701,29 @@ TEST_F(ParameterSelectionTest, FunctionBlockCollections) {
         const CDDMemberSet& set = *calculate<CDDCollection>(id).getMemberSet();
         EXPECT_EQ(str(static_cast<const CDDCollection&>(*item).getLabel()), "");
         for (std::size_t i = 0; i < set.size(); ++i)
-            shown.push_back(std::string(set.at(i).getKey().c_str()) + " " + set.at(i).getDefinition()->getName().c_str());
+            shown.push_back(std::string(set.at(i).getKey().c_str()) + " " +
+                            set.at(i).getDefinition()->getName().c_str());
         return shown;
     };
-    EXPECT_EQ(members(11237), (std::vector<std::string>{"actual_mode func1_AI_actual_mode",
-                                                         "simulation_enabled func1_AI_simulation_enabled",
-                                                         "out func1_AI_out_value", "simulate_value func1_AI_simulate_value"}));
+    EXPECT_EQ(members(11237), (std::vector<std::string>{
+                                  "actual_mode func1_AI_actual_mode", "simulation_enabled func1_AI_simulation_enabled",
+                                  "out func1_AI_out_value", "simulate_value func1_AI_simulate_value"}));
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(std::string(calculate<CDDCollection>(11237).getMemberSet()->at(i).getDescription().c_str()),
                   "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |sp|Salida");
     EXPECT_EQ(members(11238), std::vector<std::string>{"alarm_sum func1_AI_current_state_alarm_sum"});
-    EXPECT_EQ(members(11239),
-              (std::vector<std::string>{"actual_mode func1_AI_actual_mode", "simulation_enabled func1_AI_simulation_enabled",
-                                        "out func1_AI_out_value", "lo_lo_alm_state func1_AI_lo_lo_alm_state",
-                                        "lo_alm_state func1_AI_lo_alm_state", "hi_alm_state func1_AI_hi_alm_state",
-                                        "hi_hi_alm_state func1_AI_hi_hi_alm_state", "lo_lo_alm_value func1_AI_lo_lo_alm_value",
-                                        "lo_alm_value func1_AI_lo_alm_value", "hi_alm_value func1_AI_hi_alm_value",
-                                        "hi_hi_alm_value func1_AI_hi_hi_alm_value"}));
-    EXPECT_EQ(std::string(calculate<CDDCollection>(11239).getMemberSet()->getItem(CStrPP("hi_alm_value"))->getDescription().c_str()),
-              "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement "
-              "sup\xE9rieure  |it|Valore di uscita superiore  avviso  |sp|Valor de salida superior de advertencia");
+    EXPECT_EQ(members(11239), (std::vector<std::string>{
+                                  "actual_mode func1_AI_actual_mode", "simulation_enabled func1_AI_simulation_enabled",
+                                  "out func1_AI_out_value", "lo_lo_alm_state func1_AI_lo_lo_alm_state",
+                                  "lo_alm_state func1_AI_lo_alm_state", "hi_alm_state func1_AI_hi_alm_state",
+                                  "hi_hi_alm_state func1_AI_hi_hi_alm_state",
+                                  "lo_lo_alm_value func1_AI_lo_lo_alm_value", "lo_alm_value func1_AI_lo_alm_value",
+                                  "hi_alm_value func1_AI_hi_alm_value", "hi_hi_alm_value func1_AI_hi_hi_alm_value"}));
+    EXPECT_EQ(
+        std::string(
+            calculate<CDDCollection>(11239).getMemberSet()->getItem(CStrPP("hi_alm_value"))->getDescription().c_str()),
+        "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement "
+        "sup\xE9rieure  |it|Valore di uscita superiore  avviso  |sp|Valor de salida superior de advertencia");
 }
 
 // =============================================================================================
@@ -719,12 +734,18 @@ TEST_F(ParameterSelectionTest, ParameterTabsListTheUnitTextOnlyForTheUnitGivenAs
                                          CDDCommonVariant(0), CDDCommonVariant()}) {
         set(kOutUnit, unit);
         const bool text = unit == CDDCommonVariant(1995);
-        std::vector<std::string> s = {"func1_AI_st_rev", "func1_AI_out_unit", "func1_AI_pv_ftime", "Tab_s_func1_batch",
-                                      "Tab_s_func1_pv_range", "Tab_s_func1_outscale", "Tab_s_func1_limits",
-                                      "Tab_s_func1_FSafe", "Tab_s_func1_interface"};
-        std::vector<std::string> m = {"func1_AI_st_rev", "func1_AI_out_unit (read-only)", "func1_AI_pv_ftime (read-only)",
-                                      "Tab_s_func1_batch", "Tab_m_func1_pv_range", "Tab_m_func1_outscale",
-                                      "Tab_m_func1_limits", "Tab_m_func1_FSafe", "Tab_s_func1_interface"};
+        std::vector<std::string> s = {"func1_AI_st_rev",    "func1_AI_out_unit",    "func1_AI_pv_ftime",
+                                      "Tab_s_func1_batch",  "Tab_s_func1_pv_range", "Tab_s_func1_outscale",
+                                      "Tab_s_func1_limits", "Tab_s_func1_FSafe",    "Tab_s_func1_interface"};
+        std::vector<std::string> m = {"func1_AI_st_rev",
+                                      "func1_AI_out_unit (read-only)",
+                                      "func1_AI_pv_ftime (read-only)",
+                                      "Tab_s_func1_batch",
+                                      "Tab_m_func1_pv_range",
+                                      "Tab_m_func1_outscale",
+                                      "Tab_m_func1_limits",
+                                      "Tab_m_func1_FSafe",
+                                      "Tab_s_func1_interface"};
         if (text) {
             s.insert(s.begin() + 2, "func1_AI_out_unit_text");
             m.insert(m.begin() + 2, "func1_AI_out_unit_text (read-only)");
@@ -757,13 +778,16 @@ TEST_F(ParameterSelectionTest, PagesAndGroups) {
     EXPECT_EQ(overview[4], states[0]);
     std::vector<std::string> memberItems;
     for (std::size_t i = 4; i < 12; ++i) memberItems.push_back(overview[i].substr(0, overview[i].find(':')));
-    EXPECT_EQ(memberItems, (std::vector<std::string>{"func1_AI_hi_hi_alm_state", "func1_AI_hi_alm_state",
-                                                     "func1_AI_lo_alm_state", "func1_AI_lo_lo_alm_state",
-                                                     "func1_AI_hi_hi_alm_value", "func1_AI_hi_alm_value",
-                                                     "func1_AI_lo_alm_value", "func1_AI_lo_lo_alm_value"}));
-    EXPECT_EQ(str(menu(11245).getLabel()), "Overview  |de|\xDC" "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis");
+    EXPECT_EQ(memberItems,
+              (std::vector<std::string>{"func1_AI_hi_hi_alm_state", "func1_AI_hi_alm_state", "func1_AI_lo_alm_state",
+                                        "func1_AI_lo_lo_alm_state", "func1_AI_hi_hi_alm_value", "func1_AI_hi_alm_value",
+                                        "func1_AI_lo_alm_value", "func1_AI_lo_lo_alm_value"}));
+    EXPECT_EQ(str(menu(11245).getLabel()),
+              "Overview  |de|\xDC"
+              "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis");
     EXPECT_EQ(entries(11253).back(),
-              "func1_AI_current_state_alarm_sum: Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  |it|Allarme "
+              "func1_AI_current_state_alarm_sum: Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9"
+              "e  |it|Allarme "
               "cumulativo  |sp|Alarma agrupada / help ");
     EXPECT_EQ(entries(11243), entries(11244));
     EXPECT_EQ(entries(11243), (std::vector<std::string>{"Page_alarm_overview_func1", "Page_alarm_sum_func1",
@@ -788,14 +812,16 @@ TEST_F(ParameterSelectionTest, LabelFirstAndAccessFirstMenus) {
     EXPECT_EQ(labelFirst[4].rfind("CDDMenu::putHelp(\"Output Value: Process variable", 0), 0u);
     EXPECT_EQ(labelFirst[5], "CDDMenu::setMenuItems(CDDMenuItemList[0])");
     const auto accessFirst = trace(ids::Tab_s_func1_interface);
-    EXPECT_EQ(accessFirst, (std::vector<std::string>{
-                               "CDDMenu::putAccess(1)", "CDDMenu::putLabel(\"\")",
-                               "CDDMenu::putLabel(\"Human Interface  |de|Anzeige- und Bedienoberfl\xE4" "che  |fr|Interface "
-                               "de contr\xF4le-commande  |it|Superficie di controllo e di comando  |es|Interface de manejo "
-                               "y visualizaci\xF3n\")",
-                               "CDDMenu::setMenuItems(CDDMenuItemList[0])",
-                               "CDDMenuItemList::Add(item(def(11312,\"func1_AI_out_decimal_point\",0)),-1,-1)",
-                               "CDDObject::putAttributesAvailable(true)"}));
+    EXPECT_EQ(accessFirst,
+              (std::vector<std::string>{
+                  "CDDMenu::putAccess(1)", "CDDMenu::putLabel(\"\")",
+                  "CDDMenu::putLabel(\"Human Interface  |de|Anzeige- und Bedienoberfl\xE4"
+                  "che  |fr|Interface "
+                  "de contr\xF4le-commande  |it|Superficie di controllo e di comando  |es|Interface de manejo "
+                  "y visualizaci\xF3n\")",
+                  "CDDMenu::setMenuItems(CDDMenuItemList[0])",
+                  "CDDMenuItemList::Add(item(def(11312,\"func1_AI_out_decimal_point\",0)),-1,-1)",
+                  "CDDObject::putAttributesAvailable(true)"}));
     EXPECT_FALSE(menu(11242).getHelp().has_value());
 }
 
@@ -847,30 +873,34 @@ TEST_F(ParameterSelectionTest, TheLimitListFollowsTheQuality) {
         EXPECT_EQ(enumerators(limit), c.limits) << c.quality;
         EXPECT_EQ(*limit.getTypeInfo()->getMaxEnumIndex(), 3);
         const auto& calls = host.log().calls();
-        EXPECT_EQ(static_cast<std::size_t>(std::count(calls.begin(), calls.end(), "getValue(7, 11304 func1_AI_out_status_quality)")),
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(calls.begin(), calls.end(), "getValue(7, 11304 func1_AI_out_status_quality)")),
                   c.qualityReads)
             << c.quality;
     }
-    EXPECT_EQ(str(variable(kLimit).getTypeInfo()->getEnumeratorSet()->at(0).getDescription()), "OK  |fr|OK  |it|OK  |sp|OK");
+    EXPECT_EQ(str(variable(kLimit).getTypeInfo()->getEnumeratorSet()->at(0).getDescription()),
+              "OK  |fr|OK  |it|OK  |sp|OK");
 }
 
 TEST_F(ParameterSelectionTest, StatusVariablesFollowTheirForm) {
     set(kTargetMode, 16);
-    const auto lines = traces::only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
+    const auto lines =
+        traces::only(trace(kQuality), {"CDDVariable::", "CDDType::", "CDDDefinitionList::", "host: getValue"});
     const std::vector<std::string> head = traces::entriesFrom(lines, 4, 5);
     EXPECT_EQ(head, (std::vector<std::string>{"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)",
                                               "CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:0)",
                                               "host: getValue(7, 11290 func1_AI_target_mode)"}));
     const std::vector<std::string> tail = traces::lastOf(lines, 9);
-    EXPECT_EQ(tail, (std::vector<std::string>{
-                        "host: getValue(7, 11290 func1_AI_target_mode)",
-                        "CDDDefinitionList::Add(def(11391,\"method_set_status_limit_1_offline\",4),-1,-1)",
-                        "CDDDefinitionList::Add(def(11390,\"method_set_status_limit_1\",4),-1,-1)",
-                        "CDDVariable::setPostEditActions(list[def(11391,\"method_set_status_limit_1_offline\",4),def(11390,"
-                        "\"method_set_status_limit_1\",4)])",
-                        "CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
-                        "host: getValue(7, 11290 func1_AI_target_mode)", "CDDVariable::putHandling(0,true)",
-                        "CDDVariable::putHandling(1,true)"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{
+                  "host: getValue(7, 11290 func1_AI_target_mode)",
+                  "CDDDefinitionList::Add(def(11391,\"method_set_status_limit_1_offline\",4),-1,-1)",
+                  "CDDDefinitionList::Add(def(11390,\"method_set_status_limit_1\",4),-1,-1)",
+                  "CDDVariable::setPostEditActions(list[def(11391,\"method_set_status_limit_1_offline\",4),def(11390,"
+                  "\"method_set_status_limit_1\",4)])",
+                  "CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                  "host: getValue(7, 11290 func1_AI_target_mode)", "CDDVariable::putHandling(0,true)",
+                  "CDDVariable::putHandling(1,true)"}));
     const CDDVariable& quality = static_cast<const CDDVariable&>(*item);
     EXPECT_EQ(quality.getClass()->getClassInfo(9), std::optional<bool>(true));
     EXPECT_EQ(quality.getClass()->getClassInfo(15), std::optional<bool>(true));
@@ -936,21 +966,23 @@ TEST_F(ParameterSelectionTest, AlarmSummariesHaveBitsButNoTextsAndNoHandling) {
 }
 
 TEST_F(ParameterSelectionTest, BatchIdentifiersAndScales) {
-    for (const auto& [id, size] : {std::pair{11298, 4}, std::pair{11299, 2}, std::pair{11300, 2}, std::pair{11301, 2}}) {
+    for (const auto& [id, size] :
+         {std::pair{11298, 4}, std::pair{11299, 2}, std::pair{11300, 2}, std::pair{11301, 2}}) {
         const CDDVariable& v = variable(id);
         EXPECT_EQ(*v.getTypeInfo()->getSize(), size) << name(id);
         EXPECT_EQ(str(v.getTypeInfo()->getDisplayFormat()), "%u");
         EXPECT_EQ(defaultValue(v), "int:0");
         EXPECT_EQ(handling(v), "read, write");
     }
-    for (const auto& [id, value] : {std::pair{11306, "double:1"}, std::pair{11307, "double:0"}, std::pair{11308, "double:1"},
-                                    std::pair{11309, "double:0"}}) {
+    for (const auto& [id, value] : {std::pair{11306, "double:1"}, std::pair{11307, "double:0"},
+                                    std::pair{11308, "double:1"}, std::pair{11309, "double:0"}}) {
         const CDDVariable& v = variable(id);
         EXPECT_EQ(defaultValue(v), value) << name(id);
         EXPECT_EQ(handling(v), "read, write");
         EXPECT_EQ(valueReads(), 0u);
     }
-    EXPECT_EQ(str(variable(11306).getLabel()), "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |sp|Valor final");
+    EXPECT_EQ(str(variable(11306).getLabel()),
+              "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |sp|Valor final");
 }
 
 }  // namespace

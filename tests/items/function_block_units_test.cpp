@@ -73,11 +73,14 @@ TEST_F(FunctionBlockTest, OutputUnitOffersEveryProfileCodeAndTheCurrentUnitText)
     EXPECT_EQ(text(enumerator(type, 1995).getHelp()), "");
     EXPECT_EQ(text(enumerator(type, 1997).getDescription()), " ");
     // Windows-1252 bytes: the degree sign, superscript two and the micro sign are single bytes.
-    EXPECT_EQ(text(enumerator(type, 1001).getDescription()), "\xB0" "C");
+    EXPECT_EQ(text(enumerator(type, 1001).getDescription()),
+              "\xB0"
+              "C");
     EXPECT_EQ(text(enumerator(type, 1023).getDescription()), "m\xB2");
     EXPECT_EQ(text(enumerator(type, 1448).getDescription()), "\xB5gal/s");
     EXPECT_EQ(text(enumerator(type, 1046).getHelp()), "");
-    EXPECT_EQ(text(enumerator(type, 1342).getHelp()), "Percent  |de|Prozent  |fr|Pourcent  |it|Percento  |sp|Por ciento");
+    EXPECT_EQ(text(enumerator(type, 1342).getHelp()),
+              "Percent  |de|Prozent  |fr|Pourcent  |it|Percento  |sp|Por ciento");
     EXPECT_EQ(text(unit.getLabel()), "Unit  |de|Einheit  |fr|Unit\xE9  |it|Unit\xE0  |sp|Unidad");
     EXPECT_EQ(classesSet(unit), (std::vector<std::int32_t>{11, 14}));
     EXPECT_EQ(*unit.getHandling(kRead), true);
@@ -90,7 +93,9 @@ TEST_F(FunctionBlockTest, EveryStoredUnitRowIsDistinctAndItsHelpIsTrimmed) {
     for (const auto& row : items::profile::kProfileUnitCodes) {
         codes.push_back(row.code);
         const std::string help = row.help;
-        if (!help.empty()) { EXPECT_TRUE(help.front() != ' ' && help.back() != ' ') << row.code; }
+        if (!help.empty()) {
+            EXPECT_TRUE(help.front() != ' ' && help.back() != ' ') << row.code;
+        }
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
@@ -207,8 +212,8 @@ TEST_F(FunctionBlockTest, SimulatedLimitFollowsTheSimulatedQuality) {
         std::vector<std::int32_t> enumerators;
         std::size_t reads;
     };
-    for (const Case& c : std::vector<Case>{{32, {0, 3}, 1}, {48, {0, 3}, 2}, {16, {0, 1, 2, 3}, 2},
-                                           {33, {0, 1, 2, 3}, 2}, {0, {0, 1, 2, 3}, 2}}) {
+    for (const Case& c : std::vector<Case>{
+             {32, {0, 3}, 1}, {48, {0, 3}, 2}, {16, {0, 1, 2, 3}, 2}, {33, {0, 1, 2, 3}, 2}, {0, {0, 1, 2, 3}, 2}}) {
         SCOPED_TRACE(c.quality);
         set(kSimulateQuality, CDDCommonVariant(c.quality));
         const auto& limit = calculate<CDDVariable>(kSimulateLimit);
@@ -244,8 +249,8 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
     // clang-format on
     for (const std::int32_t method : {kSetStatusLimit, kSetStatusLimitOffline}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(c.simulatedQuality) + " " + std::to_string(c.mode) +
-                         " " + std::to_string(c.outputQuality));
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(c.simulatedQuality) + " " +
+                         std::to_string(c.mode) + " " + std::to_string(c.outputQuality));
             set(kSimulateQuality, CDDCommonVariant(c.simulatedQuality));
             set(kTargetMode, CDDCommonVariant(c.mode));
             set(kOutQuality, CDDCommonVariant(c.outputQuality));
@@ -253,7 +258,8 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
             std::vector<std::string> expected = {std::string("beginMethod(7, ") + catalogue::item(method).name + ", 0)",
                                                  "getIntValue(func1_AI_simulate_status_quality)"};
             if (c.simulatedReset) expected.push_back("putIntValue(func1_AI_simulate_status_limit, 0)");
-            expected.insert(expected.end(), {"getIntValue(func1_AI_target_mode)", "getIntValue(func1_AI_out_status_quality)"});
+            expected.insert(expected.end(),
+                            {"getIntValue(func1_AI_target_mode)", "getIntValue(func1_AI_out_status_quality)"});
             if (c.outputReset) expected.push_back("putIntValue(func1_AI_out_status_limit, 0)");
             expected.insert(expected.end(), {"commitValues()", "getMethodResult()", "deleted"});
             EXPECT_EQ(runtimeCalls(), expected);
@@ -267,9 +273,12 @@ TEST_F(FunctionBlockTest, MethodCalculatorsSetLabelClassAccessAndValidity) {
         std::int32_t classFlag;
         std::int32_t access;
     };
-    for (const Case& c : std::vector<Case>{{kSetStatusLimit, 2, 0}, {kSetStatusLimitOffline, 2, 1},
-                                           {kLevelInputsMethod, 14, 1}, {kCustomerSpecificMethod, 14, 1},
-                                           {kComposeOrderCode, 14, 1}, {kPostReadDeviceId, 14, 0}}) {
+    for (const Case& c : std::vector<Case>{{kSetStatusLimit, 2, 0},
+                                           {kSetStatusLimitOffline, 2, 1},
+                                           {kLevelInputsMethod, 14, 1},
+                                           {kCustomerSpecificMethod, 14, 1},
+                                           {kComposeOrderCode, 14, 1},
+                                           {kPostReadDeviceId, 14, 0}}) {
         SCOPED_TRACE(c.id);
         const auto lines = trace(c.id);
         const std::vector<std::string> head = {"CDDMethod::putLabel(\"\")"};
@@ -286,12 +295,13 @@ TEST_F(FunctionBlockTest, MethodCalculatorsSetLabelClassAccessAndValidity) {
 TEST_F(FunctionBlockTest, IdentificationAndStateVariablesSetTheirStepsInTheirOwnOrder) {
     // phys_device_man_id: empty label once, class, read handling, then the type.
     EXPECT_EQ(trace(11394),
-              concat({{"CDDVariable::putLabel(\"\")"}, resetClassLines("CDDVariableClass"),
+              concat({{"CDDVariable::putLabel(\"\")"},
+                      resetClassLines("CDDVariableClass"),
                       {"CDDVariableClass::putClassInfo(14,true)", "CDDVariable::putHandling(0,false)",
                        "CDDVariable::putHandling(1,false)", "CDDVariable::putHandling(1,true)",
                        "CDDVariable::setTypeInfo(CDDType(2))", "CDDType::putSize(2)", "CDDType::putScalingFactor(1)",
-                       "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")", "CDDType::putMaxRangeNo(-1)",
-                       "CDDObject::putAttributesAvailable(true)"}}));
+                       "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")",
+                       "CDDType::putMaxRangeNo(-1)", "CDDObject::putAttributesAvailable(true)"}}));
     // is_Online: no handling at all; _LWRGSD_C1_Timeout neither.
     for (const std::int32_t id : {11409, 11392}) {
         const auto lines = trace(id);
@@ -311,9 +321,9 @@ TEST_F(FunctionBlockTest, IdentificationAndStateVariablesSetTheirStepsInTheirOwn
 
 TEST_F(FunctionBlockTest, ReadingTheDeviceIdMarksTheHostOnline) {
     run(kPostReadDeviceId);
-    EXPECT_EQ(runtimeCalls(), (std::vector<std::string>{"beginMethod(7, post_read_phys_device_id, 0)",
-                                                        "putIntValue(is_Online, 1)", "commitValues()",
-                                                        "getMethodResult()", "deleted"}));
+    EXPECT_EQ(runtimeCalls(),
+              (std::vector<std::string>{"beginMethod(7, post_read_phys_device_id, 0)", "putIntValue(is_Online, 1)",
+                                        "commitValues()", "getMethodResult()", "deleted"}));
     EXPECT_EQ(intValue(11409), 1);
 }
 
@@ -372,7 +382,8 @@ TEST_F(FunctionBlockTest, LevelInputsSetBlockCountsAndSelectors) {
         EXPECT_EQ(intValue(ids::DYLSBlockInput_1), c.selector);
         EXPECT_EQ(intValue(feature(6)), c.option);
         const auto calls = runtimeCalls();
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("putIntValue", 0) == 0; }),
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& l) { return l.rfind("putIntValue", 0) == 0; }),
                   c.blocks == 5 ? 28 : 33);
         EXPECT_EQ(traces::fromEnd(calls, 4), "copyValue(OrderCode_Levelinputs, OrderCodeLocal_Levelinputs)");
     }
@@ -381,9 +392,10 @@ TEST_F(FunctionBlockTest, LevelInputsSetBlockCountsAndSelectors) {
 TEST_F(FunctionBlockTest, CustomerSpecificCopiesOnlyItsFeature) {
     set(feature(10) + 1, CDDCommonVariant('Z'));
     run(kCustomerSpecificMethod);
-    EXPECT_EQ(runtimeCalls(), (std::vector<std::string>{"beginMethod(7, post_edit_OrderCodeLocal_Customerspecific, 0)",
-                                                        "copyValue(OrderCode_Customerspecific, OrderCodeLocal_Customerspecific)",
-                                                        "commitValues()", "getMethodResult()", "deleted"}));
+    EXPECT_EQ(runtimeCalls(),
+              (std::vector<std::string>{"beginMethod(7, post_edit_OrderCodeLocal_Customerspecific, 0)",
+                                        "copyValue(OrderCode_Customerspecific, OrderCodeLocal_Customerspecific)",
+                                        "commitValues()", "getMethodResult()", "deleted"}));
     EXPECT_EQ(intValue(feature(10)), 'Z');
 }
 

@@ -127,7 +127,7 @@ TEST_F(HelperValidityTest, SeventhChannelsSensorHelperAsTheHostSeesIt) {
     set(selectedInput(7), 3495);
     EXPECT_TRUE(variableValid(helper));
     EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getModel()", "getValue(7, 8157 RBActualNumberOfLEBlocks)",
-                                                           "getModel()", "getValue(7, 9490 LESelectSensorInput_7)"}));
+                                                            "getModel()", "getValue(7, 9490 LESelectSensorInput_7)"}));
     set(kLevelBlocks, 5);
     EXPECT_FALSE(variableValid(helper));
     EXPECT_EQ(valuesRead(), std::vector<std::int32_t>{kLevelBlocks});
@@ -168,19 +168,23 @@ std::vector<char> membersRead(int m, const Members& s) {
         return a;
     };
     switch (m) {
-        case 1: case 4: case 5: {
+        case 1:
+        case 4:
+        case 5: {
             const std::int32_t shape = m == 1 ? 0 : m == 4 ? 4 : 6;
             if (s.tank != shape) return {'T'};
             return join({'T'}, notSolidTest);
         }
-        case 2: case 3: return solid ? notSolidTest : join(notSolidTest, {'T'});
+        case 2:
+        case 3: return solid ? notSolidTest : join(notSolidTest, {'T'});
         case 6: {
             if (!solid) return solidTest;
             if (s.process == 7) return join(solidTest, {'P'});
             return join(solidTest, {'P', 'T'});
         }
         case 7: return solid ? join(solidTest, {'P'}) : solidTest;
-        case 8: case 9: {
+        case 8:
+        case 9: {
             if (s.tank != (m == 8 ? 6 : 0)) return {'T'};
             return solid ? join(join({'T'}, solidTest), {'P'}) : join({'T'}, solidTest);
         }
@@ -196,7 +200,8 @@ TEST_F(HelperValidityTest, TankSetupHelpersOfEveryChannelFollowTheSelectedSensor
     set(kSensorBlocks, 6);
     // Each channel selects another sensor, half of them through the debug input.
     auto sensorOf = [](std::int32_t k) { return 11 - k; };
-    for (std::int32_t k = 1; k <= 10; ++k) set(selectedInput(k), k % 2 ? sensorCode(sensorOf(k)) : debugCode(sensorOf(k)));
+    for (std::int32_t k = 1; k <= 10; ++k)
+        set(selectedInput(k), k % 2 ? sensorCode(sensorOf(k)) : debugCode(sensorOf(k)));
     std::size_t questions = 0;
     std::vector<int> validPerCombination;
     for (const std::int32_t tank : tanks) {
@@ -212,16 +217,20 @@ TEST_F(HelperValidityTest, TankSetupHelpersOfEveryChannelFollowTheSelectedSensor
                     const std::int32_t n = sensorOf(k);
                     int valid = 0;
                     for (int m = 1; m <= 9; ++m) {
-                        const std::int32_t helper = id("parDVPBasicSetup3_" + std::to_string(m) + "_I" + std::to_string(k));
-                        const std::string what = std::string(catalogue::item(helper).name) + " tank=" + std::to_string(tank) +
-                                                 " medium=" + std::to_string(medium) + " process=" + std::to_string(process);
+                        const std::int32_t helper =
+                            id("parDVPBasicSetup3_" + std::to_string(m) + "_I" + std::to_string(k));
+                        const std::string what = std::string(catalogue::item(helper).name) +
+                                                 " tank=" + std::to_string(tank) + " medium=" + std::to_string(medium) +
+                                                 " process=" + std::to_string(process);
                         const bool answer = variableValid(helper);
                         EXPECT_EQ(answer, setupMatches(m, s)) << what;
                         valid += answer;
                         std::vector<std::int32_t> reads = {kLevelBlocks, kSensorBlocks, selectedInput(k)};
                         for (const char member : membersRead(m, s)) {
                             reads.push_back(selectedInput(k));
-                            reads.push_back(member == 'T' ? tankShape(n) : member == 'M' ? mediumProperty(n) : processCondition(n));
+                            reads.push_back(member == 'T'   ? tankShape(n)
+                                            : member == 'M' ? mediumProperty(n)
+                                                            : processCondition(n));
                         }
                         EXPECT_EQ(valuesRead(), reads) << what;
                         EXPECT_EQ(callsStartingWith("getArrayElement(7, 7645 variable_array_DynamicInstanz_L, " +
@@ -249,7 +258,7 @@ TEST_F(HelperValidityTest, TankSetupGuardsAndSelectedInput) {
     set(tankShape(1), 0);  // with a sensor selected and the guards passed, configuration 1 holds
     struct Case {
         std::int32_t levelBlocks, sensorBlocks, selected;
-        bool channelsUpTo5, channelsFrom6;  // whether configuration 1 holds
+        bool channelsUpTo5, channelsFrom6;   // whether configuration 1 holds
         std::size_t readsUpTo5, readsFrom6;  // plain reads before any member read
     };
     // clang-format off
@@ -267,15 +276,15 @@ TEST_F(HelperValidityTest, TankSetupGuardsAndSelectedInput) {
             for (int m = 1; m <= 9; ++m) {
                 const std::int32_t helper = id("parDVPBasicSetup3_" + std::to_string(m) + "_I" + std::to_string(k));
                 const bool prefix = k <= 5 ? c.channelsUpTo5 : c.channelsFrom6;
-                const std::string what = std::string(catalogue::item(helper).name) + " " + std::to_string(c.levelBlocks) + "/" +
-                                         std::to_string(c.sensorBlocks) + "/" + std::to_string(c.selected);
+                const std::string what = std::string(catalogue::item(helper).name) + " " +
+                                         std::to_string(c.levelBlocks) + "/" + std::to_string(c.sensorBlocks) + "/" +
+                                         std::to_string(c.selected);
                 EXPECT_EQ(variableValid(helper), prefix && m == 1) << what;
                 const std::vector<std::int32_t> reads = valuesRead();
                 const std::size_t plain = k <= 5 ? c.readsUpTo5 : c.readsFrom6;
                 const std::vector<std::int32_t> all = {kLevelBlocks, kSensorBlocks, selectedInput(k)};
                 ASSERT_GE(reads.size(), plain) << what;
-                EXPECT_EQ(traces::firstOf(reads, plain),
-                          traces::firstOf(all, plain)) << what;
+                EXPECT_EQ(traces::firstOf(reads, plain), traces::firstOf(all, plain)) << what;
                 if (!prefix) {
                     EXPECT_EQ(reads.size(), plain) << what;
                 }
@@ -368,7 +377,8 @@ TEST_F(HelperValidityTest, AnalogInputHelpersFollowTheirInputsCalculationBlockSo
             if (k < 20) set(analogInputSource(k + 1), 10895);
             for (int m = 1; m <= 5; ++m) {
                 const std::int32_t helper = id("pardAnalogInput_I" + std::to_string(k) + "_" + std::to_string(m));
-                const std::string what = std::string(catalogue::item(helper).name) + " source=" + std::to_string(source);
+                const std::string what =
+                    std::string(catalogue::item(helper).name) + " source=" + std::to_string(source);
                 if (m == 1) {
                     EXPECT_TRUE(variableValid(helper)) << what;
                     EXPECT_TRUE(host.log().calls().empty()) << what;
@@ -377,7 +387,8 @@ TEST_F(HelperValidityTest, AnalogInputHelpersFollowTheirInputsCalculationBlockSo
                 const auto& group = groups[m];
                 const auto found = std::find(group.begin(), group.end(), source);
                 EXPECT_EQ(variableValid(helper), found != group.end()) << what;
-                const std::size_t reads = found != group.end() ? static_cast<std::size_t>(found - group.begin()) + 1 : group.size();
+                const std::size_t reads =
+                    found != group.end() ? static_cast<std::size_t>(found - group.begin()) + 1 : group.size();
                 EXPECT_EQ(valuesRead(), std::vector<std::int32_t>(reads, analogInputSource(k))) << what;
                 expectModelAskedBeforeEveryQuery(what);
             }
@@ -418,7 +429,8 @@ TEST_F(HelperValidityTest, BlockCountHelpers) {
 std::int32_t inputsCounting(std::int32_t mode) {
     switch (mode) {
         case 30230: return 1;
-        case 30232: case 30234: return 10;
+        case 30232:
+        case 30234: return 10;
         case 30233: return 6;
         case 30235: return 0;
         default: return 2;
@@ -448,7 +460,8 @@ TEST_F(HelperValidityTest, DisplayBlockHelpersFollowTheInputsThatCountInTheMode)
             for (std::int32_t at = 0; at <= 10; ++at) {  // 0: on no input
                 for (std::int32_t n = 1; n <= 10; ++n) set(displayInput(n), n == at ? block : block + 1);
                 const bool expected = at >= 1 && at <= inputsCounting(mode);
-                const std::string what = std::string(catalogue::item(helper).name) + " mode=" + std::to_string(mode) + " at=" + std::to_string(at);
+                const std::string what = std::string(catalogue::item(helper).name) + " mode=" + std::to_string(mode) +
+                                         " at=" + std::to_string(at);
                 EXPECT_EQ(variableValid(helper), expected) << what;
                 // Inputs are read in order up to the match or the last that counts, and none beyond.
                 std::vector<std::int32_t> inputs;
@@ -491,9 +504,10 @@ TEST_F(HelperValidityTest, DisplayBlockHelperReadsTheModeAgainAtEachGate) {
     for (std::int32_t n = 1; n <= 10; ++n) set(displayInput(n), n == 10 ? block : 0);
     variableValid(helper);
     const std::int32_t M = kDisplayMode;
-    EXPECT_EQ(valuesRead(), (std::vector<std::int32_t>{M, displayInput(1), M, displayInput(2), M, M, M, displayInput(3),
-                                                       displayInput(4), displayInput(5), displayInput(6), M, M,
-                                                       displayInput(7), displayInput(8), displayInput(9), displayInput(10)}));
+    EXPECT_EQ(valuesRead(),
+              (std::vector<std::int32_t>{M, displayInput(1), M, displayInput(2), M, M, M, displayInput(3),
+                                         displayInput(4), displayInput(5), displayInput(6), M, M, displayInput(7),
+                                         displayInput(8), displayInput(9), displayInput(10)}));
 }
 
 // --- Which helpers have a condition ---------------------------------------------------------------

@@ -98,7 +98,8 @@ std::unique_ptr<CDDVariable> carryingAttributes(const CDDObject& fresh, bool rea
     v->putLabel(CStrPP("earlier label"));
     v->putHandling(static_cast<enumDDVariableHandlingType>(kRead), true);
     v->putHandling(static_cast<enumDDVariableHandlingType>(kWrite), !readOnly);
-    for (const int code : {2, 9, 14, 18, 3}) v->getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
+    for (const int code : {2, 9, 14, 18, 3})
+        v->getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
     auto type = std::make_unique<CDDType>(static_cast<enumDDVariableType>(0));
     type->putSize(4);
     type->putMaxRangeNo(0);
@@ -138,8 +139,10 @@ TEST_F(HelperVariablesTest, FinalAttributesReplaceTypeAndClassesAndKeepHelpAndFo
                 EXPECT_EQ(v->getHandling(kWrite), std::optional<bool>(c.setsHandling || !readOnly)) << c.name;
                 EXPECT_EQ(v->getClass()->getClassInfo(12), std::optional<bool>(true)) << c.name;
                 for (const int cleared : {2, 9, 10, 11, 13, 14, 15, 16, 18})
-                    EXPECT_EQ(v->getClass()->getClassInfo(cleared), std::optional<bool>(false)) << c.name << " " << cleared;
-                EXPECT_EQ(v->getClass()->getClassInfo(3), std::optional<bool>(true)) << c.name;  // not one of the shared classes
+                    EXPECT_EQ(v->getClass()->getClassInfo(cleared), std::optional<bool>(false))
+                        << c.name << " " << cleared;
+                EXPECT_EQ(v->getClass()->getClassInfo(3), std::optional<bool>(true))
+                    << c.name;  // not one of the shared classes
                 const CDDType* type = v->getTypeInfo();
                 ASSERT_NE(type, nullptr);
                 EXPECT_EQ(type->getType(), static_cast<enumDDVariableType>(2)) << c.name;
@@ -157,7 +160,8 @@ TEST_F(HelperVariablesTest, FinalAttributesReplaceTypeAndClassesAndKeepHelpAndFo
 }
 
 TEST_F(HelperVariablesTest, AHelperWithoutHandlingStaysWithout) {
-    for (const char* name : {"par_Block_LE_I10", "pardDisplaySettings7", "parDVPBasicSetup3_4_I2", "pardLevel1NoSensor"}) {
+    for (const char* name :
+         {"par_Block_LE_I10", "pardDisplaySettings7", "parDVPBasicSetup3_4_I2", "pardLevel1NoSensor"}) {
         const auto& v = calculate<CDDVariable>(*host.model().idOf(name));
         EXPECT_TRUE(v.getHandlings().empty()) << name;
     }

@@ -123,7 +123,8 @@ TEST_F(IdentificationTest, StepOrdersThatDifferFromItemToItem) {
 
     // DeviceNameLocal sets its handling before its type, its default before its enumerator.
     const std::vector<std::string> deviceName = trace(21);
-    EXPECT_LT(position(deviceName, "CDDVariable::putHandling(1,true)"), position(deviceName, "CDDVariable::setTypeInfo"));
+    EXPECT_LT(position(deviceName, "CDDVariable::putHandling(1,true)"),
+              position(deviceName, "CDDVariable::setTypeInfo"));
     EXPECT_LT(position(deviceName, "CDDType::putDefaultValue(int:0)"), position(deviceName, "CDDEnumeratorSet::Add"));
 
     // A generator filler sets its label once, to the empty text.

@@ -68,7 +68,7 @@ TEST_F(IdentificationValidityTest, EveryOtherItemIsValidWithoutAskingTheHost) {
         if (kind != catalogue::Kind::Variable && kind != catalogue::Kind::Menu && kind != catalogue::Kind::Method)
             continue;
         if (id >= 91 && (id - 91) % 80 == 0 && id <= 1611) continue;  // the fail-safe values
-        host.log().failAtCall(1);  // any host call would throw
+        host.log().failAtCall(1);                                     // any host call would throw
         EXPECT_TRUE(valid(id)) << id << " " << catalogue::item(id).name;
         host.log().failAtCall(0);
         ++asked;

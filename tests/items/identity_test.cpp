@@ -154,9 +154,9 @@ TEST_F(IdentityTest, MethodAttributeOrders) {
         expected.push_back("CDDObject::putAttributesAvailable(true)");
         Calls lines = trace(c.id);
         // Validity questions to the host are not part of the library trace of interest.
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [](const std::string& l) { return l.rfind("CDD", 0) != 0; }),
-                    lines.end());
+        lines.erase(
+            std::remove_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("CDD", 0) != 0; }),
+            lines.end());
         EXPECT_EQ(lines, expected) << c.id;
     }
 }
@@ -265,8 +265,8 @@ TEST_F(IdentityTest, CustomerUnitsCopyAboveTheChannelThreshold) {
         std::int32_t k;
         bool copies;
     };
-    const Case cases[] = {{0, 1, false}, {1, 3, true}, {1, 5, true}, {5, 6, false}, {6, 6, true}, {6, 10, true},
-                          {-1, 1, false}};
+    const Case cases[] = {{0, 1, false}, {1, 3, true},  {1, 5, true},  {5, 6, false},
+                          {6, 6, true},  {6, 10, true}, {-1, 1, false}};
     for (const Case& c : cases) {
         set(8157, CDDCommonVariant(c.levelBlocks));
         const std::string k = std::to_string(c.k);
@@ -322,8 +322,8 @@ TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
         std::int32_t error7;
         std::size_t reads;
     };
-    const Case cases[] = {{0, 103, 0},   {-1, 153, 0},  {1, 0, 10},     {1, 102, 10},   {1, 104, 10},
-                          {1, 152, 10},  {1, 154, 10},  {1, 1103, 10},  {1, 103, 990},  {1, 153, 990}};
+    const Case cases[] = {{0, 103, 0},  {-1, 153, 0}, {1, 0, 10},    {1, 102, 10},  {1, 104, 10},
+                          {1, 152, 10}, {1, 154, 10}, {1, 1103, 10}, {1, 103, 990}, {1, 153, 990}};
     for (const Case& c : cases) {
         set(10789, CDDCommonVariant(c.downloadActive));
         for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(n == 7 ? c.error7 : 0));
@@ -425,14 +425,17 @@ TEST_F(ConfirmOrderCodeTest, AFailedTextWriteKeepsTheFirstCommit) {
 TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
     set(10118, CDDCommonVariant(0));
     for (std::int32_t p = 0; p < 10; ++p) set(10120 + 2 * p, CDDCommonVariant(65 + p));
-    set(8151, CDDCommonVariant(5));   // US
-    set(8154, CDDCommonVariant(2));   // CO
-    set(8155, CDDCommonVariant(9));   // CO local
+    set(8151, CDDCommonVariant(5));  // US
+    set(8154, CDDCommonVariant(2));  // CO
+    set(8155, CDDCommonVariant(9));  // CO local
     run(10211);
     const Calls calls = body();
-    const Calls head = {"getIntValue(OrderCodeLocal_Available)", "sendReadCommand(read_phys_device_id)",
-                        "lastCallFailed() -> false",        "sendReadCommand(read_OrderCode_INFO)",
-                        "lastCallFailed() -> false",        "commitValues()",
+    const Calls head = {"getIntValue(OrderCodeLocal_Available)",
+                        "sendReadCommand(read_phys_device_id)",
+                        "lastCallFailed() -> false",
+                        "sendReadCommand(read_OrderCode_INFO)",
+                        "lastCallFailed() -> false",
+                        "commitValues()",
                         "sendReadCommand(read_RBActualNumberOfUSBlocks)"};
     EXPECT_EQ(traces::firstOf(calls, head.size()), head);
     EXPECT_EQ(count("sendReadCommand(read_RBActualNumberOf"), 7u);

@@ -76,9 +76,9 @@ std::vector<std::string> readBlocks() { return valueRead(kLevelBlocks, "RBActual
 // An action list of one method handed to the variable.
 std::vector<std::string> actionLines(const std::string& list, std::int32_t method, const std::string& name) {
     const std::string definition = "def(" + std::to_string(method) + ",\"" + name + "\",4)";
-    return {"CDDDefinitionList::Add(" + definition + ",-1,-1)", "CDDVariable::set" + list + "(list[" + definition + "])"};
+    return {"CDDDefinitionList::Add(" + definition + ",-1,-1)",
+            "CDDVariable::set" + list + "(list[" + definition + "])"};
 }
-
 
 std::vector<std::string> floatTypeLines(int rangeNo) {
     return {"CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%G\")",
@@ -102,7 +102,8 @@ protected:
         const CDDType& type = *v.getTypeInfo();
         const auto* min = type.getMinValues(0);
         const auto* max = type.getMaxValues(0);
-        return {min != nullptr ? om_trace::format(*min) : "<unset>", max != nullptr ? om_trace::format(*max) : "<unset>"};
+        return {min != nullptr ? om_trace::format(*min) : "<unset>",
+                max != nullptr ? om_trace::format(*max) : "<unset>"};
     }
     static std::vector<std::int32_t> enumValues(const CDDVariable& v) {
         std::vector<std::int32_t> values;
@@ -114,7 +115,8 @@ protected:
     static std::string displayFormat(const CDDVariable& v) { return text(v.getTypeInfo()->getDisplayFormat()); }
     static std::string actions(const CDDDefinitionList* list) {
         std::string names;
-        for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) names += list->at(i).getName().c_str() + std::string(";");
+        for (std::size_t i = 0; list != nullptr && i < list->size(); ++i)
+            names += list->at(i).getName().c_str() + std::string(";");
         return names;
     }
 };
@@ -208,9 +210,17 @@ TEST_F(LevelChannelVariablesTest, InputVolumeReadsTheEntryModeASecondTimeOnlyWhe
     };
     const std::vector<std::string> reset = {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"};
     const std::vector<std::string> editRead = valueRead(id(1, Edit), "LEEdit_1");
-    EXPECT_EQ(handlingLines(240), concat({reset, readBlocks(), editRead, {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
-    EXPECT_EQ(handlingLines(241), concat({reset, readBlocks(), editRead, editRead, {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
-    EXPECT_EQ(handlingLines(3), concat({reset, readBlocks(), editRead, editRead, {"CDDVariable::putHandling(1,true)"}}));
+    EXPECT_EQ(
+        handlingLines(240),
+        concat(
+            {reset, readBlocks(), editRead, {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
+    EXPECT_EQ(handlingLines(241), concat({reset,
+                                          readBlocks(),
+                                          editRead,
+                                          editRead,
+                                          {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}}));
+    EXPECT_EQ(handlingLines(3),
+              concat({reset, readBlocks(), editRead, editRead, {"CDDVariable::putHandling(1,true)"}}));
     blocks(0);
     EXPECT_EQ(handlingLines(240), concat({reset, readBlocks(), {"CDDVariable::putHandling(1,true)"}}));
 }
@@ -219,9 +229,11 @@ TEST_F(LevelChannelVariablesTest, CustomerUnitTestsWritabilityFirstAndNamesItsMe
     setInt(id(10, Linearisation), 20);
     blocks(6);
     const std::vector<std::string> lines = trace(id(10, CustomerUnit));
-    const std::vector<std::string> head = concat({{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"},
-                                                  readBlocks(), valueRead(id(10, Linearisation), "LELinearisation_10"),
-                                                  {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}});
+    const std::vector<std::string> head =
+        concat({{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)"},
+                readBlocks(),
+                valueRead(id(10, Linearisation), "LELinearisation_10"),
+                {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"}});
     ASSERT_GT(lines.size(), head.size() + 4);
     EXPECT_EQ(traces::firstOf(lines, head.size()), head);
     // clang-format off
@@ -240,9 +252,11 @@ TEST_F(LevelChannelVariablesTest, OutputUnitReadsTheUnitTextBetweenValueAndDescr
     blocks(0);  // read whatever the block count
     set(id(1, LinUnitText), CDDCommonVariant("kg/h"));
     const std::vector<std::string> lines = trace(id(1, OutputUnit));
-    const std::vector<std::string> tail = concat({{"CDDEnumerator::putValue(1995)"}, valueRead(id(1, LinUnitText), "LELinUnitText_1"),
-                                                  {"CDDEnumerator::putDescription(\"kg/h\")", "CDDEnumerator::putHelp(\"\")",
-                                                   "CDDEnumeratorSet::Add(enum(1995,\"kg/h\",\"\"))", "CDDObject::putAttributesAvailable(true)"}});
+    const std::vector<std::string> tail =
+        concat({{"CDDEnumerator::putValue(1995)"},
+                valueRead(id(1, LinUnitText), "LELinUnitText_1"),
+                {"CDDEnumerator::putDescription(\"kg/h\")", "CDDEnumerator::putHelp(\"\")",
+                 "CDDEnumeratorSet::Add(enum(1995,\"kg/h\",\"\"))", "CDDObject::putAttributesAvailable(true)"}});
     ASSERT_GT(lines.size(), tail.size());
     EXPECT_EQ(traces::lastOf(lines, tail.size()), tail);
     EXPECT_EQ(valueReads(), 1u);
@@ -306,9 +320,9 @@ TEST_F(LevelChannelVariablesTest, LevelValueChoosesItsDisplayFormatByTheDecimals
 // --- conditions, on first, middle and last channel ---------------------------------------------
 
 TEST_F(LevelChannelVariablesTest, GuardFailingGivesEmptyRangesAndReadsNoUnit) {
-    const std::int32_t ranged[] = {SensorOffset, EmptyValue, FullValue, LevelOffset, TankDiameter, IntermediateLength, MaxVolume,
-                                   InputLevelManual, InputVolume, ErrorConstant, SimulationLevel, SimulationVolume,
-                                   UpperLimiter, LowerLimiter};
+    const std::int32_t ranged[] = {SensorOffset,       EmptyValue,       FullValue,        LevelOffset, TankDiameter,
+                                   IntermediateLength, MaxVolume,        InputLevelManual, InputVolume, ErrorConstant,
+                                   SimulationLevel,    SimulationVolume, UpperLimiter,     LowerLimiter};
     for (const std::int32_t channel : kChannels) {
         guardHolds(channel, false);
         for (const std::int32_t offset : ranged) {
@@ -368,7 +382,8 @@ TEST_F(LevelChannelVariablesTest, UnitSelectionsGiveTheirTablesLimits) {
             SCOPED_TRACE(::testing::Message() << "channel " << channel << " offset " << c.offset << " unit " << c.unit);
             setInt(id(channel, c.unitOffset), c.unit);
             setInt(id(channel == 1 ? 2 : 1, c.unitOffset), 1010);  // another channel's unit plays no part
-            EXPECT_EQ(range(variable(channel, c.offset)), std::make_pair(std::string(c.minimum), std::string(c.maximum)));
+            EXPECT_EQ(range(variable(channel, c.offset)),
+                      std::make_pair(std::string(c.minimum), std::string(c.maximum)));
         }
     }
 }
@@ -416,13 +431,15 @@ TEST_F(LevelChannelVariablesTest, SensorInputOffersTheListOfItsSelector) {
             setInt(id(channel, ListSelector), c.selector);
             const CDDVariable& v = variable(channel, SelectSensorInput);
             EXPECT_EQ(enumValues(v), c.values);
-            EXPECT_EQ(om_trace::format(*v.getTypeInfo()->getDefaultValue()), "int:" + std::to_string(3495 + 300 * (channel - 1)));
+            EXPECT_EQ(om_trace::format(*v.getTypeInfo()->getDefaultValue()),
+                      "int:" + std::to_string(3495 + 300 * (channel - 1)));
             EXPECT_EQ(actions(v.getPostWriteActions()), "avoid_W103;");
         }
     }
     setInt(id(1, ListSelector), 0);
     const CDDEnumeratorSet& list = *variable(1, SelectSensorInput).getTypeInfo()->getEnumeratorSet();
-    EXPECT_STREQ(list.at(9).getDescription()->c_str(), "|en|sensor 9|de|Sensor 9|es|sensor 9|it|sensore 9|nl|sensor 9|fr|sonde 9");
+    EXPECT_STREQ(list.at(9).getDescription()->c_str(),
+                 "|en|sensor 9|de|Sensor 9|es|sensor 9|it|sensore 9|nl|sensor 9|fr|sonde 9");
     EXPECT_STREQ(list.at(19).getDescription()->c_str(), "sensor 9 debug");
     EXPECT_STREQ(list.at(20).getDescription()->c_str(), "sensor10 debug");
 }
@@ -436,7 +453,8 @@ TEST_F(LevelChannelVariablesTest, HandlingAndListsFollowEntryModeLinearisationAn
             bool levelWritable;
             bool volumeWritable;
         };
-        for (const Mode m : {Mode{240, true, true}, Mode{241, false, true}, Mode{0, false, false}, Mode{3, false, false}}) {
+        for (const Mode m :
+             {Mode{240, true, true}, Mode{241, false, true}, Mode{0, false, false}, Mode{3, false, false}}) {
             setInt(id(channel, Edit), m.edit);
             EXPECT_EQ(writable(variable(channel, InputLevelManual)), m.levelWritable) << m.edit;
             EXPECT_EQ(writable(variable(channel, InputVolume)), m.volumeWritable) << m.edit;
@@ -454,12 +472,14 @@ TEST_F(LevelChannelVariablesTest, HandlingAndListsFollowEntryModeLinearisationAn
 }
 
 TEST_F(LevelChannelVariablesTest, DecimalsChooseTheFormatOfTheLinearisedValues) {
-    const std::pair<std::int32_t, const char*> cases[] = {{0, "11.0f"}, {1, "11.1f"}, {2, "11.2f"}, {3, "11.3f"}, {4, "11.2f"}};
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "11.0f"}, {1, "11.1f"}, {2, "11.2f"}, {3, "11.3f"}, {4, "11.2f"}};
     for (const std::int32_t channel : kChannels) {
         guardHolds(channel, true);
         for (const auto& [decimals, format] : cases) {
             setInt(kDecimals, decimals);
-            for (const std::int32_t offset : {std::int32_t{LevelValue}, std::int32_t{VolumeValue}, VolumeValue + 1, VolumeValue + 2}) {
+            for (const std::int32_t offset :
+                 {std::int32_t{LevelValue}, std::int32_t{VolumeValue}, VolumeValue + 1, VolumeValue + 2}) {
                 const CDDVariable& v = variable(channel, offset);
                 EXPECT_EQ(displayFormat(v), format) << channel << " " << offset << " " << decimals;
                 EXPECT_EQ(text(v.getTypeInfo()->getEditFormat()), "%G");
@@ -491,18 +511,25 @@ TEST_F(LevelChannelVariablesTest, TextsAreTheWindows1252Bytes) {
     const CDDVariable& unit = variable(10, SensorUnit);
     EXPECT_EQ(text(unit.getHelp()),
               "|en|unit for calculation\xA0of distance|de|Einheit zur Berech-\xA0nung der Distanz"
-              "|es|unidad de c\xE1lculo\xA0" "de distancia|it|unit\xE0 di calcolo \xA0" "della distanza"
-              "|nl|eenheid voor\xA0" "afstandsberekening|fr|Unit\xE9 pour calcul\xA0" "de distance");
+              "|es|unidad de c\xE1lculo\xA0"
+              "de distancia|it|unit\xE0 di calcolo \xA0"
+              "della distanza"
+              "|nl|eenheid voor\xA0"
+              "afstandsberekening|fr|Unit\xE9 pour calcul\xA0"
+              "de distance");
     const CDDEnumeratorSet& units = *unit.getTypeInfo()->getEnumeratorSet();
     ASSERT_EQ(units.size(), 38u);
     EXPECT_STREQ(units.at(31).getDescription()->c_str(), "g/cm\xB2");
     EXPECT_STREQ(units.at(36).getDescription()->c_str(), "");  // 1997
-    EXPECT_EQ(text(variable(1, TabNumber).getLabel()),
-              "|en|table no.|de|Tabellen Nummer|es|N\xBA en la tab|it|N\xB0 tabella|nl|tabel nummer|fr|Num\xE9ro tableau");
+    EXPECT_EQ(
+        text(variable(1, TabNumber).getLabel()),
+        "|en|table no.|de|Tabellen Nummer|es|N\xBA en la tab|it|N\xB0 tabella|nl|tabel nummer|fr|Num\xE9ro tableau");
     EXPECT_EQ(text(variable(6, FullValue).getHelp()),
-              "|en|span\xA0max: emptyE - BD|de|Messspanne Maximal:\xA0" "Abgleich LeerE-B|es|span \xA0max: vacioE - BD"
+              "|en|span\xA0max: emptyE - BD|de|Messspanne Maximal:\xA0"
+              "Abgleich LeerE-B|es|span \xA0max: vacioE - BD"
               "|it|campo massimo F:\xA0(Fmax=E-DB)|nl|max.meetbereik voor\xA0leegafregeling"
-              "|fr|Plage de mesure max:\xA0" "Etal. VideE - B");
+              "|fr|Plage de mesure max:\xA0"
+              "Etal. VideE - B");
     EXPECT_EQ(text(variable(1, ZeroPoint).getLabel()), "empty E|de|Leer E");
 }
 

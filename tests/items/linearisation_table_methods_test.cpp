@@ -32,7 +32,9 @@ public:
         lines.push_back("runtime: " + call);
         return *this;
     }
-    Calls& put(const std::string& variable, int value) { return add("putLongValue(" + variable + ", " + std::to_string(value) + ")"); }
+    Calls& put(const std::string& variable, int value) {
+        return add("putLongValue(" + variable + ", " + std::to_string(value) + ")");
+    }
     Calls& commit() { return add("commitValues()"); }
     Calls& putCommit(const std::string& variable, int value) { return put(variable, value).commit(); }
     Calls& command(const std::string& kind, const std::string& name, bool failed = false) {
@@ -40,7 +42,10 @@ public:
         return add(std::string("lastCallFailed() -> ") + (failed ? "true" : "false"));
     }
     Calls& settings(int c) {
-        return add("setTransferSettingA(127, 1)").add("setTransferSettingD(1)").add("setTransferSettingC(" + std::to_string(c) + ")").add("setTransferSettingB(-1, 0)");
+        return add("setTransferSettingA(127, 1)")
+            .add("setTransferSettingD(1)")
+            .add("setTransferSettingC(" + std::to_string(c) + ")")
+            .add("setTransferSettingB(-1, 0)");
     }
 
     std::vector<std::string> lines;
@@ -48,7 +53,8 @@ public:
 
 std::vector<std::string> framed(const std::string& method, const std::vector<std::string>& body, bool aborted,
                                 std::int32_t value = 0) {
-    std::vector<std::string> all = {"getMethodRuntime(7)", "runtime: beginMethod(7, " + method + ", " + std::to_string(value) + ")"};
+    std::vector<std::string> all = {"getMethodRuntime(7)",
+                                    "runtime: beginMethod(7, " + method + ", " + std::to_string(value) + ")"};
     all.insert(all.end(), body.begin(), body.end());
     if (aborted) all.push_back("runtime: setAbortStatus(-2)");
     all.push_back("runtime: getMethodResult()");
@@ -64,7 +70,9 @@ std::vector<std::string> completeRead(int nn, bool failing = false) {
     c.putCommit(status, 0).settings(0).putCommit(status, 7);
     c.command("sendReadCommand", "read_LELevelUnit16_" + k, failing);
     c.command("sendReadCommand", "read_LECustomerUnit16_" + k, failing);
-    for (int i = 0; i < 32; ++i) c.command("sendReadCommand", "read_XY_LE_Input_" + k + "_" + std::to_string(i), failing).putCommit(progress, i + 1);
+    for (int i = 0; i < 32; ++i)
+        c.command("sendReadCommand", "read_XY_LE_Input_" + k + "_" + std::to_string(i), failing)
+            .putCommit(progress, i + 1);
     c.putCommit(progress, 0).putCommit(status, 8);
     return c.lines;
 }
@@ -78,14 +86,19 @@ std::vector<std::string> completeWrite(int nn, bool failing = false) {
     c.command("sendReadCommand", "read_RBStatusLocking", failing).add("getLongValue(RBStatusLocking)");
     c.putCommit("LELinearisation_" + k, 7).command("sendWriteCommand", "write_LELinearisation_" + k, failing);
     c.putCommit("LEEdit_" + k, 240).command("sendWriteCommand", "write_LEEdit_" + k, failing);
-    c.command("sendReadCommand", "read_LELinearisation_" + k, failing).command("sendReadCommand", "read_LEEdit_" + k, failing);
+    c.command("sendReadCommand", "read_LELinearisation_" + k, failing)
+        .command("sendReadCommand", "read_LEEdit_" + k, failing);
     c.add("getLongValue(LELinearisation_" + k + ")").add("getLongValue(LEEdit_" + k + ")");
     c.add("copyValue(LECustomerUnit16_" + k + ", LECustomerUnit16_" + k + "_LOCAL)").commit();
     c.command("sendWriteCommand", "write_LECustomerUnit16_" + k, failing);
     c.add("addAbortMethod(" + abortMethod + ")");
-    for (int i = 0; i < 32; ++i) c.command("sendWriteCommand", "write_XY_LE_Input_" + k + "_" + std::to_string(i), failing).putCommit(progress, i + 1);
+    for (int i = 0; i < 32; ++i)
+        c.command("sendWriteCommand", "write_XY_LE_Input_" + k + "_" + std::to_string(i), failing)
+            .putCommit(progress, i + 1);
     c.add("removeAbortMethod(" + abortMethod + ")");
-    c.putCommit(status, 19).putCommit("LEStatusTable_" + k, 0).command("sendWriteCommand", "write_LEStatusTable_" + k, failing);
+    c.putCommit(status, 19)
+        .putCommit("LEStatusTable_" + k, 0)
+        .command("sendWriteCommand", "write_LEStatusTable_" + k, failing);
     c.putCommit(status, 20).add("copyValue(RBLockingCode, RBLockingCode_DIAGNOSTIC)").commit();
     c.command("sendWriteCommand", "write_RBLockingCode", failing);
     c.putCommit(progress, 0).putCommit(status, 10);
@@ -104,7 +117,8 @@ std::vector<std::string> failedAt(std::vector<std::string> complete, const std::
 }
 
 // A write refused after the value read by `lastRead`: the status DOWNLOAD_CANCELED and abortMethod.
-std::vector<std::string> refusedAfter(std::vector<std::string> complete, const std::string& lastRead, const std::string& status) {
+std::vector<std::string> refusedAfter(std::vector<std::string> complete, const std::string& lastRead,
+                                      const std::string& status) {
     const auto at = std::find(complete.begin(), complete.end(), "runtime: " + lastRead);
     EXPECT_NE(at, complete.end()) << lastRead;
     complete.erase(at + 1, complete.end());
@@ -120,7 +134,8 @@ protected:
     void device(int nn, std::int32_t locking, std::int32_t linearisation = 7, std::int32_t edit = 240) {
         const std::string k = std::to_string(nn + 1);
         host.script().readResults["read_RBStatusLocking"] = {{"RBStatusLocking", CDDCommonVariant(locking)}};
-        host.script().readResults["read_LELinearisation_" + k] = {{"LELinearisation_" + k, CDDCommonVariant(linearisation)}};
+        host.script().readResults["read_LELinearisation_" + k] = {
+            {"LELinearisation_" + k, CDDCommonVariant(linearisation)}};
         host.script().readResults["read_LEEdit_" + k] = {{"LEEdit_" + k, CDDCommonVariant(edit)}};
     }
     std::int32_t status(int nn) { return host.model().value(3201 + 7 * nn).getLong(); }
@@ -142,8 +157,9 @@ TEST_F(LinearisationTableMethodsTest, CalculatorSetsClassLabelAccessThenValidity
 }
 
 TEST_F(LinearisationTableMethodsTest, EveryMethodHasItsLabelAndOnlyClass14) {
-    const std::vector<std::pair<std::int32_t (*)(int), std::string>> kinds = {
-        {readId, "ReadTableFromDevice_  "}, {abortId, "abort_WriteTableToDevice_  "}, {writeId, "WriteTableToDevice_  "}};
+    const std::vector<std::pair<std::int32_t (*)(int), std::string>> kinds = {{readId, "ReadTableFromDevice_  "},
+                                                                              {abortId, "abort_WriteTableToDevice_  "},
+                                                                              {writeId, "WriteTableToDevice_  "}};
     for (int nn = 0; nn < 10; ++nn) {
         for (const auto& [id, label] : kinds) {
             // A method that arrives with class 2 set comes back with it clear.
@@ -191,7 +207,8 @@ TEST_F(LinearisationTableMethodsTest, AFailedReadEndsTheRunThere) {
         host.script().fail("sendReadCommand", c.nth);
         set(3202 + 7 * 5, CDDCommonVariant(std::int32_t{99}));  // ProgressCallback_05 before the run
         EXPECT_EQ(run(readId(5)), -2);
-        EXPECT_EQ(host.log().calls(), framed("ReadTableFromDevice_05", failedAt(completeRead(5), c.command), true)) << c.command;
+        EXPECT_EQ(host.log().calls(), framed("ReadTableFromDevice_05", failedAt(completeRead(5), c.command), true))
+            << c.command;
         EXPECT_EQ(status(5), 7) << c.command;
         EXPECT_EQ(progress(5), c.progress) << c.command;
     }
@@ -233,13 +250,15 @@ TEST_F(LinearisationTableMethodsTest, WriteSwitchesChecksWritesPointsAndActivate
 TEST_F(LinearisationTableMethodsTest, LockingStatusDecidesWhetherTheWriteGoesOn) {
     // 99, -1 and the saturated ends name no state of the status (0..14): refused as well.
     for (const std::int32_t locking : {0, 6, 7, 14, 1, 2, 3, 5, 8, 12, 13, 99, -1, INT32_MAX, INT32_MIN}) {
-        const bool refused = locking == 0 || locking == 6 || locking == 7 || locking == 14 || locking < 0 || locking > 14;
+        const bool refused =
+            locking == 0 || locking == 6 || locking == 7 || locking == 14 || locking < 0 || locking > 14;
         device(0, locking);
         // Whatever continueOnError says.
         for (const bool continueOnError : {false, true}) {
             run(writeId(0), 0, continueOnError);
             const std::vector<std::string> expected =
-                refused ? refusedAfter(completeWrite(0), "getLongValue(RBStatusLocking)", "StatusCallback_00") : completeWrite(0);
+                refused ? refusedAfter(completeWrite(0), "getLongValue(RBStatusLocking)", "StatusCallback_00")
+                        : completeWrite(0);
             EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", expected, refused)) << locking;
             EXPECT_EQ(status(0), refused ? 6 : 10) << locking;
         }
@@ -255,8 +274,8 @@ TEST_F(LinearisationTableMethodsTest, AReadBackOtherThanTableAndManualRefusesThe
                           Case{1, 0, "getLongValue(LELinearisation_3)"}}) {
         device(2, 3, c.linearisation, c.edit);
         EXPECT_EQ(run(writeId(2)), -2);
-        EXPECT_EQ(host.log().calls(),
-                  framed("WriteTableToDevice_02", refusedAfter(completeWrite(2), c.lastRead, "StatusCallback_02"), true))
+        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_02",
+                                             refusedAfter(completeWrite(2), c.lastRead, "StatusCallback_02"), true))
             << c.lastRead;
         EXPECT_EQ(status(2), 6);
         EXPECT_EQ(progress(2), 0);
@@ -286,7 +305,8 @@ TEST_F(LinearisationTableMethodsTest, AFailedWriteCommandEndsTheRunThere) {
         device(0, 3);
         host.script().fail(c.operation, c.nth);
         EXPECT_EQ(run(writeId(0)), -2);
-        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", failedAt(completeWrite(0), c.command), true)) << c.command;
+        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", failedAt(completeWrite(0), c.command), true))
+            << c.command;
         EXPECT_EQ(status(0), c.status) << c.command;
         EXPECT_EQ(progress(0), c.progress) << c.command;
     }

@@ -91,7 +91,8 @@ TEST_F(LinearisationToolTest, TopLevelIndexCollectionsLeadToEachTableUnderItsNum
         SCOPED_TRACE(c.name);
         EXPECT_EQ(nameOf(c.id), c.name);
         KeyedNames expected;
-        for (int nn = 0; nn < 10; ++nn) expected.emplace_back(numbered("DDLin_%02d", nn), numbered(c.memberPattern, nn));
+        for (int nn = 0; nn < 10; ++nn)
+            expected.emplace_back(numbered("DDLin_%02d", nn), numbered(c.memberPattern, nn));
         EXPECT_EQ(members(c.id), expected);
     }
 }
@@ -105,15 +106,22 @@ TEST_F(LinearisationToolTest, PerTableCollectionsInEveryTable) {
             std::string name;
             KeyedNames members;
         } cases[] = {
-            {base, numbered("LinearisationArray_%02d", nn),
-             {{"DDLin_XValArr_00", numbered("XValue_%02d_00", nn)}, {"DDLin_YValArr_00", numbered("YValue_%02d_00", nn)}}},
-            {base + 1, numbered("LinearisationMethods_%02d", nn),
+            {base,
+             numbered("LinearisationArray_%02d", nn),
+             {{"DDLin_XValArr_00", numbered("XValue_%02d_00", nn)},
+              {"DDLin_YValArr_00", numbered("YValue_%02d_00", nn)}}},
+            {base + 1,
+             numbered("LinearisationMethods_%02d", nn),
              {{"DDLin_00", numbered("LinearisationMethods_%02d_00", nn)}}},
-            {base + 2, numbered("LinearisationVariables_%02d", nn),
+            {base + 2,
+             numbered("LinearisationVariables_%02d", nn),
              {{"DDLin_00", numbered("LinearisationVariables_%02d_00", nn)}}},
-            {base + 3, numbered("LinearisationMenu_%02d", nn), {{"DDLin_00", numbered("LinearisationMenu_%02d_00", nn)}}},
+            {base + 3,
+             numbered("LinearisationMenu_%02d", nn),
+             {{"DDLin_00", numbered("LinearisationMenu_%02d_00", nn)}}},
             // Write before read; the abort method is no member.
-            {base + 4, numbered("LinearisationMethods_%02d_00", nn),
+            {base + 4,
+             numbered("LinearisationMethods_%02d_00", nn),
              {{"DDLin_WriteTable", numbered("WriteTableToDevice_%02d", nn)},
               {"DDLin_ReadTable", numbered("ReadTableFromDevice_%02d", nn)}}},
         };
@@ -179,25 +187,45 @@ std::string firstDifference(const std::vector<std::string>& actual, const std::v
 const std::vector<std::string> kDone = {"CDDObject::putAttributesAvailable(true)"};
 
 const std::string kCustomerSpec =
-    "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Sp\xE9" "cif. client";
+    "|en|customer spec.|de|Anwender spez.|es|especific, cli|it|specif.cliente|nl|klantspec.|fr|Sp\xE9"
+    "cif. client";
 const std::string kCustomerUnitLabel =
     "|en|customer unit|de|Kundeneinheit|es|unidad. usuario|it|Unit\xE0 di misura|nl|klanteenheid|fr|Unit\xE9 utilisat.";
 
 std::string channelLabel(int k) {
     const std::string n = std::to_string(k);
     return "Linearization tables LE:  " + n + "  |de|Linearisierungstabellen LE:  " + n +
-           "  |it|Tabella di Linearizzazione LE:  " + n + "  |fr|Tableaux de Lin\xE9" "arisation LE:  " + n +
-           "  |es|Tablas de Linealizati\xF3n LE:  " + n;
+           "  |it|Tabella di Linearizzazione LE:  " + n +
+           "  |fr|Tableaux de Lin\xE9"
+           "arisation LE:  " +
+           n + "  |es|Tablas de Linealizati\xF3n LE:  " + n;
 }
 
 // The full call sequence of one instance of each form, as the host's library receives it.
 TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
     std::vector<std::pair<std::int32_t, std::string>> states;
-    for (const char* s : {"IDLE", "UPLOAD_STARTED", "UPLOAD_ENDED", "UPLOAD_CANCELED", "DOWNLOAD_STARTED",
-                          "DOWNLOAD_ENDED", "DOWNLOAD_CANCELED", "ENTRY_READ_TABLE", "EXIT_READ_TABLE",
-                          "ENTRY_WRITE_TABLE", "EXIT_WRITE_TABLE", "ENTRY_PRE_UPLOAD", "EXIT_PRE_UPLOAD",
-                          "ENTRY_POST_UPLOAD", "EXIT_POST_UPLOAD", "ENTRY_PRE_DOWNLOAD", "EXIT_PRE_DOWNLOAD",
-                          "ENTRY_POST_DOWNLOAD", "EXIT_POST_DOWNLOAD", "PRE_ACTIVATE", "POST_ACTIVATE", "INVALID"})
+    for (const char* s : {"IDLE",
+                          "UPLOAD_STARTED",
+                          "UPLOAD_ENDED",
+                          "UPLOAD_CANCELED",
+                          "DOWNLOAD_STARTED",
+                          "DOWNLOAD_ENDED",
+                          "DOWNLOAD_CANCELED",
+                          "ENTRY_READ_TABLE",
+                          "EXIT_READ_TABLE",
+                          "ENTRY_WRITE_TABLE",
+                          "EXIT_WRITE_TABLE",
+                          "ENTRY_PRE_UPLOAD",
+                          "EXIT_PRE_UPLOAD",
+                          "ENTRY_POST_UPLOAD",
+                          "EXIT_POST_UPLOAD",
+                          "ENTRY_PRE_DOWNLOAD",
+                          "EXIT_PRE_DOWNLOAD",
+                          "ENTRY_POST_DOWNLOAD",
+                          "EXIT_POST_DOWNLOAD",
+                          "PRE_ACTIVATE",
+                          "POST_ACTIVATE",
+                          "INVALID"})
         states.emplace_back(static_cast<std::int32_t>(states.size()), s);
     // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> units = {
@@ -207,7 +235,7 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
     // clang-format on
     const std::vector<std::string> floatHead = {
         "CDDVariable::setTypeInfo(CDDType(0))", "CDDType::putScalingFactor(1)", "CDDType::putDisplayFormat(\"%G\")",
-        "CDDType::putEditFormat(\"%G\")",       "CDDType::putMaxRangeNo(0)",     "CDDType::putDisplayFormat(\"8.3f\")",
+        "CDDType::putEditFormat(\"%G\")",       "CDDType::putMaxRangeNo(0)",    "CDDType::putDisplayFormat(\"8.3f\")",
         "CDDType::putEditFormat(\"8.3f\")"};
     const struct {
         std::int32_t id;
@@ -215,29 +243,43 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
         std::vector<std::string> lines;
     } cases[] = {
         {3250, "StatusCallback_07",
-         concat({labelLines("Status Callback"), localClassLines(),
+         concat({labelLines("Status Callback"),
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(21)"},
-                 traces::enumeratorLines(states), kDone})},
+                 traces::enumeratorLines(states),
+                 kDone})},
         {3202, "ProgressCallback_00",
-         concat({labelLines("Progress Callback"), localClassLines(),
+         concat({labelLines("Progress Callback"),
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(2))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
                   "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")", "CDDType::putMaxRangeNo(-1)",
                   "CDDType::putDefaultValue(int:0)"},
                  kDone})},
         {3203, "LinTypeX_00",
-         concat({labelLines("X-Value"), localClassLines(), floatHead,
-                 {"CDDType::putMaxValues(0,double:1e+05)", "CDDType::putMinValues(0,double:0)"}, kDone})},
+         concat({labelLines("X-Value"),
+                 localClassLines(),
+                 floatHead,
+                 {"CDDType::putMaxValues(0,double:1e+05)", "CDDType::putMinValues(0,double:0)"},
+                 kDone})},
         {3267, "LinTypeY_09",
-         concat({labelLines("Y-Value"), localClassLines(), floatHead,
-                 {"CDDType::putMaxValues(0,double:999999)", "CDDType::putMinValues(0,double:-999999)"}, kDone})},
+         concat({labelLines("Y-Value"),
+                 localClassLines(),
+                 floatHead,
+                 {"CDDType::putMaxValues(0,double:999999)", "CDDType::putMinValues(0,double:-999999)"},
+                 kDone})},
         {3205, "LinTankList_00",
-         concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
+         concat({{"CDDVariable::putLabel(\"\")"},
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(4)"},
-                 traces::enumeratorLines({{0, "StandardCircularModules"}, {1, "StandardCylinder"}, {2, "StandardCylinder90"},
-                             {3, "StandardRectangularModules"}, {4, "StandardSphere"}}),
+                 traces::enumeratorLines({{0, "StandardCircularModules"},
+                                          {1, "StandardCylinder"},
+                                          {2, "StandardCylinder90"},
+                                          {3, "StandardRectangularModules"},
+                                          {4, "StandardSphere"}}),
                  kDone})},
         {3269, "LECustomerUnit16_10_LOCAL",
-         concat({labelLines(kCustomerUnitLabel), localClassLines(),
+         concat({labelLines(kCustomerUnitLabel),
+                 localClassLines(),
                  {"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
                   "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)",
                   "CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(2)", "CDDType::putMaxEnumIndex(0)",
@@ -247,37 +289,46 @@ TEST_F(LinearisationToolTest, VariableFormsMakeTheirCallsInOrder) {
                   "CDDVariable::setPostEditActions(list[" + def(10208, 4) + "])"},
                  kDone})},
         {3270, "TofDeviceChannel10",
-         concat({labelLines(channelLabel(10)), localClassLines(),
+         concat({labelLines(channelLabel(10)),
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(2))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
                   "CDDType::putDisplayFormat(\"%d\")", "CDDType::putEditFormat(\"%d\")", "CDDType::putMaxRangeNo(-1)"},
                  kDone})},
         {3275, "LinTable1",
-         concat({labelLines("|en|level|de|F\xFCllstand|es|nivel|it|livello|nl|niveau|fr|Niveau"), localClassLines(),
+         concat({labelLines("|en|level|de|F\xFCllstand|es|nivel|it|livello|nl|niveau|fr|Niveau"),
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(3))", "CDDType::putSize(1)", "CDDType::putScalingFactor(1)",
                   "CDDType::putDisplayFormat(\"%u\")", "CDDType::putEditFormat(\"%u\")", "CDDType::putMaxRangeNo(-1)"},
                  kDone})},
         {3279, "DDTofDeviceNameLong_LOCAL",
-         concat({labelLines("Echovant S"), localClassLines(),
+         concat({labelLines("Echovant S"),
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(7))", "CDDType::putSize(16)",
                   "CDDType::putInitialValue(text:\"Echovant S\")"},
                  kDone})},
         {3271, "DeviceKind",
-         concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
+         concat({{"CDDVariable::putLabel(\"\")"},
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(0)",
                   "CDDType::putDefaultValue(int:1)"},
-                 traces::enumeratorLines({{0, "Undefined"}, {1, "Level"}, {2, "Pressure"}}), kDone})},
+                 traces::enumeratorLines({{0, "Undefined"}, {1, "Level"}, {2, "Pressure"}}),
+                 kDone})},
         {3273, "DifferentialUnitMap",
-         concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
+         concat({{"CDDVariable::putLabel(\"\")"},
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(45)"},
-                 traces::enumeratorLines({{45, "mm"}, {44, "in"}}), kDone})},
+                 traces::enumeratorLines({{45, "mm"}, {44, "in"}}),
+                 kDone})},
         {3274, "LinMode_00",
-         concat({{"CDDVariable::putLabel(\"\")"}, localClassLines(),
+         concat({{"CDDVariable::putLabel(\"\")"},
+                 localClassLines(),
                  {"CDDVariable::setTypeInfo(CDDType(4))", "CDDType::putSize(1)", "CDDType::putMaxEnumIndex(241)"},
                  traces::enumeratorLines({{0, "|en|read|de|lesen|es|leer|it|leggi|nl|lezen|fr|Lire"},
-                             {240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle"},
-                             {241, "|en|semi-automatic|de|halbautomat.|es|semiautomatico|it|semi-auto.|nl|half-"
-                                   "automat.|fr|Semi-automat."},
-                             {3, "|en|delete|de|L\xF6schen|es|borrar|it|cancella|nl|wissen|fr|Effacer"}}),
+                                          {240, "|en|manual|de|manuell|es|manual|it|manuale|nl|handmatig|fr|Manuelle"},
+                                          {241,
+                                           "|en|semi-automatic|de|halbautomat.|es|semiautomatico|it|semi-auto.|nl|half-"
+                                           "automat.|fr|Semi-automat."},
+                                          {3, "|en|delete|de|L\xF6schen|es|borrar|it|cancella|nl|wissen|fr|Effacer"}}),
                  kDone})},
     };
     for (const auto& c : cases) {
@@ -295,8 +346,11 @@ TEST_F(LinearisationToolTest, EveryTableGetsTheSameVariableAttributes) {
     const struct {
         int offset;
         const char* pattern;
-    } kinds[] = {{0, "StatusCallback_%02d"}, {1, "ProgressCallback_%02d"}, {2, "LinTypeX_%02d"},
-                 {3, "LinTypeY_%02d"},       {4, "LinTankList_%02d"}};
+    } kinds[] = {{0, "StatusCallback_%02d"},
+                 {1, "ProgressCallback_%02d"},
+                 {2, "LinTypeX_%02d"},
+                 {3, "LinTypeY_%02d"},
+                 {4, "LinTankList_%02d"}};
     for (const auto& kind : kinds) {
         const std::vector<std::string> first = trace(3201 + kind.offset);
         for (int nn = 0; nn < 10; ++nn) {
@@ -327,10 +381,8 @@ TEST_F(LinearisationToolTest, ToolIdentificationTextsAreLabelAndInitialValue) {
         const char* name;
         const char* text;
     } cases[] = {
-        {3276, "DDTofDeviceType_LOCAL", "R42K08"},
-        {3277, "DDTofDeviceVersion_LOCAL", "8.0"},
-        {3278, "DDTofDeviceNameShort_LOCAL", "TLX40"},
-        {3279, "DDTofDeviceNameLong_LOCAL", "Echovant S"},
+        {3276, "DDTofDeviceType_LOCAL", "R42K08"},     {3277, "DDTofDeviceVersion_LOCAL", "8.0"},
+        {3278, "DDTofDeviceNameShort_LOCAL", "TLX40"}, {3279, "DDTofDeviceNameLong_LOCAL", "Echovant S"},
         {3280, "DDTofDeviceBlockLE_LOCAL", "LE"},
     };
     for (const auto& c : cases) {
@@ -375,19 +427,31 @@ TEST_F(LinearisationToolTest, TableMenuListsMethodsVariablesThenXAndYPoints) {
         const int k = nn + 1;
         const std::int32_t id = 3311 + nn;
         EXPECT_EQ(nameOf(id), numbered("LinearisationMenu_%02d_00", nn));
-        std::vector<std::string> expected = {
-            numbered("ReadTableFromDevice_%02d", nn), numbered("WriteTableToDevice_%02d", nn), "RBActualError1",
-            numbered("StatusCallback_%02d", nn),      numbered("ProgressCallback_%02d", nn),
-            numbered("LinTypeX_%02d", nn),            numbered("LinTypeY_%02d", nn),
-            numbered("LinTankList_%02d", nn),         numbered("LECustomerUnit16_%d_LOCAL", k),
-            numbered("LELevelUnit16_%d", k),          "DDTofDeviceType_LOCAL",
-            "DDTofDeviceVersion_LOCAL",               "DDTofDeviceNameShort_LOCAL",
-            "DDTofDeviceNameLong_LOCAL",              "DDTofDeviceBlockLE_LOCAL",
-            "LinTable1",                              numbered("TofDeviceChannel%d", k),
-            "RBDeviceTag23",                          "RBOrderCode23",
-            "RBDeviceBusAddress",                     "RBSerienNr"};
-        for (int n = 0; n < 32; ++n) expected.push_back("LEInputLevelManual_" + std::to_string(k) + "_" + std::to_string(n));
-        for (int n = 0; n < 32; ++n) expected.push_back("LE_InputVolume_" + std::to_string(k) + "_" + std::to_string(n));
+        std::vector<std::string> expected = {numbered("ReadTableFromDevice_%02d", nn),
+                                             numbered("WriteTableToDevice_%02d", nn),
+                                             "RBActualError1",
+                                             numbered("StatusCallback_%02d", nn),
+                                             numbered("ProgressCallback_%02d", nn),
+                                             numbered("LinTypeX_%02d", nn),
+                                             numbered("LinTypeY_%02d", nn),
+                                             numbered("LinTankList_%02d", nn),
+                                             numbered("LECustomerUnit16_%d_LOCAL", k),
+                                             numbered("LELevelUnit16_%d", k),
+                                             "DDTofDeviceType_LOCAL",
+                                             "DDTofDeviceVersion_LOCAL",
+                                             "DDTofDeviceNameShort_LOCAL",
+                                             "DDTofDeviceNameLong_LOCAL",
+                                             "DDTofDeviceBlockLE_LOCAL",
+                                             "LinTable1",
+                                             numbered("TofDeviceChannel%d", k),
+                                             "RBDeviceTag23",
+                                             "RBOrderCode23",
+                                             "RBDeviceBusAddress",
+                                             "RBSerienNr"};
+        for (int n = 0; n < 32; ++n)
+            expected.push_back("LEInputLevelManual_" + std::to_string(k) + "_" + std::to_string(n));
+        for (int n = 0; n < 32; ++n)
+            expected.push_back("LE_InputVolume_" + std::to_string(k) + "_" + std::to_string(n));
 
         const auto& menu = calculate<CDDMenu>(id);
         EXPECT_EQ(menu.getAccess(), std::optional<enumDDAccessType>(static_cast<enumDDAccessType>(0)));
@@ -407,9 +471,8 @@ TEST_F(LinearisationToolTest, TableMenuPutsAccessThenLabelThenListBeforeItsItems
     set(8097, CDDCommonVariant(std::int32_t{1}));
     const std::vector<std::string> lines = trace(ids::LinearisationMenu_03_00);
     ASSERT_EQ(lines.size(), 4u + 85u + 1u);
-    EXPECT_EQ(traces::firstOf(lines, 3),
-              (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
-                                        "CDDMenu::putLabel(\"LinMenu_  03\")"}));
+    EXPECT_EQ(traces::firstOf(lines, 3), (std::vector<std::string>{"CDDMenu::putAccess(0)", "CDDMenu::putLabel(\"\")",
+                                                                   "CDDMenu::putLabel(\"LinMenu_  03\")"}));
     EXPECT_EQ(lines[3].rfind("CDDMenu::setMenuItems(", 0), 0u) << lines[3];
     EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)");
     EXPECT_EQ(trace(3314), lines);  // a second call rebuilds the same list
@@ -432,7 +495,9 @@ TEST_F(LinearisationToolTest, EveryItemOfThePartAgreesWithItsDefinition) {
         EXPECT_EQ(static_cast<int>(variable.getTypeInfo()->getType()), entry.type);
         EXPECT_EQ(entry.classMask, 1u << 12);
         for (int code = 0; code <= 18; ++code)
-            if (code != 12) { EXPECT_NE(variable.getClass()->getClassInfo(code), std::optional<bool>(true)) << code; }
+            if (code != 12) {
+                EXPECT_NE(variable.getClass()->getClassInfo(code), std::optional<bool>(true)) << code;
+            }
     }
 }
 

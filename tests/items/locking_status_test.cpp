@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
-constexpr std::int32_t kReadOnly = 1;          // the qualification of a read-only menu entry
+constexpr std::int32_t kReadOnly = 1;  // the qualification of a read-only menu entry
 
 // A place that tests the status, the states in which it is open, and how to see whether it is.
 struct LockSite {
@@ -36,7 +36,8 @@ protected:
     bool writable(std::int32_t id) { return calculate<CDDVariable>(id).getHandling(0) == true; }
     std::int32_t qualification(std::int32_t menu, std::int32_t entry) {
         const auto entries = menuEntries(menu);
-        const auto found = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& e) { return e.id == entry; });
+        const auto found =
+            std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& e) { return e.id == entry; });
         EXPECT_NE(found, entries.end()) << menu << " lacks " << entry;
         return found == entries.end() ? -1 : found->qualification;
     }
@@ -54,8 +55,7 @@ protected:
         return {
             {"block parameter profile_phys_tag_desc", unlocked, [this] { return writable(30); }},
             {"function block tag func1_AI_tag_desc", unlocked, [this] { return writable(11217); }},
-            {"output value AI_01_out_value in MAN",
-             unlocked,
+            {"output value AI_01_out_value in MAN", unlocked,
              [this] {
                  set(66, 16);  // AI_01_target_mode: MAN
                  return writable(71);
@@ -107,7 +107,8 @@ TEST_F(LockingStatusTest, EveryStateOpensWhereItDidAndADoubleActsAsItsInteger) {
         for (std::int32_t s = locking::kFirstState; s <= locking::kLastState; ++s) {
             EXPECT_EQ(openWith(site, CDDCommonVariant(s)), site.openIn(s)) << site.what << ", state " << s;
             const std::vector<std::string> asInteger = host.log().calls();
-            EXPECT_EQ(openWith(site, CDDCommonVariant(static_cast<double>(s))), site.openIn(s)) << site.what << ", " << s << ".0";
+            EXPECT_EQ(openWith(site, CDDCommonVariant(static_cast<double>(s))), site.openIn(s))
+                << site.what << ", " << s << ".0";
             EXPECT_EQ(host.log().calls(), asInteger) << site.what << ", " << s << ".0";
         }
     }

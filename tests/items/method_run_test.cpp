@@ -71,7 +71,8 @@ TEST_F(MethodRunTest, OtherOperationsAreNotChecked) {
             r.commitValues();
         },
         false));
-    for (const std::string& call : host.log().calls()) EXPECT_EQ(call.find("lastCallFailed"), std::string::npos) << call;
+    for (const std::string& call : host.log().calls())
+        EXPECT_EQ(call.find("lastCallFailed"), std::string::npos) << call;
 }
 
 TEST_F(MethodRunTest, AbortEndsTheRunWhateverContinueOnErrorSays) {

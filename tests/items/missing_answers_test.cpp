@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
-constexpr std::int32_t kTagDescription = 30;   // profile_phys_tag_desc, a lock-controlled parameter
+constexpr std::int32_t kTagDescription = 30;  // profile_phys_tag_desc, a lock-controlled parameter
 
 using MissingAnswersTest = BuiltModuleTest;
 

@@ -57,7 +57,6 @@ protected:
         }
         return found;
     }
-
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -134,7 +133,8 @@ TEST_F(OfflineMenusTest, LockConditionChoosesTheListOfDeviceDataQuickSetupAndDev
         EXPECT_EQ(readsOf(kLockingCode), c.reads) << c.code;
         EXPECT_EQ(entries(10507), entriesOf({8194, 8085, 8086}, q)) << c.code;
         // Order code and serial number stay read-only when writable.
-        EXPECT_EQ(entries(10508), entriesOf({8079, 8078}, q) + entriesOf({8191, 8081}, 1) + entriesOf({8082, 8190}, q)) << c.code;
+        EXPECT_EQ(entries(10508), entriesOf({8079, 8078}, q) + entriesOf({8191, 8081}, 1) + entriesOf({8082, 8190}, q))
+            << c.code;
     }
 }
 
@@ -225,14 +225,14 @@ MenuEntries basicSetupList(std::int32_t k, std::int32_t n, bool writable, bool w
     const auto m = [&](const char* name, bool alwaysReadOnly) {
         return MenuEntry{member(name, n), writable && !alwaysReadOnly ? 10 : 1};
     };
-    MenuEntries e = {{le(8362, k), w}, m("POS24", false), m("POS25", true), m("POS26", false), m("POS27", false),
-                 m("POS28", false)};
+    MenuEntries e = {{le(8362, k), w},  m("POS24", false), m("POS25", true),
+                     m("POS26", false), m("POS27", false), m("POS28", false)};
     e = e + entriesOf({le(8366, k), le(8367, k), le(8368, k), le(8369, k), le(8363, k)}, w);
     e.push_back(m("POS83", true));
     e = e + entriesOf({le(8371, k), le(8383, k), le(8378, k)}, w);
     if (withCustomerUnit) e.push_back({le(8372, k), w});
-    e = e + entriesOf({le(8373, k), le(8375, k), le(8376, k)}, w) + entriesOf({le(8380, k), le(8381, k), le(8382, k)}, 1) +
-        entriesOf({le(8379, k), le(8377, k)}, w);
+    e = e + entriesOf({le(8373, k), le(8375, k), le(8376, k)}, w) +
+        entriesOf({le(8380, k), le(8381, k), le(8382, k)}, 1) + entriesOf({le(8379, k), le(8377, k)}, w);
     return e + MenuEntries{m("POS39", true), m("POS30", false), m("POS31", false), m("POS33", false)};
 }
 
@@ -285,7 +285,8 @@ TEST_F(OfflineMenusTest, ExtendedCalibrationListsMembersWhileASensorIsSelected) 
     const auto list = [](std::int32_t k, std::int32_t n, bool writable, bool members) {
         const int w = writable ? 10 : 1;
         MenuEntries e;
-        if (members) e = {{member("POS39", n), 1}, {member("POS30", n), w}, {member("POS31", n), w}, {member("POS33", n), w}};
+        if (members)
+            e = {{member("POS39", n), 1}, {member("POS30", n), w}, {member("POS31", n), w}, {member("POS33", n), w}};
         e = e + entriesOf({le(8365, k), le(8370, k), le(8369, k)}, w);
         if (members) e.push_back({member("POS83", n), 1});
         return e + entriesOf({le(8397, k), le(8398, k), le(8399, k)}, w) + entriesOf({le(8364, k), le(8368, k)}, 3);
@@ -389,7 +390,8 @@ TEST_F(OfflineMenusTest, AnalogInputBlockMenusListTheSelectedCalculationBlocksSw
         setInt(kLockingCode, c.code);
         setInt(7521 + c.k, c.source);
         const int q = c.code == 7306 || c.code == 48163 ? 10 : 1;
-        EXPECT_EQ(entries(10556 + c.k), entriesOf({7521 + c.k, 7564 + c.k, 7584 + c.k}, q) + c.switches) << c.k << " " << c.source;
+        EXPECT_EQ(entries(10556 + c.k), entriesOf({7521 + c.k, 7564 + c.k, 7584 + c.k}, q) + c.switches)
+            << c.k << " " << c.source;
         EXPECT_EQ(readsOf(7521 + c.k), 1u);
         EXPECT_EQ(valueReads(), c.code == 7306 ? 2u : 3u);
     }
@@ -443,7 +445,8 @@ TEST_F(OfflineMenusTest, MinMaxRootFollowsEachBlockCountSeparately) {
     for (const Case& c : std::vector<Case>{{10, 10, 10, 10}, {10, 5, 10, 5}, {9, 10, 5, 10}, {0, 6, 5, 5}}) {
         setInt(kLEBlocks, c.le);
         setInt(8151, c.us);
-        EXPECT_EQ(entries(10597), entryRun(10598, c.levels, 1, 10) + entryRun(10608, c.temperatures, 1, 10)) << c.le << " " << c.us;
+        EXPECT_EQ(entries(10597), entryRun(10598, c.levels, 1, 10) + entryRun(10608, c.temperatures, 1, 10))
+            << c.le << " " << c.us;
     }
 }
 
@@ -451,7 +454,7 @@ TEST_F(OfflineMenusTest, MinMaxChannelMenusListExtremesThenTheirUnit) {
     for (const LockCase& c : kLockCases) {
         setInt(kLockingCode, c.code);
         const int q = c.writable ? 10 : 1;
-        EXPECT_EQ(entries(10605), entriesOf({9708, 9709}, q) + entriesOf({9716}, 3)) << c.code;       // level 8
+        EXPECT_EQ(entries(10605), entriesOf({9708, 9709}, q) + entriesOf({9716}, 3)) << c.code;        // level 8
         EXPECT_EQ(entries(10617), entriesOf({9955, 9957, 9952}, q) + entriesOf({9951}, 3)) << c.code;  // temperature 10
     }
     EXPECT_EQ(text(calculate<CDDMenu>(10607).getLabel()), "|en|level   10  |de|F\xFCllstand   10");
@@ -516,8 +519,10 @@ TEST_F(OfflineMenusTest, ServicePagesListValuesReadOnlyAndUnitsHidden) {
     EXPECT_EQ(entries(10751), distance10);
     EXPECT_EQ(entries(10638 + 3 * 13), ch({8351, 8352, 8353, 8354, 8350}, 4, 1) + ch({8336, 8355}, 4, 3));
     EXPECT_EQ(entries(10640 + 13), ch({8325, 8326, 8327, 8328, 8329, 8330, 8331, 8332, 8333, 8334}, 2, 1));
-    EXPECT_EQ(entries(10639), ch({8312, 8239, 8313, 8314, 8315, 8316, 8317, 8318, 8319, 8320, 8321, 8322, 8323,
-                                  8324, 8341, 8310}, 1, 1) + ch({8252, 8336}, 1, 3));
+    EXPECT_EQ(
+        entries(10639),
+        ch({8312, 8239, 8313, 8314, 8315, 8316, 8317, 8318, 8319, 8320, 8321, 8322, 8323, 8324, 8341, 8310}, 1, 1) +
+            ch({8252, 8336}, 1, 3));
     EXPECT_EQ(valueReads(), 0u);
     // clang-format off
     const std::vector<std::pair<std::int32_t, std::string>> labels = {
@@ -549,7 +554,9 @@ TEST_F(OfflineMenusTest, LevelCommonHardwareAndDiagnosisPages) {
     EXPECT_EQ(entries(10621), entriesOf({8243, 8431, 8619, 8807, 8995, 9183, 9371, 9559, 9747, 9935}, 10));
     EXPECT_EQ(entries(10622), entriesOf({8277, 8465, 8653, 8841, 9029, 9217, 9405, 9593, 9781, 9969}, 10));
     EXPECT_EQ(text(static_cast<const CDDMenu&>(*item).getLabel()),
-              "|en|echo quality sen.|de|Echoqualit\xE4t Sen.|fr|Qualit\xE9 \xE9" "cho|it|qualit\xE0" "Eco Sens");
+              "|en|echo quality sen.|de|Echoqualit\xE4t Sen.|fr|Qualit\xE9 \xE9"
+              "cho|it|qualit\xE0"
+              "Eco Sens");
     EXPECT_EQ(entries(10623), entriesOf({10624, 10625}, 10));
     EXPECT_EQ(entries(10624), entriesOf({8097, 8098, 8099, 8100, 8101, 8102, 8103, 8104, 8105, 8106}, 10));
     EXPECT_EQ(entries(10625), entriesOf({8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114, 8115, 8116}, 10));

@@ -35,7 +35,6 @@ using Sources = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 class OnlineDisplayMenuTest : public BuiltModuleTest {
 protected:
-
     // Sets the locking status, the mode and the ten sources (unlisted sources 0).
     void show(std::int32_t status, std::int32_t mode, const Sources& sources) {
         setInt(kStatusLocking, status);

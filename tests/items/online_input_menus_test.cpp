@@ -15,14 +15,16 @@ namespace {
 constexpr std::int32_t kStatusLocking = ids::RBStatusLocking;
 constexpr std::int32_t kProfibusDP = ids::grpProfibusDP_MENU;
 
-constexpr std::int32_t menuOf(std::int32_t k) { return 10287 + k; }       // grpAnalogInput_Ik_MENU
-constexpr std::int32_t inputSource(std::int32_t k) { return 7521 + k; }   // AIInputSource_k
+constexpr std::int32_t menuOf(std::int32_t k) { return 10287 + k; }      // grpAnalogInput_Ik_MENU
+constexpr std::int32_t inputSource(std::int32_t k) { return 7521 + k; }  // AIInputSource_k
 
 class OnlineInputMenusTest : public BuiltModuleTest {
 protected:
     MenuEntries entries(std::int32_t id) { return menuEntries(id); }
     std::string label() const { return text(static_cast<const CDDMenu&>(*item).getLabel()); }
-    std::int32_t access() const { return static_cast<std::int32_t>(static_cast<const CDDMenu&>(*item).getAccess().value()); }
+    std::int32_t access() const {
+        return static_cast<std::int32_t>(static_cast<const CDDMenu&>(*item).getAccess().value());
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -82,7 +84,8 @@ TEST_F(OnlineInputMenusTest, AnalogInputMenusLockEveryItemOutsideTheUnlockedStat
         set(kStatusLocking, CDDCommonVariant(status));
         for (const std::int32_t k : {1, 20}) {
             set(inputSource(k), CDDCommonVariant(12895));
-            EXPECT_EQ(entries(menuOf(k)), blockMenu(k, axBlock5, isLocked(status) ? 1 : 0)) << k << " status " << status;
+            EXPECT_EQ(entries(menuOf(k)), blockMenu(k, axBlock5, isLocked(status) ? 1 : 0))
+                << k << " status " << status;
             EXPECT_EQ(valueReads(), status < 3 ? 2u : 3u) << k << " status " << status;
         }
     }
@@ -125,12 +128,15 @@ TEST_F(OnlineInputMenusTest, AnalogInputMenuStepsComeInTheFrameOrder) {
         "host: getValue(7, 8088 RBStatusLocking)",
     };
     // clang-format on
-    auto append = [&](const std::vector<std::string>& lines) { expected.insert(expected.end(), lines.begin(), lines.end()); };
+    auto append = [&](const std::vector<std::string>& lines) {
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    };
     append(added(7522, "AIInputSource_1", 1));
     append(added(7565, "AIOutValue_AIOut_1", 1));
     append(added(7585, "AIOutStatus_AIOut_1", 1));
     append({"host: getModel()", "host: getValue(7, 7522 AIInputSource_1)"});
-    for (std::int32_t n = 1; n <= 5; ++n) append(added(7669 + 6 * (n - 1), "SVInput" + std::to_string(n) + "Enable_2", 1));
+    for (std::int32_t n = 1; n <= 5; ++n)
+        append(added(7669 + 6 * (n - 1), "SVInput" + std::to_string(n) + "Enable_2", 1));
     append({"CDDObject::putAttributesAvailable(true)"});
     EXPECT_EQ(trace(menuOf(1)), expected);
 }

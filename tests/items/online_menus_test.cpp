@@ -40,8 +40,9 @@ TEST_F(OnlineMenusTest, SimulationMenusLockTheirBlockOutsideTheUnlockedStates) {
         set(kStatusLocking, CDDCommonVariant(status));
         const std::int32_t q = isLocked(status) ? 1 : 0;
         for (const std::int32_t k : {1, 2, 5, 6, 7, 10}) {
-            const MenuEntries expected = entriesOf({levelVariable(k, 26), levelVariable(k, 27), levelVariable(k, 28)}, q) +
-                                         entriesOf({levelVariable(k, 6), levelVariable(k, 10)}, 3);
+            const MenuEntries expected =
+                entriesOf({levelVariable(k, 26), levelVariable(k, 27), levelVariable(k, 28)}, q) +
+                entriesOf({levelVariable(k, 6), levelVariable(k, 10)}, 3);
             for (const std::int32_t id : {10219 + k, levelMenu(k, 3)}) {
                 EXPECT_EQ(entries(id), expected) << id << " status " << status;
                 EXPECT_EQ(valueReads(), status < 3 ? 1u : 2u) << id << " status " << status;
@@ -91,9 +92,9 @@ TEST_F(OnlineMenusTest, MenusSetAccessAndLabelInTheirOwnOrder) {
     for (const Case& c : cases) {
         const std::vector<std::string> lines = trace(c.id);
         ASSERT_GT(lines.size(), c.head.size() + 1) << c.id;
-        EXPECT_EQ(traces::firstOf(lines, c.head.size()), c.head)
+        EXPECT_EQ(traces::firstOf(lines, c.head.size()), c.head) << c.id << ::testing::PrintToString(lines);
+        EXPECT_EQ(lines[c.head.size()].rfind("CDDMenu::setMenuItems(", 0), 0u)
             << c.id << ::testing::PrintToString(lines);
-        EXPECT_EQ(lines[c.head.size()].rfind("CDDMenu::setMenuItems(", 0), 0u) << c.id << ::testing::PrintToString(lines);
         EXPECT_EQ(lines.back(), "CDDObject::putAttributesAvailable(true)") << c.id;
     }
 }
@@ -200,9 +201,11 @@ TEST_F(OnlineMenusTest, LevelChannelMenusOfferCalibrationWithASensor) {
                 const bool offered = k <= 5 || blocks > 5;
                 if (offered && input != 0) expected.push_back({levelMenu(k, 2), 0});
                 if (offered) expected.push_back({levelMenu(k, 3), 0});
-                EXPECT_EQ(entries(levelMenu(k, 0)), expected) << "k " << k << " blocks " << blocks << " input " << input;
+                EXPECT_EQ(entries(levelMenu(k, 0)), expected)
+                    << "k " << k << " blocks " << blocks << " input " << input;
                 EXPECT_EQ(valueReads(), k <= 5 ? 1u : (blocks > 5 ? 2u : 1u)) << k;
-                EXPECT_EQ(label(), std::string(text::numbered<10>("|en|level   #  |de|F\xFCllstand (FST)   #")[k - 1].c_str()));
+                EXPECT_EQ(label(),
+                          std::string(text::numbered<10>("|en|level   #  |de|F\xFCllstand (FST)   #")[k - 1].c_str()));
             }
         }
     }
@@ -221,7 +224,8 @@ TEST_F(OnlineMenusTest, TrendMenuFollowsTheBlockCounts) {
         EXPECT_EQ(shown.back(), (MenuEntry{8253 + 188 * static_cast<std::int32_t>(perSensor - 1), 0}));
         EXPECT_EQ(valueReads(), 3u);
         const auto& calls = host.log().calls();
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("getObject(", 0) == 0; }),
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.rfind("getObject(", 0) == 0; }),
                   static_cast<long>(2 * perSensor));
     }
     // The temperature entries show what MV's members refer to, with the members' texts.
@@ -230,7 +234,6 @@ TEST_F(OnlineMenusTest, TrendMenuFollowsTheBlockCounts) {
     EXPECT_TRUE(first.getDescription().has_value());
     EXPECT_TRUE(first.getHelp().has_value());
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Basic-setup and extended-calibration menus
@@ -260,8 +263,8 @@ struct SetupCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const SetupCase& c) {
-    return out << "k " << c.k << " status " << c.status << " sensor " << c.sensor << (c.debug ? " debug" : "") << " lin "
-               << c.linearisation << " blocks " << c.blocks;
+    return out << "k " << c.k << " status " << c.status << " sensor " << c.sensor << (c.debug ? " debug" : "")
+               << " lin " << c.linearisation << " blocks " << c.blocks;
 }
 
 std::vector<SetupCase> setupCases() {
@@ -270,7 +273,8 @@ std::vector<SetupCase> setupCases() {
         for (const std::int32_t status : {2, 4, 6})
             for (const std::int32_t sensor : {0, 2, 7})
                 for (const std::int32_t lin : {0, 1})
-                    for (const std::int32_t blocks : {5, 6}) cases.push_back({k, status, sensor, sensor == 7, lin, blocks});
+                    for (const std::int32_t blocks : {5, 6})
+                        cases.push_back({k, status, sensor, sensor == 7, lin, blocks});
     return cases;
 }
 
@@ -278,7 +282,9 @@ class LevelSetupMenusTest : public OnlineMenusTest {
 protected:
     void apply(const SetupCase& c) {
         set(kStatusLocking, CDDCommonVariant(c.status));
-        set(levelVariable(c.k, 0), CDDCommonVariant(c.sensor == 0 ? 0 : c.debug ? debugCode(c.sensor) : sensorCode(c.sensor)));
+        set(levelVariable(c.k, 0), CDDCommonVariant(c.sensor == 0 ? 0
+                                                    : c.debug     ? debugCode(c.sensor)
+                                                                  : sensorCode(c.sensor)));
         set(levelVariable(c.k, 9), CDDCommonVariant(c.linearisation));
         set(kNumberOfLEBlocks, CDDCommonVariant(c.blocks));
     }
@@ -318,8 +324,11 @@ TEST_F(LevelSetupMenusTest, BasicSetupFollowsLockInputLinearisationAndBlockCount
             if (runs) expected = expected + members(c, {"POS39", "POS30", "POS31", "POS32", "POS33"});
         }
         if (c.k <= 5 && q == 0)
-            expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10), 8252 + 188 * (c.k - 1)}, 3);
-        if (c.k > 5) expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10)}, 3);
+            expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10),
+                                             8252 + 188 * (c.k - 1)},
+                                            3);
+        if (c.k > 5)
+            expected = expected + entriesOf({levelVariable(c.k, 12), levelVariable(c.k, 2), levelVariable(c.k, 10)}, 3);
         EXPECT_EQ(entries(levelMenu(c.k, 1)), expected) << c;
         EXPECT_EQ(label(), "|en|basic setup|de|Grundabgleich");
         EXPECT_EQ(access(), 0);
@@ -410,8 +419,7 @@ TEST_F(LevelSetupMenusTest, MemberEntryWalksTheItemArrayTwice) {
     }
     const auto& calls = host.log().calls();
     ASSERT_GE(calls.size(), head.size());
-    EXPECT_EQ(traces::firstOf(calls, head.size()), head)
-        << ::testing::PrintToString(calls);
+    EXPECT_EQ(traces::firstOf(calls, head.size()), head) << ::testing::PrintToString(calls);
 
     const CDDMenuItem& first = menu().getMenuItems()->at(0);
     EXPECT_EQ(first.getDefinition()->getID(), sensorMember(5, "POS39"));
@@ -429,12 +437,12 @@ TEST_F(LevelSetupMenusTest, MemberEntryPutsDefinitionTextsAndQualificationInOrde
     for (const std::string& line : lines)
         if (line.rfind("CDDMenuItem::put", 0) == 0 || line.rfind("CDDMenuItemList::Add", 0) == 0)
             itemCalls.push_back(line.substr(0, line.find('(')));
-    const std::vector<std::string> first = {"CDDMenuItem::putDefinition", "CDDMenuItem::putDescription", "CDDMenuItem::putHelp",
-                                            "CDDMenuItem::putQualification", "CDDMenuItemList::Add"};
+    const std::vector<std::string> first = {"CDDMenuItem::putDefinition", "CDDMenuItem::putDescription",
+                                            "CDDMenuItem::putHelp", "CDDMenuItem::putQualification",
+                                            "CDDMenuItemList::Add"};
     ASSERT_GE(itemCalls.size(), first.size()) << ::testing::PrintToString(lines);
     EXPECT_EQ(traces::firstOf(itemCalls, first.size()), first) << ::testing::PrintToString(lines);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Safety settings and the output-calculation groups
@@ -446,8 +454,10 @@ TEST_F(OnlineMenusTest, SafetyGroupMenusLockTheirChannelListsAndHideTheirUnits) 
         std::vector<std::int32_t> perChannel;
         std::int32_t unit;
     };
-    const std::vector<Case> cases = {
-        {10282, {8384, 8386, 8385}, 8400}, {10283, {8258}, 0}, {10284, {8255, 8256, 8257}, 8252}, {10285, {8272, 8270, 8273}, 0}};
+    const std::vector<Case> cases = {{10282, {8384, 8386, 8385}, 8400},
+                                     {10283, {8258}, 0},
+                                     {10284, {8255, 8256, 8257}, 8252},
+                                     {10285, {8272, 8270, 8273}, 0}};
     set(kNumberOfLEBlocks, CDDCommonVariant(1));
     set(kNumberOfUSBlocks, CDDCommonVariant(1));
     for (const std::int32_t status : {0, 2, 3, 5, 6, 14}) {

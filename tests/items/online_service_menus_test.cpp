@@ -103,8 +103,10 @@ TEST_F(OnlineServiceMenusTest, LockBlocksFollowTheLockingStatus) {
 // The range of the mapping is in the list before the locking status is read.
 TEST_F(OnlineServiceMenusTest, MappingRangeComesBeforeTheLockTest) {
     const std::vector<std::string> lines = trace(ids::grpRecordMapping_1_MENU);
-    const auto firstAdd = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("8246") != std::string::npos; });
-    const auto firstRead = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("8088") != std::string::npos; });
+    const auto firstAdd = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& l) { return l.find("8246") != std::string::npos; });
+    const auto firstRead = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.find("8088") != std::string::npos; });
     ASSERT_NE(firstAdd, lines.end()) << ::testing::PrintToString(lines);
     ASSERT_NE(firstRead, lines.end()) << ::testing::PrintToString(lines);
     EXPECT_LT(firstAdd, firstRead) << ::testing::PrintToString(lines);
@@ -116,7 +118,8 @@ TEST_F(OnlineServiceMenusTest, PasswordResetByLockingStatus) {
         std::int32_t status, resetCode, lockingCode;
         std::size_t reads;
     };
-    for (const Case& c : std::vector<Case>{{0, 1, 1, 2}, {1, 1, 0, 2}, {2, 1, 0, 2}, {3, 0, 0, 3}, {5, 0, 0, 3}, {6, 1, 0, 3}, {14, 1, 0, 3}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, 1, 1, 2}, {1, 1, 0, 2}, {2, 1, 0, 2}, {3, 0, 0, 3}, {5, 0, 0, 3}, {6, 1, 0, 3}, {14, 1, 0, 3}}) {
         set(kStatusLocking, CDDCommonVariant(c.status));
         EXPECT_EQ(entries(10325), (MenuEntries{{8091, c.resetCode}, {8089, c.lockingCode}, {8088, 0}})) << c.status;
         EXPECT_EQ(valueReads(), c.reads) << c.status;

@@ -69,7 +69,8 @@ protected:
         return calls;
     }
     static std::vector<std::string> stopped(const Member& m) {
-        return expectedRun(m, {"putLongValue(" + m.pollSwitchName() + ", 0)", "putLongValue(" + m.counterName() + ", 0)"});
+        return expectedRun(m,
+                           {"putLongValue(" + m.pollSwitchName() + ", 0)", "putLongValue(" + m.counterName() + ", 0)"});
     }
     static std::vector<std::string> counted(const Member& m, std::int32_t count) {
         return expectedRun(m, {"putLongValue(" + m.counterName() + ", " + std::to_string(count) + ")"});
@@ -227,8 +228,8 @@ TEST_F(PollingTest, EmptyAndFullChecksOfAChannelAreIndependent) {
 
 TEST_F(PollingTest, CheckIgnoresContinueOnErrorAndAsksNoFailures) {
     // No operation of the check is fallible: a script that fails everything changes nothing.
-    for (const char* operation : {"displayMessage", "putStringValue", "getItemId", "sendReadCommand",
-                                  "sendWriteCommand", "callBuiltin"})
+    for (const char* operation :
+         {"displayMessage", "putStringValue", "getItemId", "sendReadCommand", "sendWriteCommand", "callBuiltin"})
         host.script().fail(operation);
     for (const bool continueOnError : {false, true}) {
         state(kFull10, 1, 0.5f, 0.5f, 1);

@@ -121,11 +121,13 @@ TEST_F(ProfileTest, TextsReachTheLibraryByteForByte) {
     EXPECT_NE(tagHelp.find("Es wird   empfohlen"), std::string::npos);
     const std::string identLabel = text(calculate<CDDVariable>(57).getLabel());
     EXPECT_EQ(identLabel.find("|de|"), std::string::npos);
-    EXPECT_EQ(identLabel, "PROFIBUS Ident Number  |fr|Num\xE9ro d'indentification PROFIBUS  |it|Numero di identificazione "
-                          "PROFIBUS  |sp|N\xBA de identificaci\xF3n PROFIBUS");
+    EXPECT_EQ(identLabel,
+              "PROFIBUS Ident Number  |fr|Num\xE9ro d'indentification PROFIBUS  |it|Numero di identificazione "
+              "PROFIBUS  |sp|N\xBA de identificaci\xF3n PROFIBUS");
     const auto& targetMode = calculate<CDDVariable>(33);
     EXPECT_EQ(text(targetMode.getTypeInfo()->getEnumeratorSet()->at(3).getDescription()),
-              "Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori servizio  |sp|Fuera de servicio");
+              "Out of Service (O/S)  |de|Au\xDF"
+              "er Betrieb  |fr|Hors service  |it|Fuori servizio  |sp|Fuera de servicio");
 }
 
 // The lock condition: writable only while RBStatusLocking lies in 3..5; asked once when below 3.
@@ -135,7 +137,8 @@ TEST_F(ProfileTest, LockConditionGovernsTheSixWritableParameters) {
         bool writable;
         std::size_t reads;
     };
-    const std::vector<Case> cases = {{2, false, 1}, {3, true, 2}, {4, true, 2}, {5, true, 2}, {6, false, 2}, {14, false, 2}};
+    const std::vector<Case> cases = {{2, false, 1}, {3, true, 2},  {4, true, 2},
+                                     {5, true, 2},  {6, false, 2}, {14, false, 2}};
     for (const Case& c : cases) {
         setLocking(c.locking);
         for (const std::int32_t id : {30, 33, 48, 51, 54, 57}) {
@@ -219,13 +222,17 @@ TEST_F(ProfileTest, OwnStepOrdersOfManufacturerAndActualMode) {
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                lines.begin();
     };
-    EXPECT_LT(position(maker, "CDDType::putMaxEnumIndex(" + makerNumber + ")"), position(maker, "CDDEnumeratorSet::Add(enum(" + makerNumber + ",\"Quorvane\""));
-    EXPECT_LT(position(maker, "CDDEnumeratorSet::Add"), position(maker, "CDDType::putDefaultValue(int:" + makerNumber + ")"));
+    EXPECT_LT(position(maker, "CDDType::putMaxEnumIndex(" + makerNumber + ")"),
+              position(maker, "CDDEnumeratorSet::Add(enum(" + makerNumber + ",\"Quorvane\""));
+    EXPECT_LT(position(maker, "CDDEnumeratorSet::Add"),
+              position(maker, "CDDType::putDefaultValue(int:" + makerNumber + ")"));
     EXPECT_LT(position(maker, "CDDType::putDefaultValue"), position(maker, "CDDVariable::putHandling(0,false)"));
 
     const std::vector<std::string> actual = trace(36);
-    EXPECT_LT(position(actual, "CDDVariableClass::putClassInfo(9,true)"), position(actual, "CDDVariableClass::putClassInfo(14,true)"));
-    EXPECT_LT(position(actual, "CDDVariableClass::putClassInfo(12,false)"), position(actual, "CDDVariableClass::putClassInfo(9,true)"));
+    EXPECT_LT(position(actual, "CDDVariableClass::putClassInfo(9,true)"),
+              position(actual, "CDDVariableClass::putClassInfo(14,true)"));
+    EXPECT_LT(position(actual, "CDDVariableClass::putClassInfo(12,false)"),
+              position(actual, "CDDVariableClass::putClassInfo(9,true)"));
 }
 
 }  // namespace

@@ -227,7 +227,9 @@ TEST_F(RelationsTest, RefreshRelationsFromEveryFamily) {
         ASSERT_EQ(reread.size(), c.count);
         EXPECT_EQ(reread.front(), c.first);
         EXPECT_EQ(reread.back(), c.last);
-        if (!c.changed.empty()) { EXPECT_EQ(ids(relation.getChanged()), c.changed); }
+        if (!c.changed.empty()) {
+            EXPECT_EQ(ids(relation.getChanged()), c.changed);
+        }
     }
 }
 
@@ -280,8 +282,7 @@ TEST_F(RelationsTest, NoRelationAsksTheHostAndEveryRequestGivesTheSameSets) {
         const auto& again = static_cast<const CDDRefresh&>(*item);
         EXPECT_EQ(ids(again.getReread()), reread) << id;
         EXPECT_EQ(ids(again.getChanged()), changed) << id;
-        for (const std::int32_t member : changed)
-            EXPECT_EQ(std::count(reread.begin(), reread.end(), member), 0) << id;
+        for (const std::int32_t member : changed) EXPECT_EQ(std::count(reread.begin(), reread.end(), member), 0) << id;
     }
 }
 
@@ -334,7 +335,8 @@ TEST_F(RelationsTest, ResetCodeRelationRereadsEveryDeviceSetting) {
     for (const Case& c : cases) EXPECT_EQ(members.count(c.id) == 1, c.in) << catalogue::item(c.id).name;
     // Every changed variable of the device-block relations is reread on a reset.
     for (std::int32_t id = 10880; id <= 10891; ++id)
-        for (const std::int32_t changed : ids(refreshRelation(id).getChanged())) EXPECT_EQ(members.count(changed), 1u) << changed;
+        for (const std::int32_t changed : ids(refreshRelation(id).getChanged()))
+            EXPECT_EQ(members.count(changed), 1u) << changed;
 }
 
 }  // namespace

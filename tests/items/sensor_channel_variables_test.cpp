@@ -103,8 +103,8 @@ TEST_F(SensorChannelVariablesTest, EnumeratedWithDefaultEnumeratorsThenActionLis
     const Lines lines = libraryCalls(member(7, 0));  // USOperationMode_7
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(traces::firstOf(lines, 4),
-              (Lines{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)", "CDDVariable::putHandling(1,true)",
-                     "CDDVariable::putHandling(0,true)"}));
+              (Lines{"CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)",
+                     "CDDVariable::putHandling(1,true)", "CDDVariable::putHandling(0,true)"}));
     const Lines fromType = traces::startingAt(lines, std::string("CDDVariable::setTypeInfo(CDDType(4))"));
     ASSERT_FALSE(fromType.empty());
     // clang-format off
@@ -135,9 +135,11 @@ TEST_F(SensorChannelVariablesTest, EveryMemberUsesTheOrderOfItsHandling) {
             const bool writable = variable().getHandling(HandlingWrite).value_or(false);
             const bool handlingFirst = writable || offset == 10;
             ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.front(), handlingFirst ? "CDDVariable::putHandling(0,false)" : "CDDVariable::putLabel(\"\")");
-            const auto type = std::find_if(lines.begin(), lines.end(),
-                                           [](const std::string& l) { return l.rfind("CDDVariable::setTypeInfo(", 0) == 0; });
+            EXPECT_EQ(lines.front(),
+                      handlingFirst ? "CDDVariable::putHandling(0,false)" : "CDDVariable::putLabel(\"\")");
+            const auto type = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.rfind("CDDVariable::setTypeInfo(", 0) == 0;
+            });
             ASSERT_NE(type, lines.begin());
             const std::string& beforeType = *(type - 1);
             const bool unit = variable().getConstantUnit().has_value();
@@ -276,7 +278,8 @@ TEST_F(SensorChannelVariablesTest, RangesFollowBlockCountAndUnit) {
         EXPECT_EQ(bound(true), c.minimum);
         EXPECT_EQ(bound(false), c.maximum);
         std::vector<std::int32_t> expectedReads = {kBlockCount, kBlockCount};
-        if (c.reads == 4) expectedReads = {kBlockCount, member(c.k, c.unitOffset), kBlockCount, member(c.k, c.unitOffset)};
+        if (c.reads == 4)
+            expectedReads = {kBlockCount, member(c.k, c.unitOffset), kBlockCount, member(c.k, c.unitOffset)};
         EXPECT_EQ(readIds(), expectedReads);
     }
 }
@@ -330,8 +333,9 @@ TEST_F(SensorChannelVariablesTest, DisplayFormatFollowsTheNumberOfDecimals) {
         EXPECT_EQ(text(type().getDisplayFormat()), c.format);
         EXPECT_EQ(text(type().getEditFormat()), "%G");
         EXPECT_EQ(type().getMaxRangeNo(), -1);
-        const std::vector<std::int32_t> expectedReads =
-            c.readsDecimals ? std::vector<std::int32_t>{kBlockCount, kDecimals} : std::vector<std::int32_t>{kBlockCount};
+        const std::vector<std::int32_t> expectedReads = c.readsDecimals
+                                                            ? std::vector<std::int32_t>{kBlockCount, kDecimals}
+                                                            : std::vector<std::int32_t>{kBlockCount};
         EXPECT_EQ(readIds(), expectedReads);
     }
 }

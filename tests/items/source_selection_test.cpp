@@ -16,17 +16,24 @@ constexpr std::int32_t kPlainSource = ids::AIInputSource;
 constexpr std::int32_t kFirstSource = ids::AIInputSource_1;
 constexpr std::int32_t kLastSource = ids::AIInputSource_20;
 constexpr std::int32_t kPlainSelector = ids::AILSInputValue;
-constexpr std::int32_t kSelectorOffset = 21;   // AILSInputValue_k = AIInputSource_k + 21
+constexpr std::int32_t kSelectorOffset = 21;  // AILSInputValue_k = AIInputSource_k + 21
 
 // Windows-1252 bytes: é 0xE9, ú 0xFA, ü 0xFC.
-const std::string kLabel = "measured value|de|Messwert|es|valor medida|it|val. Misurato|nl|meetwaarde|fr|Valeur mesur\xE9" "e";
+const std::string kLabel =
+    "measured value|de|Messwert|es|valor medida|it|val. Misurato|nl|meetwaarde|fr|Valeur mesur\xE9"
+    "e";
 const std::string kNoneText = "|en|none|de|keine Funktion|es|ning\xFAn|it|nessuno|nl|geen|fr|Aucune action";
 const std::string kLevel1Text = "|en|level 1|de|F\xFCllstand 1|es|nivel 1|it|livello 1|nl|niveau 1|fr|Niveau 1";
-const std::string kTemp1Text = "|en|temp. sensor 1|de|Temp. Sensor 1|es|sensor temp 1|it|temp.sensore 1|nl|temp. sensor 1|fr|Temp.sonde 1";
-const std::string kTemp2Text = "|en|temp. sensor 2|de|Temp. Sensor 2|es|sensor temp 2|it|temp.sensore 2|nl|temp. sensor 2|fr|Temp.sonde 2";
-const std::string kDist1Text = "|en|Dist. Sensor 1|de|Dist. Sensor 1|es|sensor dist. 1|it|dist.sensore 1|nl|afst. sensor 1|fr|Dist. sonde 1";
-const std::string kDist5Text = "|en|Dist. Sensor 5|de|Dist. Sensor 5|es|sensor dist. 5|it|dist.sensore 5|nl|afst. sensor 5|fr|Dist. sonde 5";
-const std::string kDist10Text = "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde 10";
+const std::string kTemp1Text =
+    "|en|temp. sensor 1|de|Temp. Sensor 1|es|sensor temp 1|it|temp.sensore 1|nl|temp. sensor 1|fr|Temp.sonde 1";
+const std::string kTemp2Text =
+    "|en|temp. sensor 2|de|Temp. Sensor 2|es|sensor temp 2|it|temp.sensore 2|nl|temp. sensor 2|fr|Temp.sonde 2";
+const std::string kDist1Text =
+    "|en|Dist. Sensor 1|de|Dist. Sensor 1|es|sensor dist. 1|it|dist.sensore 1|nl|afst. sensor 1|fr|Dist. sonde 1";
+const std::string kDist5Text =
+    "|en|Dist. Sensor 5|de|Dist. Sensor 5|es|sensor dist. 5|it|dist.sensore 5|nl|afst. sensor 5|fr|Dist. sonde 5";
+const std::string kDist10Text =
+    "|en|Dist. Sensor 10|de|Dist. Sensor 10|es|sensor dist. 10|it|dist.sensore 10|nl|afst. sensor 10|fr|Dist. sonde 10";
 
 struct Row {
     std::int32_t value;
@@ -58,7 +65,8 @@ protected:
 
     // The calls of a request whose selector (`selectorRead`, as the host names it) chooses list 2;
     // `typeLines` sit between the type's size and the selector's read.
-    static std::vector<std::string> listTwoTrace(const std::vector<std::string>& typeLines, const std::string& selectorRead,
+    static std::vector<std::string> listTwoTrace(const std::vector<std::string>& typeLines,
+                                                 const std::string& selectorRead,
                                                  const std::vector<std::int32_t>& values) {
         // clang-format off
         std::vector<std::string> lines =
@@ -82,14 +90,15 @@ protected:
 
 TEST_F(SourceSelectionTest, NumberedSourcePutsClassLabelHandlingTypeDefaultListThenPostWrite) {
     set(kFirstSource + kSelectorOffset, 2);
-    EXPECT_EQ(trace(kFirstSource), listTwoTrace({"CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:6496)"}, "7543 AILSInputValue_1",
-                                                {0, 6496, 3496, 3495}));
+    EXPECT_EQ(trace(kFirstSource), listTwoTrace({"CDDType::putMaxEnumIndex(0)", "CDDType::putDefaultValue(int:6496)"},
+                                                "7543 AILSInputValue_1", {0, 6496, 3496, 3495}));
     EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getModel()", "getValue(7, 7543 AILSInputValue_1)"}));
 }
 
 TEST_F(SourceSelectionTest, PlainSourcePutsItsHighestNumberAndNoDefault) {
     set(kPlainSelector, 2);
-    EXPECT_EQ(trace(kPlainSource), listTwoTrace({"CDDType::putMaxEnumIndex(30209)"}, "7542 AILSInputValue", {0, 30200, 2, 3}));
+    EXPECT_EQ(trace(kPlainSource),
+              listTwoTrace({"CDDType::putMaxEnumIndex(30209)"}, "7542 AILSInputValue", {0, 30200, 2, 3}));
     EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getModel()", "getValue(7, 7542 AILSInputValue)"}));
 }
 
@@ -117,8 +126,8 @@ TEST_F(SourceSelectionTest, EachSelectorValueChoosesItsListLengthAndOtherValuesN
 
 TEST_F(SourceSelectionTest, ListsRunNoneLevelsCalculationsTemperaturesDistances) {
     EXPECT_EQ(codes(kFirstSource, 4),
-              (std::vector<std::int32_t>{0, 6496, 6796, 7096, 7396, 7696, 10895, 10995, 11095, 11195, 11295, 11395,
-                                         3496, 3796, 4096, 4396, 4696, 3495, 3795, 4095, 4395, 4695}));
+              (std::vector<std::int32_t>{0,     6496, 6796, 7096, 7396, 7696, 10895, 10995, 11095, 11195, 11295,
+                                         11395, 3496, 3796, 4096, 4396, 4696, 3495,  3795,  4095,  4395,  4695}));
     EXPECT_EQ(codes(kFirstSource, 11), (std::vector<std::int32_t>{0, 6496, 6796, 3496, 3495}));
     EXPECT_EQ(codes(kFirstSource, 6), (std::vector<std::int32_t>{0, 3496, 3495}));
 
@@ -158,7 +167,8 @@ TEST_F(SourceSelectionTest, PlainNumbersNameDifferentSourcesPerListWithTheSource
         EXPECT_TRUE(found) << selector;
     }
     const std::vector<Row> zero = rows(kPlainSource, 0);
-    EXPECT_EQ(zero[10], (Row{30209, "|en|level 10|de|F\xFCllstand 10|es|nivel 10|it|livello 10|nl|niveau 10|fr|Niveau 10"}));
+    EXPECT_EQ(zero[10],
+              (Row{30209, "|en|level 10|de|F\xFCllstand 10|es|nivel 10|it|livello 10|nl|niveau 10|fr|Niveau 10"}));
     EXPECT_EQ(zero[11], (Row{40, kTemp1Text}));
     EXPECT_EQ(zero[30], (Row{59, kDist10Text}));
     EXPECT_EQ(rows(kPlainSource, 5)[30], (Row{40, kDist10Text}));
@@ -169,10 +179,18 @@ TEST_F(SourceSelectionTest, ACodeCarriesOneTextInEveryList) {
         const std::vector<Row> list = rows(kFirstSource, selector);
         EXPECT_EQ(list.front(), (Row{0, kNoneText})) << selector;
         for (const Row& r : list) {
-            if (r.value == 3496) { EXPECT_EQ(r.description, kTemp1Text); }
-            if (r.value == 6195) { EXPECT_EQ(r.description, kDist10Text); }
-            if (r.value == 10895 || r.value == 11545) { EXPECT_EQ(r.description, "sum 1"); }
-            if (r.value == 11195 || r.value == 12295) { EXPECT_EQ(r.description, "average 1"); }
+            if (r.value == 3496) {
+                EXPECT_EQ(r.description, kTemp1Text);
+            }
+            if (r.value == 6195) {
+                EXPECT_EQ(r.description, kDist10Text);
+            }
+            if (r.value == 10895 || r.value == 11545) {
+                EXPECT_EQ(r.description, "sum 1");
+            }
+            if (r.value == 11195 || r.value == 12295) {
+                EXPECT_EQ(r.description, "average 1");
+            }
         }
     }
 }
@@ -191,8 +209,9 @@ TEST_F(SourceSelectionTest, DefaultIsTheBlocksLevelForBlocksOneToTenElseNoSource
             EXPECT_EQ(type.getDefaultValue()->getInt(), expected) << k;
             EXPECT_EQ(type.getMaxEnumIndex(), 0) << k;
             EXPECT_EQ(text(variable.getLabel()), kLabel);
-            EXPECT_EQ(host.log().calls(), (std::vector<std::string>{"getModel()", "getValue(7, " + std::to_string(source + kSelectorOffset) +
-                                                                                  " AILSInputValue_" + std::to_string(k) + ")"}));
+            EXPECT_EQ(host.log().calls(), (std::vector<std::string>{
+                                              "getModel()", "getValue(7, " + std::to_string(source + kSelectorOffset) +
+                                                                " AILSInputValue_" + std::to_string(k) + ")"}));
         }
     }
 }
@@ -213,7 +232,7 @@ TEST_F(SourceSelectionTest, OutOfRangeSelectorStillSetsEverythingButTheList) {
 }
 
 TEST_F(SourceSelectionTest, EachSourceReadsOnlyItsOwnSelectorAtEveryRequest) {
-    set(kFirstSource + 5 + kSelectorOffset, 5);  // AILSInputValue_6
+    set(kFirstSource + 5 + kSelectorOffset, 5);        // AILSInputValue_6
     EXPECT_EQ(codes(kFirstSource + 4, 2).size(), 4u);  // AIInputSource_5 at its own selector's 2
     EXPECT_EQ(codes(kFirstSource + 5, 5).size(), 41u);
     EXPECT_EQ(codes(kFirstSource + 5, 2), (std::vector<std::int32_t>{0, 6496, 3496, 3495}));

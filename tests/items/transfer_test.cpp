@@ -39,9 +39,10 @@ constexpr std::int32_t progress(int k) { return 3202 + 7 * (k - 1); }
 
 class TransferTest : public BuiltModuleTest {
 protected:
-
     // The runtime calls of the last run that start with `prefix`, without the "runtime: " mark.
-    std::vector<std::string> callsStarting(const std::string& prefix) const { return traces::only(runtimeCalls(), {prefix}); }
+    std::vector<std::string> callsStarting(const std::string& prefix) const {
+        return traces::only(runtimeCalls(), {prefix});
+    }
     std::size_t count(const std::string& prefix) const { return callsStarting(prefix).size(); }
 
     // The level channels' table statuses and progress set as an upload preparation leaves them.
@@ -113,7 +114,8 @@ TEST_F(TransferTest, LocalAbortHasNoHandlingAndNoRange) {
 }
 
 TEST_F(TransferTest, TransferFlagsAreNoYesEnumerationsDifferingOnlyInTheLabel) {
-    for (const auto& [id, label] : {std::pair{kUploadActive, "isUploadActive"}, std::pair{kDownloadActive, "isDownloadActive"}}) {
+    for (const auto& [id, label] :
+         {std::pair{kUploadActive, "isUploadActive"}, std::pair{kDownloadActive, "isDownloadActive"}}) {
         const auto& flag = calculate<CDDVariable>(id);
         EXPECT_STREQ(flag.getLabel()->c_str(), label);
         const CDDType& type = *flag.getTypeInfo();
@@ -267,9 +269,9 @@ void add(Names& names, const std::string& prefix, int count, const std::string& 
 }
 
 const Names kOrderCode = {
-    "OrderCodeLocal_Approval",  "OrderCodeLocal_Application", "OrderCodeLocal_Housing",
-    "OrderCodeLocal_Operation", "OrderCodeLocal_Powersupply", "OrderCodeLocal_Levelinputs",
-    "OrderCodeLocal_Outputs",   "OrderCodeLocal_Language",    "OrderCodeLocal_Extras",
+    "OrderCodeLocal_Approval",         "OrderCodeLocal_Application", "OrderCodeLocal_Housing",
+    "OrderCodeLocal_Operation",        "OrderCodeLocal_Powersupply", "OrderCodeLocal_Levelinputs",
+    "OrderCodeLocal_Outputs",          "OrderCodeLocal_Language",    "OrderCodeLocal_Extras",
     "OrderCodeLocal_Customerspecific", "OrderCodeLocal_Available",
 };
 
@@ -281,18 +283,18 @@ Names uploadValues() {
     add(names, "AILSInputValue_", 20);
     add(names, "AIOutValue_AIOut_", 20);
     add(names, "AIOutStatus_AIOut_", 20);
-    for (const char* name : {"RBSWVersion", "RBDistanceUnit16", "RBTemperatureUnit16", "RBNrOfDecimalsUpTo3",
-                             "RBStatusLocking", "RBLockingCode", "RBOpHourCounter_h", "RBUpTimeStr",
-                             "RBClearErrorList", "RBBuildNumber"})
+    for (const char* name :
+         {"RBSWVersion", "RBDistanceUnit16", "RBTemperatureUnit16", "RBNrOfDecimalsUpTo3", "RBStatusLocking",
+          "RBLockingCode", "RBOpHourCounter_h", "RBUpTimeStr", "RBClearErrorList", "RBBuildNumber"})
         names.emplace_back(name);
     add(names, "RBActualError", 10);
     add(names, "RBLastError", 10);
     for (int card = 1; card <= 8; ++card)
         for (const char* part : {"Name", "SerialNo", "HardwareVersion", "HardwareRevision"})
             names.push_back("RBCard" + std::to_string(card) + part);
-    for (const char* name : {"RBSyncGSMModem", "RBDeviceTag23", "DYBackToHome_1", "DYFormatDisplayDecInch_1",
-                             "DYSeparationCharacter_1", "DYLabelText_1", "SYSynchronisationDelay_ms_1",
-                             "SYSynchronisationAlarm_1", "SYSyncAlarmDelay_ms_1"})
+    for (const char* name :
+         {"RBSyncGSMModem", "RBDeviceTag23", "DYBackToHome_1", "DYFormatDisplayDecInch_1", "DYSeparationCharacter_1",
+          "DYLabelText_1", "SYSynchronisationDelay_ms_1", "SYSynchronisationAlarm_1", "SYSyncAlarmDelay_ms_1"})
         names.emplace_back(name);
     for (int k = 1; k <= 10; ++k) {
         names.push_back("USClearMinMaxMeasuredTemp_" + std::to_string(k));
@@ -331,22 +333,54 @@ Names upload() {
 // every instance of these families, and nothing else of upload items 189-1838.
 bool carriedChannelParameter(const std::string& name) {
     static const std::set<std::string> kSingles = [] {
-        std::set<std::string> singles = {"DYLanguage_1",   "DYDisplayModeWithBargraph_1", "DYChangeTime_1",
-                                         "DYLSBlockInput_1", "DYLSDisplayMode_1",          "DYLSLanguages_1",
+        std::set<std::string> singles = {"DYLanguage_1",     "DYDisplayModeWithBargraph_1", "DYChangeTime_1",
+                                         "DYLSBlockInput_1", "DYLSDisplayMode_1",           "DYLSLanguages_1",
                                          "RBDeviceFamily"};
         for (int n = 1; n <= 10; ++n) singles.insert("DYInput" + std::to_string(n) + "Text_1");
-        for (const char* family :
-             {"USOperationMode_", "USTankShapeWithOpenLevel_", "USMediumProperty_", "USProcessCondLiquidSolid_",
-              "USAWPStatus_", "USCheckDistance_", "USMapRecordDistance_mm_", "USActivateClearMap_",
-              "USDistanceUnit16_", "USSafetyDistance_mm_", "USInSafetyDistance_", "USOnNoEchoDelayTime_s_",
-              "USTemperatureUnit16_", "USOnHighMeasuredTemp_", "USOutputOnTempSensDefect_", "USPriorityLevel_",
-              "USSensorDetectManualStart_", "USDetectionWindow_", "LESensorOffset_", "LEEmptyValue_",
-              "LEFullValue_", "LELevelUnit16_", "LELevelValue_", "LELevelOffset_", "LELinearisation_",
-              "LECustomerUnit16_", "LELinUnitText_", "LELinTankDiameter_", "LELinIntermediateLength_",
-              "LELinMaxVolume_", "LEEdit_", "LEStatusTable_", "LEInputLevelManual_", "LEInputVolume_",
-              "LESelectUllageMode_", "LESelectErrorHandling_", "LEValueErrorConstant_", "LEValueErrorRamp_",
-              "LEVolumeValue_", "LESelectLimiterMode_", "LEUpperLimiterValue_", "LELowerLimiterValue_",
-              "LEOutputValueUnit16_", "LEERMaxCalibration_"})
+        for (const char* family : {"USOperationMode_",
+                                   "USTankShapeWithOpenLevel_",
+                                   "USMediumProperty_",
+                                   "USProcessCondLiquidSolid_",
+                                   "USAWPStatus_",
+                                   "USCheckDistance_",
+                                   "USMapRecordDistance_mm_",
+                                   "USActivateClearMap_",
+                                   "USDistanceUnit16_",
+                                   "USSafetyDistance_mm_",
+                                   "USInSafetyDistance_",
+                                   "USOnNoEchoDelayTime_s_",
+                                   "USTemperatureUnit16_",
+                                   "USOnHighMeasuredTemp_",
+                                   "USOutputOnTempSensDefect_",
+                                   "USPriorityLevel_",
+                                   "USSensorDetectManualStart_",
+                                   "USDetectionWindow_",
+                                   "LESensorOffset_",
+                                   "LEEmptyValue_",
+                                   "LEFullValue_",
+                                   "LELevelUnit16_",
+                                   "LELevelValue_",
+                                   "LELevelOffset_",
+                                   "LELinearisation_",
+                                   "LECustomerUnit16_",
+                                   "LELinUnitText_",
+                                   "LELinTankDiameter_",
+                                   "LELinIntermediateLength_",
+                                   "LELinMaxVolume_",
+                                   "LEEdit_",
+                                   "LEStatusTable_",
+                                   "LEInputLevelManual_",
+                                   "LEInputVolume_",
+                                   "LESelectUllageMode_",
+                                   "LESelectErrorHandling_",
+                                   "LEValueErrorConstant_",
+                                   "LEValueErrorRamp_",
+                                   "LEVolumeValue_",
+                                   "LESelectLimiterMode_",
+                                   "LEUpperLimiterValue_",
+                                   "LELowerLimiterValue_",
+                                   "LEOutputValueUnit16_",
+                                   "LEERMaxCalibration_"})
             for (int k = 1; k <= 10; ++k) singles.insert(family + std::to_string(k));
         return singles;
     }();
@@ -365,9 +399,9 @@ Names download(const Names& upload) {
         names.push_back("AIInputSource_" + std::to_string(k));
     const std::set<std::string> first(names.begin(), names.end());
     names.insert(names.end(), kOrderCode.begin(), kOrderCode.end());
-    for (const char* name : {"RBIdentNumberSelector", "RBDistanceUnit16", "RBTemperatureUnit16",
-                             "RBNrOfDecimalsUpTo3", "RBDeviceTag23", "DYBackToHome_1", "DYFormatDisplayDecInch_1",
-                             "DYSeparationCharacter_1", "DYLabelText_1"})
+    for (const char* name :
+         {"RBIdentNumberSelector", "RBDistanceUnit16", "RBTemperatureUnit16", "RBNrOfDecimalsUpTo3", "RBDeviceTag23",
+          "DYBackToHome_1", "DYFormatDisplayDecInch_1", "DYSeparationCharacter_1", "DYLabelText_1"})
         names.emplace_back(name);
     const std::set<std::string> movedUp = {"LECustomerUnit16_5", "LECustomerUnit16_9", "LECustomerUnit16_3"};
     for (std::size_t i = 188; i < 1838; ++i) {
@@ -391,7 +425,8 @@ TEST_F(TransferTest, ListsFollowTheirRulesItemByItem) {
     const lists::Names download = lists::download(upload);
     ASSERT_EQ(upload.size(), 2478u);
     ASSERT_EQ(download.size(), 1167u);
-    for (const auto& [id, expected] : {std::pair{kReadFromDeviceMenu, &upload}, std::pair{kWriteToDeviceMenu, &download}}) {
+    for (const auto& [id, expected] :
+         {std::pair{kReadFromDeviceMenu, &upload}, std::pair{kWriteToDeviceMenu, &download}}) {
         const lists::Names listed = menuItems(id);
         ASSERT_EQ(listed.size(), expected->size()) << id;
         const auto [at, want] = std::mismatch(listed.begin(), listed.end(), expected->begin());
@@ -590,13 +625,18 @@ struct BlockCount {
     std::int32_t device;
     std::int32_t module;
 };
-constexpr BlockCount kComparedCounts[] = {{"US", 8153, 8152}, {"LE", 8159, 8158}, {"DY", 8162, 8161}, {"AI", 8165, 8164}};
+constexpr BlockCount kComparedCounts[] = {
+    {"US", 8153, 8152}, {"LE", 8159, 8158}, {"DY", 8162, 8161}, {"AI", 8165, 8164}};
 
-const std::string kWriteProtect = "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
+const std::string kWriteProtect =
+    "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
 std::string blockMessage(const std::string& kind) {
-    return "Download aborted, the connected device does not match to the current DTM hardware configuration (Number of " +
-           kind + " blocks).|de|Download abgebrochen: das angeschlossene Ger\xE4t passt nicht zur aktuellen DTM Hardware "
-           "Konfiguration (Number of " + kind + " blocks)";
+    return "Download aborted, the connected device does not match to the current DTM hardware configuration (Number "
+           "of " +
+           kind +
+           " blocks).|de|Download abgebrochen: das angeschlossene Ger\xE4t passt nicht zur aktuellen DTM Hardware "
+           "Konfiguration (Number of " +
+           kind + " blocks)";
 }
 
 class DownloadPreparationTest : public TransferTest {
@@ -623,7 +663,8 @@ protected:
         set(kDownloadActive, CDDCommonVariant(0));
         prepareChannels(5, 9);
         host.script() = RuntimeScript{};
-        host.script().readResults["read_RBLockingCode_DIAGNOSTIC"] = {{"RBLockingCode_DIAGNOSTIC", CDDCommonVariant(4321)}};
+        host.script().readResults["read_RBLockingCode_DIAGNOSTIC"] = {
+            {"RBLockingCode_DIAGNOSTIC", CDDCommonVariant(4321)}};
     }
     void expectPollingOff() const {
         for (int k = 1; k <= 10; ++k) {
@@ -637,7 +678,8 @@ TEST_F(DownloadPreparationTest, CompleteRunUnlocksTheDeviceAndMarksTheDownload) 
     set(8156, CDDCommonVariant(3));  // RBActualNumberOfCOBlocks_DIAGNOSTIC: CO and SY counts are not compared
     set(ids::RBActualNumberOfSYBlocks_DIAGNOSTIC, CDDCommonVariant(4));
     EXPECT_EQ(run(kPreWrite, 5), 0);
-    std::vector<std::string> expected = {"getMethodRuntime(7)", "runtime: beginMethod(7, pre_write_WriteToDeviceMenu, 5)"};
+    std::vector<std::string> expected = {"getMethodRuntime(7)",
+                                         "runtime: beginMethod(7, pre_write_WriteToDeviceMenu, 5)"};
     for (int k = 1; k <= 10; ++k) {
         expected.push_back("runtime: putLongValue(poll_LEEmptyValue_" + std::to_string(k) + ", 0)");
         expected.push_back("runtime: putLongValue(poll_LEFullValue_" + std::to_string(k) + ", 0)");
@@ -839,7 +881,7 @@ TEST_F(DownloadPreparationTest, Failures) {
         bool continueOnError;
         std::size_t reads;  // read commands sent
         bool messageShown;
-        bool aborted;       // abortMethod() called
+        bool aborted;  // abortMethod() called
         int lockingCode;
         int downloadActive;
     };
@@ -860,7 +902,8 @@ TEST_F(DownloadPreparationTest, Failures) {
         host.script().fail(c.operation, c.nth);
         set(kStatusLocking, CDDCommonVariant(c.statusLocking));
         run(kPreWrite, 0, c.continueOnError);
-        const std::string where = std::string(c.operation) + " " + std::to_string(c.nth) + (c.continueOnError ? " continuing" : " stopping");
+        const std::string where =
+            std::string(c.operation) + " " + std::to_string(c.nth) + (c.continueOnError ? " continuing" : " stopping");
         EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
         EXPECT_EQ(count("displayMessage"), c.messageShown ? 1u : 0u) << where;
         EXPECT_EQ(count("abortOnError(0)"), c.continueOnError ? 0u : 1u) << where;
@@ -976,8 +1019,9 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     EXPECT_EQ(callsStarting("putLongValue(Status"), statuses);
     EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").size(), 33u);
     EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").back(), "putLongValue(ProgressCallback_00, 0)");
-    EXPECT_EQ(callsStarting("addAbortMethod"), std::vector<std::string>({"addAbortMethod(abort_WriteTableToDevice_00)",
-                                                                         "addAbortMethod(abort_WriteTableToDevice_02)"}));
+    EXPECT_EQ(callsStarting("addAbortMethod"),
+              std::vector<std::string>(
+                  {"addAbortMethod(abort_WriteTableToDevice_00)", "addAbortMethod(abort_WriteTableToDevice_02)"}));
     EXPECT_EQ(count("removeAbortMethod"), 2u);
     for (const auto& [k, expected] : {std::pair{1, 18}, std::pair{2, 16}, std::pair{3, 18}, std::pair{4, 16}})
         EXPECT_EQ(intValue(status(k)), expected) << k;

@@ -7,6 +7,7 @@
 
 namespace upload_order {
 
+// clang-format off
 inline constexpr std::array<std::string_view, 1650> kPlainPart{
     "USStoredSensorType_1", "USOutputOnTempSensDefect_6", "FillingNoiseThreshold_dB_8", "USVAExtTempFunction_1",
     "LECustomerUnit16_5", "WeightingAdder_dB_4", "USTankShapeWithOpenLevel_10", "FirstEchoFacAtNearDist_dB_10",
@@ -400,5 +401,6 @@ inline constexpr std::array<std::string_view, 1650> kPlainPart{
     "LEValueErrorConstant_8", "LEVolumeValue_10", "LEValueErrorConstant_10", "LEVolumeValue_8", "LEMaxMeasuredVolume_4",
     "LELinTankDiameter_3", "LEMaxMeasuredVolume_6", "LEValueErrorConstant_6",
 };
+// clang-format on
 
 }  // namespace upload_order

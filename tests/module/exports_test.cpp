@@ -37,8 +37,9 @@ TEST(ModuleInformationTest, AnswersEveryConstantSlot) {
 
 TEST(ModuleInformationTest, TechnicalDescriptionJoinsFormatMakerAndIdent) {
     std::unique_ptr<IModuleInformation> info(loadedModule().GetInformation());
-    const std::string expected = std::to_string(info->getFormatCode()) + ":" + std::to_string(info->getManufacturerId()) +
-                                 ";" + std::to_string(info->getDeviceIdent()) + ",1,1";
+    const std::string expected = std::to_string(info->getFormatCode()) + ":" +
+                                 std::to_string(info->getManufacturerId()) + ";" +
+                                 std::to_string(info->getDeviceIdent()) + ",1,1";
     EXPECT_EQ(str(info->getTechnicalDescription()), expected);
 }
 

@@ -32,7 +32,9 @@ constexpr WORD kGermanGermany = 0x0407;
 
 HMODULE module() { return moduleHandle(loadedModule()); }
 
-std::uint32_t u16(const Bytes& b, std::size_t at) { return at + 2 <= b.size() ? static_cast<std::uint32_t>(b[at] | b[at + 1] << 8) : 0xDEAD; }
+std::uint32_t u16(const Bytes& b, std::size_t at) {
+    return at + 2 <= b.size() ? static_cast<std::uint32_t>(b[at] | b[at + 1] << 8) : 0xDEAD;
+}
 std::uint32_t u32(const Bytes& b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
 std::int32_t s32(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(u32(b, at)); }
 
@@ -51,12 +53,19 @@ struct Dib {
     std::size_t pixelsAt;
 
     explicit Dib(const Bytes& b)
-        : headerSize(u32(b, 0)), width(s32(b, 4)), height(s32(b, 8)), planes(u16(b, 12)), bitCount(u16(b, 14)),
-          compression(u32(b, 16)), imageSize(u32(b, 20)),
+        : headerSize(u32(b, 0)),
+          width(s32(b, 4)),
+          height(s32(b, 8)),
+          planes(u16(b, 12)),
+          bitCount(u16(b, 14)),
+          compression(u32(b, 16)),
+          imageSize(u32(b, 20)),
           paletteEntries(u32(b, 32) != 0 ? u32(b, 32) : 1u << std::min(bitCount, 24u)),
           pixelsAt(headerSize + 4 * static_cast<std::size_t>(paletteEntries)) {}
     // Red, green and blue of palette entry i.
-    static std::array<int, 3> colour(const Bytes& b, std::size_t i) { return {b[40 + 4 * i + 2], b[40 + 4 * i + 1], b[40 + 4 * i]}; }
+    static std::array<int, 3> colour(const Bytes& b, std::size_t i) {
+        return {b[40 + 4 * i + 2], b[40 + 4 * i + 1], b[40 + 4 * i]};
+    }
 };
 
 TEST(ModuleResourcesTest, BitmapsAreDeviceIndependentBitmapsWith256Colours) {
@@ -120,7 +129,9 @@ TEST(ModuleResourcesTest, IconGroup102HoldsOne16By16IconOf256Colours) {
     const std::size_t maskAt = dib.pixelsAt + 16 * 16, maskRowBytes = 4;
     ASSERT_EQ(image.size(), maskAt + 16 * maskRowBytes);
     // Mask bit 1: transparent. Rows run bottom to top: the corners are clear, the housing's middle is drawn.
-    auto transparent = [&](std::size_t x, std::size_t y) { return (image[maskAt + (15 - y) * maskRowBytes + x / 8] >> (7 - x % 8) & 1) == 1; };
+    auto transparent = [&](std::size_t x, std::size_t y) {
+        return (image[maskAt + (15 - y) * maskRowBytes + x / 8] >> (7 - x % 8) & 1) == 1;
+    };
     EXPECT_TRUE(transparent(0, 0));
     EXPECT_TRUE(transparent(15, 15));
     EXPECT_FALSE(transparent(8, 4));
@@ -131,7 +142,8 @@ TEST(ModuleResourcesTest, String1000IsTheMakersName) {
     char text[32];
     EXPECT_EQ(LoadStringA(module(), 1000, text, sizeof text), 8);
     EXPECT_STREQ(text, "QUORVANE");
-    for (const UINT other : {999u, 1001u, 0u, 101u}) EXPECT_EQ(LoadStringA(module(), other, text, sizeof text), 0) << other;
+    for (const UINT other : {999u, 1001u, 0u, 101u})
+        EXPECT_EQ(LoadStringA(module(), other, text, sizeof text), 0) << other;
 
     // Its block: sixteen counted UTF-16 strings, 1000 at place 8 of block 63.
     const Bytes block = resource(RT_STRING, 63);
@@ -164,7 +176,8 @@ VersionNode parseNode(const Bytes& b, std::size_t at) {
     for (; u16(b, p) != 0; p += 2) node.key += static_cast<char>(u16(b, p));
     p = align4(p + 2);
     const std::size_t valueBytes = node.text ? 2 * valueLength : valueLength;
-    node.value.assign(b.begin() + static_cast<std::ptrdiff_t>(p), b.begin() + static_cast<std::ptrdiff_t>(p + valueBytes));
+    node.value.assign(b.begin() + static_cast<std::ptrdiff_t>(p),
+                      b.begin() + static_cast<std::ptrdiff_t>(p + valueBytes));
     for (p = align4(p + valueBytes); p + 6 <= end; p = align4(p + u16(b, p))) node.children.push_back(parseNode(b, p));
     return node;
 }
@@ -204,9 +217,9 @@ TEST_F(ModuleVersionTest, TheTreeHoldsVersionTextsAndTranslation) {
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u);
     EXPECT_EQ(u32(root.value, 0), 0xFEEF04BDu);
-    EXPECT_EQ(u32(root.value, 8), 1u << 16 | 5);     // file version 1.5
+    EXPECT_EQ(u32(root.value, 8), 1u << 16 | 5);       // file version 1.5
     EXPECT_EQ(u32(root.value, 12), 155u << 16 | 349);  // .155.349
-    EXPECT_EQ(u32(root.value, 16), 1u << 16 | 5);    // product version
+    EXPECT_EQ(u32(root.value, 16), 1u << 16 | 5);      // product version
     EXPECT_EQ(u32(root.value, 20), 155u << 16 | 349);
     ASSERT_EQ(root.children.size(), 2u);
 
@@ -256,7 +269,8 @@ TEST_F(ModuleVersionTest, VerQueryValueAnswersEveryEntry) {
         EXPECT_EQ(std::string(static_cast<const char*>(value)), text) << name;
         EXPECT_EQ(length, text.size() + 1) << name;
     }
-    for (const char* missing : {"\\StringFileInfo\\040704b0\\LegalCopyright", "\\StringFileInfo\\040904b0\\CompanyName"})
+    for (const char* missing :
+         {"\\StringFileInfo\\040704b0\\LegalCopyright", "\\StringFileInfo\\040904b0\\CompanyName"})
         EXPECT_EQ(VerQueryValueA(block.data(), missing, &value, &length), FALSE) << missing;
 }
 
@@ -280,9 +294,9 @@ TEST(ModuleResourcesTest, EveryResourceIsGermanAndNoneIs101) {
                     return EnumResourceLanguagesA(
                         m, type, name,
                         [](HMODULE, const char* type, const char* name, WORD language, LONG_PTR list) -> BOOL {
-                            reinterpret_cast<std::vector<std::tuple<unsigned, unsigned, unsigned>>*>(list)->emplace_back(
-                                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(type)),
-                                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name)), language);
+                            reinterpret_cast<std::vector<std::tuple<unsigned, unsigned, unsigned>>*>(list)
+                                ->emplace_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(type)),
+                                               static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name)), language);
                             return TRUE;
                         },
                         list);
@@ -311,8 +325,10 @@ TEST(ModuleResourcesTest, InformationNamesResourcesThatExistExceptIcon101) {
         EXPECT_EQ(LockResource(LoadResource(module(), none)), nullptr);
     }
     // Another language or another type finds nothing either.
-    EXPECT_EQ(FindResourceExA(module(), RT_BITMAP, MAKEINTRESOURCEA(103), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)), nullptr);
-    EXPECT_EQ(FindResourceExA(module(), RT_BITMAP, MAKEINTRESOURCEA(103), MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL)), nullptr);
+    EXPECT_EQ(FindResourceExA(module(), RT_BITMAP, MAKEINTRESOURCEA(103), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)),
+              nullptr);
+    EXPECT_EQ(FindResourceExA(module(), RT_BITMAP, MAKEINTRESOURCEA(103), MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL)),
+              nullptr);
     EXPECT_EQ(FindResourceA(module(), MAKEINTRESOURCEA(103), RT_ICON), nullptr);
     EXPECT_EQ(FindResourceA(module(), MAKEINTRESOURCEA(102), RT_BITMAP), nullptr);
 }
@@ -337,7 +353,9 @@ TEST(ModuleResourcesTest, AModuleFileIsReadOnce) {
         EXPECT_NE(LockResource(LoadResource(handle, found)), nullptr);
         char text[32] = "";
         EXPECT_EQ(LoadStringA(handle, 1000, text, sizeof text), 8);
-        EXPECT_EQ(EnumResourceTypesA(handle, [](HMODULE, char*, LONG_PTR) -> BOOL { return TRUE; }, 0), TRUE);
+        EXPECT_EQ(EnumResourceTypesA(
+                      handle, [](HMODULE, char*, LONG_PTR) -> BOOL { return TRUE; }, 0),
+                  TRUE);
     }
     std::filesystem::remove_all(pattern);
 }
@@ -367,12 +385,14 @@ TEST(ModuleResourcesTest, TheFileCarriesTheResourcesWithoutNewExports) {
     EXPECT_NE(resources->sh_flags & SHF_ALLOC, 0u);
     EXPECT_GT(resources->sh_size, 40000u);
     ASSERT_NE(dynamicSymbols, nullptr);
-    const char* symbolNames = reinterpret_cast<const char*>(file.data() + sections.at(dynamicSymbols->sh_link).sh_offset);
-    const std::set<std::string> entryPoints = {"DllRegisterServer", "DllUnregisterServer", "GetAttributeCalcDataCategory",
-                                               "GetAttributeCalculation", "GetInformation"};
+    const char* symbolNames =
+        reinterpret_cast<const char*>(file.data() + sections.at(dynamicSymbols->sh_link).sh_offset);
+    const std::set<std::string> entryPoints = {"DllRegisterServer", "DllUnregisterServer",
+                                               "GetAttributeCalcDataCategory", "GetAttributeCalculation",
+                                               "GetInformation"};
     std::set<std::string> exported;
-    for (std::size_t at = dynamicSymbols->sh_offset; at + sizeof(Elf64_Sym) <= dynamicSymbols->sh_offset + dynamicSymbols->sh_size;
-         at += sizeof(Elf64_Sym)) {
+    for (std::size_t at = dynamicSymbols->sh_offset;
+         at + sizeof(Elf64_Sym) <= dynamicSymbols->sh_offset + dynamicSymbols->sh_size; at += sizeof(Elf64_Sym)) {
         Elf64_Sym symbol;
         std::memcpy(&symbol, file.data() + at, sizeof symbol);
         if (symbol.st_shndx == SHN_UNDEF) continue;
@@ -385,7 +405,8 @@ TEST(ModuleResourcesTest, TheFileCarriesTheResourcesWithoutNewExports) {
             continue;
         }
         bool standardLibrary = false;
-        for (const char* prefix : {"_ZNSt", "_ZNKSt", "_ZZNSt", "_ZSt", "_ZGVZNSt"}) standardLibrary |= name.rfind(prefix, 0) == 0;
+        for (const char* prefix : {"_ZNSt", "_ZNKSt", "_ZZNSt", "_ZSt", "_ZGVZNSt"})
+            standardLibrary |= name.rfind(prefix, 0) == 0;
         EXPECT_TRUE(standardLibrary) << name << " is exported";
     }
     EXPECT_EQ(exported, entryPoints);

@@ -17,7 +17,9 @@ template <class Base>
 struct Counted : Base {
     static inline int alive = 0;
     template <class... A>
-    explicit Counted(A&&... a) : Base(std::forward<A>(a)...) { ++alive; }
+    explicit Counted(A&&... a) : Base(std::forward<A>(a)...) {
+        ++alive;
+    }
     Counted(const Counted& other) : Base(other) { ++alive; }
     ~Counted() override { --alive; }
     Counted* clone() const override { return new Counted(*this); }
@@ -67,8 +69,8 @@ TEST(CDDVariable, NothingIsSetBeforeItIsPut) {
 
     CDDType type(VariableTypeFloat);
     EXPECT_FALSE(type.getSize() || type.getScalingFactor() || type.getDisplayFormat() || type.getEditFormat() ||
-                 type.getMaxRangeNo() || type.getDefaultValue() || type.getInitialValue() ||
-                 type.getMaxEnumIndex() || type.getMaxBitEnumIndex());
+                 type.getMaxRangeNo() || type.getDefaultValue() || type.getInitialValue() || type.getMaxEnumIndex() ||
+                 type.getMaxBitEnumIndex());
     EXPECT_EQ(type.getMinValues(0), nullptr);
     EXPECT_TRUE(type.getMaxValues().empty());
     ASSERT_NE(type.getEnumeratorSet(), nullptr);
@@ -89,7 +91,7 @@ TEST(CDDVariable, KeepsTheLastPutAndEveryFlag) {
     v.getClass()->putClassInfo(VariableClass9, true);
     v.getClass()->putClassInfo(VariableClass9, false);
     v.getClass()->putClassInfo(VariableClass14, true);
-    v.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(19), true);   // outside: ignored
+    v.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(19), true);  // outside: ignored
     v.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(-1), true);
 
     EXPECT_EQ(text(v.getLabel()), "Empty \xB0");

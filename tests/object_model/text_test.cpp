@@ -33,7 +33,11 @@ TEST(CStrPP, AssignmentAndAppendCopyTheBytes) {
 }
 
 TEST(CStrPP, FindLastGivesTheLastPositionOrMinusOne) {
-    struct Case { const char* text; const char* needle; std::int32_t expected; };
+    struct Case {
+        const char* text;
+        const char* needle;
+        std::int32_t expected;
+    };
     const Case cases[] = {
         {"C:\\dir\\Module.dll", ".", 13},
         {"a.b.c", ".", 3},
@@ -44,8 +48,7 @@ TEST(CStrPP, FindLastGivesTheLastPositionOrMinusOne) {
         {"abc", "abcd", -1},
         {".", ".", 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CStrPP(c.text).FindLast(c.needle), c.expected) << c.text << " / " << c.needle;
+    for (const auto& c : cases) EXPECT_EQ(CStrPP(c.text).FindLast(c.needle), c.expected) << c.text << " / " << c.needle;
     EXPECT_EQ(CStrPP("abc").FindLast(nullptr), -1);
 }
 
@@ -62,7 +65,11 @@ TEST(CStrPP, LeftClampsItsCount) {
 }
 
 TEST(CStrPP, StrCompareIsTheSignOfAnUnsignedBytewiseComparison) {
-    struct Case { const char* a; const char* b; std::int32_t expected; };
+    struct Case {
+        const char* a;
+        const char* b;
+        std::int32_t expected;
+    };
     // clang-format off
     const Case cases[] = {
         {"abc", "abc", 0},   {"", "", 0},          {"abc", "abd", -1}, {"abd", "abc", 1},

@@ -24,7 +24,13 @@ TEST(CDDCommonVariant, ConstructorsGiveTheirKinds) {
 }
 
 TEST(CDDCommonVariant, ConversionsFollowTheKind) {
-    struct Case { V value; bool b; std::int32_t i; double d; const char* s; };
+    struct Case {
+        V value;
+        bool b;
+        std::int32_t i;
+        double d;
+        const char* s;
+    };
     const Case cases[] = {
         {V(), false, 0, 0.0, ""},
         {V(true), true, 1, 1.0, "1"},
@@ -71,7 +77,13 @@ TEST(CDDCommonVariant, AssignmentCopiesValueAndKind) {
 }
 
 // Expected results of ==, <, > for one pair; != must always be !(==), >= is (> or ==) when ordered.
-struct Comparison { V left; V right; bool eq; bool lt; bool gt; };
+struct Comparison {
+    V left;
+    V right;
+    bool eq;
+    bool lt;
+    bool gt;
+};
 
 TEST(CDDCommonVariant, ComparisonsAcrossKinds) {
     std::int32_t three = 3;
@@ -111,7 +123,11 @@ TEST(CDDCommonVariant, ComparisonsAcrossKinds) {
 }
 
 TEST(CDDCommonVariant, SubtractionAndDivision) {
-    struct Case { V result; ValueKind kind; double value; };
+    struct Case {
+        V result;
+        ValueKind kind;
+        double value;
+    };
     const std::int32_t min = std::numeric_limits<std::int32_t>::min();
     const Case cases[] = {
         {V(std::int32_t{250}) - V(std::int32_t{50}), ValueKind::Int, 200},

@@ -36,8 +36,7 @@ protected:
         return root;
     }
     static LONG create(HKEY parent, const char* path, HKEY* key, DWORD* disposition = nullptr) {
-        return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key,
-                               disposition);
+        return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, disposition);
     }
     static LONG setText(HKEY key, const char* name, const std::string& text) {
         return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -266,8 +265,8 @@ TEST_F(RegistryFileTest, HandWrittenFileIsReadAndMalformedLinesAreReported) {
     EXPECT_EQ(winctl::readValue("SOFTWARE\\A", "X"), winctl::dwordValue(42));
     EXPECT_EQ(winctl::readValue("SOFTWARE\\A", "y"), winctl::textValue("Ab"));
 
-    for (const char* bad : {"\"x\" = dword 0x1\n", "[A]\n\"x\" = text \"a\"\n", "[A]\n\"x\" = sz \"a\n",
-                            "[A\\\\B]\n", "[A]\n\"x\" = hex(3) 0g\n", "[A] tail\n"}) {
+    for (const char* bad : {"\"x\" = dword 0x1\n", "[A]\n\"x\" = text \"a\"\n", "[A]\n\"x\" = sz \"a\n", "[A\\\\B]\n",
+                            "[A]\n\"x\" = hex(3) 0g\n", "[A] tail\n"}) {
         {
             std::ofstream out(file, std::ios::trunc);
             out << bad;
@@ -418,7 +417,8 @@ TEST_F(RegistryFileTest, ASessionTheFileCannotTakeIsDropped) {
     std::filesystem::remove(file);
     std::filesystem::rename(directory / "saved", file);
     EXPECT_EQ(winctl::subkeys("SOFTWARE"), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(winctl::values("SOFTWARE\\Kept"), (std::vector<std::pair<std::string, RegValue>>{{"Old", winctl::dwordValue(1)}}));
+    EXPECT_EQ(winctl::values("SOFTWARE\\Kept"),
+              (std::vector<std::pair<std::string, RegValue>>{{"Old", winctl::dwordValue(1)}}));
 }
 
 // The file changes once, when the session's last handle closes (a call through HKEY_LOCAL_MACHINE
@@ -562,8 +562,8 @@ TEST_F(RegistryFileTest, AFailedSaveNamesTheFileAndLeavesItAsItWas) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(exitedWithZero(status)) << status;
-    EXPECT_EQ(text, "0 " + std::to_string(ERROR_CANTWRITE) + " cannot write the registry file " + file.string() +
-                        ": " + std::strerror(EFBIG));
+    EXPECT_EQ(text, "0 " + std::to_string(ERROR_CANTWRITE) + " cannot write the registry file " + file.string() + ": " +
+                        std::strerror(EFBIG));
     EXPECT_EQ(fileText(), "[A]\n");
     for (const auto& entry : std::filesystem::directory_iterator(directory))  // the file and its lock only
         EXPECT_TRUE(entry.path() == file || entry.path() == file.string() + ".lock") << entry.path();
@@ -576,7 +576,7 @@ TEST_F(RegistryFileTest, RegistryFileProblemNamesTheFileAndTheReason) {
     struct Case {
         const char* what;
         std::function<std::filesystem::path(const std::filesystem::path&)> plant;  // the registry file to use
-        const char* reason;  // empty: no problem
+        const char* reason;                                                        // empty: no problem
     };
     // clang-format off
     const Case cases[] = {
@@ -671,7 +671,8 @@ TEST_F(RegistryFileTest, KeyDepthAndNameLengthAreCapped) {
     EXPECT_NE(winctl::registryText().find("[" + chain(512) + "]\n"), std::string::npos);
     const std::string json = winctl::registryJson();
     std::size_t levels = 0;
-    for (auto at = json.find("{\"name\":\"k\""); at != std::string::npos; at = json.find("{\"name\":\"k\"", at + 1)) ++levels;
+    for (auto at = json.find("{\"name\":\"k\""); at != std::string::npos; at = json.find("{\"name\":\"k\"", at + 1))
+        ++levels;
     EXPECT_EQ(levels, 512u);
     EXPECT_TRUE(json.ends_with("\"subkeys\":[]}]}")) << json.substr(json.size() - 100);
 
@@ -719,7 +720,8 @@ TEST_F(RegistryTest, JsonDumpShowsTextAsUtf8AndBytesAsHex) {
     setDword(key, "D", 1);
     RegCloseKey(key);
     RegCloseKey(root);
-    EXPECT_EQ(nlohmann::json::parse(winctl::registryJson()), nlohmann::json::parse(R"({"name": "HKEY_LOCAL_MACHINE", "values": [],
+    EXPECT_EQ(nlohmann::json::parse(winctl::registryJson()),
+              nlohmann::json::parse(R"({"name": "HKEY_LOCAL_MACHINE", "values": [],
         "subkeys": [{"name": "K\u20ac", "subkeys": [], "values": [
             {"name": "T", "type": 1, "data": "b0220a00", "text": "\u00b0\"\n"},
             {"name": "D", "type": 4, "data": "01000000"}]}]})"));

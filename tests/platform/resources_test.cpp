@@ -53,14 +53,18 @@ struct Blob {
     constexpr void patch32(std::size_t at, std::size_t v) { patch16(at, v & 0xFFFF), patch16(at + 2, v >> 16); }
 
     // A resource header; type or name 0 is written as the text given instead.
-    constexpr std::size_t beginEntry(unsigned type, std::u16string_view typeText, unsigned name, std::u16string_view nameText,
-                                     unsigned language) {
+    constexpr std::size_t beginEntry(unsigned type, std::u16string_view typeText, unsigned name,
+                                     std::u16string_view nameText, unsigned language) {
         const std::size_t start = size;
         u32(0), u32(0);  // data size, header size
-        if (type != 0 || typeText.empty()) u16(0xFFFF), u16(type);
-        else text(typeText, true);
-        if (name != 0 || nameText.empty()) u16(0xFFFF), u16(name);
-        else text(nameText, true);
+        if (type != 0 || typeText.empty())
+            u16(0xFFFF), u16(type);
+        else
+            text(typeText, true);
+        if (name != 0 || nameText.empty())
+            u16(0xFFFF), u16(name);
+        else
+            text(nameText, true);
         align4();
         u32(0), u16(0x1030), u16(language), u32(0), u32(0);
         patch32(start + 4, size - start);
@@ -113,7 +117,10 @@ constexpr Blob testResources() {
     // Strings 0-15: 1 beyond ASCII, 2 empty, 3 and 15 plain.
     e = b.beginEntry(kString, u"", 1, u"", kGerman);
     for (unsigned id = 0; id < 16; ++id) {
-        const std::u16string_view s = id == 1 ? u"Gr\u00fc\u00dfe \u20ac\u4e2d" : id == 3 ? u"x" : id == 15 ? u"last" : u"";
+        const std::u16string_view s = id == 1    ? u"Gr\u00fc\u00dfe \u20ac\u4e2d"
+                                      : id == 3  ? u"x"
+                                      : id == 15 ? u"last"
+                                                 : u"";
         b.u16(static_cast<unsigned>(s.size()));
         b.text(s, false);
     }
@@ -123,8 +130,8 @@ constexpr Blob testResources() {
     e = b.beginEntry(kVersion, u"", 1, u"", kGerman);
     b.versionRoot = b.size;
     const std::size_t root = b.beginNode(u"VS_VERSION_INFO", 52, false);
-    for (const std::uint32_t v : {0xFEEF04BDu, 0x00010000u, 0x00020003u, 0x00040005u, 0x00060007u, 0x00080009u, 0x3Fu,
-                                  0u, 4u, 2u, 0u, 0u, 0u})
+    for (const std::uint32_t v :
+         {0xFEEF04BDu, 0x00010000u, 0x00020003u, 0x00040005u, 0x00060007u, 0x00080009u, 0x3Fu, 0u, 4u, 2u, 0u, 0u, 0u})
         b.u32(v);
     const std::size_t strings = b.beginNode(u"StringFileInfo", 0, true);
     const std::size_t table = b.beginNode(u"040704b0", 0, true);
@@ -183,7 +190,8 @@ std::vector<char> selfWithChangedVersion(void (*change)(char* versionEntry, char
     std::vector<char> copy = fileBytes(selfPath());
     const auto* blob = reinterpret_cast<const char*>(kBlob.bytes.data());
     int changed = 0;
-    for (auto at = copy.begin(); (at = std::search(at, copy.end(), blob, blob + kBlob.size)) != copy.end(); ++at, ++changed)
+    for (auto at = copy.begin(); (at = std::search(at, copy.end(), blob, blob + kBlob.size)) != copy.end();
+         ++at, ++changed)
         change(&*at + kBlob.versionEntry, &*at + kBlob.versionRoot);
     EXPECT_GT(changed, 0);
     return copy;
@@ -249,7 +257,9 @@ TEST(ResourcesTest, HandlesThatNameNoResourceAnswerNothing) {
         EXPECT_EQ(FindResourceA(module, MAKEINTRESOURCEA(5), RT_BITMAP), nullptr);
         EXPECT_EQ(SizeofResource(module, found), 0u) << "a resource of another module";
         EXPECT_EQ(LoadResource(module, found), nullptr);
-        EXPECT_EQ(EnumResourceTypesA(module, [](HMODULE, char*, LONG_PTR) { return TRUE; }, 0), FALSE);
+        EXPECT_EQ(EnumResourceTypesA(
+                      module, [](HMODULE, char*, LONG_PTR) { return TRUE; }, 0),
+                  FALSE);
     }
     char text[8] = "unset";
     EXPECT_EQ(LoadStringA(noResources, 3, text, sizeof text), 0);
@@ -294,23 +304,48 @@ std::vector<unsigned> seen;
 
 TEST(ResourcesTest, EnumeratesEachTypeNameAndLanguageOnceInOrder) {
     seen.clear();
-    EXPECT_EQ(EnumResourceTypesA(nullptr, [](HMODULE, char* type, LONG_PTR) { return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(type))), TRUE; }, 0), TRUE);
+    EXPECT_EQ(EnumResourceTypesA(
+                  nullptr,
+                  [](HMODULE, char* type, LONG_PTR) {
+                      return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(type))), TRUE;
+                  },
+                  0),
+              TRUE);
     EXPECT_EQ(seen, (std::vector<unsigned>{kBitmap, kString, kVersion}));  // the type named by a text is left out
 
     seen.clear();
-    EXPECT_EQ(EnumResourceNamesA(nullptr, RT_BITMAP, [](HMODULE, const char*, char* name, LONG_PTR) { return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name))), TRUE; }, 0), TRUE);
+    EXPECT_EQ(EnumResourceNamesA(
+                  nullptr, RT_BITMAP,
+                  [](HMODULE, const char*, char* name, LONG_PTR) {
+                      return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name))), TRUE;
+                  },
+                  0),
+              TRUE);
     EXPECT_EQ(seen, (std::vector<unsigned>{5, 6}));
 
     seen.clear();
-    EXPECT_EQ(EnumResourceLanguagesA(nullptr, RT_BITMAP, MAKEINTRESOURCEA(6), [](HMODULE, const char*, const char*, WORD language, LONG_PTR) { return seen.push_back(language), TRUE; }, 0), TRUE);
+    EXPECT_EQ(
+        EnumResourceLanguagesA(
+            nullptr, RT_BITMAP, MAKEINTRESOURCEA(6),
+            [](HMODULE, const char*, const char*, WORD language, LONG_PTR) { return seen.push_back(language), TRUE; },
+            0),
+        TRUE);
     EXPECT_EQ(seen, (std::vector<unsigned>{kGerman, 0}));
 
     // A callback that answers FALSE stops the enumeration, which then answers FALSE.
     seen.clear();
-    EXPECT_EQ(EnumResourceNamesA(nullptr, RT_BITMAP, [](HMODULE, const char*, char* name, LONG_PTR) { return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name))), FALSE; }, 0), FALSE);
+    EXPECT_EQ(EnumResourceNamesA(
+                  nullptr, RT_BITMAP,
+                  [](HMODULE, const char*, char* name, LONG_PTR) {
+                      return seen.push_back(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name))), FALSE;
+                  },
+                  0),
+              FALSE);
     EXPECT_EQ(seen, (std::vector<unsigned>{5}));
     // A type the module lacks.
-    EXPECT_EQ(EnumResourceNamesA(nullptr, RT_ICON, [](HMODULE, const char*, char*, LONG_PTR) { return TRUE; }, 0), FALSE);
+    EXPECT_EQ(EnumResourceNamesA(
+                  nullptr, RT_ICON, [](HMODULE, const char*, char*, LONG_PTR) { return TRUE; }, 0),
+              FALSE);
     EXPECT_EQ(EnumResourceTypesA(nullptr, nullptr, 0), FALSE);
 }
 
@@ -386,9 +421,10 @@ TEST_F(VersionTest, TextsAsWindows1252AndMissingEntries) {
     EXPECT_EQ(length, 0u);
     EXPECT_NE(query("\\StringFileInfo\\040704b0\\"), "<none>");  // a block, without a value
 
-    for (const char* missing : {"\\StringFileInfo\\040704b0\\ProductName", "\\StringFileInfo\\040904b0\\CompanyName",
-                                "\\StringFileInfo\\040704b0\\CompanyNam", "\\StringFileInfo\\040704b0\\CompanyName\\More",
-                                "\\NoSuchBlock", "\\VarFileInfo\\Translations"})
+    for (const char* missing :
+         {"\\StringFileInfo\\040704b0\\ProductName", "\\StringFileInfo\\040904b0\\CompanyName",
+          "\\StringFileInfo\\040704b0\\CompanyNam", "\\StringFileInfo\\040704b0\\CompanyName\\More", "\\NoSuchBlock",
+          "\\VarFileInfo\\Translations"})
         EXPECT_EQ(query(missing), "<none>") << missing;
 
     void* value = nullptr;
@@ -404,24 +440,31 @@ TEST(VersionFilesTest, FilesWithoutAVersionBlockAnswerNothing) {
     ASSERT_NE(dladdr(reinterpret_cast<const void*>(&GetFileVersionInfoSizeA), &platform), 0);
     const TemporaryFile text("version_text", {'n', 'o', ' ', 'E', 'L', 'F'});
     const TemporaryFile headerOnly("version_header_only", std::vector<char>(self.begin(), self.begin() + 64));
-    const TemporaryFile firstHalf("version_first_half", std::vector<char>(self.begin(), self.begin() + static_cast<std::ptrdiff_t>(self.size() / 2)));
+    const TemporaryFile firstHalf(
+        "version_first_half",
+        std::vector<char>(self.begin(), self.begin() + static_cast<std::ptrdiff_t>(self.size() / 2)));
     const TemporaryFile otherType("version_other_type", selfWithChangedVersion([](char* entry, char*) {
-        entry[10] = 17;  // the resource's type: no longer RT_VERSION
-    }));
+                                      entry[10] = 17;  // the resource's type: no longer RT_VERSION
+                                  }));
     const TemporaryFile otherName("version_other_name", selfWithChangedVersion([](char* entry, char*) {
-        entry[14] = 2;  // the resource's name: no longer 1
-    }));
+                                      entry[14] = 2;  // the resource's name: no longer 1
+                                  }));
     const TemporaryFile tooLong("version_too_long", selfWithChangedVersion([](char*, char* root) {
-        root[1] = 0x7F;  // the block claims more bytes than its resource has
-    }));
+                                    root[1] = 0x7F;  // the block claims more bytes than its resource has
+                                }));
     const TemporaryFile tooShort("version_too_short", selfWithChangedVersion([](char*, char* root) {
-        root[0] = 4, root[1] = 0;  // shorter than a node's header
-    }));
-    const std::string files[] = {"/nonexistent/file.so",  std::filesystem::temp_directory_path().string(),
-                                 text.path(),             headerOnly.path(),
-                                 firstHalf.path(),        platform.dli_fname,
-                                 otherType.path(),        otherName.path(),
-                                 tooLong.path(),          tooShort.path()};
+                                     root[0] = 4, root[1] = 0;  // shorter than a node's header
+                                 }));
+    const std::string files[] = {"/nonexistent/file.so",
+                                 std::filesystem::temp_directory_path().string(),
+                                 text.path(),
+                                 headerOnly.path(),
+                                 firstHalf.path(),
+                                 platform.dli_fname,
+                                 otherType.path(),
+                                 otherName.path(),
+                                 tooLong.path(),
+                                 tooShort.path()};
     for (const std::string& file : files) {
         DWORD handle = 99;
         EXPECT_EQ(GetFileVersionInfoSizeA(file.c_str(), &handle), 0u) << file;

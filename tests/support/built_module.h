@@ -74,7 +74,9 @@ protected:
     }
 
     // A fresh copy of item `id` as the host holds it, before any attribute is calculated.
-    std::unique_ptr<CDDObject> fresh(std::int32_t id) { return std::unique_ptr<CDDObject>(host.model().item(id)->clone()); }
+    std::unique_ptr<CDDObject> fresh(std::int32_t id) {
+        return std::unique_ptr<CDDObject>(host.model().item(id)->clone());
+    }
 
     // The item with its attributes calculated; the host calls of that request are in host.log().
     template <class T>
@@ -132,7 +134,8 @@ protected:
     }
 
     // Runs method `id` as run() does; `lines` receives the library calls the run made.
-    std::int32_t runTraced(std::int32_t id, std::int32_t argument, bool continueOnError, std::vector<std::string>& lines) {
+    std::int32_t runTraced(std::int32_t id, std::int32_t argument, bool continueOnError,
+                           std::vector<std::string>& lines) {
         const std::unique_ptr<CDDObject> method = fresh(id);
         host.log().clear();
         om_trace::Recorder recorder;
@@ -154,8 +157,8 @@ protected:
     // How many current values the last request read.
     std::size_t valueReads() const {
         const auto& calls = host.log().calls();
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("getValue(", 0) == 0; }));
+        return static_cast<std::size_t>(std::count_if(
+            calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("getValue(", 0) == 0; }));
     }
 
     // The IDs whose current values the last request read, in order.
@@ -170,15 +173,15 @@ protected:
     std::size_t readsOf(std::int32_t id) const {
         const auto& calls = host.log().calls();
         const std::string prefix = "getValue(" + std::to_string(kContext) + ", " + std::to_string(id) + " ";
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+        return static_cast<std::size_t>(std::count_if(
+            calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
     }
 
     // How many host calls of the last request went to `name`.
     std::size_t callsOf(const std::string& name) const {
         const auto& calls = host.log().calls();
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(name + "(", 0) == 0; }));
+        return static_cast<std::size_t>(std::count_if(
+            calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(name + "(", 0) == 0; }));
     }
 
     void set(std::int32_t id, const CDDCommonVariant& value) { host.model().setValue(id, value); }

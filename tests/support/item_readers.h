@@ -75,8 +75,8 @@ inline ::testing::AssertionResult hasDefault(const CDDType& type, const std::opt
         return ::testing::AssertionFailure() << (actual ? "a default where none was expected" : "no default");
     if (!expected) return ::testing::AssertionSuccess();
     if (actual->kind() != expected->kind() || !(*actual == *expected))
-        return ::testing::AssertionFailure() << "default " << om_trace::format(*actual) << ", expected "
-                                             << om_trace::format(*expected);
+        return ::testing::AssertionFailure()
+               << "default " << om_trace::format(*actual) << ", expected " << om_trace::format(*expected);
     return ::testing::AssertionSuccess();
 }
 

@@ -26,7 +26,8 @@ inline MenuEntries entriesOf(const std::vector<std::int32_t>& ids, std::int32_t 
 }
 
 // `count` entries from `first` on, `step` IDs apart, each with `qualification`.
-inline MenuEntries entryRun(std::int32_t first, std::int32_t count, std::int32_t step = 1, std::int32_t qualification = 0) {
+inline MenuEntries entryRun(std::int32_t first, std::int32_t count, std::int32_t step = 1,
+                            std::int32_t qualification = 0) {
     MenuEntries entries;
     for (std::int32_t i = 0; i < count; ++i) entries.push_back({first + step * i, qualification});
     return entries;

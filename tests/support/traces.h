@@ -130,7 +130,8 @@ template <class T>
 std::vector<T> entriesFrom(const std::vector<T>& all, std::size_t first, std::size_t count = SIZE_MAX) {
     const std::size_t begin = std::min(first, all.size());
     const std::size_t end = begin + std::min(count, all.size() - begin);
-    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end));
+    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(begin),
+                          all.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 // The entry `n` places from the end of `all` (1 is the last), or a default-made one where there

@@ -113,7 +113,7 @@ void writeCommandNames(std::ostream& out) {
     auto command = [&byName](const std::string& name) {
         const auto found = byName.find(name);
         return found != byName.end() && catalogue::item(found->second).kind == catalogue::Kind::Command ? found->second
-                                                                                                          : 0;
+                                                                                                        : 0;
     };
     out << "\nnamespace command_names {\n"
         << "// {variable X, read_X, write_X or 0}, by variable ID.\n"

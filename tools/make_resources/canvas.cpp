@@ -68,7 +68,9 @@ Paint linear(Point a, Rgb from, Point b, Rgb to) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), samples_(static_cast<std::size_t>(width * height * kSamples * kSamples), Sample{0, 0, 0, 0}) {}
+    : width_(width),
+      height_(height),
+      samples_(static_cast<std::size_t>(width * height * kSamples * kSamples), Sample{0, 0, 0, 0}) {}
 
 Canvas::Canvas(int width, int height, Rgb ground) : Canvas(width, height) {
     for (Sample& s : samples_) s = {ground.r, ground.g, ground.b, 1};
@@ -92,36 +94,40 @@ void Canvas::fill(float x0, float y0, float x1, float y1, const Inside& inside, 
 }
 
 void Canvas::rect(float x0, float y0, float x1, float y1, const Paint& paint, float alpha) {
-    fill(x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, paint, alpha);
+    fill(
+        x0, y0, x1, y1, [&](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, paint, alpha);
 }
 
 void Canvas::roundedRect(float x0, float y0, float x1, float y1, float radius, const Paint& paint, float alpha) {
-    fill(x0, y0, x1, y1,
-         [&](float x, float y) {
-             if (x < x0 || x >= x1 || y < y0 || y >= y1) return false;
-             const float dx = x - std::clamp(x, x0 + radius, x1 - radius);
-             const float dy = y - std::clamp(y, y0 + radius, y1 - radius);
-             return dx * dx + dy * dy <= radius * radius;
-         },
-         paint, alpha);
+    fill(
+        x0, y0, x1, y1,
+        [&](float x, float y) {
+            if (x < x0 || x >= x1 || y < y0 || y >= y1) return false;
+            const float dx = x - std::clamp(x, x0 + radius, x1 - radius);
+            const float dy = y - std::clamp(y, y0 + radius, y1 - radius);
+            return dx * dx + dy * dy <= radius * radius;
+        },
+        paint, alpha);
 }
 
 void Canvas::ellipse(float cx, float cy, float rx, float ry, const Paint& paint, float alpha) {
-    fill(cx - rx, cy - ry, cx + rx, cy + ry,
-         [&](float x, float y) {
-             const float u = (x - cx) / rx, v = (y - cy) / ry;
-             return u * u + v * v <= 1;
-         },
-         paint, alpha);
+    fill(
+        cx - rx, cy - ry, cx + rx, cy + ry,
+        [&](float x, float y) {
+            const float u = (x - cx) / rx, v = (y - cy) / ry;
+            return u * u + v * v <= 1;
+        },
+        paint, alpha);
 }
 
 void Canvas::ring(float cx, float cy, float outer, float inner, const Paint& paint, float alpha) {
-    fill(cx - outer, cy - outer, cx + outer, cy + outer,
-         [&](float x, float y) {
-             const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-             return d2 <= outer * outer && d2 >= inner * inner;
-         },
-         paint, alpha);
+    fill(
+        cx - outer, cy - outer, cx + outer, cy + outer,
+        [&](float x, float y) {
+            const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            return d2 <= outer * outer && d2 >= inner * inner;
+        },
+        paint, alpha);
 }
 
 void Canvas::polygon(const std::vector<Point>& corners, const Paint& paint, float alpha) {
@@ -129,16 +135,17 @@ void Canvas::polygon(const std::vector<Point>& corners, const Paint& paint, floa
     for (const Point p : corners) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    fill(x0, y0, x1, y1,
-         [&](float x, float y) {
-             bool inside = false;
-             for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                 const Point a = corners[i], b = corners[j];
-                 if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-             }
-             return inside;
-         },
-         paint, alpha);
+    fill(
+        x0, y0, x1, y1,
+        [&](float x, float y) {
+            bool inside = false;
+            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                const Point a = corners[i], b = corners[j];
+                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            }
+            return inside;
+        },
+        paint, alpha);
 }
 
 void Canvas::stroke(const std::vector<Point>& points, float width, const Paint& paint, float alpha) {
@@ -147,14 +154,15 @@ void Canvas::stroke(const std::vector<Point>& points, float width, const Paint& 
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     const float half = width / 2;
-    fill(x0 - half, y0 - half, x1 + half, y1 + half,
-         [&](float x, float y) {
-             if (points.size() == 1) return distanceToSegment(x, y, points[0], points[0]) <= half;
-             for (std::size_t i = 1; i < points.size(); ++i)
-                 if (distanceToSegment(x, y, points[i - 1], points[i]) <= half) return true;
-             return false;
-         },
-         paint, alpha);
+    fill(
+        x0 - half, y0 - half, x1 + half, y1 + half,
+        [&](float x, float y) {
+            if (points.size() == 1) return distanceToSegment(x, y, points[0], points[0]) <= half;
+            for (std::size_t i = 1; i < points.size(); ++i)
+                if (distanceToSegment(x, y, points[i - 1], points[i]) <= half) return true;
+            return false;
+        },
+        paint, alpha);
 }
 
 void Canvas::arc(float cx, float cy, float radius, float fromDegrees, float toDegrees, float width, const Paint& paint,
@@ -176,7 +184,8 @@ float Canvas::text(std::string_view letters, float x, float y, float height, flo
         for (const std::vector<Point>& line : glyph(letter)) {
             std::vector<Point> placed;
             for (const Point p : line)
-                placed.push_back({left + weight / 2 + p.x * (letterWidth - weight), y + weight / 2 + p.y * (height - weight)});
+                placed.push_back(
+                    {left + weight / 2 + p.x * (letterWidth - weight), y + weight / 2 + p.y * (height - weight)});
             lines.push_back(std::move(placed));
         }
         left += letterWidth + gap;
@@ -215,7 +224,8 @@ IndexedPicture Canvas::quantize() const {
             Sample sum{0, 0, 0, 0};
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const Sample& s = samples_[static_cast<std::size_t>((py * kSamples + sy) * width_ * kSamples + px * kSamples + sx)];
+                    const Sample& s = samples_[static_cast<std::size_t>((py * kSamples + sy) * width_ * kSamples +
+                                                                        px * kSamples + sx)];
                     sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b, sum.a + s.a};
                 }
             }
@@ -240,7 +250,8 @@ IndexedPicture Canvas::quantize() const {
             if (boxes[b].size() < 2) continue;
             for (int c = 0; c < 3; ++c) {
                 int low = 255, high = 0;
-                for (const Entry& e : boxes[b]) low = std::min(low, channel(e.first, c)), high = std::max(high, channel(e.first, c));
+                for (const Entry& e : boxes[b])
+                    low = std::min(low, channel(e.first, c)), high = std::max(high, channel(e.first, c));
                 if (high - low > bestRange) best = static_cast<int>(b), bestChannel = c, bestRange = high - low;
             }
         }
@@ -268,7 +279,8 @@ IndexedPicture Canvas::quantize() const {
             pixels += e.second;
         }
         std::uint32_t colour = 0;
-        for (int c = 0; c < 3; ++c) colour |= static_cast<std::uint32_t>((sums[c] + pixels / 2) / pixels) << (16 - 8 * c);
+        for (int c = 0; c < 3; ++c)
+            colour |= static_cast<std::uint32_t>((sums[c] + pixels / 2) / pixels) << (16 - 8 * c);
         picture.palette[used++] = colour;
     }
 

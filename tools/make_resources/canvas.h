@@ -35,8 +35,8 @@ Paint linear(Point a, Rgb from, Point b, Rgb to);
 struct IndexedPicture {
     int width = 0, height = 0;
     std::array<std::uint32_t, 256> palette{};  // 0x00RRGGBB
-    std::vector<std::uint8_t> pixels;           // width * height, top row first
-    std::vector<bool> covered;                  // width * height, top row first
+    std::vector<std::uint8_t> pixels;          // width * height, top row first
+    std::vector<bool> covered;                 // width * height, top row first
 };
 
 class Canvas {

@@ -8,8 +8,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 const Rgb kWhite = hex(0xFFFFFF);
-const Rgb kInk = hex(0x1E3A52);        // the logo's dark blue
-const Rgb kQuill = hex(0xE2822A);      // the quill's orange
+const Rgb kInk = hex(0x1E3A52);    // the logo's dark blue
+const Rgb kQuill = hex(0xE2822A);  // the quill's orange
 const Rgb kQuillDark = hex(0x9A4E12);
 const Rgb kMetalLight = hex(0xE4E8EC);
 const Rgb kMetalDark = hex(0x7D8790);
@@ -60,8 +60,10 @@ IndexedPicture drawMakerLogo() {
     c.stroke({at(0.2f, 0), at(0.93f, 0)}, 1.6f, solid(kQuillDark));
     for (const auto& [t, side] : {std::pair{0.45f, 1.0f}, {0.62f, 1.0f}, {0.54f, -1.0f}, {0.72f, -1.0f}}) {
         const Point from = at(t, side * 2);
-        c.stroke({from, {from.x + (along.x * 0.55f + across.x * side) * 12, from.y + (along.y * 0.55f + across.y * side) * 12}},
-                 1.4f, solid(kWhite));
+        c.stroke(
+            {from,
+             {from.x + (along.x * 0.55f + across.x * side) * 12, from.y + (along.y * 0.55f + across.y * side) * 12}},
+            1.4f, solid(kWhite));
     }
     c.polygon({tip, at(0.2f, 4.9f), at(0.23f, 0), at(0.2f, -4.9f)}, solid(kInk));
     c.stroke({tip, at(0.14f, 0)}, 0.9f, solid(kWhite));
@@ -129,7 +131,8 @@ IndexedPicture drawDeviceIcon() {
     c.roundedRect(2, 0.5f, 14, 7.5f, 2.2f, linear({2, 0}, kHousingLight, {14, 0}, kHousingDark));
     c.rect(4.5f, 2, 11.5f, 5, solid(kDisplayLight));
     c.rect(6.5f, 7.5f, 9.5f, 8.5f, solid(kMetalDark));
-    c.polygon({{5.5f, 8.5f}, {10.5f, 8.5f}, {12.5f, 10.5f}, {3.5f, 10.5f}}, linear({3, 0}, kMetalLight, {13, 0}, kMetalDark));
+    c.polygon({{5.5f, 8.5f}, {10.5f, 8.5f}, {12.5f, 10.5f}, {3.5f, 10.5f}},
+              linear({3, 0}, kMetalLight, {13, 0}, kMetalDark));
     c.rect(3.5f, 10.5f, 12.5f, 11.5f, solid(kSensorFace));
     c.arc(8, 9, 5.5f, 50, 130, 1.3f, solid(kWave));
     return c.quantize();

@@ -38,7 +38,7 @@ void infoHeader(Bytes& out, const IndexedPicture& picture, std::uint32_t rows, s
     u16(out, 8);  // bits a pixel
     u32(out, 0);  // BI_RGB: not compressed
     u32(out, imageSize);
-    u32(out, 0);    // pixels a metre, x and y: not stated
+    u32(out, 0);  // pixels a metre, x and y: not stated
     u32(out, 0);
     u32(out, 256);  // palette entries used
     u32(out, 0);    // all of them important
@@ -83,7 +83,8 @@ Bytes versionNode(const std::string& key, bool text, const Bytes& value, std::ui
 
 Bytes bitmapResource(const IndexedPicture& picture) {
     Bytes out;
-    infoHeader(out, picture, static_cast<std::uint32_t>(picture.height), pixelRowBytes(picture) * static_cast<std::uint32_t>(picture.height));
+    infoHeader(out, picture, static_cast<std::uint32_t>(picture.height),
+               pixelRowBytes(picture) * static_cast<std::uint32_t>(picture.height));
     pixelRows(out, picture);
     return out;
 }
@@ -136,19 +137,19 @@ Bytes versionResource(const std::uint16_t (&version)[4], const std::vector<std::
                       std::uint16_t language, std::uint16_t codePage) {
     const std::uint32_t high = static_cast<std::uint32_t>(version[0]) << 16 | version[1];
     const std::uint32_t low = static_cast<std::uint32_t>(version[2]) << 16 | version[3];
-    Bytes fixed;  // VS_FIXEDFILEINFO
+    Bytes fixed;             // VS_FIXEDFILEINFO
     u32(fixed, 0xFEEF04BD);  // signature
     u32(fixed, 0x00010000);  // structure version 1.0
     u32(fixed, high);        // file version
     u32(fixed, low);
-    u32(fixed, high);        // product version
+    u32(fixed, high);  // product version
     u32(fixed, low);
-    u32(fixed, 0x3F);        // file flags mask: every defined flag
-    u32(fixed, 0);           // file flags: none
-    u32(fixed, 0x4);         // VOS__WINDOWS32
-    u32(fixed, 0x2);         // VFT_DLL
-    u32(fixed, 0);           // subtype
-    u32(fixed, 0);           // file date
+    u32(fixed, 0x3F);  // file flags mask: every defined flag
+    u32(fixed, 0);     // file flags: none
+    u32(fixed, 0x4);   // VOS__WINDOWS32
+    u32(fixed, 0x2);   // VFT_DLL
+    u32(fixed, 0);     // subtype
+    u32(fixed, 0);     // file date
     u32(fixed, 0);
 
     std::vector<Bytes> strings;
@@ -159,7 +160,8 @@ Bytes versionResource(const std::uint16_t (&version)[4], const std::vector<std::
     }
     char tableKey[9];
     std::snprintf(tableKey, sizeof tableKey, "%04x%04x", language, codePage);
-    const Bytes stringFileInfo = versionNode("StringFileInfo", true, {}, 0, {versionNode(tableKey, true, {}, 0, strings)});
+    const Bytes stringFileInfo =
+        versionNode("StringFileInfo", true, {}, 0, {versionNode(tableKey, true, {}, 0, strings)});
 
     Bytes translation;
     u16(translation, language);
@@ -167,12 +169,14 @@ Bytes versionResource(const std::uint16_t (&version)[4], const std::vector<std::
     const Bytes varFileInfo =
         versionNode("VarFileInfo", true, {}, 0, {versionNode("Translation", false, translation, 4, {})});
 
-    return versionNode("VS_VERSION_INFO", false, fixed, static_cast<std::uint32_t>(fixed.size()), {stringFileInfo, varFileInfo});
+    return versionNode("VS_VERSION_INFO", false, fixed, static_cast<std::uint32_t>(fixed.size()),
+                       {stringFileInfo, varFileInfo});
 }
 
 Bytes resourceFile(const std::vector<Resource>& resources) {
     Bytes out;
-    auto entry = [&out](std::uint16_t type, std::uint16_t id, std::uint16_t language, std::uint16_t flags, const Bytes& data) {
+    auto entry = [&out](std::uint16_t type, std::uint16_t id, std::uint16_t language, std::uint16_t flags,
+                        const Bytes& data) {
         u32(out, static_cast<std::uint32_t>(data.size()));
         u32(out, 32);  // header size
         u16(out, 0xFFFF);
