@@ -69,4 +69,10 @@ namespace items {
 inline const AreaBindings* const kAreas[] = {TARNWICK_AREAS(TARNWICK_AREA_ADDRESS)};
 #undef TARNWICK_AREA_ADDRESS
 
+// The qualified name of each area of kAreas, as the list gives it: the build checks that every
+// area is named so (an area's name is what a fault report shows).
+#define TARNWICK_AREA_NAME(folder, area) "items::" #folder "::" #area,
+inline constexpr const char* kAreaNames[] = {TARNWICK_AREAS(TARNWICK_AREA_NAME)};
+#undef TARNWICK_AREA_NAME
+
 }  // namespace items
