@@ -439,15 +439,18 @@ void clearErrorList(VariableForm& v) {
 }
 
 // A read-only revision number of two bytes shown with five digits; the row is its label.
-constexpr auto kRevisionNumberLabels = std::to_array<const char*>({
-    "|en|build number",
-    "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t,
-});
-constexpr const char* const& kBuildNumberLabel = kRevisionNumberLabels[0];
-constexpr const char* const& kDdVersionLabel = kRevisionNumberLabels[1];
+struct RevisionNumberLabel {
+    const char* label = nullptr;
+};
+constexpr RevisionNumberLabel kRevisionNumberLabels[] = {
+    {.label = "|en|build number"},
+    {.label = "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t},
+};
+constexpr const RevisionNumberLabel& kBuildNumberLabel = kRevisionNumberLabels[0];
+constexpr const RevisionNumberLabel& kDdVersionLabel = kRevisionNumberLabels[1];
 
-void revisionNumber(VariableForm& v, const char* const& label) {
-    v.label(label).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
+void revisionNumber(VariableForm& v, const RevisionNumberLabel& row) {
+    v.label(row.label).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
 }
 
 // --- Electronics cards 1-8 ---------------------------------------------------------------------------
@@ -482,12 +485,15 @@ void cardHardwareRevision(VariableForm& v) { cardHardware(v, cardLabel(kCardHard
 // --- Start-up flags and block counts -----------------------------------------------------------------
 
 // A read-only byte without label, shown with three digits; the row is its default.
-constexpr auto kStartUpByteDefaults = std::to_array<std::int32_t>({255, 1});
-constexpr const std::int32_t& kStartUpFlagsDefault = kStartUpByteDefaults[0];
-constexpr const std::int32_t& kHoBlocksDefault = kStartUpByteDefaults[1];
+struct StartUpByteDefault {
+    std::int32_t value = 0;
+};
+constexpr StartUpByteDefault kStartUpByteDefaults[] = {{.value = 255}, {.value = 1}};
+constexpr const StartUpByteDefault& kStartUpFlagsDefault = kStartUpByteDefaults[0];
+constexpr const StartUpByteDefault& kHoBlocksDefault = kStartUpByteDefaults[1];
 
-void startUpByte(VariableForm& v, const std::int32_t& defaultValue) {
-    v.emptyLabel().classes({11}).handling({Read}).unsignedType(1, false).defaultValue(defaultValue).displayFormat("3u");
+void startUpByte(VariableForm& v, const StartUpByteDefault& row) {
+    v.emptyLabel().classes({11}).handling({Read}).unsignedType(1, false).defaultValue(row.value).displayFormat("3u");
 }
 
 void syncGsmModem(VariableForm& v) {

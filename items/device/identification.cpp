@@ -48,10 +48,13 @@ void identNumber(VariableForm& v) {
 }
 
 // Generator fillers of the profile header record, 1, 2 and 4 bytes: the size is the row.
-constexpr auto kGeneratorFillerSizes = std::to_array<std::int32_t>({1, 2, 4});
+struct GeneratorFiller {
+    std::int32_t size = 0;
+};
+constexpr GeneratorFiller kGeneratorFillerSizes[] = {{.size = 1}, {.size = 2}, {.size = 4}};
 
-void generatorFiller(VariableForm& v, const std::int32_t& size) {
-    v.emptyLabel().classes({14}).unsignedType(size, false);
+void generatorFiller(VariableForm& v, const GeneratorFiller& filler) {
+    v.emptyLabel().classes({14}).unsignedType(filler.size, false);
 }
 
 // Fillers of the block records.

@@ -35,12 +35,15 @@ void localAbort(VariableForm& v) { v.label("ABORT").classes({12}).signedType(1, 
 // The upload- and download-active flags: one form, differing only in the label. The highest
 // enumeration index is 0 although the highest enumerator value is 1, as the device defines it.
 // The row is the label.
-constexpr auto kTransferActiveLabels = std::to_array<const char*>({"isUploadActive", "isDownloadActive"});
-constexpr const char* const& kUploadActive = kTransferActiveLabels[0];
-constexpr const char* const& kDownloadActive = kTransferActiveLabels[1];
+struct TransferActiveLabel {
+    const char* label = nullptr;
+};
+constexpr TransferActiveLabel kTransferActiveLabels[] = {{.label = "isUploadActive"}, {.label = "isDownloadActive"}};
+constexpr const TransferActiveLabel& kUploadActive = kTransferActiveLabels[0];
+constexpr const TransferActiveLabel& kDownloadActive = kTransferActiveLabels[1];
 
-void transferActive(VariableForm& v, const char* const& label) {
-    v.label(label).enumType(1, 0).defaultValue(0).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
+void transferActive(VariableForm& v, const TransferActiveLabel& row) {
+    v.label(row.label).enumType(1, 0).defaultValue(0).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
         {Read, Write});
 }
 

@@ -18,22 +18,37 @@ namespace {
 
 namespace linearisation_table = families::linearisation_table;
 
+// A point's label: a type for the X values and one for the Y values, so that neither value is bound
+// with the other's label.
+struct XPointLabel {
+    text::ComposedText<16> text;
+};
+struct YPointLabel {
+    text::ComposedText<16> text;
+};
+
 // "X-Value   n" or "Y-Value   n" for n = 0 to 31: the number in decimal, unpadded, after three blanks.
-constexpr auto kXLabels = text::numbered<linearisation_table::kPoints, 16>("X-Value   #", 0);
-constexpr auto kYLabels = text::numbered<linearisation_table::kPoints, 16>("Y-Value   #", 0);
-using PointLabel = decltype(kXLabels)::value_type;
+template <class Label>
+constexpr std::array<Label, linearisation_table::kPoints> pointLabels(const char* pattern) {
+    std::array<Label, linearisation_table::kPoints> labels{};
+    std::int32_t n = 0;
+    for (Label& label : labels) label.text.append(pattern, n++);
+    return labels;
+}
+constexpr auto kXLabels = pointLabels<XPointLabel>("X-Value   #");
+constexpr auto kYLabels = pointLabels<YPointLabel>("Y-Value   #");
 
 // LE_InputVolume_k_n, bound with its label kYLabels[n]: the default comes before the range, the
 // maximum before the minimum.
-void yPoint(VariableForm& v, const PointLabel& label) {
-    v.classes({12}).label(label.c_str()).floatType(true);
+void yPoint(VariableForm& v, const YPointLabel& label) {
+    v.classes({12}).label(label.text.c_str()).floatType(true);
     v.defaultValue(0.0).maximum(999999.0).minimum(-999999.0);
 }
 
 // LEInputLevelManual_k_n, bound with its label kXLabels[n]: the float type's "%G" formats, then
 // "8.3f"; no default.
-void xPoint(VariableForm& v, const PointLabel& label) {
-    v.classes({12}).label(label.c_str()).floatType(true);
+void xPoint(VariableForm& v, const XPointLabel& label) {
+    v.classes({12}).label(label.text.c_str()).floatType(true);
     v.formats("8.3f", "8.3f").maximum(100000.0).minimum(0.0);
 }
 

@@ -130,10 +130,13 @@ void psControl(VariableForm& v) { v.label("Config").handling({Read}).classes({12
 void psStatus(VariableForm& v) { v.emptyLabel().classes({12}).handling({Read, Write}).signedType(1, false); }
 
 // PS_TAB_0_MaxNbrOfElements and PS_TAB_1_MaxNbrOfElements: the number of each tab's positions.
-constexpr std::int32_t kMaxNumberOfElements[] = {30, 2};
+struct MaxNumberOfElements {
+    std::int32_t count = 0;
+};
+constexpr MaxNumberOfElements kMaxNumberOfElements[] = {{.count = 30}, {.count = 2}};
 
-void maxNumberOfElements(VariableForm& v, const std::int32_t& count) {
-    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(count);
+void maxNumberOfElements(VariableForm& v, const MaxNumberOfElements& row) {
+    v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(row.count);
 }
 
 void mappedParameterTab0(VariableForm& v) {
