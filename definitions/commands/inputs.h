@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "definitions/command_table.h"
+#include "definitions/commands/named_commands.h"
 #include "definitions/families/analog_input_block.h"
 #include "definitions/families/calculation_block.h"
 #include "definitions/item_ids.h"
@@ -16,17 +17,15 @@ namespace inputs {
 namespace analog_input_block = families::analog_input_block;
 namespace calculation_block = families::calculation_block;
 
-// Analog-input block k = 1..20 (slot k): input source and list selector, each read and written. Block
-// k's commands lie one command stride after block k - 1's.
-inline constexpr std::int32_t kSourceCommandStride = ids::read_AIInputSource_2 - ids::read_AIInputSource_1;
+// Analog-input block k = 1..20 (slot k): input source and list selector, each read and written by
+// the commands named after its variable (read_X, write_X).
 struct SourceMember {
-    std::int32_t read = 0;  // block 1's read command
     std::int32_t index = 0;
     std::int32_t variable = 0;  // block 1's variable; block k's is k - 1 further
 };
 inline constexpr SourceMember kSourceMembers[] = {
-    {.read = ids::read_AIInputSource_1, .index = 85, .variable = analog_input_block::inputSource(1)},
-    {.read = ids::read_AILSInputValue_1, .index = 86, .variable = analog_input_block::inputSelector(1)},
+    {.index = 85, .variable = analog_input_block::inputSource(1)},
+    {.index = 86, .variable = analog_input_block::inputSelector(1)},
 };
 
 // Input enables of the calculation blocks: enable j of block k is read and written at slot
@@ -51,8 +50,12 @@ inline constexpr std::int32_t kOutputIndex = 26;
 constexpr void addCommands(Builder& b) {
     const std::int32_t blocks = analog_input_block::family.count;
     for (std::int32_t k = 1; k <= blocks; ++k)
-        for (const SourceMember& m : kSourceMembers)
-            b.readWrite(m.read + kSourceCommandStride * (k - 1), slot(k, m.index), {{m.variable + (k - 1)}});
+        for (const SourceMember& m : kSourceMembers) {
+            const std::int32_t variable = m.variable + (k - 1);
+            const NamedCommands named = commandsNamedAfter(variable);
+            b.read(named.read, slot(k, m.index), {{variable}});
+            if (named.write != 0) b.write(named.write, slot(k, m.index), {{variable}});
+        }
 
     for (const EnableFamily& f : kEnableFamilies)
         for (std::int32_t k = 1; k <= f.kind.blocks.count; ++k)

@@ -4,7 +4,10 @@
 // All of them but the order-code read address a BLOCK item and an index relative to that block. Each
 // group is one table of members plus the rule that places it: a member names its command ID, its
 // operation, its relative index, its data items in transfer order and, for a read, how many IDs later
-// its write twin stands (the twin has the same address and the same items).
+// its write twin stands (the twin has the same address and the same items). A member that carries one
+// variable X under the commands named after it (read_X, and write_X where the catalogue has one) names
+// X and its index alone (namedAfter); the others, whose commands are named after a record or after
+// another variable, name their commands.
 #pragma once
 
 #include <array>
@@ -14,6 +17,7 @@
 #include <span>
 
 #include "definitions/command_table.h"
+#include "definitions/commands/named_commands.h"
 #include "definitions/families/analog_input_block.h"
 #include "definitions/families/function_block_alarm.h"
 #include "definitions/item_ids.h"
@@ -53,6 +57,16 @@ struct BlockCommand {
     std::int32_t writeTwin = 0;  // a read's write twin stands this many IDs later; 0: no twin
 };
 
+// The member that carries `variable` alone at `index`, read by read_X and written by write_X where
+// the catalogue has one.
+constexpr BlockCommand namedAfter(std::int32_t variable, std::int32_t index) {
+    const NamedCommands named = commandsNamedAfter(variable);
+    return {.command = named.read,
+            .index = index,
+            .fields = {{variable}},
+            .writeTwin = named.write != 0 ? named.write - named.read : 0};
+}
+
 // Adds the members of one instance: command and own variables `shift` IDs after the group's first
 // instance's, addressing `blockId`.
 constexpr void addInstance(Builder& b, std::int32_t blockId, std::int32_t shift,
@@ -83,16 +97,16 @@ inline constexpr std::int32_t kDummy32Bit = ids::LWR_dummy_32bit;
 
 // clang-format off
 inline constexpr BlockCommand kPhysicalBlockMembers[] = {
-    {.command = ids::read_LWR_phys_device_man_id, .index = 10, .fields = {{ids::LWR_phys_device_man_id}}},
-    {.command = ids::read_LWR_phys_device_id, .index = 11, .fields = {{ids::LWR_phys_device_id}}},
+    namedAfter(ids::LWR_phys_device_man_id, 10),
+    namedAfter(ids::LWR_phys_device_id, 11),
     {.command = ids::read_LWR_software_rev, .index = 8, .fields = {{ids::LWR_phys_software_rev}}},
     // the 20-byte header record; only the profile revision is kept
     {.command = ids::read_LWR_profile_rev, .index = 0,
      .fields = {{kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy8Bit}, {kDummy32Bit}, {kDummy16Bit}, {kDummy16Bit},
                 {ids::LWR_phys_profile_rev}, {kDummy8Bit}, {kDummy16Bit}, {kDummy16Bit}, {kDummy8Bit}}},
-    {.command = ids::read_phys_device_man_id, .index = 10, .fields = {{ids::phys_device_man_id}}},
-    {.command = ids::read_phys_device_id, .index = 11, .fields = {{ids::phys_device_id}}},
-    {.command = ids::read_phys_software_rev, .index = 8, .fields = {{ids::phys_software_rev}}},
+    namedAfter(ids::phys_device_man_id, 10),
+    namedAfter(ids::phys_device_id, 11),
+    namedAfter(ids::phys_software_rev, 8),
 };
 // clang-format on
 
@@ -100,25 +114,20 @@ inline constexpr BlockCommand kPhysicalBlockMembers[] = {
 
 // clang-format off
 inline constexpr BlockCommand kProfilePhysBlockMembers[] = {
-    {.command = ids::read_profile_phys_st_rev, .index = 1, .fields = {{ids::profile_phys_st_rev}}},
-    {.command = ids::read_profile_phys_tag_desc, .index = 2, .fields = {{ids::profile_phys_tag_desc}}, .writeTwin = 1},
-    {.command = ids::read_profile_phys_target_mode, .index = 5,
-     .fields = {{ids::profile_phys_target_mode}}, .writeTwin = 1},
+    namedAfter(ids::profile_phys_st_rev, 1),
+    namedAfter(ids::profile_phys_tag_desc, 2),
+    namedAfter(ids::profile_phys_target_mode, 5),
     // mode record: actual mode, then two unused bytes
     {.command = ids::read_profile_phys_mode, .index = 6, .fields = {{ids::profile_phys_actual_mode}, {kDummy2Bytes}}},
-    {.command = ids::read_profile_phys_software_rev, .index = 8, .fields = {{ids::profile_phys_software_rev}}},
-    {.command = ids::read_profile_phys_hardware_rev, .index = 9, .fields = {{ids::profile_phys_hardware_rev}}},
-    {.command = ids::read_profile_phys_device_man_id, .index = 10, .fields = {{ids::profile_phys_device_man_id}}},
-    {.command = ids::read_profile_phys_device_id, .index = 11, .fields = {{ids::profile_phys_device_id}}},
-    {.command = ids::read_profile_phys_device_ser_num, .index = 12, .fields = {{ids::profile_phys_device_ser_num}}},
-    {.command = ids::read_profile_phys_write_locking, .index = 18,
-     .fields = {{ids::profile_phys_write_locking}}, .writeTwin = 1},
-    {.command = ids::read_profile_phys_factory_reset, .index = 19,
-     .fields = {{ids::profile_phys_factory_reset}}, .writeTwin = 1},
-    {.command = ids::read_profile_phys_descriptor, .index = 20,
-     .fields = {{ids::profile_phys_descriptor}}, .writeTwin = 1},
-    {.command = ids::read_profile_phys_ident_number, .index = 24,
-     .fields = {{ids::profile_phys_ident_number}}, .writeTwin = 1},
+    namedAfter(ids::profile_phys_software_rev, 8),
+    namedAfter(ids::profile_phys_hardware_rev, 9),
+    namedAfter(ids::profile_phys_device_man_id, 10),
+    namedAfter(ids::profile_phys_device_id, 11),
+    namedAfter(ids::profile_phys_device_ser_num, 12),
+    namedAfter(ids::profile_phys_write_locking, 18),
+    namedAfter(ids::profile_phys_factory_reset, 19),
+    namedAfter(ids::profile_phys_descriptor, 20),
+    namedAfter(ids::profile_phys_ident_number, 24),
 };
 // clang-format on
 
@@ -133,9 +142,9 @@ constexpr Fields alarmRecord(std::int32_t state, std::int32_t value) {
 
 // clang-format off
 inline constexpr BlockCommand kAnalogInputMembers[] = {
-    {.command = ids::read_AI_01_st_rev, .index = 1, .fields = {{ids::AI_01_st_rev}}},
-    {.command = ids::read_AI_01_tag_desc, .index = 2, .fields = {{ids::AI_01_tag_desc}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_target_mode, .index = 5, .fields = {{ids::AI_01_target_mode}}, .writeTwin = 1},
+    namedAfter(ids::AI_01_st_rev, 1),
+    namedAfter(ids::AI_01_tag_desc, 2),
+    namedAfter(ids::AI_01_target_mode, 5),
     // mode record: actual mode, two unused bytes
     {.command = ids::read_AI_01_mode, .index = 6, .fields = {{ids::AI_01_actual_mode}, sharedVariable(kDummy2Bytes)}},
     {.command = ids::read_AI_01_out, .index = 10, .fields = {{ids::AI_01_out_value}, {ids::AI_01_out_status}},
@@ -146,14 +155,14 @@ inline constexpr BlockCommand kAnalogInputMembers[] = {
      .fields = {{ids::AI_01_out_scale_at_100_percent}, {ids::AI_01_out_scale_at_0_percent}, {ids::AI_01_out_scale_unit},
                 {ids::AI_01_out_scale_decimalpoint}},
      .writeTwin = 1},
-    {.command = ids::read_AI_01_pv_ftime, .index = 16, .fields = {{ids::AI_01_pv_ftime}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_FSafeType, .index = 17, .fields = {{ids::AI_01_FSafeType}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_FSafeValue, .index = 18, .fields = {{ids::AI_01_FSafeValue}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_alarm_hys, .index = 19, .fields = {{ids::AI_01_alarm_hys}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_hi_hi_lim, .index = 21, .fields = {{ids::AI_01_hi_hi_lim}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_hi_lim, .index = 23, .fields = {{ids::AI_01_hi_lim}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_lo_lim, .index = 25, .fields = {{ids::AI_01_lo_lim}}, .writeTwin = 1},
-    {.command = ids::read_AI_01_lo_lo_lim, .index = 27, .fields = {{ids::AI_01_lo_lo_lim}}, .writeTwin = 1},
+    namedAfter(ids::AI_01_pv_ftime, 16),
+    namedAfter(ids::AI_01_FSafeType, 17),
+    namedAfter(ids::AI_01_FSafeValue, 18),
+    namedAfter(ids::AI_01_alarm_hys, 19),
+    namedAfter(ids::AI_01_hi_hi_lim, 21),
+    namedAfter(ids::AI_01_hi_lim, 23),
+    namedAfter(ids::AI_01_lo_lim, 25),
+    namedAfter(ids::AI_01_lo_lo_lim, 27),
     {.command = ids::read_AI_01_hi_hi_alm, .index = 30,
      .fields = alarmRecord(ids::AI_01_hi_hi_alm_state, ids::AI_01_hi_hi_alm_value)},
     {.command = ids::read_AI_01_hi_alm, .index = 31,
@@ -188,9 +197,9 @@ constexpr Fields functionBlockAlarmRecord(std::int32_t r) {
 // clang-format off
 inline constexpr BlockCommand kFunctionBlock1Members[] = {
     // filter time
-    {.command = ids::read_func1_AI_pv_ftime, .index = 16, .fields = {{ids::func1_AI_pv_ftime}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_pv_ftime, 16),
     // channel
-    {.command = ids::read_func1_AI_channel, .index = 14, .fields = {{ids::func1_AI_channel}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_channel, 14),
     // block object record: reserve, object, parent class, class, then the eight header fields
     {.command = ids::read_func1_AI_blk, .index = 0,
      .fields = {{ids::func1_AI_blk_reserve}, {ids::func1_AI_blk_object}, {ids::func1_AI_blk_parent_class},
@@ -198,14 +207,14 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
                 {ids::func1_AI_blk_profile}, {ids::func1_AI_blk_profile_rev}, {ids::func1_AI_blk_execution_time},
                 {ids::func1_AI_blk_num_parameters}, {ids::func1_AI_blk_index_view_1},
                 {ids::func1_AI_blk_num_view_lists}}},
-    {.command = ids::read_func1_AI_st_rev, .index = 1, .fields = {{ids::func1_AI_st_rev}}},  // static revision
-    {.command = ids::read_func1_AI_tag_desc, .index = 2, .fields = {{ids::func1_AI_tag_desc}}, .writeTwin = 1},  // tag
+    namedAfter(ids::func1_AI_st_rev, 1),  // static revision
+    namedAfter(ids::func1_AI_tag_desc, 2),  // tag
     // strategy
-    {.command = ids::read_func1_AI_strategy, .index = 3, .fields = {{ids::func1_AI_strategy}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_strategy, 3),
     // alert key
-    {.command = ids::read_func1_AI_alert_key, .index = 4, .fields = {{ids::func1_AI_alert_key}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_alert_key, 4),
     // target mode
-    {.command = ids::read_func1_AI_target_mode, .index = 5, .fields = {{ids::func1_AI_target_mode}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_target_mode, 5),
     // actual, permitted, normal mode
     {.command = ids::read_func1_AI_mode, .index = 6,
      .fields = {{ids::func1_AI_actual_mode}, {ids::func1_AI_permitted_mode}, {ids::func1_AI_normal_mode}}},
@@ -240,21 +249,21 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
      .fields = {{ids::func1_AI_out_upper_range_value}, {ids::func1_AI_out_lower_range_value}, {ids::func1_AI_out_unit},
                 {ids::func1_AI_out_decimal_point}}},
     // linearisation type
-    {.command = ids::read_func1_AI_lin_type, .index = 13, .fields = {{ids::func1_AI_lin_type}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_lin_type, 13),
     // fail-safe mode
-    {.command = ids::read_func1_AI_FSafeType, .index = 17, .fields = {{ids::func1_AI_FSafeType}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_FSafeType, 17),
     // fail-safe value
-    {.command = ids::read_func1_AI_FSafeValue, .index = 18, .fields = {{ids::func1_AI_FSafeValue}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_FSafeValue, 18),
     // alarm hysteresis
-    {.command = ids::read_func1_AI_alarm_hys, .index = 19, .fields = {{ids::func1_AI_alarm_hys}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_alarm_hys, 19),
     // upper alarm limit
-    {.command = ids::read_func1_AI_hi_hi_lim, .index = 21, .fields = {{ids::func1_AI_hi_hi_lim}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_hi_hi_lim, 21),
     // upper warning limit
-    {.command = ids::read_func1_AI_hi_lim, .index = 23, .fields = {{ids::func1_AI_hi_lim}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_hi_lim, 23),
     // lower warning limit
-    {.command = ids::read_func1_AI_lo_lim, .index = 25, .fields = {{ids::func1_AI_lo_lim}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_lo_lim, 25),
     // lower alarm limit
-    {.command = ids::read_func1_AI_lo_lo_lim, .index = 27, .fields = {{ids::func1_AI_lo_lo_lim}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_lo_lo_lim, 27),
     // alarm records hi_hi, hi, lo, lo_lo: every member
     {.command = ids::read_func1_AI_hi_hi_alm, .index = 30, .fields = functionBlockAlarmRecord(1)},
     {.command = ids::read_func1_AI_hi_alm, .index = 31, .fields = functionBlockAlarmRecord(2)},
@@ -266,8 +275,7 @@ inline constexpr BlockCommand kFunctionBlock1Members[] = {
                 {ids::func1_AI_simulate_status_limit, kLimitMask}, {ids::func1_AI_simulate_value},
                 {ids::func1_AI_simulation_enabled}}, .writeTwin = 1},
     // output unit text
-    {.command = ids::read_func1_AI_out_unit_text, .index = 35,
-     .fields = {{ids::func1_AI_out_unit_text}}, .writeTwin = 1},
+    namedAfter(ids::func1_AI_out_unit_text, 35),
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "definitions/families/function_block_alarm.h"
 #include "definitions/item_ids.h"
 #include "items/areas.h"
 #include "items/forms/form_bindings.h"
@@ -98,27 +99,23 @@ constexpr EntryRow kAlarmOverviewEntries[] = {
     {.id = ids::func1_blank, .member = "hi_hi_alm_value"},  {.id = ids::func1_blank, .member = "hi_alm_value"},
     {.id = ids::func1_blank, .member = "lo_alm_value"},     {.id = ids::func1_blank, .member = "lo_lo_alm_value"},
 };
-// Each alarm page: unacknowledged, state, subcode, the limit read-only, value.
-constexpr EntryRow kAlarmHiHiEntries[] = {{.id = ids::func1_AI_hi_hi_alm_unacknowledged},
-                                          {.id = ids::func1_AI_hi_hi_alm_state},
-                                          {.id = ids::func1_AI_hi_hi_alm_subcode},
-                                          {.id = ids::func1_AI_hi_hi_lim, .qualifier = ReadOnly},
-                                          {.id = ids::func1_AI_hi_hi_alm_value}};
-constexpr EntryRow kAlarmHiEntries[] = {{.id = ids::func1_AI_hi_alm_unacknowledged},
-                                        {.id = ids::func1_AI_hi_alm_state},
-                                        {.id = ids::func1_AI_hi_alm_subcode},
-                                        {.id = ids::func1_AI_hi_lim, .qualifier = ReadOnly},
-                                        {.id = ids::func1_AI_hi_alm_value}};
-constexpr EntryRow kAlarmLoEntries[] = {{.id = ids::func1_AI_lo_alm_unacknowledged},
-                                        {.id = ids::func1_AI_lo_alm_state},
-                                        {.id = ids::func1_AI_lo_alm_subcode},
-                                        {.id = ids::func1_AI_lo_lim, .qualifier = ReadOnly},
-                                        {.id = ids::func1_AI_lo_alm_value}};
-constexpr EntryRow kAlarmLoLoEntries[] = {{.id = ids::func1_AI_lo_lo_alm_unacknowledged},
-                                          {.id = ids::func1_AI_lo_lo_alm_state},
-                                          {.id = ids::func1_AI_lo_lo_alm_subcode},
-                                          {.id = ids::func1_AI_lo_lo_lim, .qualifier = ReadOnly},
-                                          {.id = ids::func1_AI_lo_lo_alm_value}};
+// Each alarm page: unacknowledged, state, subcode, the limit read-only, value. Alarm record r (1 hi_hi,
+// 2 hi, 3 lo, 4 lo_lo) goes with limit r; the limits stand in the records' order.
+static_assert(ids::func1_AI_hi_lim == ids::func1_AI_hi_hi_lim + 1 &&
+              ids::func1_AI_lo_lim == ids::func1_AI_hi_hi_lim + 2 &&
+              ids::func1_AI_lo_lo_lim == ids::func1_AI_hi_hi_lim + 3);
+constexpr std::array<EntryRow, 5> alarmPageEntries(std::int32_t r) {
+    namespace function_block_alarm = families::function_block_alarm;
+    return {{{.id = function_block_alarm::family.id(r, function_block_alarm::unacknowledged)},
+             {.id = function_block_alarm::family.id(r, function_block_alarm::state)},
+             {.id = function_block_alarm::family.id(r, function_block_alarm::subcode)},
+             {.id = ids::func1_AI_hi_hi_lim + (r - 1), .qualifier = ReadOnly},
+             {.id = function_block_alarm::family.id(r, function_block_alarm::value)}}};
+}
+constexpr auto kAlarmHiHiEntries = alarmPageEntries(1);
+constexpr auto kAlarmHiEntries = alarmPageEntries(2);
+constexpr auto kAlarmLoEntries = alarmPageEntries(3);
+constexpr auto kAlarmLoLoEntries = alarmPageEntries(4);
 constexpr EntryRow kAlarmSumEntries[] = {{.id = ids::func1_AI_current_state_alarm_sum},
                                          {.id = ids::func1_AI_unacknowledged_state_alarm_sum},
                                          {.id = ids::func1_AI_unreported_state_alarm_sum},

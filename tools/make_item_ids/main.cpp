@@ -12,7 +12,10 @@
 // Every other name is its catalogue name unchanged. Two names that spell the same stop the tool.
 //
 // Under namespace command_names: per variable X that has a command read_X, {X, read_X, write_X or 0},
-// by variable ID, so that a command row names the variable it carries and finds its commands.
+// by variable ID, so that a command row names the variable it carries and finds its commands. Names
+// are compared as spelt (the rule above): the generator's read__LWR__phys_device_man_id is the read
+// named after __LWR__phys_device_man_id, as ids::read_LWR_phys_device_man_id is after
+// ids::LWR_phys_device_man_id.
 //
 // Under namespace item_counts: how many items of each kind (kVariables, kCommands, ...) the catalogue
 // holds.
@@ -109,7 +112,8 @@ void writeItemCounts(std::ostream& out) {
 
 void writeCommandNames(std::ostream& out) {
     std::map<std::string, std::int32_t> byName;
-    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) byName[catalogue::item(id).name] = id;
+    for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
+        byName[identifier(catalogue::item(id).name)] = id;
     auto command = [&byName](const std::string& name) {
         const auto found = byName.find(name);
         return found != byName.end() && catalogue::item(found->second).kind == catalogue::Kind::Command ? found->second
@@ -121,9 +125,10 @@ void writeCommandNames(std::ostream& out) {
     for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id) {
         const catalogue::Entry& entry = catalogue::item(id);
         if (entry.kind != catalogue::Kind::Variable) continue;
-        const std::int32_t read = command(std::string("read_") + entry.name);
+        const std::string name = identifier(entry.name);
+        const std::int32_t read = command("read_" + name);
         if (read == 0) continue;
-        out << "    {" << id << ", " << read << ", " << command(std::string("write_") + entry.name) << "},\n";
+        out << "    {" << id << ", " << read << ", " << command("write_" + name) << "},\n";
     }
     out << "};\n}  // namespace command_names\n";
 }
