@@ -31,31 +31,29 @@ struct Blocks {
     constexpr std::int32_t code(std::int32_t n) const { return firstCode + codeStep * (n - 1); }
 };
 
-inline constexpr std::int32_t kFiveInputStride = ids::SVInput2Enable_1 - ids::SVInput1Enable_1;
-inline constexpr std::int32_t kTenInputStride = ids::SXInput2Enable_1 - ids::SXInput1Enable_1;
+// The blocks of one kind from the catalogue family of their enables, in which an instance is an
+// input, a point a block and `member` the kind's enable.
+constexpr Blocks blocksOf(Family inputs, std::int32_t blockStride, std::int32_t blocks, std::int32_t member,
+                          std::int32_t firstCode, std::int32_t codeStep) {
+    return {.blocks = {inputs.id(1, member), blockStride, blocks},
+            .inputs = inputs.count,
+            .inputStride = inputs.stride,
+            .firstCode = firstCode,
+            .codeStep = codeStep};
+}
 
-inline constexpr Blocks kSumsOfFive{.blocks = {ids::SVInput1Enable_1, ids::SVInput1Enable_2 - ids::SVInput1Enable_1, 3},
-                                    .inputs = 5,
-                                    .inputStride = kFiveInputStride,
-                                    .firstCode = 10895,
-                                    .codeStep = 100};
-inline constexpr Blocks kAveragesOfFive{
-    .blocks = {ids::AVInput1Enable_1, ids::AVInput1Enable_2 - ids::AVInput1Enable_1, 3},
-    .inputs = 5,
-    .inputStride = kFiveInputStride,
-    .firstCode = 11195,
-    .codeStep = 100};
-inline constexpr Blocks kSumsOfTen{.blocks = {ids::SXInput1Enable_1, ids::SXInput1Enable_2 - ids::SXInput1Enable_1, 5},
-                                   .inputs = 10,
-                                   .inputStride = kTenInputStride,
-                                   .firstCode = 11545,
-                                   .codeStep = 150};
-inline constexpr Blocks kAveragesOfTen{
-    .blocks = {ids::AXInput1Enable_1, ids::AXInput1Enable_2 - ids::AXInput1Enable_1, 5},
-    .inputs = 10,
-    .inputStride = kTenInputStride,
-    .firstCode = 12295,
-    .codeStep = 150};
+inline constexpr Blocks kSumsOfFive =
+    blocksOf(svav_input_enables::family, svav_input_enables::kPointStride, svav_input_enables::kPoints,
+             svav_input_enables::SVInputEnable, 10895, 100);
+inline constexpr Blocks kAveragesOfFive =
+    blocksOf(svav_input_enables::family, svav_input_enables::kPointStride, svav_input_enables::kPoints,
+             svav_input_enables::AVInputEnable, 11195, 100);
+inline constexpr Blocks kSumsOfTen =
+    blocksOf(sxax_input_enables::family, sxax_input_enables::kPointStride, sxax_input_enables::kPoints,
+             sxax_input_enables::SXInputEnable, 11545, 150);
+inline constexpr Blocks kAveragesOfTen =
+    blocksOf(sxax_input_enables::family, sxax_input_enables::kPointStride, sxax_input_enables::kPoints,
+             sxax_input_enables::AXInputEnable, 12295, 150);
 
 // The four kinds in the order the selections compare them: SV, AV, SX, AX.
 inline constexpr std::array<Blocks, 4> kKinds = {kSumsOfFive, kAveragesOfFive, kSumsOfTen, kAveragesOfTen};
