@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "host/dtm_host_command_line.h"
 #include "host/item_printer.h"
 #include "host/json_value.h"
+#include "host/number_text.h"
 #include "host/reference_host.h"
 #include "host/resource_listing.h"
 #include "host/text_encoding.h"
@@ -48,40 +48,34 @@ struct Reply {
     std::vector<std::pair<std::string, std::string>> values;
 };
 
-// A decimal 32-bit integer: an optional sign and digits, nothing else (so "010" is ten).
+// A decimal 32-bit integer (so "010" is ten), or nothing.
 std::optional<std::int32_t> decimal(const std::string& text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    std::int32_t value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value, 10);
-    if (begin == end || stop != end || error != std::errc()) return std::nullopt;
-    return value;
+    const auto read = number_text::decimalInt32(text);
+    if (read.reading != number_text::Reading::number) return std::nullopt;
+    return read.value;
 }
 
 // Whether the text has the form of a decimal integer, whatever its size.
 bool looksInteger(const std::string& text) {
-    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    return at < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
-                                           [](char c) { return c >= '0' && c <= '9'; });
+    return number_text::decimalInt32(text).reading != number_text::Reading::malformed;
 }
 
 std::int32_t parseInt(const std::string& text, const std::string& what) {
-    if (const auto value = decimal(text)) return *value;
-    if (looksInteger(text)) throw UsageError(what + " '" + text + "' does not fit in 32 bits");
+    const auto read = number_text::decimalInt32(text);
+    if (read.reading == number_text::Reading::number) return read.value;
+    if (read.reading == number_text::Reading::outOfRange)
+        throw UsageError(what + " '" + text + "' does not fit in 32 bits");
     throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer)");
 }
 
 // A double as typed: decimal or exponent form, or nan, inf and -inf by name.
 double parseDouble(const std::string& text, const std::string& what, const std::string& want) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    double d = 0;
-    const auto [stop, error] = std::from_chars(begin, end, d);
-    if (begin == end || stop != end) throw UsageError("malformed " + what + ": '" + text + "' (want " + want + ")");
-    if (error != std::errc()) throw UsageError(what + " '" + text + "' is out of the range of a double");
-    return d;
+    const auto read = number_text::decimalDouble(text);
+    if (read.reading == number_text::Reading::malformed)
+        throw UsageError("malformed " + what + ": '" + text + "' (want " + want + ")");
+    if (read.reading == number_text::Reading::outOfRange)
+        throw UsageError(what + " '" + text + "' is out of the range of a double");
+    return read.value;
 }
 
 CDDCommonVariant parseText(const std::string& text, const std::string& what) {
@@ -97,15 +91,11 @@ CDDCommonVariant parseText(const std::string& text, const std::string& what) {
 CDDCommonVariant parseValueByForm(const std::string& text, const std::string& what) {
     if (looksInteger(text)) return CDDCommonVariant(parseInt(text, what));
     if (text.find_first_of(".eE") != std::string::npos) {
-        const char* begin = text.data();
-        const char* end = begin + text.size();
-        if (begin != end && *begin == '+') ++begin;
-        double d = 0;
-        const auto [stop, error] = std::from_chars(begin, end, d);
-        if (begin != end && stop == end) {
-            if (error != std::errc() || !std::isfinite(d))
+        const auto read = number_text::decimalDouble(text);
+        if (read.reading != number_text::Reading::malformed) {
+            if (read.reading == number_text::Reading::outOfRange || !std::isfinite(read.value))
                 throw UsageError(what + " '" + text + "' is out of the range of a double");
-            return CDDCommonVariant(d);
+            return CDDCommonVariant(read.value);
         }
     }
     return parseText(text, what);

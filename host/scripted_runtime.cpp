@@ -1,7 +1,8 @@
 #include "host/scripted_runtime.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "host/number_text.h"
 
 namespace {
 
@@ -23,14 +24,9 @@ std::optional<std::int32_t> wholeNumber(const CDDCommonVariant& value) {
             return static_cast<std::int32_t>(number);
         }
         case ValueKind::Text: {
-            const std::string text = value.getString().c_str();
-            const char* begin = text.data();
-            const char* end = begin + text.size();
-            if (end - begin > 1 && *begin == '+' && begin[1] != '-') ++begin;  // from_chars takes no "+"
-            std::int32_t number = 0;
-            const auto [stop, error] = std::from_chars(begin, end, number, 10);
-            if (begin == end || stop != end || error != std::errc()) return std::nullopt;
-            return number;
+            const auto read = number_text::decimalInt32(value.getString().c_str());
+            if (read.reading != number_text::Reading::number) return std::nullopt;
+            return read.value;
         }
         case ValueKind::Empty: return std::nullopt;
     }

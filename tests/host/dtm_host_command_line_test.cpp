@@ -69,6 +69,8 @@ TEST(DtmHost, OptionsGoBeforeOrAfterTheCommandAndHelpIsThere) {
 TEST(DtmHost, IntegersAreDecimal) {
     const json r = parsed(dtmHost({"run", "meth_Dummy", "--argument", "010", "--json"}));
     EXPECT_THAT(r["calls"], Contains("runtime: beginMethod(0, meth_Dummy, 10)"));
+    const json plus = parsed(dtmHost({"run", "meth_Dummy", "--argument", "+010", "--json"}));
+    EXPECT_THAT(plus["calls"], Contains("runtime: beginMethod(0, meth_Dummy, 10)"));
     const json set = parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--set", "is_Online=010", "--json"}));
     const json plain = parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--set", "is_Online=10", "--json"}));
     EXPECT_EQ(set, plain);
@@ -120,11 +122,16 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"show", "27", "--set"}, 2, "--set"},
         {{"run", "meth_Dummy", "--argument", "x1"}, 2, "malformed --argument: 'x1' (want a decimal integer)"},
         {{"run", "meth_Dummy", "--argument", "0x10"}, 2, "malformed --argument: '0x10'"},
+        {{"run", "meth_Dummy", "--argument", "+-5"}, 2, "malformed --argument: '+-5' (want a decimal integer)"},
+        {{"run", "meth_Dummy", "--argument", "++5"}, 2, "malformed --argument: '++5' (want a decimal integer)"},
+        {{"run", "meth_Dummy", "--edited", "+-5"}, 2, "malformed --edited: '+-5' (want a decimal integer)"},
+        {{"run", "meth_Dummy", "--edited", "-+5"}, 2, "malformed --edited: '-+5' (want a decimal integer)"},
         {{"run", "meth_Dummy", "--edited", "4294967296"}, 2, "--edited '4294967296' does not fit in 32 bits"},
         {{"run", "meth_Dummy", "--fail", "commitValues"}, 2, "--fail names no fallible runtime operation: 'commitValues'"},
         {{"run", "meth_Dummy", "--fail", "displayMessage:two"}, 2, "malformed --fail call number: 'two'"},
         {{"run", "meth_Dummy", "--fail", "displayMessage:0"}, 2, "--fail call number must be 1 or more: '0'"},
         {{"run", "meth_Dummy", "--fail", "callBuiltin:-1"}, 2, "--fail call number must be 1 or more: '-1'"},
+        {{"run", "meth_Dummy", "--fail", "callBuiltin:+-1"}, 2, "malformed --fail call number: '+-1' (want a decimal integer)"},
         {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking"}, 2, "malformed --reply 'read_RBStatusLocking'"},
         {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=RBStatusLocking"}, 2, "malformed --reply value 'RBStatusLocking'"},
         {{"run", "meth_Dummy", "--reply", "RBStatusLocking=RBStatusLocking=1"}, 2,
@@ -155,6 +162,10 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
         {"AI_01_alarm_hys=1e999", "--set AI_01_alarm_hys '1e999' is out of the range of a double"},
         {"RBLockingCode=int:x", "malformed --set RBLockingCode: 'x' (want a decimal integer)"},
         {"RBOrderCode=double:1x", "malformed --set RBOrderCode: '1x' (want a number, nan, inf or -inf)"},
+        {"AI_01_alarm_hys=+-inf", "malformed --set AI_01_alarm_hys: '+-inf' (want a number, nan, inf or -inf for type float"},
+        {"AI_01_alarm_hys=+-1.5", "malformed --set AI_01_alarm_hys: '+-1.5' (want a number, nan, inf or -inf for type float"},
+        {"RBLockingCode=int:+-5", "malformed --set RBLockingCode: '+-5' (want a decimal integer)"},
+        {"RBOrderCode=double:+-1", "malformed --set RBOrderCode: '+-1' (want a number, nan, inf or -inf)"},
     };
     // clang-format on
     for (const auto& [setting, message] : refused) {
@@ -163,7 +174,8 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
         EXPECT_THAT(r.err, HasSubstr("dtm-host: " + message)) << setting;
     }
     for (const char* setting : {"RBLockingCode=int:70000", "RBLockingCode=text:1O", "RBOrderCode=1O",
-                                "RBOrderCode=int:5", "AI_01_alarm_hys=nan", "AI_01_alarm_hys=-inf", "is_Online=-128"}) {
+                                "RBOrderCode=int:5", "AI_01_alarm_hys=nan", "AI_01_alarm_hys=-inf",
+                                "AI_01_alarm_hys=+inf", "is_Online=-128", "is_Online=+127", "RBLockingCode=int:+7"}) {
         const Result r = dtmHost({"show", "27", "--set", setting});
         EXPECT_EQ(r.code, 0) << setting << r.err;
     }
@@ -185,16 +197,22 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
                                "--reply", "read_RBStatusLocking=RBStatusLocking=" + status}))["result"];
     };
     EXPECT_EQ(result("double:1"), 0);
-    const Result malformed =
-        dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", "read_RBStatusLocking=RBStatusLocking=1O"});
-    EXPECT_EQ(malformed.code, 2);
-    EXPECT_THAT(malformed.err,
-                HasSubstr("malformed --reply read_RBStatusLocking RBStatusLocking: '1O' (want a decimal integer"));
+    const std::pair<std::string, std::string> malformedReplies[] = {
+        {"read_RBStatusLocking=RBStatusLocking=1O",
+         "malformed --reply read_RBStatusLocking RBStatusLocking: '1O' (want a decimal integer"},
+        {"read_AI_01_alarm_hys=AI_01_alarm_hys=+-inf",
+         "malformed --reply read_AI_01_alarm_hys AI_01_alarm_hys: '+-inf' (want a number, nan, inf or -inf"},
+    };
+    for (const auto& [reply, message] : malformedReplies) {
+        const Result malformed = dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", reply});
+        EXPECT_EQ(malformed.code, 2) << reply;
+        EXPECT_THAT(malformed.err, HasSubstr("dtm-host: " + message)) << reply;
+    }
 }
 
 // An empty option value is malformed, written --opt= or --opt '': it takes no next argument, and an
-// empty path is no default.
-TEST(DtmHost, EmptyOptionValuesAreMalformed) {
+// empty path is no default. A flag takes no value at all, not even an empty one.
+TEST(DtmHost, EmptyOptionValuesAndValuesOfFlagsAreRefused) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"run", "--argument=", "5", "meth_Dummy"}, "malformed --argument: '' (want a decimal integer)"},
         {{"run", "meth_Dummy", "--edited="}, "malformed --edited: '' (want a decimal integer)"},
