@@ -51,7 +51,9 @@ std::string defaultModulePath() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
     const std::filesystem::path beside = folder / "Tarnwick.so";
-    const std::filesystem::path installed = folder / TARNWICK_BIN_TO_MODULEDIR / "Tarnwick.so";
+    // The program's path is free of links, so its folder's "bin/.." is the folder above it: the
+    // path without it is the one the module's own file name gives.
+    const std::filesystem::path installed = (folder / TARNWICK_BIN_TO_MODULEDIR / "Tarnwick.so").lexically_normal();
     // Whatever lies beside the program wins, even what cannot be loaded: the error names it.
     if (std::filesystem::exists(std::filesystem::symlink_status(beside, error))) return beside;
     if (std::filesystem::exists(std::filesystem::symlink_status(installed, error))) return installed;

@@ -33,7 +33,8 @@ private:
 };
 
 // Where the module lies by default: Tarnwick.so beside the running program (the build tree), else in
-// the folder the install puts it, ../lib/tarnwick from the program's (the install tree).
+// the folder the install puts it, ../lib/tarnwick from the program's (the install tree), named
+// without the "..": the path the module's own file name gives.
 std::string defaultModulePath();
 
 class ListReporter final : public Reporter {
