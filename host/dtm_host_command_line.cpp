@@ -180,6 +180,19 @@ struct Commands {
         return kept;
     }
 
+    // A flag is set by its name alone: "--json=", "--json=false" or "--json=abc" is a mistake, not
+    // a value the parser would take as true, as false or as a conversion error.
+    void refuseFlagValues(const std::vector<std::string>& args) const {
+        for (const std::string& arg : args) {
+            const auto eq = arg.find('=');
+            if (!isOption(arg) || eq == std::string::npos) continue;
+            const std::string name = arg.substr(0, eq);
+            const CLI::Option* known = option(name);
+            if (known != nullptr && known->get_expected_max() == 0)
+                throw UsageError(name + " takes no value: '" + arg + "'");
+        }
+    }
+
     // The command word: the first argument that is neither an option nor an option's value. An
     // unknown option before it is refused here: whether it takes the next argument as its value
     // cannot be told, so the next argument is no command ("--modul x info").
@@ -332,6 +345,7 @@ std::optional<std::string> readCommandLine(const std::vector<std::string>& argum
     const std::string word = commands.commandWord(args);
     if (!word.empty()) commands.command(word);
     o.command = word;
+    commands.refuseFlagValues(args);
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the arguments last first
     try {
         commands.app.parse(reversed);

@@ -226,6 +226,13 @@ TEST(DtmHost, EmptyOptionValuesAndValuesOfFlagsAreRefused) {
         {{"--registry", "", "register"}, "malformed --registry: '' (want a path)"},
         {{"resources", "--out="}, "malformed --out: '' (want a path)"},
         {{"resources", "--out", ""}, "malformed --out: '' (want a path)"},
+        {{"info", "--json="}, "--json takes no value: '--json='"},
+        {{"info", "--json=abc"}, "--json takes no value: '--json=abc'"},
+        {{"--json=false", "info"}, "--json takes no value: '--json=false'"},
+        {{"run", "meth_Dummy", "--continue-on-error="}, "--continue-on-error takes no value: '--continue-on-error='"},
+        {{"run", "--continue-on-error=1", "meth_Dummy"}, "--continue-on-error takes no value: '--continue-on-error=1'"},
+        {{"--version=", "--json"}, "--version takes no value: '--version='"},
+        {{"info", "--help=yes"}, "--help takes no value: '--help=yes'"},
     };
     for (const auto& [args, message] : cases) {
         const Result r = dtmHost(args);
