@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -30,14 +31,41 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 
 // --- the command line --------------------------------------------------------------------------------
 
-constexpr const char* kFooter = R"(Global options (--json, --module, --registry) go before or after the command.
---registry FILE: the file register and unregister write and registry prints (default:
-$XDG_STATE_HOME/dtm-host/registry, else ~/.local/state/dtm-host/registry); the other commands let
-the module read its code settings from it (default: an empty registry). A FILE that does not exist
-yet is an empty registry; one that cannot be a registry file is an error.
-Run 'dtm-host COMMAND --help' for a command's options.
-Exit status: 0 done, 1 failure (module not loadable, registry file unusable, registration failed,
-output not written), 2 usage error.)";
+// The width help pages fit in: the usual terminal's.
+constexpr std::size_t kHelpWidth = 80;
+
+// The end of every page, one paragraph a line (the page wraps them).
+constexpr const char* kFooter =
+    "Global options (--json, --module, --registry) go before or after the command.\n"
+    "--registry FILE: the file register and unregister write and registry prints (default: "
+    "$XDG_STATE_HOME/dtm-host/registry, else ~/.local/state/dtm-host/registry); the other commands let the "
+    "module read its code settings from it (default: an empty registry). A FILE that does not exist yet is an "
+    "empty registry; one that cannot be a registry file is an error.\n"
+    "Run 'dtm-host COMMAND --help' for a command's options.\n"
+    "Exit status: 0 done, 1 failure (module not loadable, registry file unusable, registration failed, output "
+    "not written), 2 usage error.";
+
+// `text` with every line longer than `width` broken at spaces into lines that fit (a word longer
+// than the width keeps a line of its own).
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        while (line.size() > width) {
+            std::size_t cut = line.rfind(' ', width);
+            if (cut == std::string_view::npos || cut == 0) cut = line.find(' ', width);
+            if (cut == std::string_view::npos) break;
+            out.append(line.substr(0, cut)).push_back('\n');
+            line.remove_prefix(cut + 1);
+        }
+        out.append(line);
+        if (end == text.size()) return out;
+        out.push_back('\n');
+        start = end + 1;
+    }
+}
 
 // What --set and --reply say about the values they take.
 constexpr const char* kValueHelp =
@@ -52,10 +80,30 @@ struct OperandHelp {
 };
 
 // Help pages whose usage line names dtm-host, the command and its operands, required ones as
-// required: "Usage: dtm-host show [OPTIONS] ITEM...".
+// required: "Usage: dtm-host show [OPTIONS] ITEM...", and whose lines fit in kHelpWidth columns:
+// descriptions beside a name wrap within their column, the texts above and below within the page.
 class HelpFormat final : public CLI::Formatter {
 public:
     std::map<std::string, OperandHelp> operands;  // by command
+
+    std::string make_description(const CLI::App* app) const override {
+        return wrapped(CLI::Formatter::make_description(app), kHelpWidth);
+    }
+
+    std::string make_footer(const CLI::App* app) const override {
+        return wrapped(CLI::Formatter::make_footer(app), kHelpWidth);
+    }
+
+    std::string make_option_desc(const CLI::Option* option) const override {
+        return wrapped(CLI::Formatter::make_option_desc(option), descriptionWidth());
+    }
+
+    std::string make_subcommand(const CLI::App* command) const override {
+        std::ostringstream out;
+        CLI::detail::format_help(out, command->get_display_name(true),
+                                 wrapped(command->get_description(), descriptionWidth()), get_column_width());
+        return out.str();
+    }
 
     std::string make_usage(const CLI::App* app, std::string name) const override {
         std::string usage = "Usage: " + name + " [OPTIONS]";
@@ -72,11 +120,14 @@ public:
         if (help == nullptr) return "";
         std::ostringstream out;
         out << "\nOperands:\n";
-        CLI::detail::format_help(out, help->usage, help->description, get_column_width());
+        CLI::detail::format_help(out, help->usage, wrapped(help->description, descriptionWidth()), get_column_width());
         return out.str();
     }
 
 private:
+    // What is left of a line beside the column of names.
+    std::size_t descriptionWidth() const { return kHelpWidth - get_column_width(); }
+
     const OperandHelp* of(const CLI::App* app) const {
         const auto found = operands.find(app->get_name());
         return found == operands.end() ? nullptr : &found->second;

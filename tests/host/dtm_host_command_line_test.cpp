@@ -276,6 +276,27 @@ TEST(DtmHost, HelpShowsUsageAndMistakesNameTheClosest) {
     }
 }
 
+// Every help page, the overview and each command's, fits in 80 columns: a description wraps within
+// its column beside the names, the texts above and below within the page.
+TEST(DtmHost, HelpPagesFitInEightyColumns) {
+    const Result overview = dtmHost({"--help"});
+    ASSERT_EQ(overview.code, 0) << overview.err;
+    std::vector<std::string> commands;  // from the overview's list, so that a new command is checked too
+    std::istringstream listed(overview.out.substr(overview.out.find("\nCommands:\n") + 11));
+    for (std::string line; std::getline(listed, line) && !line.empty();)
+        if (line.rfind("  ", 0) == 0 && line[2] != ' ') commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    ASSERT_THAT(commands, AllOf(Contains("info"), Contains("run"), Contains("help")));
+    std::vector<std::pair<std::string, std::string>> pages = {{"--help", overview.out}};
+    for (const std::string& command : commands) pages.emplace_back(command, dtmHost({"help", command}).out);
+    for (const auto& [name, page] : pages) {
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << name << ": " << line;
+    }
+    const std::string column(30, ' ');
+    EXPECT_THAT(dtmHost({"run", "--help"}).out,
+                HasSubstr("\n" + column + "what a call of read command COMMAND brings from\n" + column + "the device"));
+}
+
 // Output that cannot be written fails the command with the reason: a full disk, a closed standard
 // output, a stream that takes nothing.
 TEST(DtmHost, OutputThatCannotBeWrittenFails) {
