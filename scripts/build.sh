@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project in a build directory, in parallel. The build's progress is
-# hidden; compiler messages and errors still show. Installs nothing (see install-deps.sh).
+# Configures and builds the project in a build directory, in parallel, showing CMake's and the
+# build tool's own progress on the error output (on a terminal Ninja keeps its progress on one
+# updating line; elsewhere it prints a line a step), with every compiler message. Installs nothing
+# (see install-deps.sh).
 # Usage: build.sh DIR [CMAKE_ARGUMENT...] [--target TARGET...]
 # TARNWICK_WERROR=ON in the environment turns warnings into errors (CI sets it).
 set -euo pipefail
@@ -29,7 +31,7 @@ fi
 
 echo "building ${targets[*]:-everything} in $dir"
 cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
-    "${configure[@]}" >/dev/null
+    "${configure[@]}" >&2
 # One compiler per core, but no more than the free memory holds at about 1 GiB each (the heaviest
 # sources, built with the sanitizers, take over 1 GiB).
 jobs="$(nproc)"
@@ -41,10 +43,7 @@ if [ -n "$available_kib" ]; then
 fi
 build=(cmake --build "$dir" -j"$jobs")
 [ ${#targets[@]} -eq 0 ] || build+=(--target "${targets[@]}")
-if grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
-    # Ninja prints the compilers' messages on its standard output, Make's compilers on the error
-    # output: the same place for both.
-    "${build[@]}" -- --quiet >&2
-else
-    "${build[@]}" >/dev/null
-fi
+# Ninja and Make print their progress and Ninja the compilers' messages on the standard output,
+# Make's compilers on the error output: all of it goes to the error output, which leaves the
+# standard output of the commands that build first (run.sh) to what they show.
+"${build[@]}" >&2

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Checks that every tracked C++ source is formatted as .clang-format says: lists the files
-# clang-format would change and exits 1 if there are any. Re-format the tree with
+# clang-format would change and exits 1 if there are any. Installs clang-format first where it is
+# missing (install-deps.sh format). Re-format the tree with
 #     git ls-files '*.cpp' '*.h' | xargs clang-format -i
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-command -v clang-format >/dev/null 2>&1 || {
-    echo "check-format: clang-format not found (bash scripts/install-deps.sh test installs it)" >&2
-    exit 1
-}
+bash scripts/install-deps.sh format
 
 differ=()
 while IFS= read -r file; do

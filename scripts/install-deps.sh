@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, where they are missing.
-# Usage: install-deps.sh [run|test|bench|ci|compare]   (default: test)
+# Usage: install-deps.sh [run|test|bench|format|ci|compare]   (default: test)
 #   run      the module and dtm-host: C++20 compiler, CMake, Ninja (make where a build folder
 #            was configured for it), CLI11, nlohmann/json
-#   test     run's packages, GoogleTest with GoogleMock, and clang-format (scripts/check-format.sh)
+#   test     run's packages and GoogleTest with GoogleMock
 #   bench    run's packages and Google Benchmark
-#   ci       run's, test's and bench's packages
+#   format   clang-format (scripts/check-format.sh)
+#   ci       run's, test's, bench's and format's packages (.ci/run)
 #   compare  run's packages, git and python3 (scripts/compare-answers.sh)
 # Installing takes apt-get with Debian's package registry, as root: another user's install goes
 # through sudo. Where that cannot work, the script names the packages to install and fails.
@@ -13,9 +14,9 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-    run | test | bench | ci | compare) ;;
+    run | test | bench | format | ci | compare) ;;
     *)
-        echo "usage: $0 [run|test|bench|ci|compare]" >&2
+        echo "usage: $0 [run|test|bench|format|ci|compare]" >&2
         exit 2
         ;;
 esac
@@ -28,19 +29,23 @@ want() {
         *) command -v "$2" >/dev/null 2>&1 || need+=("$1") ;;
     esac
 }
-want g++ g++
-want cmake cmake
-want make make
-want ninja-build ninja
-want libcli11-dev /usr/include/CLI/CLI.hpp
-want nlohmann-json3-dev /usr/include/nlohmann/json.hpp
+if [ "$purpose" != format ]; then
+    want g++ g++
+    want cmake cmake
+    want make make
+    want ninja-build ninja
+    want libcli11-dev /usr/include/CLI/CLI.hpp
+    want nlohmann-json3-dev /usr/include/nlohmann/json.hpp
+fi
 if [ "$purpose" = test ] || [ "$purpose" = ci ]; then
     want libgtest-dev /usr/include/gtest/gtest.h
     want libgmock-dev /usr/include/gmock/gmock.h
-    want clang-format clang-format
 fi
 if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
     want libbenchmark-dev /usr/include/benchmark/benchmark.h
+fi
+if [ "$purpose" = format ] || [ "$purpose" = ci ]; then
+    want clang-format clang-format
 fi
 if [ "$purpose" = compare ]; then
     want git git
