@@ -324,7 +324,8 @@ TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
             if (asJson) args.push_back("--json");
             const Result r = dtmHost(args);
             if (!r.out.empty()) return asJson ? 2 : 1;
-            if (r.code != 1 || r.err != "dtm-host: cannot write the registry file " + file_.string() + ": File too large\n")
+            if (r.code != 1 ||
+                r.err != "dtm-host: cannot write the registry file " + file_.string() + ": File too large\n")
                 return asJson ? 4 : 3;
         }
         return 0;
