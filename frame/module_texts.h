@@ -15,7 +15,8 @@ extern const CStrPP TechnicalDescriptionText;
 extern const CStrPP BuildDateText;
 
 // The module's full file name in its stored long form, and that name up to its last ".";
-// set once by the application object when the module is loaded.
+// set once by the application object when the module is loaded. Both are empty when Windows
+// reports no name (GetModuleFileNameA fails): not a path to register either.
 extern CStrPP ModulePath;
 extern CStrPP ModuleBasePath;
 // True when the reported file name did not fit the MAX_PATH buffer, so ModulePath holds only its

@@ -29,8 +29,9 @@ bool setSwitch(HKEY key, const char* name, DWORD value) {
 }  // namespace
 
 std::int32_t registerModule() {
-    // A path cut to the buffer names another file: nothing is written.
-    if (ModulePathCut) return kRegistrationFailed;
+    // A path cut to the buffer names another file, and an empty one (the module's file name could
+    // not be had) names none: nothing is written, so a good registration is not overwritten.
+    if (ModulePathCut || ModulePath.length() == 0) return kRegistrationFailed;
     RegistryKey machine;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, machine.out()) != ERROR_SUCCESS) return kRegistrationFailed;
     RegistryKey device;

@@ -277,27 +277,60 @@ std::string moduleKey(LoadedModule& module) {
     return std::string("SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\") + information->getDeviceName().c_str();
 }
 
+// Why the module refused to register when its own path is the reason ("" when it is not): the
+// module finds its path when it is loaded and registers none that is empty (it could not find it)
+// or cut to its buffer of MAX_PATH bytes; it refuses before it opens the registry. The path is
+// that of the file dtm-host loaded, resolved as the module resolves it.
+std::string modulePathProblem(LoadedModule& module) {
+    std::unique_ptr<IModuleInformation> information(module.GetInformation());
+    if (information == nullptr) return "";
+    std::error_code error;
+    const std::string resolved = std::filesystem::canonical(module.file(), error).string();
+    if (information->getModulePath().length() == 0)
+        return "it could not find the path of its own file " + module.file() +
+               (error ? " (resolving it fails: " + error.message() + ")" : "") + ", so it has no path to register";
+    if (!error && resolved.size() >= MAX_PATH)
+        return "its path " + resolved + " is " + std::to_string(resolved.size()) +
+               " bytes long, longer than the module can hold (" + std::to_string(MAX_PATH - 1) + " bytes at most)";
+    return "";
+}
+
+// Why the module refused to unregister when its key has subkeys ("" when it has none): the
+// registry removes no key that has subkeys, and the status alone does not say so.
+std::string subkeysProblem(LoadedModule& module) {
+    const std::string key = moduleKey(module);
+    const std::vector<std::string> below = key.empty() ? std::vector<std::string>() : winctl::subkeys(key);
+    if (below.empty()) return "";
+    std::string names;
+    for (const std::string& name : below) names += (names.empty() ? "" : ", ") + windows1252ToUtf8(name);
+    return "its key HKEY_LOCAL_MACHINE\\" + windows1252ToUtf8(key) + " has subkeys (" + names +
+           "); a key with subkeys is not removed: remove them first";
+}
+
+// Prints the status only when the command succeeded: a failure prints nothing on the output (with
+// --json neither), so that no success line stands beside it, and names the module's status and
+// the reason on stderr.
 int registration(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err, bool add) {
     useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
-    Json result = Json::object();
-    result["status"] = status;
-    print(out, o, result);
     // The registry saves when the module closes its last handle, after the module chose its status:
     // a save that failed shows only in the registry's error.
-    if (status == 0 && winctl::registryFileError().empty()) return 0;
-    if (!winctl::registryFileError().empty()) {
-        err << "dtm-host: " << winctl::registryFileError() << "\n";
-    } else if (!add) {
-        // The registry removes no key that has subkeys, and the status alone does not say so.
-        const std::string key = moduleKey(module);
-        const std::vector<std::string> below = key.empty() ? std::vector<std::string>() : winctl::subkeys(key);
-        std::string names;
-        for (const std::string& name : below) names += (names.empty() ? "" : ", ") + windows1252ToUtf8(name);
-        if (!below.empty())
-            err << "dtm-host: the module's key HKEY_LOCAL_MACHINE\\" << windows1252ToUtf8(key) << " has subkeys ("
-                << names << "); a key with subkeys is not removed: remove them first\n";
+    const std::string registryError = winctl::registryFileError();
+    if (status == 0 && registryError.empty()) {
+        Json result = Json::object();
+        result["status"] = status;
+        print(out, o, result);
+        return 0;
     }
+    if (status == 0) {
+        err << "dtm-host: " << registryError << "\n";
+        return 1;
+    }
+    std::string reason = add ? modulePathProblem(module) : "";
+    if (reason.empty()) reason = registryError;
+    if (reason.empty() && !add) reason = subkeysProblem(module);
+    err << "dtm-host: the module could not " << (add ? "register" : "unregister") << " (status " << status << ")"
+        << (reason.empty() ? "" : ": " + reason) << "\n";
     return 1;
 }
 

@@ -20,17 +20,17 @@ Fn resolve(void* handle, const char* name) {
 
 }  // namespace
 
-LoadedModule::LoadedModule(const std::string& path) {
+LoadedModule::LoadedModule(const std::string& path)
     // A path is a path: a name without a slash is a file in the current folder, which the loader
     // would instead look for along its search path.
-    const std::string filePath = path.find('/') == std::string::npos ? "./" + path : path;
+    : file_(path.find('/') == std::string::npos ? "./" + path : path) {
     // Only a regular file can be a module: the loader opens a FIFO or a device without O_NONBLOCK
     // and would wait on it for ever. stat opens nothing.
     struct stat file {};
-    if (stat(filePath.c_str(), &file) != 0)
+    if (stat(file_.c_str(), &file) != 0)
         throw std::runtime_error("cannot load module " + path + ": " + std::strerror(errno));
     if (!S_ISREG(file.st_mode)) throw std::runtime_error("cannot load module " + path + ": not a regular file");
-    handle_ = dlopen(filePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) throw std::runtime_error("cannot load module " + path + ": " + dlerror());
     try {
         GetAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation");

@@ -28,7 +28,11 @@ public:
     DllRegisterServerFn DllRegisterServer = nullptr;
     DllUnregisterServerFn DllUnregisterServer = nullptr;
 
+    // The file loaded, as the loader was given it ("./NAME" for a name without a slash).
+    const std::string& file() const { return file_; }
+
 private:
+    std::string file_;
     void* handle_ = nullptr;
 };
 

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ModulePaths, ModulePathTest, ::testing::ValuesIn(kCases
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
 
 // Registration with the path the module found at load: a name that filled the buffer is not
-// registered cut short.
+// registered cut short, and no name (the file name could not be had) is not registered empty.
 class CutModulePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,7 +154,7 @@ std::string pathOfLength(std::size_t length, char fill) {
     return path;
 }
 
-TEST_F(CutModulePathTest, ANameThatFillsTheBufferIsRefusedAndNothingIsWritten) {
+TEST_F(CutModulePathTest, ANameThatFillsTheBufferOrNoNameIsRefusedAndNothingIsWritten) {
     // MAX_PATH - 1 characters fit with their zero; one more is cut.
     const std::string longest = pathOfLength(MAX_PATH - 1, 'a');
     ASSERT_EQ(longest.size(), MAX_PATH - 1);
@@ -163,20 +163,24 @@ TEST_F(CutModulePathTest, ANameThatFillsTheBufferIsRefusedAndNothingIsWritten) {
     ASSERT_FALSE(registered.empty());
     EXPECT_EQ(registered[0].second, winctl::textValue(longest));
 
-    // Over an existing registration, and into an empty registry.
+    // Over an existing registration, and into an empty registry. GetModuleFileNameA reports an
+    // empty name (and 0) when it cannot have the module's path.
+    const std::vector<std::string> refused = {pathOfLength(MAX_PATH, 'b'), pathOfLength(MAX_PATH + 1, 'b'),
+                                              pathOfLength(4096, 'b'), ""};
     const std::string before = winctl::registryText();
-    for (const std::size_t length : {std::size_t{MAX_PATH}, std::size_t{MAX_PATH + 1}, std::size_t{4096}}) {
-        const std::string tooLong = pathOfLength(length, 'b');
-        EXPECT_EQ(registerFrom(tooLong), kRegistrationFailed) << length;
-        EXPECT_EQ(winctl::registryText(), before) << length;
+    for (const std::string& reported : refused) {
+        EXPECT_EQ(registerFrom(reported), kRegistrationFailed) << reported.size();
+        EXPECT_EQ(winctl::registryText(), before) << reported.size();
     }
-    winctl::resetRegistry();
-    winctl::useInMemoryRegistry();
-    const std::string empty = winctl::registryText();
-    EXPECT_EQ(registerFrom(pathOfLength(MAX_PATH + 4, 'c')), kRegistrationFailed);
-    EXPECT_EQ(winctl::registryText(), empty);
-    EXPECT_FALSE(winctl::keyExists("SOFTWARE"));
-    EXPECT_EQ(winctl::openRegistryHandles(), 0);
+    for (const std::string& reported : refused) {
+        winctl::resetRegistry();
+        winctl::useInMemoryRegistry();
+        const std::string empty = winctl::registryText();
+        EXPECT_EQ(registerFrom(reported), kRegistrationFailed) << reported.size();
+        EXPECT_EQ(winctl::registryText(), empty) << reported.size();
+        EXPECT_FALSE(winctl::keyExists("SOFTWARE")) << reported.size();
+        EXPECT_EQ(winctl::openRegistryHandles(), 0) << reported.size();
+    }
 }
 
 }  // namespace

@@ -202,23 +202,133 @@ TEST_F(DtmHostRegistry, UnregisterNamesTheSubkeysItCannotRemove) {
         << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx\\Extra]\n";
     const Result r = run("unregister");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(
-        r.err,
-        "dtm-host: the module's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / "
-        "V1.01.xx has subkeys (Extra); a key with subkeys is not removed: remove them first\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "dtm-host: the module could not unregister (status -2147220991): its key "
+              "HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx has "
+              "subkeys (Extra); a key with subkeys is not removed: remove them first\n");
+}
+
+// A chain of folders below `base`, each named by 200 of one letter, `levels` deep: deeper than
+// PATH_MAX for 21 levels. Made, filled and removed through descriptors, as no path that long can
+// be handed to a system call.
+class DeepFolder {
+public:
+    DeepFolder(const std::filesystem::path& base, int levels) {
+        int at = ::open(base.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int i = 0; i < levels && at >= 0; ++i) {
+            const std::string name(200, static_cast<char>('a' + i));
+            ::mkdirat(at, name.c_str(), 0700);
+            parents_.emplace_back(at, name);
+            at = ::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY);
+        }
+        deepest_ = at;
+    }
+    ~DeepFolder() {
+        for (const std::string& file : files_) ::unlinkat(deepest_, file.c_str(), 0);
+        if (deepest_ >= 0) ::close(deepest_);
+        for (auto parent = parents_.rbegin(); parent != parents_.rend(); ++parent) {
+            ::unlinkat(parent->first, parent->second.c_str(), AT_REMOVEDIR);
+            ::close(parent->first);
+        }
+    }
+    DeepFolder(const DeepFolder&) = delete;
+    DeepFolder& operator=(const DeepFolder&) = delete;
+
+    // The deepest folder; -1 when it could not be made.
+    int descriptor() const { return deepest_; }
+    // Writes a file of `bytes` into the deepest folder.
+    bool put(const std::string& name, const std::string& bytes) {
+        const int fd = ::openat(deepest_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return false;
+        files_.push_back(name);
+        const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        return ::close(fd) == 0 && written;
+    }
+
+private:
+    std::vector<std::pair<int, std::string>> parents_;  // each folder's parent and its name there
+    std::vector<std::string> files_;
+    int deepest_ = -1;
+};
+
+// register refuses a module whose path it cannot hold, as the module does (status and reason on
+// stderr, nothing on the output), and leaves a good registration as it was. Each run goes in a
+// process of its own: it loads its own copy of the module, which finds its path when loaded.
+TEST_F(DtmHostRegistry, ARegistrationOfAPathTheModuleCannotHoldFailsAndSaysWhy) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(run("register").code, 0);
+    const std::string before = fileText(file_);
+    const std::string module = fileText(fs::canonical(defaultModulePath()));
+    // Deeper than PATH_MAX, run from there: the module cannot find its own path.
+    DeepFolder deep(folder_, 21);
+    ASSERT_TRUE(deep.put("Tarnwick.so", module));
+    // MAX_PATH bytes and more: the module's buffer holds it cut.
+    const fs::path longFolder = folder_ / std::string(240, 'l');
+    fs::create_directory(longFolder);
+    const std::string longPath = (longFolder / "Tarnwick.so").string();
+    ASSERT_GE(longPath.size(), MAX_PATH);
+    std::ofstream(longPath, std::ios::binary) << module;
+
+    const std::string refused = "dtm-host: the module could not register (status -2147220991): ";
+    struct Case {
+        const char* what;
+        int folder;  // the current folder of the run; -1: the test's own
+        std::string module, err;
+    };
+    const Case cases[] = {
+        {"deeper than PATH_MAX", deep.descriptor(), "Tarnwick.so",
+         refused + "it could not find the path of its own file ./Tarnwick.so (resolving it fails: File name too "
+                   "long), so it has no path to register\n"},
+        {"longer than MAX_PATH", -1, longPath,
+         refused + "its path " + longPath + " is " + std::to_string(longPath.size()) +
+             " bytes long, longer than the module can hold (259 bytes at most)\n"},
+    };
+    const fs::path results = folder_ / "results";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> statuses = runAtOnce(1, [&](int) {
+            if (c.folder >= 0 && ::fchdir(c.folder) != 0) return 1;
+            json runs = json::array();
+            for (const bool asJson : {false, true}) {
+                std::vector<std::string> args = {"register", "--module", c.module, "--registry", file_.string()};
+                if (asJson) args.push_back("--json");
+                const Result r = dtmHost(args);
+                runs.push_back({{"code", r.code}, {"out", r.out}, {"err", r.err}});
+            }
+            std::ofstream(results) << runs.dump();
+            return 0;
+        });
+        ASSERT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
+        for (const json& r : json::parse(fileText(results))) {
+            EXPECT_EQ(r["code"], 1);
+            EXPECT_EQ(r["out"], "");
+            EXPECT_EQ(r["err"], c.err);
+        }
+        EXPECT_EQ(fileText(file_), before);
+    }
 }
 
 // A registration whose save fails (here: the file may not grow) fails, though the module reports
-// success: the registry saves only when the module closes its last handle.
+// success: the registry saves only when the module closes its last handle. It prints no status,
+// as text or JSON, only the reason. The process exits with 1 (text) or 2 (JSON) for the first
+// run that printed a status, 3 or 4 for one that did not fail naming the file.
 TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
     const std::string before = fileText(file_);
     const std::vector<int> statuses = runAtOnce(1, [&](int) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size(), before.size()};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const Result r = run("register");
-        const bool named = r.err.find("cannot write the registry file " + file_.string()) != std::string::npos;
-        return r.code == 1 && named ? 0 : 1;
+        for (const bool asJson : {false, true}) {
+            std::vector<std::string> args = {"register", "--registry", file_.string()};
+            if (asJson) args.push_back("--json");
+            const Result r = dtmHost(args);
+            if (!r.out.empty()) return asJson ? 2 : 1;
+            if (r.code != 1 ||
+                r.err != "dtm-host: cannot write the registry file " + file_.string() + ": File too large\n")
+                return asJson ? 4 : 3;
+        }
+        return 0;
     });
     EXPECT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
     EXPECT_EQ(fileText(file_), before);
