@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -198,6 +199,17 @@ TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
     }
 }
 
+// The module reads its codes once per process. Where it stays loaded after dlclose (as in the
+// sanitizer builds), it keeps the codes an earlier test in this process had it read, so a test of
+// what it reads means something only in a process of its own (as ctest runs each test).
+bool moduleStillLoaded() {
+    void* handle = dlopen(defaultModulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) dlclose(handle);
+    return handle != nullptr;
+}
+
+constexpr const char* kCodesReadBefore = "the module stayed loaded with the codes an earlier test had it read";
+
 constexpr const char* kStoredUnlockCode =
     "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx]\n"
     "\"DeviceUnlockCode\" = dword 0x00001234\n";
@@ -207,6 +219,7 @@ constexpr const char* kStoredUnlockCode =
 // only, which can run dtm-host as another user.
 TEST_F(DtmHostRegistry, AnotherUserReadsTheCodesOfARootOwnedFile) {
     if (geteuid() != 0) GTEST_SKIP() << "runs dtm-host as another user, which needs root";
+    if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
     ASSERT_EQ(chmod(file_.c_str(), 0644), 0);
@@ -228,6 +241,7 @@ TEST_F(DtmHostRegistry, AnotherUserReadsTheCodesOfARootOwnedFile) {
 // with the file and the reason rather than letting the module use its delivered codes. Here the
 // file turns malformed while the command waits for the writers' lock that this test holds.
 TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
+    if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
     const int lock = open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(lock, 0);
