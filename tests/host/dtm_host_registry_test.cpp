@@ -259,12 +259,12 @@ TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
     }
     close(report[1]);
     // Until the command waits for the lock (listed in /proc/locks as waiting), or has ended.
+    const std::string waiter = std::string(" ") + std::to_string(child) + ' ';
     bool waiting = false;
     for (int i = 0; i < 12000 && !waiting && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
         std::ifstream locks("/proc/locks");
         for (std::string line; !waiting && std::getline(locks, line);)
-            waiting = line.find("-> FLOCK") != std::string::npos &&
-                      line.find(" " + std::to_string(child) + " ") != std::string::npos;
+            waiting = line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos;
         if (!waiting) usleep(5000);
     }
     EXPECT_TRUE(waiting) << "dtm-host never waited for the registry file's lock";
