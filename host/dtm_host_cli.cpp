@@ -669,13 +669,20 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         if (o.command == "unregister") return registration(module, o, out, err, false);
         // The module reads its code settings from the registry: a named file, else an empty one.
         if (!o.registry.empty()) useRegistry(o, false);
-        if (o.command == "info") return info(module, o, out);
-        if (o.command == "categories") return categories(module, o, out);
-        if (o.command == "build") return build(module, o, out);
-        if (o.command == "show") return show(module, o, out);
-        if (o.command == "valid") return valid(module, o, out);
-        if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
-        return run(module, o, out, err);
+        const int code = [&] {
+            if (o.command == "info") return info(module, o, out);
+            if (o.command == "categories") return categories(module, o, out);
+            if (o.command == "build") return build(module, o, out);
+            if (o.command == "show") return show(module, o, out);
+            if (o.command == "valid") return valid(module, o, out);
+            if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
+            return run(module, o, out, err);
+        }();
+        // A registry read that failed while the command ran left the module with its delivered
+        // codes in place of the stored ones: the answers above are not the registry's.
+        if (!o.registry.empty() && !winctl::registryFileError().empty())
+            throw std::runtime_error(winctl::registryFileError());
+        return code;
     } catch (const UsageError& e) {
         const std::string help =
             o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";

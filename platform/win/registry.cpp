@@ -10,6 +10,11 @@
 // released. So a program's read-modify-write, from connecting to closing, is one update that no
 // other process can interleave with or lose, and a program killed before it closes leaves the file
 // as it was.
+//
+// Reading needs no write access. A session that cannot take the writers' lock (a folder or lock
+// file this user may not write, say) reads the file without it, which is sound because writers
+// only ever replace the file by rename: a reader sees one whole file, the old or the new. Such a
+// session leaves the temporary files alone (they may be a live writer's) and refuses every change.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -562,9 +567,11 @@ struct Registry {
     std::mutex mutex;
     std::shared_ptr<Key> root = newRoot();
     std::optional<std::string> file;
-    int lockFd = -1;        // held during a session on the file
-    bool changed = false;   // the session changed the tree: saved when the session ends
-    std::string fileError;  // why the file last failed a registry call
+    bool inSession = false;   // a session on the file is open
+    int lockFd = -1;          // the writers' lock, held during a session that could take it
+    std::string lockFailure;  // why the open session could not take the lock: it only reads
+    bool changed = false;     // the session changed the tree: saved when the session ends
+    std::string fileError;    // why the file last failed a registry call
     bool failConnect = false;
     bool denyWrite = false;
     bool failSetValue = false;
@@ -578,14 +585,15 @@ struct Registry {
 
     // For the queries: the file's current content, unless a session holds it in memory already.
     void refresh() {
-        if (file && lockFd < 0) replaceRoot(readRegistryFile(*file));
+        if (file && !inSession) replaceRoot(readRegistryFile(*file));
     }
 
     // Starts a session for a registry call on a file: takes the lock, removes the temporary files
-    // a killed writer left, then reads the file. A path that names no regular file is refused
-    // first, so no lock file is made beside a device.
+    // a killed writer left, then reads the file. When the lock cannot be taken the session only
+    // reads: it removes nothing and keeps the reason for the change it will refuse. A path that
+    // names no regular file is refused first, so no lock file is made beside a device.
     LONG beginSession() {
-        if (!file || lockFd >= 0) return ERROR_SUCCESS;
+        if (!file || inSession) return ERROR_SUCCESS;
         try {
             regularFileAt(*file);
         } catch (const std::exception& e) {
@@ -593,30 +601,42 @@ struct Registry {
             return ERROR_BADDB;
         }
         int locked = -1;
+        std::string unlocked;
         try {
             locked = lockRegistryFile(*file);
         } catch (const std::exception& e) {
-            fileError = e.what();
-            return ERROR_CANTOPEN;
+            unlocked = e.what();
         }
-        removeStaleTemporaryFiles(*file);
+        if (locked >= 0) removeStaleTemporaryFiles(*file);
         try {
             replaceRoot(readRegistryFile(*file));
         } catch (const std::exception& e) {
-            ::close(locked);
+            if (locked >= 0) ::close(locked);
             fileError = e.what();
             return ERROR_BADDB;
         }
+        inSession = true;
         lockFd = locked;
+        lockFailure = std::move(unlocked);
         changed = false;
         return ERROR_SUCCESS;
+    }
+
+    // Whether a change must be refused: writing is denied, or the session on the file could not
+    // take the writers' lock (then the reason becomes the file's error).
+    bool writeRefused() {
+        if (denyWrite) return true;
+        if (!inSession || lockFd >= 0) return false;
+        fileError = lockFailure;
+        return true;
     }
 
     // Ends a session on the file: saves what it changed, then releases the lock. ERROR_CANTWRITE
     // (and the reason kept) when the file cannot take the changes: they are dropped, the file is
     // left as it was, and the next session or query reads it afresh.
     LONG endSession() {
-        if (lockFd < 0) return ERROR_SUCCESS;
+        if (!inSession) return ERROR_SUCCESS;
+        inSession = false;
         LONG status = ERROR_SUCCESS;
         if (std::exchange(changed, false)) {
             try {
@@ -626,13 +646,13 @@ struct Registry {
                 status = ERROR_CANTWRITE;
             }
         }
-        ::close(std::exchange(lockFd, -1));
+        if (lockFd >= 0) ::close(std::exchange(lockFd, -1));
         return status;
     }
 
     // Ends a session without saving what it changed, for a registry that is used no more.
     void dropSession() {
-        changed = false;
+        inSession = changed = false;
         if (lockFd >= 0) ::close(std::exchange(lockFd, -1));
     }
 
@@ -763,7 +783,7 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM d
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     bool creates = target == nullptr;
-    if (r->denyWrite && (creates || (desired & writeAccess) != 0)) return ERROR_ACCESS_DENIED;
+    if ((creates || (desired & writeAccess) != 0) && r->writeRefused()) return ERROR_ACCESS_DENIED;
     if (creates && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
     if (creates) {
         if (keyLimitBroken(*parts, parent.key->depth()) != nullptr) return ERROR_BAD_PATHNAME;
@@ -785,7 +805,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM desired, HKEY* re
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (r->denyWrite && (desired & writeAccess) != 0) return ERROR_ACCESS_DENIED;
+    if ((desired & writeAccess) != 0 && r->writeRefused()) return ERROR_ACCESS_DENIED;
     *result = r->open(target == parent.key.get() ? parent.key : r->owner(target), desired);
     return ERROR_SUCCESS;
 }
@@ -794,7 +814,7 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
     Call r;
     OpenKey target;
     if (LONG error = r->resolve(key, target); error != ERROR_SUCCESS) return error;
-    if ((target.access & KEY_SET_VALUE) == 0 || r->denyWrite || r->failSetValue) return ERROR_ACCESS_DENIED;
+    if ((target.access & KEY_SET_VALUE) == 0 || r->writeRefused() || r->failSetValue) return ERROR_ACCESS_DENIED;
     if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
     RegValue value{type, data == nullptr ? std::vector<BYTE>{} : std::vector<BYTE>(data, data + size)};
     const std::string name = valueName == nullptr ? "" : valueName;
@@ -831,7 +851,7 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (target->parent == nullptr || !target->subkeys.empty() || r->denyWrite) return ERROR_ACCESS_DENIED;
+    if (target->parent == nullptr || !target->subkeys.empty() || r->writeRefused()) return ERROR_ACCESS_DENIED;
     auto removed = target->parent->subkeys.extract(target->name);
     removed.mapped()->markDeleted();  // from now on it lives only through handles still open on it
     r->changed = true;

@@ -60,7 +60,6 @@ inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_BADDB = 1009;      // the registry file cannot be read or is malformed
-inline constexpr LONG ERROR_CANTOPEN = 1011;   // the registry file cannot be locked
 inline constexpr LONG ERROR_CANTWRITE = 1013;  // the registry file cannot be written
 inline constexpr LONG ERROR_KEY_DELETED = 1018;
 

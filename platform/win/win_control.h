@@ -66,19 +66,26 @@ struct RegKeyNode {
 // the file it replaces (the owner where this user may set it: as root); a new file keeps it. So
 // what one process changes between connecting and closing its last handle is one update that no
 // other process interleaves with, and a process that ends before that leaves the file as it was.
+// Reading needs no write access: a session that cannot take the lock (this user may not write the
+// folder or "<path>.lock", or that is no regular file) reads the file without it, which is safe as
+// writers replace the file by rename (it sees one whole file), removes no temporary file and
+// refuses every change: a call that would change the tree, or open or create a key with write
+// access, answers ERROR_ACCESS_DENIED, with why the lock could not be taken in registryFileError.
 // The queries below read the file afresh when no handle is open, without the lock.
 //
 // Only a regular file is read or replaced: a link, directory, device or FIFO at `path` is refused
 // and left as it is (a link is never followed). Such a path, a file that cannot be read and a
 // malformed file (one with a key nested too deep or named too long included) fail the registry
-// calls: a call that would start a session answers ERROR_BADDB (ERROR_CANTOPEN when the lock
-// cannot be taken) and nothing is written; the queries throw std::runtime_error with the reason.
+// calls: a call that would start a session answers ERROR_BADDB, with the reason in
+// registryFileError, and nothing is written; the queries throw std::runtime_error with the reason.
 // A save the file cannot take answers ERROR_CANTWRITE from the call that closes the last handle,
 // with the reason in registryFileError (naming the file); the session's changes are dropped and
 // the file is left as it was. useRegistryFile and useInMemoryRegistry drop the changes of a
 // session still open.
 void useRegistryFile(const std::string& path);
-// Why the registry file last failed a registry call since useRegistryFile ("" if it did not).
+// Why the registry file last failed a registry call since useRegistryFile ("" if it did not). A
+// caller that lets a module read its settings checks it afterwards: to the module a call that
+// failed looks like a value that is not there.
 std::string registryFileError();
 // Why the file given to useRegistryFile cannot serve as a registry: a directory, a link, a FIFO or
 // other non-regular file, an unreadable file, a path under a file, a malformed file ("" when it

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,6 +38,7 @@ using json = nlohmann::ordered_json;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -193,6 +197,88 @@ TEST_F(DtmHostRegistry, EveryCommandRefusesAnUnusableRegistryFile) {
         const Result r = dtmHost(args);
         EXPECT_EQ(r.code, 0) << args.front() << r.err;
     }
+}
+
+// The module reads its codes once per process. Where it stays loaded after dlclose (as in the
+// sanitizer builds), it keeps the codes an earlier test in this process had it read, so a test of
+// what it reads means something only in a process of its own (as ctest runs each test).
+bool moduleStillLoaded() {
+    void* handle = dlopen(defaultModulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) dlclose(handle);
+    return handle != nullptr;
+}
+
+constexpr const char* kCodesReadBefore = "the module stayed loaded with the codes an earlier test had it read";
+
+constexpr const char* kStoredUnlockCode =
+    "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx]\n"
+    "\"DeviceUnlockCode\" = dword 0x00001234\n";
+
+// Reading the codes needs no write access: another user, who may read root's registry file but not
+// write its folder (so cannot take the writers' lock), gets the stored device unlock code. As root
+// only, which can run dtm-host as another user.
+TEST_F(DtmHostRegistry, AnotherUserReadsTheCodesOfARootOwnedFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs dtm-host as another user, which needs root";
+    if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
+    std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(file_.c_str(), 0644), 0);
+    constexpr int kModuleOutOfReach = 77;
+    const std::vector<int> statuses = runAtOnce(1, [&](int) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 1;
+        if (access(defaultModulePath().c_str(), R_OK) != 0) return kModuleOutOfReach;
+        const Result r = dtmHost({"show", "RBLockingCode", "--json", "--registry", file_.string()});
+        if (r.code != 0) return 2;
+        return json::parse(r.out)[0]["type"]["default_value"] == 0x1234 ? 0 : 3;
+    });
+    if (WIFEXITED(statuses.front()) && WEXITSTATUS(statuses.front()) == kModuleOutOfReach)
+        GTEST_SKIP() << "the built module is out of reach of uid 65534";
+    EXPECT_TRUE(exitedWithZero(statuses.front())) << "wait status " << statuses.front();
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".lock"));
+}
+
+// A registry read that fails while the command runs, after the check before it, fails the command
+// with the file and the reason rather than letting the module use its delivered codes. Here the
+// file turns malformed while the command waits for the writers' lock that this test holds.
+TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
+    if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
+    std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
+    const int lock = open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(lock);
+        close(report[0]);
+        const Result r = dtmHost({"show", "RBLockingCode", "--registry", file_.string()});
+        const std::string text = std::to_string(r.code) + " " + r.err;
+        _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(report[1]);
+    // Until the command waits for the lock (listed in /proc/locks as waiting), or has ended.
+    const std::string waiter = std::string(" ") + std::to_string(child) + ' ';
+    bool waiting = false;
+    for (int i = 0; i < 12000 && !waiting && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; !waiting && std::getline(locks, line);)
+            waiting = line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos;
+        if (!waiting) usleep(5000);
+    }
+    EXPECT_TRUE(waiting) << "dtm-host never waited for the registry file's lock";
+    std::ofstream(file_, std::ios::trunc) << "[A]\nnot a value\n";
+    flock(lock, LOCK_UN);
+    close(lock);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(report[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_THAT(text,
+                AllOf(StartsWith("1 dtm-host: registry file " + file_.string() + " line 2: expected"), EndsWith("\n")));
 }
 
 // unregister fails on a module key that holds a subkey, and says so.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -319,31 +320,33 @@ TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
         const char* what;
         std::function<void(const std::filesystem::path&)> plant;  // given the registry file
         LONG connect;
+        LONG change;  // what creating a key answers
         const char* reason;
     };
     const bool root = geteuid() == 0;
     // clang-format off
     const Case cases[] = {
         {"link to a file", [&](const auto& f) { std::filesystem::create_symlink(victim, f); }, ERROR_BADDB,
-         "is a symbolic link; refused"},
-        {"dangling link", [&](const auto& f) { std::filesystem::create_symlink(directory / "absent", f); },
          ERROR_BADDB, "is a symbolic link; refused"},
-        {"directory", [](const auto& f) { std::filesystem::create_directory(f); }, ERROR_BADDB,
+        {"dangling link", [&](const auto& f) { std::filesystem::create_symlink(directory / "absent", f); },
+         ERROR_BADDB, ERROR_BADDB, "is a symbolic link; refused"},
+        {"directory", [](const auto& f) { std::filesystem::create_directory(f); }, ERROR_BADDB, ERROR_BADDB,
          "is a directory; refused"},
-        {"FIFO", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, ERROR_BADDB,
+        {"FIFO", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, ERROR_BADDB, ERROR_BADDB,
          "is not a regular file; refused"},
         {"malformed file", [](const auto& f) { std::ofstream(f) << "[A]\n\"x\" = sz \"cut\n"; }, ERROR_BADDB,
-         "line 2: unterminated text"},
+         ERROR_BADDB, "line 2: unterminated text"},
         {"unreadable file (not as root)",
          [&](const auto& f) {
              std::ofstream(f) << "[A]\n";
              std::filesystem::permissions(f, std::filesystem::perms::none);
          },
-         root ? ERROR_SUCCESS : ERROR_BADDB, root ? "" : "Permission denied"},
+         root ? ERROR_SUCCESS : ERROR_BADDB, root ? ERROR_SUCCESS : ERROR_BADDB, root ? "" : "Permission denied"},
+        // Without the writers' lock the file is still read, but nothing may change it.
         {"link at the lock file", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".lock"); },
-         ERROR_CANTOPEN, "cannot lock the registry file"},
+         ERROR_SUCCESS, ERROR_ACCESS_DENIED, "cannot lock the registry file"},
         {"link at the old temporary name", [&](const auto& f) { std::filesystem::create_symlink(victim, f.string() + ".tmp"); },
-         ERROR_SUCCESS, ""},
+         ERROR_SUCCESS, ERROR_SUCCESS, ""},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -360,13 +363,15 @@ TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
 
         HKEY machine = nullptr, key = nullptr;
         EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine), c.connect);
-        EXPECT_EQ(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", &key), c.connect);
-        if (c.connect != ERROR_SUCCESS) {
+        EXPECT_EQ(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", &key), c.change);
+        if (c.change == ERROR_SUCCESS) RegCloseKey(key);
+        if (c.connect == ERROR_SUCCESS) {
+            EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+        }
+        if (c.change != ERROR_SUCCESS) {
             EXPECT_NE(winctl::registryFileError().find(c.reason), std::string::npos) << winctl::registryFileError();
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);  // left as it was
         } else {
-            RegCloseKey(key);
-            EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
         }
         EXPECT_EQ(winctl::openRegistryHandles(), 0);
@@ -385,6 +390,59 @@ TEST_F(RegistryFileTest, ADeviceIsNeitherReadNorReplaced) {
     EXPECT_NE(winctl::registryFileError().find("/dev/null is not a regular file"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
     EXPECT_FALSE(std::filesystem::exists("/dev/null.lock"));
+}
+
+// Reading needs no write access: another user who may read the file, but may not write its folder
+// or the lock file there, reads what the file holds, with no error kept. Without the writers' lock
+// that session removes no temporary file (it may be a live writer's) and may change nothing: a
+// change is refused with the reason, and the file is left as it was. As root only, which can run
+// the reader as another user.
+TEST_F(RegistryFileTest, AUserWhoCannotTakeTheLockStillReads) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the reader as another user, which needs root";
+    constexpr uid_t kOther = 65534;
+    const std::string lockFile = file.string() + ".lock", leftover = file.string() + ".tmp-0123456789abcdef";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool lockFileThere;  // made by root, 0644
+    };
+    const Case cases[] = {{"read-only folder", 0755, false}, {"lock file of another user", 0777, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directory(directory);
+        ASSERT_EQ(chmod(directory.c_str(), c.folderMode), 0);
+        std::ofstream(file) << "[SOFTWARE\\Device]\n\"Code\" = dword 0x00001234\n";
+        std::ofstream(leftover) << "a writer's save in progress\n";
+        if (c.lockFileThere) std::ofstream(lockFile) << "";
+        for (const std::string& made : {file.string(), leftover, lockFile}) chmod(made.c_str(), 0644);
+        const std::string before = fileText();
+
+        // The reader's steps; the process exits with the number of the first that went wrong.
+        const std::vector<int> statuses = runAtOnce(1, [&](int) {
+            if (setgroups(0, nullptr) != 0 || setgid(kOther) != 0 || setuid(kOther) != 0) return 1;
+            winctl::useRegistryFile(file);
+            HKEY machine = nullptr, device = nullptr, added = nullptr;
+            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS) return 2;
+            if (RegOpenKeyExA(machine, "SOFTWARE\\Device", 0, KEY_READ, &device) != ERROR_SUCCESS) return 3;
+            DWORD type = 0, code = 0, size = sizeof code;
+            if (RegQueryValueExA(device, "Code", nullptr, &type, reinterpret_cast<BYTE*>(&code), &size) !=
+                    ERROR_SUCCESS ||
+                type != REG_DWORD || code != 0x1234)
+                return 4;
+            if (!winctl::registryFileError().empty()) return 5;
+            if (create(machine, "SOFTWARE\\Added", &added) != ERROR_ACCESS_DENIED) return 6;
+            if (RegOpenKeyExA(machine, "SOFTWARE\\Device", 0, KEY_WRITE, &added) != ERROR_ACCESS_DENIED) return 7;
+            if (winctl::registryFileError().find("cannot lock the registry file " + file.string()) != 0) return 8;
+            if (RegCloseKey(device) != ERROR_SUCCESS || RegCloseKey(machine) != ERROR_SUCCESS) return 9;
+            return winctl::readValue("SOFTWARE\\Device", "Code") == winctl::dwordValue(0x1234) ? 0 : 10;
+        });
+        EXPECT_TRUE(exitedWithZero(statuses.front()))
+            << "wait status " << statuses.front() << ", step " << (statuses.front() >> 8);
+        EXPECT_EQ(fileText(), before);
+        EXPECT_TRUE(std::filesystem::exists(leftover));
+        EXPECT_EQ(std::filesystem::exists(lockFile), c.lockFileThere);
+    }
 }
 
 // A session keeps its changes in memory and writes them when its last handle closes; when the file
