@@ -19,6 +19,9 @@ AttributeCalculation::~AttributeCalculation() {
 }
 
 void AttributeCalculation::init(CalculationHost* host) {
+    // The running question goes on with its host and its calculators; it ends at its next host
+    // call. init has no result, so the refusal returns as a completed init would.
+    if (refuseWhileRunning()) return;
     host_ = host;
     fillCalculatorTable();
 }
@@ -46,9 +49,9 @@ bool AttributeCalculation::refuseWhileRunning() {
 }
 
 DDModel* AttributeCalculation::model() const {
-    if (hostFailed()) throw MissingModel();
+    endIfRefused();
     DDModel& model = modelOf(*host_);
-    if (hostFailed()) throw MissingModel();  // refused from inside getModel
+    endIfRefused();  // refused from inside getModel
     return &model;
 }
 
@@ -70,6 +73,12 @@ void AttributeCalculation::defineItems() {
     }
     noteEveryItemDefined();
     if (hostFailed()) throw MissingModel();  // refused after the build's last model call
+}
+
+void AttributeCalculation::defineItem(std::int32_t id) {
+    // Replacing a definition now would free the one the running question or build holds.
+    if (refuseWhileRunning()) return;
+    define(id);
 }
 
 void AttributeCalculation::noteEveryItemDefined() {
@@ -159,8 +168,11 @@ void AttributeCalculation::reportIllegal(const char* message, const CDDObject* i
 }
 
 void AttributeCalculation::report(const CStrPP& line) const {
-    // A host that gives no reporter does not get the line.
-    if (Reporter* reporter = host_->getReporter()) reporter->report(line);
+    // A host that gives no reporter does not get the line, nor one whose call back into the
+    // object was refused (before or inside getReporter).
+    if (hostFailed()) return;
+    Reporter* reporter = host_->getReporter();
+    if (reporter != nullptr && !hostFailed()) reporter->report(line);
 }
 
 bool AttributeCalculation::dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind,

@@ -14,16 +14,25 @@
 // change; null for no item), validity answers false and executeMethod -1; a wrong kind is
 // reported where the frame reports one.
 //
-// While a question or a build runs, the host may call back into the object (a callback of the
-// model or of the method runtime), but not take away what the running question uses: detachHost
-// and defineItems are refused then. A refused call does nothing, and the question or build in
-// progress ends as if the host had given no model: its next model call throws MissingModel, and
-// it answers as for a question it cannot answer (attributes: the item, not marked available;
-// validity false; executeMethod -1; the build throws MissingModel to the host).
+// While a question or a build runs, the host may call back into the object (from any call the
+// module makes on the host, its model, its reporter or a method runtime) and ask questions of its
+// own, but not change what the running question uses. Every call that changes the host, the item
+// model or the built state is refused then: init with any argument (null, the host it has or
+// another; init also refills the dispatch table), detachHost, defineItems and defineItem; the other
+// operations only read the object or change the objects handed to them. A refused call changes
+// nothing and returns normally: init, detachHost and defineItem return void, which has no failure
+// to give, and none of the four throws, since an exception would unwind through the host's callback
+// into the question waiting on it. The refusal shows in the question or build in progress instead,
+// which ends as if the host had given no model: a question makes no further call on the host (its
+// next model, runtime or reporter call throws MissingModel instead) and answers as for a question
+// it cannot answer (attributes: the item, not marked available; validity false; executeMethod -1);
+// a build hands no further item to the model, finishes the transfer lists and unit relations if it
+// is registering them, and throws MissingModel to the host. Deleting the object is the one change
+// it cannot refuse: a host deletes it only while nothing runs.
 //
-// Requests read the object and change nothing but the atomic count of questions running, so
-// several threads may ask one built object at once; init, detachHost and defineItems change it
-// and are not made while another thread asks.
+// Requests read the object and change nothing but the atomic count of questions running and the
+// refusal mark, so several threads may ask one built object at once; init, detachHost, defineItems
+// and defineItem change it and are not made while another thread asks.
 #pragma once
 
 #include <array>
@@ -62,9 +71,10 @@ public:
     AttributeCalculation(const AttributeCalculation&) = delete;
     AttributeCalculation& operator=(const AttributeCalculation&) = delete;
 
+    // init, detachHost, defineItems and defineItem are refused while a question or a build runs
+    // (see above).
     void init(CalculationHost* host) override;
     bool isReady() override { return true; }
-    // Both are refused while a question or a build runs (see above).
     void detachHost() override;
     void defineItems() override;
 
@@ -103,6 +113,12 @@ public:
     // The model is asked anew for every use and never stored; never null (MissingModel instead,
     // also once a call of the host back into the object was refused).
     DDModel* model() const;
+    // Throws MissingModel once a call of the host back into the object was refused while the
+    // question runs, so that the question makes no further host call; for the calls on the host
+    // that do not go through model().
+    void endIfRefused() const {
+        if (hostFailed()) throw MissingModel();
+    }
     // The definition of item `id` made by the build (null before defineItems).
     CDDDefinition* definition(std::int32_t id) const { return DefinitionTable[id]; }
     AttributeCalculator calculator(std::int32_t id) const { return CalculatorTable[id].calculator; }
@@ -113,8 +129,8 @@ public:
     static void resetHandling(CDDVariable* variable);
     void addMenuItem(CDDMenu* menu, std::int32_t id, std::int32_t qualifier) const;
 
-    // The build's define step for every kind but variables: the definition goes into
-    // DefinitionTable, a new item object of the kind goes to the model and is deleted after.
+    // The build's define step for one item, outside a build: refused while a question or build
+    // runs (see above).
     void defineItem(std::int32_t id);
 
 private:
@@ -149,6 +165,9 @@ private:
     // True (and the running question marked as failed) when a question or build is running.
     bool refuseWhileRunning();
     bool hostFailed() const { return hostFailed_.load(); }
+    // The build's define step: the definition goes into DefinitionTable (replacing and freeing
+    // one made before), a new item object of the kind goes to the model and is deleted after.
+    void define(std::int32_t id);
     void storeDefinition(const catalogue::Entry& entry);
     void defineVariable(const catalogue::Entry& entry);
     bool dispatchValidity(Context context, CDDObject* item, catalogue::Kind kind, const char* message);

@@ -47,11 +47,11 @@ void AttributeCalculation::buildItems() {
     if (host_ == nullptr) return;  // every phase hands objects to the host's model
     for (const auto& phase : kBuildPhases)
         for (std::int32_t id = catalogue::kFirstId; id <= catalogue::kLastId; ++id)
-            if (inPhase(catalogue::item(id).kind, phase)) defineItem(id);
+            if (inPhase(catalogue::item(id).kind, phase)) define(id);
     moduleParts().registerBuildLists(*host_, DefinitionTable.data());
 }
 
-void AttributeCalculation::defineItem(std::int32_t id) {
+void AttributeCalculation::define(std::int32_t id) {
     const catalogue::Entry& entry = catalogue::item(id);
     if (entry.kind == Kind::Variable) {
         defineVariable(entry);

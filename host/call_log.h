@@ -1,8 +1,9 @@
 // The record of every call the reference host receives, in order, and the fault injection that
-// lets a test make the host throw, or answer null, at its N-th call.
+// lets a test make the host throw, or answer null, or call back into the module, at its N-th call.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ public:
     }
     void setRecording(bool on) { recording_ = on; }
 
+    // Runs `callBack` inside the n-th call from now (1 the next; every call counts, a paused one
+    // and a runtime's deletion too), after it is recorded and before it does anything else: a host
+    // that calls back into the module from any of its calls. 0 never.
+    void callBackAt(std::size_t n, std::function<void()> callBack) {
+        callBackAt_ = n == 0 ? 0 : count_ + n;
+        callBack_ = std::move(callBack);
+    }
+
     // Keeps the calls of its lifetime out of the record and out of the library's call trace (they
     // are still counted): the host's own attribute requests, made while it answers a query, are
     // not calls of the request under test.
@@ -79,6 +88,7 @@ private:
         ++count_;
         if (!paused_) ++numbered_;
         if (recording_) keep(describe());
+        if (count_ == callBackAt_ && callBack_) callBack_();
     }
     void keep(std::string line);
     [[noreturn]] void fail() const;
@@ -87,6 +97,8 @@ private:
     std::size_t count_ = 0;
     std::size_t numbered_ = 0;  // calls outside a Pause
     std::size_t failAt_ = 0;
+    std::size_t callBackAt_ = 0;
+    std::function<void()> callBack_;
     Fault fault_ = Fault::Throw;
     bool recording_ = true;
     bool paused_ = false;

@@ -73,22 +73,24 @@ bool validityFunction(AttributeCalculation& self, Context context, CDDObject*, s
 
 // The method entry and the frame of its body: a runtime of the host's for this run (owned here
 // and deleted on every path; a host that gives none gets -1 and no run), beginMethod, the body's statements, an abort
-// (MethodAborted) caught, and the runtime's result.
+// (MethodAborted) caught, and the runtime's result. Every runtime call goes through run.runtime(),
+// so a run whose host called back into the module and was refused ends at its next one.
 template <auto Body>
 std::int32_t methodEntry(AttributeCalculation& self, Context context, CDDObject* method, std::int32_t argument,
                          bool continueOnError, std::int32_t id, Place place) {
     CalculationHost* host = self.host();
     Request request(self, context, id, place);
+    self.endIfRefused();
     const std::unique_ptr<MethodRuntime> runtime(host->getMethodRuntime(context));
     if (runtime == nullptr) return -1;  // no runtime, no run
-    runtime->beginMethod(context, host, method->getcDefinition(), argument);
     MethodRun run(request, *runtime, continueOnError);
+    run.runtime().beginMethod(context, host, method->getcDefinition(), argument);
     try {
         runSteps<Body>(run, place);
     } catch (const MethodAborted&) {
-        runtime->setAbortStatus(-2);
+        run.runtime().setAbortStatus(-2);
     }
-    return runtime->getMethodResult();
+    return run.runtime().getMethodResult();
 }
 
 // The functions above as bindable forms, with the kinds of item they serve and the row their

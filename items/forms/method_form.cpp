@@ -25,63 +25,63 @@ void MethodForm::finish(CDDObject* item) {
 }
 
 void MethodRun::checkFailure() {
-    if (runtime_.lastCallFailed() && !continueOnError_) {
-        runtime_.abortOnError(0);
+    if (runtime().lastCallFailed() && !continueOnError_) {
+        runtime().abortOnError(0);
         throw MethodAborted{};
     }
 }
 
 void MethodRun::displayMessage(const char* text) {
-    runtime_.displayMessage(CStrPP(text), 0);
+    runtime().displayMessage(CStrPP(text), 0);
     checkFailure();
 }
 
 void MethodRun::putStringValue(std::int32_t variable, const CStrPP& text) {
-    runtime_.putStringValue(name(variable), text);
+    runtime().putStringValue(name(variable), text);
     checkFailure();
 }
 
 std::int32_t MethodRun::getItemId(std::int32_t variable) {
-    const std::int32_t id = runtime_.getItemId(name(variable));
+    const std::int32_t id = runtime().getItemId(name(variable));
     checkFailure();
     return id;
 }
 
 void MethodRun::sendReadCommand(std::int32_t command) {
-    runtime_.sendReadCommand(name(command));
+    runtime().sendReadCommand(name(command));
     checkFailure();
 }
 
 void MethodRun::sendWriteCommand(std::int32_t command) {
-    runtime_.sendWriteCommand(name(command));
+    runtime().sendWriteCommand(name(command));
     checkFailure();
 }
 
 void MethodRun::callBuiltin(std::int32_t builtin, const CDDCommonVariant& argument) {
-    runtime_.callBuiltin(builtin, argument);
+    runtime().callBuiltin(builtin, argument);
     checkFailure();
 }
 
-float MethodRun::getFloatValue(std::int32_t variable) { return runtime_.getFloatValue(name(variable)); }
-void MethodRun::putFloatValue(std::int32_t variable, float value) { runtime_.putFloatValue(name(variable), value); }
-std::int32_t MethodRun::getIntValue(std::int32_t variable) { return runtime_.getIntValue(name(variable)); }
-void MethodRun::putIntValue(std::int32_t variable, std::int32_t value) { runtime_.putIntValue(name(variable), value); }
-std::int32_t MethodRun::getLongValue(std::int32_t variable) { return runtime_.getLongValue(name(variable)); }
+float MethodRun::getFloatValue(std::int32_t variable) { return runtime().getFloatValue(name(variable)); }
+void MethodRun::putFloatValue(std::int32_t variable, float value) { runtime().putFloatValue(name(variable), value); }
+std::int32_t MethodRun::getIntValue(std::int32_t variable) { return runtime().getIntValue(name(variable)); }
+void MethodRun::putIntValue(std::int32_t variable, std::int32_t value) { runtime().putIntValue(name(variable), value); }
+std::int32_t MethodRun::getLongValue(std::int32_t variable) { return runtime().getLongValue(name(variable)); }
 void MethodRun::putLongValue(std::int32_t variable, std::int32_t value) {
-    runtime_.putLongValue(name(variable), value);
+    runtime().putLongValue(name(variable), value);
 }
-std::int32_t MethodRun::getEditedValue() { return runtime_.getEditedValue(); }
+std::int32_t MethodRun::getEditedValue() { return runtime().getEditedValue(); }
 void MethodRun::copyValue(std::int32_t destination, std::int32_t source) {
-    runtime_.copyValue(name(destination), name(source));
+    runtime().copyValue(name(destination), name(source));
 }
-void MethodRun::commitValues() { runtime_.commitValues(); }
-void MethodRun::addAbortMethod(std::int32_t method) { runtime_.addAbortMethod(name(method)); }
-void MethodRun::removeAbortMethod(std::int32_t method) { runtime_.removeAbortMethod(name(method)); }
+void MethodRun::commitValues() { runtime().commitValues(); }
+void MethodRun::addAbortMethod(std::int32_t method) { runtime().addAbortMethod(name(method)); }
+void MethodRun::removeAbortMethod(std::int32_t method) { runtime().removeAbortMethod(name(method)); }
 
 void MethodRun::setLocalVariables(std::initializer_list<std::pair<const char*, CDDCommonVariant>> locals) {
     auto collection = std::make_unique<CVBCollection>();
     for (const auto& [localName, value] : locals) collection->Add(CStrPP(localName), value);
-    handOver(runtime_, &MethodRuntime::setLocalVariables, std::move(collection));
+    handOver(runtime(), &MethodRuntime::setLocalVariables, std::move(collection));
 }
 
 namespace {
@@ -96,6 +96,6 @@ struct KeptInteger final : CDDPersistent {
 std::int32_t& MethodRun::keptInteger() { return request_.keeper().keep(new KeptInteger)->value; }
 
 void MethodRun::abort() {
-    runtime_.abortMethod();
+    runtime().abortMethod();
     throw MethodAborted{};
 }

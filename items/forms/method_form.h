@@ -43,7 +43,12 @@ public:
     Request& request() { return request_; }
     std::int32_t id() const { return request_.id(); }
     std::int32_t instance() const { return request_.instance(); }
-    MethodRuntime& runtime() { return runtime_; }
+    // The run's runtime, for one call on it: MissingModel instead once a call of the host back into
+    // the module was refused, so the run makes no runtime call after it.
+    MethodRuntime& runtime() {
+        request_.self().endIfRefused();
+        return runtime_;
+    }
 
     // Fallible operations.
     void displayMessage(const char* text);

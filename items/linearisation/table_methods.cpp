@@ -108,11 +108,10 @@ void tableMethod(MethodForm& m, const TableMethod& method) {
 // The transfer settings a table transfer makes; only setting C differs between reading (0) and
 // writing (1).
 void transferSettings(MethodRun& run, std::int32_t settingC) {
-    MethodRuntime& runtime = run.runtime();
-    runtime.setTransferSettingA(127, 1);
-    runtime.setTransferSettingD(1);
-    runtime.setTransferSettingC(settingC);
-    runtime.setTransferSettingB(-1, 0);
+    run.runtime().setTransferSettingA(127, 1);
+    run.runtime().setTransferSettingD(1);
+    run.runtime().setTransferSettingC(settingC);
+    run.runtime().setTransferSettingB(-1, 0);
 }
 
 // Every value but the points' progress is committed on its own, right after it is put.

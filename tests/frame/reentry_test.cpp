@@ -1,9 +1,12 @@
-// A host that calls back into the module while the module is asking it something: detachHost and
-// defineItems are refused while a question or a build runs (the host stays bound, the definitions
-// handed out stay alive), and the question in progress ends as if the host had given no model.
-// Outside a question both work as before.
+// A host that calls back into the module while the module is asking it something: every call that
+// changes the host, the item model or the built state (init with any host, detachHost,
+// defineItems, defineItem) is refused while a question or a build runs, from whichever call the
+// module makes on the host, its model, its reporter or a method runtime. The host stays bound, the
+// definitions handed out stay alive, and the question in progress ends as if the host had given no
+// model, with no further call on the host. Outside a question each call works as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,92 +22,21 @@ namespace {
 
 constexpr Context kContext = 7;
 
-// The reference host's model, with a call back into the module before the host's N-th call.
-class ReenteringModel final : public DDModel {
-public:
-    ReenteringModel(ReferenceModel& model, std::function<void()> beforeCall)
-        : model_(model), beforeCall_(std::move(beforeCall)) {}
-
-    void addObject(CDDObject* item) override {
-        beforeCall_();
-        model_.addObject(item);
-    }
-    void putRequestItems(CDDTransactionRef* command, CDDDefinitionSet* request) override {
-        beforeCall_();
-        model_.putRequestItems(command, request);
-    }
-    void putReplyItems(CDDTransactionRef* command, CDDDefinitionSet* reply) override {
-        beforeCall_();
-        model_.putReplyItems(command, reply);
-    }
-    void putDependentUnits(CDDDefinition* variable, CDDDefinitionSet* units) override {
-        beforeCall_();
-        model_.putDependentUnits(variable, units);
-    }
-    CDDBlock* getBlock(Context context, CDDDefinition* block) override {
-        beforeCall_();
-        return model_.getBlock(context, block);
-    }
-    CDDObject* getObject(Context context, CDDDefinition* item) override {
-        beforeCall_();
-        return model_.getObject(context, item);
-    }
-    CDDObject* getMember(Context context, CDDObject* collection, CStrPP name) override {
-        beforeCall_();
-        return model_.getMember(context, collection, name);
-    }
-    CDDObject* getArrayElement(Context context, CDDDefinition* itemArray, std::int32_t index) override {
-        beforeCall_();
-        return model_.getArrayElement(context, itemArray, index);
-    }
-    CDDObject* dereference(Context context, CDDObject* element) override {
-        beforeCall_();
-        return model_.dereference(context, element);
-    }
-    CDDCommonVariant* getValue(Context context, CDDDefinition* variable) override {
-        beforeCall_();
-        return model_.getValue(context, variable);
-    }
-
-private:
-    ReferenceModel& model_;
-    std::function<void()> beforeCall_;
+// Every call that changes the host, the item model or the built state of the module object.
+struct Change {
+    const char* what;
+    void (*make)(AttributeCalculation& calculation, CalculationHost& otherHost);
 };
-
-class ReenteringHost final : public CalculationHost {
-public:
-    MethodRuntime* getMethodRuntime(Context context) override {
-        beforeCall();
-        return reference.getMethodRuntime(context);
-    }
-    DDModel* getModel() override {
-        beforeCall();
-        return reference.getModel() == nullptr ? nullptr : &model_;
-    }
-    Reporter* getReporter() override {
-        beforeCall();
-        return reference.getReporter();
-    }
-
-    // Calls `callBack` before the `n`-th call from now (0: never) and counts the calls.
-    void callBackAt(std::size_t n, std::function<void()> callBack) {
-        calls = 0;
-        at_ = n;
-        callBack_ = std::move(callBack);
-    }
-
-    ReferenceHost reference;
-    std::size_t calls = 0;
-
-private:
-    void beforeCall() {
-        if (++calls == at_ && callBack_) callBack_();
-    }
-
-    std::size_t at_ = 0;
-    std::function<void()> callBack_;
-    ReenteringModel model_{reference.model(), [this] { beforeCall(); }};
+// clang-format off
+constexpr Change kChanges[] = {
+    {"init with no host", [](AttributeCalculation& c, CalculationHost&) { c.init(nullptr); }},
+    {"init with its own host", [](AttributeCalculation& c, CalculationHost&) { c.init(c.host()); }},
+    {"init with another host", [](AttributeCalculation& c, CalculationHost& other) { c.init(&other); }},
+    {"detachHost", [](AttributeCalculation& c, CalculationHost&) { c.detachHost(); }},
+    {"defineItems", [](AttributeCalculation& c, CalculationHost&) { c.defineItems(); }},
+    {"defineItem", [](AttributeCalculation& c, CalculationHost&) { c.defineItem(ids::RBStatusLocking); }},
 };
+// clang-format on
 
 // The definition of every item, by address.
 std::vector<const CDDDefinition*> definitions(const AttributeCalculation& calculation) {
@@ -118,14 +50,15 @@ class ReentryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         calculation.init(&host);
-        host.reference.model().attachModule(&calculation);
+        host.model().attachModule(&calculation);
         calculation.defineItems();
-        host.reference.model().setValue(ids::OrderCodeLocal_Available, CDDCommonVariant(1));
+        host.model().setValue(ids::OrderCodeLocal_Available, CDDCommonVariant(1));
+        host.model().setValue(ids::RBStatusLocking, CDDCommonVariant(3));  // unlocked: a download runs
     }
-    void TearDown() override { host.reference.model().attachModule(nullptr); }
+    void TearDown() override { host.model().attachModule(nullptr); }
 
     std::unique_ptr<CDDObject> fresh(std::int32_t id) {
-        return std::unique_ptr<CDDObject>(host.reference.model().item(id)->clone());
+        return std::unique_ptr<CDDObject>(host.model().item(id)->clone());
     }
 
     // The questions a host asks, each with its answer as text.
@@ -144,98 +77,139 @@ protected:
         return std::to_string(calculation.executeMethod(kContext, method.get(), 0, false));
     }
 
-    // The two calls a host must not make while the module is asking it something.
-    struct CallBack {
-        const char* what;
-        void (AttributeCalculation::*call)();
-    };
-    static constexpr CallBack kCallBacks[] = {
-        {"detachHost", &AttributeCalculation::detachHost},
-        {"defineItems", &AttributeCalculation::defineItems},
-    };
+    // Makes `change` inside the n-th call on the host from now (model, reporter and runtime calls
+    // included; 0: never), and starts the host's record of calls afresh.
+    void changeAt(std::size_t n, const Change* change) {
+        host.log().clear();
+        refusedAt = 0;
+        if (change == nullptr) return host.log().callBackAt(0, {});
+        host.log().callBackAt(n, [this, change] {
+            change->make(calculation, otherHost);
+            refusedAt = host.log().calls().size();
+        });
+    }
+    // The calls on the host a `step` makes.
+    std::size_t callsOf(const std::function<void()>& step) {
+        const std::size_t before = host.log().count();
+        step();
+        return host.log().count() - before;
+    }
 
-    ReenteringHost host;
+    ReferenceHost host;
+    ReferenceHost otherHost;
     AttributeCalculation calculation;
+    std::size_t refusedAt = 0;  // the host's recorded calls when the change was made
 };
 
-TEST_F(ReentryTest, DetachOrRebuildFromACallbackIsRefusedAndTheQuestionFails) {
+TEST_F(ReentryTest, EachChangeFromEachHostCallOfAQuestionIsRefusedAndTheQuestionFails) {
     using Module = IAttributeCalculation;
     struct Question {
         const char* what;
         std::function<std::string()> ask;
+        std::string answered;
         std::string refused;
     };
     // clang-format off
     const Question questions[] = {
         {"attributes of a lock-guarded parameter (reads values)",
-         [&] { return attributes(ids::profile_phys_tag_desc); }, "item not available"},
+         [&] { return attributes(ids::profile_phys_tag_desc); }, "item available", "item not available"},
         {"attributes of a command (asks for its block)",
-         [&] { return attributes(ids::read_LWR_phys_device_man_id); }, "item not available"},
+         [&] { return attributes(ids::read_LWR_phys_device_man_id); }, "item available", "item not available"},
         {"attributes of a menu whose entries depend on values",
-         [&] { return attributes(ids::device_data_offline); }, "item not available"},
+         [&] { return attributes(ids::device_data_offline); }, "item available", "item not available"},
         {"attributes of a method whose validity reads values",
-         [&] { return attributes(ids::start_polling_1); }, "item not available"},
+         [&] { return attributes(ids::start_polling_1); }, "item available", "item not available"},
         {"validity of a variable that reads a value",
-         [&] { return validity(ids::AI_01_FSafeValue, &Module::calculateVariableValidity); }, "false"},
+         [&] { return validity(ids::AI_01_FSafeValue, &Module::calculateVariableValidity); }, "true", "false"},
         {"validity of a menu that reads a value",
-         [&] { return validity(ids::device_data_offline, &Module::calculateMenuValidity); }, "false"},
-        {"run of a method", [&] { return run(ids::meth_Dummy); }, "-1"},
+         [&] { return validity(ids::device_data_offline, &Module::calculateMenuValidity); }, "true", "false"},
+        {"run of a method (asks for a runtime)", [&] { return run(ids::meth_Dummy); }, "0", "-1"},
+        {"run of a method that reads and writes the device (runtime calls)",
+         [&] { return run(ids::WriteTableToDevice_01); }, "0", "-1"},
+        // A wrong kind is answered false either way; the reporter's calls are the host calls.
+        {"validity of a menu asked as a variable (reporter calls)",
+         [&] { return validity(ids::device_data_offline, &Module::calculateVariableValidity); }, "false", "false"},
     };
     // clang-format on
     const std::vector<const CDDDefinition*> built = definitions(calculation);
 
     for (const Question& q : questions) {
-        host.callBackAt(0, {});
+        changeAt(0, nullptr);
         q.ask();  // the host keeps the attributes it asks the module for: count without them
-        host.callBackAt(0, {});
-        const std::string answered = q.ask();
-        const std::size_t calls = host.calls;
-        ASSERT_NE(answered, q.refused) << q.what;
+        std::string answered;
+        const std::size_t calls = callsOf([&] { answered = q.ask(); });
+        ASSERT_EQ(answered, q.answered) << q.what;
         ASSERT_GT(calls, 0u) << q.what;
-        for (const CallBack& callBack : kCallBacks) {
-            // Before each of the question's host calls in turn.
+        for (const Change& change : kChanges) {
+            // Inside each of the question's host calls in turn.
             for (std::size_t n = 1; n <= calls; ++n) {
                 const std::string what =
-                    std::string(q.what) + ", " + callBack.what + " before host call " + std::to_string(n);
-                host.callBackAt(n, [&] { (calculation.*callBack.call)(); });
+                    std::string(q.what) + ", " + change.what + " in host call " + std::to_string(n);
+                changeAt(n, &change);
                 EXPECT_EQ(q.ask(), q.refused) << what;
                 EXPECT_EQ(calculation.host(), &host) << what;
                 ASSERT_EQ(definitions(calculation), built) << what;
-                EXPECT_EQ(host.reference.runtimesAlive(), 0u) << what;
+                EXPECT_EQ(host.runtimesAlive(), 0u) << what;
+                const std::vector<std::string>& lines = host.log().calls();
+                ASSERT_GT(refusedAt, 0u) << what;
+                for (std::size_t i = refusedAt; i < lines.size(); ++i)
+                    EXPECT_EQ(lines[i], "runtime: deleted") << what << ": a host call after the refused one";
 
                 // The refusal ends with its question.
-                host.callBackAt(0, {});
+                changeAt(0, nullptr);
                 EXPECT_EQ(q.ask(), answered) << what;
             }
         }
     }
 }
 
-TEST_F(ReentryTest, DetachOrRebuildFromABuildCallbackIsRefusedAndTheBuildFails) {
+TEST_F(ReentryTest, EachChangeFromABuildCallIsRefusedAndTheBuildFails) {
     const auto ask = [&] { return validity(ids::device_data_offline, &IAttributeCalculation::calculateMenuValidity); };
     const std::string answered = ask();
-    host.callBackAt(0, {});
-    calculation.defineItems();
-    const std::size_t calls = host.calls;
-    for (const CallBack& callBack : kCallBacks) {
-        // The first calls, one in the middle and the build's last.
-        for (const std::size_t n : {std::size_t{1}, std::size_t{2}, calls / 2, calls}) {
-            const std::string what = std::string(callBack.what) + " before build call " + std::to_string(n);
-            host.callBackAt(n, [&] { (calculation.*callBack.call)(); });
-            EXPECT_THROW(calculation.defineItems(), MissingModel) << what;
+    changeAt(0, nullptr);
+    const std::size_t calls = callsOf([&] { calculation.defineItems(); });
+    // The build's first calls, one in the middle, the first of each list it registers and its last.
+    std::vector<std::size_t> points = {1, 2, calls / 2};
+    for (const char* list : {"putRequestItems(", "putReplyItems(", "putDependentUnits("}) {
+        const std::vector<std::string>& lines = host.log().calls();
+        const auto first =
+            std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(list); });
+        ASSERT_NE(first, lines.end()) << list;
+        points.push_back(static_cast<std::size_t>(first - lines.begin()) + 1);
+    }
+    const std::size_t firstList = points[3];
+    points.push_back(calls);
+    for (const Change& change : kChanges) {
+        for (const std::size_t n : points) {
+            const std::string what = std::string(change.what) + " in build call " + std::to_string(n);
+            changeAt(n, &change);
+            const std::size_t made = callsOf([&] { EXPECT_THROW(calculation.defineItems(), MissingModel) << what; });
             EXPECT_EQ(calculation.host(), &host) << what;
-            EXPECT_LE(host.calls, calls) << what << ": no build inside the build";
-            host.callBackAt(0, {});
+            // No item after the refused call; lists being registered are finished. No build inside the build.
+            EXPECT_EQ(made, n < firstList ? n : calls) << what;
+            changeAt(0, nullptr);
             EXPECT_EQ(ask(), answered) << what;
         }
     }
 }
 
-TEST_F(ReentryTest, OutsideAQuestionDetachAndRebuildWork) {
-    host.callBackAt(0, {});
-    const CDDDefinition* first = calculation.definition(1);
+TEST_F(ReentryTest, OutsideAQuestionEachChangeIsMade) {
+    // After a refused one, too.
+    changeAt(1, &kChanges[0]);
+    EXPECT_EQ(attributes(ids::profile_phys_tag_desc), "item not available");
+    changeAt(0, nullptr);
+
+    const CDDDefinition* first = calculation.definition(ids::RBStatusLocking);
     calculation.defineItems();
-    EXPECT_NE(calculation.definition(1), first) << "a second build replaces the definitions";
+    EXPECT_NE(calculation.definition(ids::RBStatusLocking), first) << "a second build replaces the definitions";
+    const CDDDefinition* rebuilt = calculation.definition(ids::RBStatusLocking);
+    calculation.defineItem(ids::RBStatusLocking);
+    EXPECT_NE(calculation.definition(ids::RBStatusLocking), rebuilt) << "defineItem replaces one definition";
+    calculation.init(&otherHost);
+    EXPECT_EQ(calculation.host(), &otherHost);
+    calculation.init(nullptr);
+    EXPECT_EQ(calculation.host(), nullptr);
+    calculation.init(&host);
     calculation.detachHost();
     EXPECT_EQ(calculation.host(), nullptr);
 }
