@@ -38,12 +38,8 @@ inline constexpr Family commands = level_channel_commands::family;
 // and simulation.
 inline constexpr Family menus = level_channel_menus::family;
 inline constexpr Family offlineMenus = level_channel_menus_offline::family;
-namespace menu {
-inline constexpr std::int32_t level = level_channel_menus::grpLevel_I_MENU;
-inline constexpr std::int32_t basicSetup = level_channel_menus::grpBasicSetup_I_MENU;
-inline constexpr std::int32_t extendedCalibration = level_channel_menus::grpExtendedCalibration_I_MENU;
-inline constexpr std::int32_t simulation = level_channel_menus::grpSimulation_I_MENU;
-}  // namespace menu
+// The menus' offsets: those of the online family, which the offline family shares.
+namespace menu = level_channel_menus;
 
 // The polling of the channel's calibration values: for the empty value, then the full value, a poll
 // switch, the diagnostic copy, the cycle counter and the check method.
@@ -70,6 +66,6 @@ inline constexpr Family basicSetupHelpers = basic_setup3_helpers::family;
 // --- Geometry checks: what the catalogue's families do not say ---------------------------------
 static_assert(family.first == ids::USDetectionWindow_1 + 1 && family.last() == ids::USDetectionWindow_10 + 1,
               "level channel k follows sensor channel k's last variable");
-static_assert(offlineMenus.id(1, menu::basicSetup) == ids::grpBasicSetup_I1_MENU_OFFLINE);
+static_assert(offlineMenus.id(1, menu::grpBasicSetup_I_MENU) == ids::grpBasicSetup_I1_MENU_OFFLINE);
 
 }  // namespace families::level_channel

@@ -107,8 +107,9 @@ constexpr LevelMenus kSimulationContextLevelMenus{.access = Offline};
 
 namespace {
 
-static_assert(level_channel::offlineMenus.id(1, level_channel::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
-static_assert(level_channel::offlineMenus.last(level_channel::menu::extendedCalibration) ==
+static_assert(level_channel::offlineMenus.id(1, level_channel::menu::grpSimulation_I_MENU) ==
+              ids::grpSimulation_I1_MENU_OFFLINE);
+static_assert(level_channel::offlineMenus.last(level_channel::menu::grpExtendedCalibration_I_MENU) ==
               ids::grpExtendedCalibration_I10_MENU_OFFLINE);
 
 // "|en|level   k  |de|Füllstand (FST)   k", the label of channel k's menu and context menu.
@@ -126,10 +127,10 @@ bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOf
 void levelChannelMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = levelLabel(k)});
-    m.item(style.menus->id(k, level_channel::menu::basicSetup));
+    m.item(style.menus->id(k, level_channel::menu::grpBasicSetup_I_MENU));
     if (k > 5 && !moreThanFiveLevelBlocks(m)) return;
-    if (sensorSelected(m, k)) m.item(style.menus->id(k, level_channel::menu::extendedCalibration));
-    m.item(style.menus->id(k, level_channel::menu::simulation));
+    if (sensorSelected(m, k)) m.item(style.menus->id(k, level_channel::menu::grpExtendedCalibration_I_MENU));
+    m.item(style.menus->id(k, level_channel::menu::grpSimulation_I_MENU));
 }
 
 // While a sensor input is selected: the sensor's set-up members, calibration, level,

@@ -128,7 +128,7 @@ static_assert(kOfflineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_ME
 static_assert(kOfflineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kOfflineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kOfflineTree.levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
-static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11,
+static_assert(sensor_channel::page::grpDebug_MENU - sensor_channel::page::grpInfo_MENU == 11,
               "the twelve pages follow their sensor menu");
 
 // The head of a tree's menu: access first, then the label.
@@ -183,7 +183,7 @@ void twinMenu(MenuForm& m, const TwinInTree& row) {
 
 void quickSetupLevelMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kLevelMenu);
-    channelMenus(m, *tree.levelMenus, level_channel::menu::level, ids::RBActualNumberOfLEBlocks);
+    channelMenus(m, *tree.levelMenus, level_channel::menu::grpLevel_I_MENU, ids::RBActualNumberOfLEBlocks);
 }
 
 void analogInputGroupMenu(MenuForm& m, const TreeMenus& tree) {
@@ -279,13 +279,13 @@ void lastErrorsMenu(MenuForm& m, const TreeMenus& tree) {
 
 void sensorBranchMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, "|en|input");
-    channelMenus(m, *tree.sensorMenus, sensor_channel::page::sensor, ids::RBActualNumberOfUSBlocks);
+    channelMenus(m, *tree.sensorMenus, sensor_channel::page::grpSensor_MENU, ids::RBActualNumberOfUSBlocks);
 }
 
 void sensorRootMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kSensorRootLabels, k));
-    for (std::int32_t page = sensor_channel::page::info; page <= sensor_channel::page::debug; ++page)
+    for (std::int32_t page = sensor_channel::page::grpInfo_MENU; page <= sensor_channel::page::grpDebug_MENU; ++page)
         m.item(tree.sensorMenus->id(k, page));
 }
 
