@@ -21,10 +21,13 @@ namespace families::level_channel {
 // the level menus (online and offline) test only channels 6-10 for more than five blocks and test
 // channels 1-5 for a selected sensor input instead of a block.
 using sensor_channel::blockThreshold;
+// The lower channels 1-5 and the upper channels 6-10, as for the sensor channels.
+using sensor_channel::isLowerChannel;
+using sensor_channel::kLowerChannels;
 
 // Sensor channel k and level channel k move together: an item of either channel 1 is moved to
-// channel k by the same shift.
-static_assert(family.stride == sensor_channel::family.stride);
+// channel k by the same shift, and there are as many of each.
+static_assert(family.stride == sensor_channel::family.stride && family.count == sensor_channel::family.count);
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 

@@ -12,10 +12,15 @@
 
 namespace families::sensor_channel {
 
+// The channels fall into two groups: the lower channels 1-5 and the upper channels 6-10.
+inline constexpr std::int32_t kLowerChannels = 5;
+constexpr bool isLowerChannel(std::int32_t k) { return k <= kLowerChannels; }
+
 // Channel k exists while the device has more sensor blocks (RBActualNumberOfUSBlocks) than this:
-// channels 1-5 need one block, channels 6-10 more than five. Exception: both menu trees list the menus
-// of channels 6-10 only at exactly ten blocks (see items/menus/tree_menus.cpp, channelMenus).
-constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
+// a lower channel needs one block, an upper channel more than there are lower channels. Exception:
+// both menu trees list the menus of the upper channels only while the device has a block for every
+// channel (see items/menus/tree_menus.cpp, channelMenus).
+constexpr std::int32_t blockThreshold(std::int32_t k) { return isLowerChannel(k) ? 0 : kLowerChannels; }
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 
