@@ -47,28 +47,15 @@ namespace sv = families::sv_input_enable_commands;
 namespace av = families::av_input_enable_commands;
 namespace sx = families::sx_input_enable_commands;
 namespace ax = families::ax_input_enable_commands;
+// clang-format off
+// kind, its enable commands, input stride, read member, first slot
 inline constexpr EnableFamily kEnableFamilies[] = {
-    {.kind = calculation_block::kSumsOfFive,
-     .commands = sv::family,
-     .inputStride = sv::kPointStride,
-     .read = sv::read_SVInputEnable,
-     .firstSlot = 115},
-    {.kind = calculation_block::kAveragesOfFive,
-     .commands = av::family,
-     .inputStride = av::kPointStride,
-     .read = av::read_AVInputEnable,
-     .firstSlot = 118},
-    {.kind = calculation_block::kSumsOfTen,
-     .commands = sx::family,
-     .inputStride = sx::kPointStride,
-     .read = sx::read_SXInputEnable,
-     .firstSlot = 121},
-    {.kind = calculation_block::kAveragesOfTen,
-     .commands = ax::family,
-     .inputStride = ax::kPointStride,
-     .read = ax::read_AXInputEnable,
-     .firstSlot = 126},
+    {calculation_block::kSumsOfFive,     sv::family, sv::kPointStride, sv::read_SVInputEnable, 115},
+    {calculation_block::kAveragesOfFive, av::family, av::kPointStride, av::read_AVInputEnable, 118},
+    {calculation_block::kSumsOfTen,      sx::family, sx::kPointStride, sx::read_SXInputEnable, 121},
+    {calculation_block::kAveragesOfTen,  ax::family, ax::kPointStride, ax::read_AXInputEnable, 126},
 };
+// clang-format on
 static_assert(
     [] {
         for (const EnableFamily& f : kEnableFamilies)

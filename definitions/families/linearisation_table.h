@@ -16,42 +16,28 @@ namespace families::linearisation_table {
 inline constexpr std::int32_t kTables = linearisation_tool_variables::family.count;
 inline constexpr std::int32_t kPoints = linearisation_point_values::kPoints;  // points 0-31 per table
 
-// The members below are the generated offsets of the catalogue's families, under the names the
-// table's code uses.
+// Each family's members are the catalogue's, by their generated names (the catalogue name without
+// its table number): variable::StatusCallback, method::WriteTableToDevice, ...
 
 // The table's local variables: the tool's status and progress callbacks, the X and Y value types, the
 // tank list, the channel's customer unit as the tool edits it, and the device channel it belongs to.
 inline constexpr Family variables = linearisation_tool_variables::family;
-inline constexpr std::int32_t statusCallback = linearisation_tool_variables::StatusCallback;
-inline constexpr std::int32_t progressCallback = linearisation_tool_variables::ProgressCallback;
-inline constexpr std::int32_t linTypeX = linearisation_tool_variables::LinTypeX;
-inline constexpr std::int32_t linTypeY = linearisation_tool_variables::LinTypeY;
-inline constexpr std::int32_t linTankList = linearisation_tool_variables::LinTankList;
-inline constexpr std::int32_t customerUnitLocal = linearisation_tool_variables::LECustomerUnit16_LOCAL;
-inline constexpr std::int32_t tofDeviceChannel = linearisation_tool_variables::TofDeviceChannel;
+namespace variable = linearisation_tool_variables;
 
 // The table's transfer methods: read from the device, abort a write, write to the device.
 inline constexpr Family methods = linearisation_table_methods::family;
-inline constexpr std::int32_t readTableFromDevice = linearisation_table_methods::ReadTableFromDevice;
-inline constexpr std::int32_t abortWriteTableToDevice = linearisation_table_methods::abort_WriteTableToDevice;
-inline constexpr std::int32_t writeTableToDevice = linearisation_table_methods::WriteTableToDevice;
+namespace method = linearisation_table_methods;
 
 // The table's index collections, in the tool's order.
 inline constexpr Family collections = linearisation_collections::family;
-inline constexpr std::int32_t arrayCollection = linearisation_collections::LinearisationArray;
-inline constexpr std::int32_t methodsCollection = linearisation_collections::LinearisationMethods;
-inline constexpr std::int32_t variablesCollection = linearisation_collections::LinearisationVariables;
-inline constexpr std::int32_t menuCollection = linearisation_collections::LinearisationMenu;
-inline constexpr std::int32_t methodSet = linearisation_collections::LinearisationMethods_00;
-inline constexpr std::int32_t variableSet = linearisation_collections::LinearisationVariables_00;
+namespace collection = linearisation_collections;
 
 // The table's menu (one per table).
 constexpr std::int32_t menu(std::int32_t k) { return linearisation_menus::family.id(k); }
 
 // The table's two point arrays: the X values, then the Y values.
 inline constexpr Family pointArrays = linearisation_point_arrays::family;
-inline constexpr std::int32_t xArray = linearisation_point_arrays::XValue_00;
-inline constexpr std::int32_t yArray = linearisation_point_arrays::YValue_00;
+namespace point_array = linearisation_point_arrays;
 
 // The points' variables: point n's Y value LE_InputVolume_k_n, then its X value LEInputLevelManual_k_n,
 // one pair per point.
@@ -80,8 +66,7 @@ constexpr std::int32_t pointSlot(std::int32_t k) { return level_channel::slot(k)
 // one run after an edit of the local copy (SET_LECustomerUnit16_LOCAL_k), then SET_LECustomerUnit16_k,
 // which the tool's edit of the local copy runs.
 inline constexpr Family customerUnitMethods = customer_unit_methods::family;
-inline constexpr std::int32_t setCustomerUnitLocal = customer_unit_methods::SET_LECustomerUnit16_LOCAL;
-inline constexpr std::int32_t setCustomerUnit = customer_unit_methods::SET_LECustomerUnit16;
+namespace unit_method = customer_unit_methods;
 
 // --- Geometry checks: table k belongs to level channel k -----------------------------------------
 static_assert(variables.count == level_channel::family.count && methods.count == kTables &&
