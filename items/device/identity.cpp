@@ -317,7 +317,8 @@ constexpr CopyDirection kFromLocal = CopyDirection::FromLocal;
 void customerUnit(MethodRun& run, const CopyDirection& direction) {
     const std::int32_t k = run.instance();
     const std::int32_t device = level_channel::family.id(k, level_channel::LECustomerUnit16);
-    const std::int32_t local = linearisation_table::variables.id(k, linearisation_table::customerUnitLocal);
+    const std::int32_t local =
+        linearisation_table::variables.id(k, linearisation_table::variable::LECustomerUnit16_LOCAL);
     if (run.getIntValue(ids::RBActualNumberOfLEBlocks) > level_channel::blockThreshold(k)) {
         if (direction == CopyDirection::ToLocal) {
             run.copyValue(local, device);
@@ -539,8 +540,8 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
               asMethodBody<postEditBlockCount>),
-    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocal),
-    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocal),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::unit_method::SET_LECustomerUnit16_LOCAL, asMethodBody<customerUnit>).withRow(kToLocal),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::unit_method::SET_LECustomerUnit16, asMethodBody<customerUnit>).withRow(kFromLocal),
     bindOne(ids::m_syncFamilyToHeader, asMethodBody<syncFamilyToHeader>),
     bindOne(ids::ConfirmOrderCode, asMethodBody<confirmOrderCode>),
     bindOne(ids::LWR_ValidateDevice, asMethodBody<validateDevice>),

@@ -62,10 +62,10 @@ constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command
 }
 // The linearisation tool's status and progress of level channel k's table.
 constexpr std::int32_t toolStatus(std::int32_t k) {
-    return linearisation_table::variables.id(k, linearisation_table::statusCallback);
+    return linearisation_table::variables.id(k, linearisation_table::variable::StatusCallback);
 }
 constexpr std::int32_t toolProgress(std::int32_t k) {
-    return linearisation_table::variables.id(k, linearisation_table::progressCallback);
+    return linearisation_table::variables.id(k, linearisation_table::variable::ProgressCallback);
 }
 
 // Linearisation-tool states a transfer method moves a table channel through.
@@ -311,15 +311,15 @@ void sendTable(MethodRun& run, std::int32_t k) {
         run.abort();
     }
     run.copyValue(level_channel::family.id(k, level_channel::LECustomerUnit16),
-                  linearisation_table::variables.id(k, linearisation_table::customerUnitLocal));
+                  linearisation_table::variables.id(k, linearisation_table::variable::LECustomerUnit16_LOCAL));
     run.commitValues();
     run.sendWriteCommand(levelCommand(k, ids::write_LECustomerUnit16_1));
-    run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
+    run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::method::abort_WriteTableToDevice));
     for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) {
         run.sendWriteCommand(linearisation_table::pointCommands.id(k, linearisation_table::writePoint(point)));
         putCommitted(run, toolProgress(k), point + 1);
     }
-    run.removeAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
+    run.removeAbortMethod(linearisation_table::methods.id(k, linearisation_table::method::abort_WriteTableToDevice));
     putCommitted(run, toolStatus(k), PreActivate);
     putCommitted(run, level_channel::family.id(k, level_channel::LEStatusTable), kTableEnabled);
     run.sendWriteCommand(levelCommand(k, ids::write_LEStatusTable_1));

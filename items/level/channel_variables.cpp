@@ -48,7 +48,8 @@ std::int32_t member(VariableForm& v, std::int32_t offset) { return level_channel
 // The channel's method that copies its customer unit to the module-side copy.
 std::int32_t setCustomerUnitLocal(VariableForm& v) {
     namespace linearisation_table = families::linearisation_table;
-    return linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnitLocal);
+    return linearisation_table::customerUnitMethods.id(v.instance(),
+                                                       linearisation_table::unit_method::SET_LECustomerUnit16_LOCAL);
 }
 
 void quantityUnits(VariableForm& v) { enumerators(v, kQuantityUnits); }

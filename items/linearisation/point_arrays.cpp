@@ -22,8 +22,8 @@ struct PointArray {
     std::int32_t (*point)(std::int32_t n) = nullptr;
 };
 constexpr PointArray kPointArrays[] = {
-    {.offset = linearisation_table::xArray, .point = linearisation_table::xValue},
-    {.offset = linearisation_table::yArray, .point = linearisation_table::yValue},
+    {.offset = linearisation_table::point_array::XValue_00, .point = linearisation_table::xValue},
+    {.offset = linearisation_table::point_array::YValue_00, .point = linearisation_table::yValue},
 };
 
 void pointArray(ItemArrayForm& a, const PointArray& array) {

@@ -34,7 +34,7 @@ bool tableStatus(Request& r) {
 }
 
 constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindFamily(linearisation_table::variables, linearisation_table::statusCallback, asValidity<tableStatus>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::StatusCallback, asValidity<tableStatus>),
 });
 
 }  // namespace

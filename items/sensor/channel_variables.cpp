@@ -554,15 +554,15 @@ constexpr auto kCalculators = [] {
     return all;
 }();
 
-// Every one of the 126 offsets has exactly one calculator.
+// Every one of the channel's member offsets has exactly one calculator.
 constexpr bool coversEveryMemberOnce() {
-    std::array<int, 126> seen{};
+    std::array<int, sensor_channel::kVariables> seen{};
     for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(sensor_channel::family.offsetOf(b.first))];
     for (const int count : seen)
         if (count != 1) return false;
     return true;
 }
-static_assert(kCalculators.size() == 126 && coversEveryMemberOnce());
+static_assert(kCalculators.size() == static_cast<std::size_t>(sensor_channel::kVariables) && coversEveryMemberOnce());
 
 }  // namespace
 
