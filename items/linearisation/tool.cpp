@@ -32,12 +32,12 @@ struct TopLevelIndex {
     std::int32_t id = 0;
     std::int32_t target = 0;  // the member of the tables' collections it lists
 };
-constexpr TopLevelIndex kTopLevelIndexes[] = {
+constexpr auto kTopLevelIndexes = std::to_array<TopLevelIndex>({
     {.id = ids::LinearisationTables, .target = linearisation_table::arrayCollection},
     {.id = ids::LinearisationMethods, .target = linearisation_table::methodsCollection},
     {.id = ids::LinearisationVariables, .target = linearisation_table::variablesCollection},
     {.id = ids::LinearisationMenus, .target = linearisation_table::menuCollection},
-};
+});
 
 void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
     const std::int32_t target = index.target;
@@ -270,12 +270,9 @@ void linearisationMenu(MenuForm& m) {
         m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
+// The items and members bound one by one, then the top-level index collections, each with its row.
 // clang-format off
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[0]),
-    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[1]),
-    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[2]),
-    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[3]),
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(linearisation_table::collections, linearisation_table::arrayCollection, asCollection<pointArrays>),
     bindFamily(linearisation_table::collections, linearisation_table::methodsCollection, asCollection<methodIndex>),
     bindFamily(linearisation_table::collections, linearisation_table::variablesCollection, asCollection<variableIndex>),
@@ -298,6 +295,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(linearisation_table::menu(1), linearisation_table::menu(linearisation_table::kTables), 1, asMenu<linearisationMenu>),
 });
 // clang-format on
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTopLevelIndexes, asCollection<topLevelIndex>));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -141,4 +141,39 @@ TEST(BindingsTest, APlaceCountsInstancesFromTheFirstIdAndCarriesTheRow) {
     EXPECT_EQ(seen, (std::vector<std::array<std::int32_t, 3>>{{104, 1, 7}, {114, 2, 7}, {124, 3, 7}}));
 }
 
+// Rows that carry their item (or their member's offset) bind that item, each with its own row, in
+// the table's order.
+struct ItemRow {
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+};
+struct MemberRow {
+    std::int32_t offset = 0;
+};
+constexpr auto kItemRows = std::to_array<ItemRow>({{.id = 205, .value = 1}, {.id = 201, .value = 2}});
+constexpr auto kMemberRows = std::to_array<MemberRow>({{.offset = 3}, {.offset = 0}});
+constexpr FormFunction<AttributeCalculator, ItemRow> kItemRowForm{&someCalculator, kindSet(catalogue::Kind::Variable)};
+constexpr FormFunction<AttributeCalculator, MemberRow> kMemberRowForm{&someCalculator,
+                                                                      kindSet(catalogue::Kind::Variable)};
+
+TEST(BindingsTest, EachRowBindsTheItemItCarries) {
+    constexpr auto items = bindEachRow(kItemRows, kItemRowForm);
+    std::vector<std::array<std::int32_t, 2>> seen;
+    for (const auto& binding : items)
+        forEachBound(binding, [&](std::int32_t id, Place place) {
+            seen.push_back({id, rowAt<ItemRow>(place).value});
+            EXPECT_EQ(rowAt<ItemRow>(place).id, id);
+        });
+    EXPECT_EQ(seen, (std::vector<std::array<std::int32_t, 2>>{{205, 1}, {201, 2}}));
+
+    constexpr Family family{100, 10, 2};
+    constexpr auto members = bindEachRow(family, kMemberRows, kMemberRowForm);
+    std::vector<std::array<std::int32_t, 3>> placed;
+    for (const auto& binding : members)
+        forEachBound(binding, [&](std::int32_t id, Place place) {
+            placed.push_back({id, place.instance, rowAt<MemberRow>(place).offset});
+        });
+    EXPECT_EQ(placed, (std::vector<std::array<std::int32_t, 3>>{{103, 1, 3}, {113, 2, 3}, {100, 1, 0}, {110, 2, 0}}));
+}
+
 }  // namespace
