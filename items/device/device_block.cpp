@@ -736,19 +736,10 @@ constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kRevisionNumbe
                                      bindEachRow(kStartUpByteDefaults, asVariable<startUpByte>),
                                      bindEachRow(kOrderCodes23, asVariable<orderCode23>));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::RBOrderCode, ids::USProfileRevision_10),
-    validAtAllTimes(ids::RefDistanceAmplitude_dB),
-    validAtAllTimes(ids::RefDistanceRelAmplitude_dB),
-    validAtAllTimes(ids::RefDistanceFound_mm),
-    validAtAllTimes(ids::RBDeviceName, ids::RBDD_REV),
-    validAtAllTimes(ids::RBCard1Name, ids::RBActualNumberOfHOBlocks),
-});
-
 }  // namespace
 
-const AreaBindings kDeviceBlock{"items::device::kDeviceBlock", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in device_block_validity.cpp.
+const AreaBindings kDeviceBlock{"items::device::kDeviceBlock", kCalculators, {}, {}};
 
 // RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes. Its
 // range is the one the module's settings hold for the codes that stand for its values.

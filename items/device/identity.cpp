@@ -553,24 +553,10 @@ constexpr auto kSingleMethods = std::to_array<Binding<MethodEntry>>({
 constexpr auto kMethods =
     joined(kSingleMethods, bindEachRow(sensor_channel::methods, kEditTransfers, asMethodBody<editTransfer>));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::isOnlineLocal, ids::post_edit_RBResetCode_999),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_1, ids::post_edit_USRecordMapToDo_1),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_2, ids::post_edit_USRecordMapToDo_2),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_3, ids::post_edit_USRecordMapToDo_3),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_4, ids::post_edit_USRecordMapToDo_4),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_5, ids::post_edit_USRecordMapToDo_5),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_6, ids::post_edit_USRecordMapToDo_6),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_7, ids::post_edit_USRecordMapToDo_7),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_8, ids::post_edit_USRecordMapToDo_8),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_9, ids::post_edit_USRecordMapToDo_9),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_10, ids::avoid_W103),
-});
-
 }  // namespace
 
 // Validity of these items is answered by the identity validity area.
-const AreaBindings kIdentity{"items::device::kIdentity", kCalculators, kAlwaysValid, kMethods};
+// Validity, conditions and valid at all times alike, is bound in identity_validity.cpp.
+const AreaBindings kIdentity{"items::device::kIdentity", kCalculators, {}, kMethods};
 
 }  // namespace items::device

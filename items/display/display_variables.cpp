@@ -291,16 +291,9 @@ constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
 });
 constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kSwitches, asVariable<twoEntrySwitch>));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::DYLanguage_1, ids::DYDisplayModeWithBargraph_1),
-    validAtAllTimes(ids::DYLabelText_1),
-    validAtAllTimes(ids::DYVAStandard_1, ids::DYVAChangeTime_1),
-    validAtAllTimes(ids::SYSynchronisationDelay_ms_1, ids::SYVAService_1),
-});
-
 }  // namespace
 
-const AreaBindings kDisplayVariables{"items::display::kDisplayVariables", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in display_validity.cpp.
+const AreaBindings kDisplayVariables{"items::display::kDisplayVariables", kCalculators, {}, {}};
 
 }  // namespace items::display

@@ -1,4 +1,5 @@
-// Validity of the basic-setup, display and analog-input helper variables.
+// Validity of the basic-setup, display and analog-input helper variables. The first helper of each
+// analog input (pardAnalogInput_Ik_1) is valid at all times; every other has a condition.
 //
 // Each helper stands for one configuration of the device, and its validity says whether the
 // device is in that configuration now. Every condition asks the host for each value it compares
@@ -328,7 +329,7 @@ static_assert(level_channel::linearisationSetupHelpers.stride == kLinearisationM
 static_assert(level_channel::basicSetupHelpers.stride == kTankMembers);
 static_assert(analog_input_block::validityHelpers.stride == 1 + kAnalogInputKinds);
 
-constexpr auto kValidity = [] {
+constexpr auto kConditions = [] {
     std::array<Binding<ValidityFunction>,
                kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()>
         bindings{};
@@ -350,6 +351,12 @@ constexpr auto kValidity = [] {
     if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid =
+    validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // they read and the block guards: items/sensor/channel_conditions.h).
 //
 // The common rule: every member needs the level-block guard, and the LEVA variables and the two AR
-// table variables are valid at all times, so they have no function here (they are bound as such
-// with the channel variables). The exceptions are listed member by member below.
+// table variables are valid at all times (bound as such below). The exceptions are listed member
+// by member below.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -109,8 +109,10 @@ constexpr auto kConditions = std::to_array<Condition>({
 
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition. LESelectSensorInput_k and the two sensor values follow the sensor blocks.
+constexpr std::int32_t kFirstAlwaysValid = level_channel::LEVAStandard;
+constexpr std::int32_t kLastAlwaysValid = level_channel::LEARTableYValues;
 constexpr bool levelMemberHasCondition(std::int32_t member) {
-    return member < level_channel::LEVAStandard || member > level_channel::LEARTableYValues;
+    return member < kFirstAlwaysValid || member > kLastAlwaysValid;
 }
 
 static_assert(std::ranges::all_of(kConditions,
@@ -120,11 +122,11 @@ static_assert(std::ranges::all_of(kConditions,
                                   }),
               "a condition row names a member outside the level channel or one that is valid at all times");
 
-constexpr std::size_t kAlwaysValid = level_channel::LEARTableYValues - level_channel::LEVAStandard + 1;
+constexpr auto kAlwaysValidMembers = static_cast<std::size_t>(kLastAlwaysValid - kFirstAlwaysValid + 1);
 
 // One binding per member with a condition, covering that member in all ten channels.
-constexpr auto kValidity = [] {
-    std::array<Binding<ValidityFunction>, kLevelMembers - kAlwaysValid> bindings{};
+constexpr auto kConditionBindings = [] {
+    std::array<Binding<ValidityFunction>, kLevelMembers - kAlwaysValidMembers> bindings{};
     std::size_t n = 0;
     for (std::int32_t member = 0; member < kLevelMembers; ++member)
         if (levelMemberHasCondition(member))
@@ -132,6 +134,11 @@ constexpr auto kValidity = [] {
     if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
+
+// Those, then the members valid at all times, in every channel.
+constexpr auto kValidity = joined(
+    kConditionBindings, validAtAllTimesInEvery<level_channel::family>(level_channel::family.id(1, kFirstAlwaysValid),
+                                                                      level_channel::family.id(1, kLastAlwaysValid)));
 
 }  // namespace
 

@@ -607,13 +607,9 @@ constexpr bool coversEveryMemberOnce() {
 }
 static_assert(coversEveryMemberOnce());
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid =
-    validAtAllTimesInEvery<level_channel::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
-
 }  // namespace
 
-// Every member is valid at every moment as far as this area goes: no validity functions here.
-const AreaBindings kChannelVariables{"items::level::kChannelVariables", kCalculators, kAlwaysValid, {}};
+// The members' validity, conditions and valid at all times alike, is bound in channel_validity.cpp.
+const AreaBindings kChannelVariables{"items::level::kChannelVariables", kCalculators, {}, {}};
 
 }  // namespace items::level

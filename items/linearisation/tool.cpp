@@ -297,23 +297,9 @@ constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
 // clang-format on
 constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTopLevelIndexes, asCollection<topLevelIndex>));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::ProgressCallback_00, ids::TofDeviceChannel1),
-    validAtAllTimes(ids::ProgressCallback_01, ids::TofDeviceChannel2),
-    validAtAllTimes(ids::ProgressCallback_02, ids::TofDeviceChannel3),
-    validAtAllTimes(ids::ProgressCallback_03, ids::TofDeviceChannel4),
-    validAtAllTimes(ids::ProgressCallback_04, ids::TofDeviceChannel5),
-    validAtAllTimes(ids::ProgressCallback_05, ids::TofDeviceChannel6),
-    validAtAllTimes(ids::ProgressCallback_06, ids::TofDeviceChannel7),
-    validAtAllTimes(ids::ProgressCallback_07, ids::TofDeviceChannel8),
-    validAtAllTimes(ids::ProgressCallback_08, ids::TofDeviceChannel9),
-    validAtAllTimes(ids::ProgressCallback_09, ids::DDTofDeviceBlockLE_LOCAL),
-    validAtAllTimes(ids::LinearisationMenu_00_00, ids::LinearisationMenu_09_00),
-});
-
 }  // namespace
 
-const AreaBindings kTool{"items::linearisation::kTool", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in table_status_validity.cpp.
+const AreaBindings kTool{"items::linearisation::kTool", kCalculators, {}, {}};
 
 }  // namespace items::linearisation

@@ -75,8 +75,14 @@ TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
             if (area != &left) areas.push_back(area);
         return dispatch::unboundItems(areas);
     };
-    EXPECT_EQ(without(items::menus::kOfflineMenusValidity),
-              std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
+    // The offline menus' validity: its one condition and the menus valid at all times beside it.
+    const std::vector<std::string> offlineMenus = without(items::menus::kOfflineMenusValidity);
+    EXPECT_NE(
+        std::find(offlineMenus.begin(), offlineMenus.end(), "10505 (device_data_offline) has no validity binding"),
+        offlineMenus.end());
+    EXPECT_TRUE(std::all_of(offlineMenus.begin(), offlineMenus.end(), [](const std::string& line) {
+        return line.ends_with(" has no validity binding");
+    })) << ::testing::PrintToString(offlineMenus);
     EXPECT_EQ(without(items::device::kBlocks).size(), 23u);  // the 23 blocks, each without its calculator
     const std::vector<std::string> identification = without(items::device::kIdentification);
     EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no method entry"),
