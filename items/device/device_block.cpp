@@ -345,9 +345,9 @@ void temperatureUnit(VariableForm& v) {
         .help(texts::kTemperatureUnitHelp)
         .classes({11})
         .enumType(2, 0)
-        .defaultValue(1001)
-        .enumerator(1001, texts::kDegreesCelsius)
-        .enumerator(1002, texts::kDegreesFahrenheit);
+        .defaultValue(profile::kDegreeCelsius)
+        .enumerator(profile::kDegreeCelsius, texts::kDegreesCelsius)
+        .enumerator(profile::kDegreeFahrenheit, texts::kDegreesFahrenheit);
 }
 
 constexpr auto kDecimals = std::to_array<Enumerator>({
