@@ -90,15 +90,15 @@ bool sensorSelected(Request& r) { return levelChannelHasSensor(r, {r.instance()}
 // --- parDVPBasicSetup6_m_Ik: the linearisation ----------------------------------------------------
 
 // Linearisation types (LELinearisation_k) and table edit modes (LEEdit_k).
-namespace linearisation = items::level::table_values;
-constexpr std::array<std::int32_t, 1> kLinear = {linearisation::kLinearisationLinear};
-constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
-constexpr std::array<std::int32_t, 2> kPyramidOrCone = {linearisation::kLinearisationPyramidBottom,
-                                                        linearisation::kLinearisationConicalBottom};
-constexpr std::array<std::int32_t, 1> kAngledBottom = {linearisation::kLinearisationAngledBottom};
-constexpr std::array<std::int32_t, 2> kReadOrManual = {linearisation::kEditRead, linearisation::kEditManual};
-constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {linearisation::kEditDelete,
-                                                                linearisation::kEditSemiAutomatic};
+constexpr std::array<std::int32_t, 1> kLinear = {level::table_values::kLinearisationLinear};
+constexpr std::array<std::int32_t, 1> kTable = {level::table_values::kLinearisationByTable};
+constexpr std::array<std::int32_t, 2> kPyramidOrCone = {level::table_values::kLinearisationPyramidBottom,
+                                                        level::table_values::kLinearisationConicalBottom};
+constexpr std::array<std::int32_t, 1> kAngledBottom = {level::table_values::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 2> kReadOrManual = {level::table_values::kEditRead,
+                                                       level::table_values::kEditManual};
+constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {level::table_values::kEditDelete,
+                                                                level::table_values::kEditSemiAutomatic};
 
 // Member m: the linearisation type is one of `types` (a select) and, for a table, the table's
 // edit mode one of `editModes` (a second select).
@@ -112,7 +112,7 @@ constexpr auto kLinearisationSetups = std::to_array<LinearisationSetup>({
     {.types = kLinear},
     {.types = kTable, .editModes = kReadOrManual},
     {.types = kTable, .editModes = kDeleteOrSemiAutomatic},
-    {.types = linearisation::kHorizontalCylinderOrSphere},
+    {.types = level::table_values::kHorizontalCylinderOrSphere},
     {.types = kPyramidOrCone},
     {.types = kAngledBottom},
 });

@@ -32,17 +32,16 @@ using channels::kSelectorNotIn;
 using channels::kSensorBlocks;
 
 // Values of the selectors tested below, in the order each rule compares them.
-namespace linearisation = items::level::table_values;
 namespace level_modes = items::level::selector_values;
 
 // LELinearisation_k.
-constexpr std::array<std::int32_t, 3> kBottoms = {linearisation::kLinearisationPyramidBottom,
-                                                  linearisation::kLinearisationConicalBottom,
-                                                  linearisation::kLinearisationAngledBottom};
-constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
-constexpr std::array<std::int32_t, 1> kNone = {linearisation::kLinearisationNone};
-constexpr std::array<std::int32_t, 2> kNoneOrTable = {linearisation::kLinearisationNone,
-                                                      linearisation::kLinearisationByTable};
+constexpr std::array<std::int32_t, 3> kBottoms = {table_values::kLinearisationPyramidBottom,
+                                                  table_values::kLinearisationConicalBottom,
+                                                  table_values::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 1> kTable = {table_values::kLinearisationByTable};
+constexpr std::array<std::int32_t, 1> kNone = {table_values::kLinearisationNone};
+constexpr std::array<std::int32_t, 2> kNoneOrTable = {table_values::kLinearisationNone,
+                                                      table_values::kLinearisationByTable};
 // LESelectErrorHandling_k, LESelectSimulationMode_k, LESelectLimiterMode_k.
 constexpr std::array<std::int32_t, 1> kCustomerValue = {level_modes::kErrorCustomerValue};
 constexpr std::array<std::int32_t, 1> kRamp = {level_modes::kErrorRamp};
@@ -61,7 +60,7 @@ bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level_channel::bloc
 bool linearisationUnitText(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kLevelBlocks) > level_channel::blockThreshold(k) &&
-           r.value(level_channel::family.id(k, level_channel::LELinearisation)) != linearisation::kLinearisationNone &&
+           r.value(level_channel::family.id(k, level_channel::LELinearisation)) != table_values::kLinearisationNone &&
            r.value(level_channel::family.id(k, level_channel::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
@@ -72,7 +71,7 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level_channel::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
      .selector = level_channel::LELinearisation, .values = kNone},
     {.channel = Channel::Level, .member = level_channel::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level_channel::LELinearisation, .values = linearisation::kHorizontalCylinderOrSphere},
+     .selector = level_channel::LELinearisation, .values = table_values::kHorizontalCylinderOrSphere},
     {.channel = Channel::Level, .member = level_channel::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level_channel::LELinearisation, .values = kBottoms},
     {.channel = Channel::Level, .member = level_channel::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,

@@ -223,12 +223,11 @@ void differentialUnitMap(VariableForm& v) {
     v.emptyLabel().classes({kLocalClass}).enumType(1, 45).enumerator(45, "mm").enumerator(44, "in");
 }
 void linMode(VariableForm& v) {
-    namespace mode = level::table_values;
-    v.emptyLabel().classes({kLocalClass}).enumType(1, mode::kEditSemiAutomatic);
-    v.enumerator(mode::kEditRead, texts::kRead)
-        .enumerator(mode::kEditManual, texts::kManual)
-        .enumerator(mode::kEditSemiAutomatic, texts::kSemiAutomatic);
-    v.enumerator(mode::kEditDelete, texts::kDelete);
+    v.emptyLabel().classes({kLocalClass}).enumType(1, level::table_values::kEditSemiAutomatic);
+    v.enumerator(level::table_values::kEditRead, texts::kRead)
+        .enumerator(level::table_values::kEditManual, texts::kManual)
+        .enumerator(level::table_values::kEditSemiAutomatic, texts::kSemiAutomatic);
+    v.enumerator(level::table_values::kEditDelete, texts::kDelete);
 }
 
 // --- Table menus ---------------------------------------------------------------------------------
