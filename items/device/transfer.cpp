@@ -34,13 +34,15 @@ void localAbort(VariableForm& v) { v.label("ABORT").classes({12}).signedType(1, 
 
 // The upload- and download-active flags: one form, differing only in the label. The highest
 // enumeration index is 0 although the highest enumerator value is 1, as the device defines it.
-// The row is the label.
+// The row is the flag and its label.
 struct TransferActiveLabel {
+    std::int32_t id = 0;
     const char* label = nullptr;
 };
-constexpr TransferActiveLabel kTransferActiveLabels[] = {{.label = "isUploadActive"}, {.label = "isDownloadActive"}};
-constexpr const TransferActiveLabel& kUploadActive = kTransferActiveLabels[0];
-constexpr const TransferActiveLabel& kDownloadActive = kTransferActiveLabels[1];
+constexpr auto kTransferActiveLabels = std::to_array<TransferActiveLabel>({
+    {.id = ids::is_UploadActive, .label = "isUploadActive"},
+    {.id = ids::is_DownloadActive, .label = "isDownloadActive"},
+});
 
 void transferActive(VariableForm& v, const TransferActiveLabel& row) {
     v.label(row.label).enumType(1, 0).defaultValue(0).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
@@ -387,7 +389,8 @@ void readFromDeviceMenu(MenuForm& m) {
     linearisationPoints(m);
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one, then the transfer-active flags, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::RBLockingCode_DIAGNOSTIC, asVariable<lockingCodeVariable>),
     bindOne(ids::local_abort, asVariable<localAbort>),
     bindOne(ids::meth_abort, asMethod<methAbort>),
@@ -397,9 +400,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::ReadFromDeviceMenu, asMenu<readFromDeviceMenu>),
     bindOne(ids::pre_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
     bindOne(ids::post_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
-    bindOne(ids::is_UploadActive, asVariable<transferActive>).withRow(kUploadActive),
-    bindOne(ids::is_DownloadActive, asVariable<transferActive>).withRow(kDownloadActive),
 });
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTransferActiveLabels, asVariable<transferActive>));
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::meth_abort, asMethodBody<methAbortBody>),

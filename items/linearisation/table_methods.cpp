@@ -93,12 +93,12 @@ struct TableMethod {
     std::array<text::ComposedText<32>, linearisation_table::kTables> labels{};
 };
 // clang-format off
-constexpr TableMethod kTableMethods[] = {
+constexpr auto kTableMethods = std::to_array<TableMethod>({
     {.offset = linearisation_table::method::ReadTableFromDevice, .labels = text::numbered<linearisation_table::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
     {.offset = linearisation_table::method::abort_WriteTableToDevice,
      .labels = text::numbered<linearisation_table::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
     {.offset = linearisation_table::method::WriteTableToDevice, .labels = text::numbered<linearisation_table::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
-};
+});
 // clang-format on
 
 // The thirty calculators differ only in the label.
@@ -207,11 +207,7 @@ void abortWrite(MethodRun& run) {
     run.commitValues();  // both together
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(linearisation_table::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(kTableMethods[0]),
-    bindFamily(linearisation_table::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(kTableMethods[1]),
-    bindFamily(linearisation_table::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(kTableMethods[2]),
-});
+constexpr auto kCalculators = bindEachRow(linearisation_table::methods, kTableMethods, asMethod<tableMethod>);
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindFamily(linearisation_table::methods, linearisation_table::method::ReadTableFromDevice, asMethodBody<readTable>),

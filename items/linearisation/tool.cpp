@@ -32,12 +32,12 @@ struct TopLevelIndex {
     std::int32_t id = 0;
     std::int32_t target = 0;  // the member of the tables' collections it lists
 };
-constexpr TopLevelIndex kTopLevelIndexes[] = {
+constexpr auto kTopLevelIndexes = std::to_array<TopLevelIndex>({
     {.id = ids::LinearisationTables, .target = linearisation_table::collection::LinearisationArray},
     {.id = ids::LinearisationMethods, .target = linearisation_table::collection::LinearisationMethods},
     {.id = ids::LinearisationVariables, .target = linearisation_table::collection::LinearisationVariables},
     {.id = ids::LinearisationMenus, .target = linearisation_table::collection::LinearisationMenu},
-};
+});
 
 void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
     const std::int32_t target = index.target;
@@ -235,12 +235,11 @@ void differentialUnitMap(VariableForm& v) {
     v.emptyLabel().classes({kLocalClass}).enumType(1, 45).enumerator(45, "mm").enumerator(44, "in");
 }
 void linMode(VariableForm& v) {
-    namespace mode = level::table_values;
-    v.emptyLabel().classes({kLocalClass}).enumType(1, mode::kEditSemiAutomatic);
-    v.enumerator(mode::kEditRead, texts::kRead)
-        .enumerator(mode::kEditManual, texts::kManual)
-        .enumerator(mode::kEditSemiAutomatic, texts::kSemiAutomatic);
-    v.enumerator(mode::kEditDelete, texts::kDelete);
+    v.emptyLabel().classes({kLocalClass}).enumType(1, level::table_values::kEditSemiAutomatic);
+    v.enumerator(level::table_values::kEditRead, texts::kRead)
+        .enumerator(level::table_values::kEditManual, texts::kManual)
+        .enumerator(level::table_values::kEditSemiAutomatic, texts::kSemiAutomatic);
+    v.enumerator(level::table_values::kEditDelete, texts::kDelete);
 }
 
 // --- Table menus ---------------------------------------------------------------------------------
@@ -282,12 +281,9 @@ void linearisationMenu(MenuForm& m) {
         m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
+// The items and members bound one by one, then the top-level index collections, each with its row.
 // clang-format off
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[0]),
-    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[1]),
-    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[2]),
-    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[3]),
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationArray, asCollection<pointArrays>),
     bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationMethods, asCollection<methodIndex>),
     bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationVariables, asCollection<variableIndex>),
@@ -310,24 +306,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(linearisation_table::menu(1), linearisation_table::menu(linearisation_table::kTables), 1, asMenu<linearisationMenu>),
 });
 // clang-format on
-
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::ProgressCallback_00, ids::TofDeviceChannel1),
-    validAtAllTimes(ids::ProgressCallback_01, ids::TofDeviceChannel2),
-    validAtAllTimes(ids::ProgressCallback_02, ids::TofDeviceChannel3),
-    validAtAllTimes(ids::ProgressCallback_03, ids::TofDeviceChannel4),
-    validAtAllTimes(ids::ProgressCallback_04, ids::TofDeviceChannel5),
-    validAtAllTimes(ids::ProgressCallback_05, ids::TofDeviceChannel6),
-    validAtAllTimes(ids::ProgressCallback_06, ids::TofDeviceChannel7),
-    validAtAllTimes(ids::ProgressCallback_07, ids::TofDeviceChannel8),
-    validAtAllTimes(ids::ProgressCallback_08, ids::TofDeviceChannel9),
-    validAtAllTimes(ids::ProgressCallback_09, ids::DDTofDeviceBlockLE_LOCAL),
-    validAtAllTimes(ids::LinearisationMenu_00_00, ids::LinearisationMenu_09_00),
-});
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTopLevelIndexes, asCollection<topLevelIndex>));
 
 }  // namespace
 
-const AreaBindings kTool{"items::linearisation::kTool", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in table_status_validity.cpp.
+const AreaBindings kTool{"items::linearisation::kTool", kCalculators, {}, {}};
 
 }  // namespace items::linearisation

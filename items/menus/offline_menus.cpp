@@ -120,14 +120,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 constexpr auto kAllCalculators = withTwinMenus<OfflineTree>(withTableMenus(kCalculators, kTableMenus));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::menu_Print_Offline, ids::hardware_configuration_OFFLINE),
-    validAtAllTimes(ids::matrix_parameters_offline, ids::grpHWRecognition_MENU_OFFLINE),
-});
-
 }  // namespace
 
-const AreaBindings kOfflineMenus{"items::menus::kOfflineMenus", kAllCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in offline_menus_validity.cpp.
+const AreaBindings kOfflineMenus{"items::menus::kOfflineMenus", kAllCalculators, {}, {}};
 
 }  // namespace items::menus
