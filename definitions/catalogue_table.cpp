@@ -1,8 +1,9 @@
 // The item catalogue: every item the module defines, in ascending ID order.
 //
-// How to read it: single items are rows {ID, kind, name, variable type, class mask} (type and mask
-// for variables only). A family is declared once: a `Family` {first ID, stride, count} gives its
-// instances, and its member rows {offset, kind, name, type, mask} give what every instance holds,
+// How to read it: single items are rows {ID, kind, name, variable type, class mask, data category}
+// (type and mask for variables only; the category where it is not ordinary). A family is declared
+// once: a `Family` {first ID, stride, count} gives its instances, and its member rows {offset, kind,
+// name, type, mask, category} give what every instance holds,
 // instance k's member at offset o having the ID first + stride(k - 1) + o. In a member's name `{..}`
 // counts the instances, starting from the number it holds and keeping its digits: "AI_{01}_st_rev"
 // is AI_01_st_rev, AI_02_st_rev .. AI_20_st_rev; "LEEmptyValue_{1}" is LEEmptyValue_1 ..
@@ -24,6 +25,7 @@ using catalogue::declarations::Item;
 using catalogue::declarations::Member;
 using catalogue::declarations::Points;
 using K = catalogue::Kind;
+using C = catalogue::DataCategory;
 
 // --- Generator items, dummies and the module's header name ---------------------------------------
 
@@ -193,35 +195,35 @@ constexpr Item kDiagnosisMenus[] = {
 // --- GSD parameters of the bus interface ---------------------------------------------------------
 
 constexpr Item kGsdParameters[] = {
-    {1664, K::Variable, "_LWRGSD_SIFlag", 2, 0x1000},
-    {1665, K::Variable, "_LWRGSD_SlaveType", 2, 0x1000},
-    {1666, K::Variable, "_LWRGSD_Max_Diag_Data_Len", 2, 0x1000},
-    {1667, K::Variable, "_LWRGSD_Max_Alarm_Len", 2, 0x1000},
-    {1668, K::Variable, "_LWRGSD_Max_Channel_Data_Len", 2, 0x1000},
-    {1669, K::Variable, "_LWRGSD_Diag_Upd_Delay", 2, 0x1000},
-    {1670, K::Variable, "_LWRGSD_Alarm_Mode", 2, 0x1000},
-    {1671, K::Variable, "_LWRGSD_Add_SI_Flag", 2, 0x1000},
-    {1672, K::Variable, "_LWRGSD_C2_Timeout", 2, 0x1000},
-    {1673, K::Variable, "_LWRGSD_1_6_OctetReserverd", 7, 0x1000},
-    {1674, K::Variable, "_LWRGSD_Prm_Data_Len", 2, 0x1000},
-    {1675, K::Variable, "_LWRGSD_ParamFlags", 2, 0x1000},
-    {1676, K::Variable, "_LWRGSD_WatchDog1", 2, 0x1000},
-    {1677, K::Variable, "_LWRGSD_WatchDog2", 2, 0x1000},
-    {1678, K::Variable, "_LWRGSD_minTsdr", 2, 0x1000},
-    {1679, K::Variable, "_LWRGSD_identNumber", 2, 0x1000},
-    {1680, K::Variable, "_LWRGSD_groupIdent", 2, 0x1000},
-    {1681, K::Variable, "_LWRGSD_userPrm", 7, 0x1000},
-    {1682, K::Variable, "_LWRGSD_Modular_Station", 2, 0x1000},
-    {1683, K::Variable, "_LWRGSD_MaxModule", 2, 0x1000},
-    {1684, K::Variable, "_LWRGSD_AddTab", 7, 0x1000},
-    {1685, K::Variable, "_LWRGSD_SlaveUserData", 7, 0x1000},
+    {1664, K::Variable, "_LWRGSD_SIFlag", 2, 0x1000, C::GsdParameter},
+    {1665, K::Variable, "_LWRGSD_SlaveType", 2, 0x1000, C::GsdParameter},
+    {1666, K::Variable, "_LWRGSD_Max_Diag_Data_Len", 2, 0x1000, C::GsdParameter},
+    {1667, K::Variable, "_LWRGSD_Max_Alarm_Len", 2, 0x1000, C::GsdParameter},
+    {1668, K::Variable, "_LWRGSD_Max_Channel_Data_Len", 2, 0x1000, C::GsdParameter},
+    {1669, K::Variable, "_LWRGSD_Diag_Upd_Delay", 2, 0x1000, C::GsdParameter},
+    {1670, K::Variable, "_LWRGSD_Alarm_Mode", 2, 0x1000, C::GsdParameter},
+    {1671, K::Variable, "_LWRGSD_Add_SI_Flag", 2, 0x1000, C::GsdParameter},
+    {1672, K::Variable, "_LWRGSD_C2_Timeout", 2, 0x1000, C::GsdParameter},
+    {1673, K::Variable, "_LWRGSD_1_6_OctetReserverd", 7, 0x1000, C::GsdParameter},
+    {1674, K::Variable, "_LWRGSD_Prm_Data_Len", 2, 0x1000, C::GsdParameter},
+    {1675, K::Variable, "_LWRGSD_ParamFlags", 2, 0x1000, C::GsdParameter},
+    {1676, K::Variable, "_LWRGSD_WatchDog1", 2, 0x1000, C::GsdParameter},
+    {1677, K::Variable, "_LWRGSD_WatchDog2", 2, 0x1000, C::GsdParameter},
+    {1678, K::Variable, "_LWRGSD_minTsdr", 2, 0x1000, C::GsdParameter},
+    {1679, K::Variable, "_LWRGSD_identNumber", 2, 0x1000, C::GsdParameter},
+    {1680, K::Variable, "_LWRGSD_groupIdent", 2, 0x1000, C::GsdParameter},
+    {1681, K::Variable, "_LWRGSD_userPrm", 7, 0x1000, C::GsdParameter},
+    {1682, K::Variable, "_LWRGSD_Modular_Station", 2, 0x1000, C::GsdParameter},
+    {1683, K::Variable, "_LWRGSD_MaxModule", 2, 0x1000, C::GsdParameter},
+    {1684, K::Variable, "_LWRGSD_AddTab", 7, 0x1000, C::GsdParameter},
+    {1685, K::Variable, "_LWRGSD_SlaveUserData", 7, 0x1000, C::GsdParameter},
 };
 
 // GSD set-up and protection slot of channel modules 01 to 20.
 constexpr Family kGsdChannelSlots{.first = 1686, .stride = 2, .count = 20};
 constexpr Member kGsdChannelSlotsMembers[] = {
-    {0, K::Variable, "_LWRGSD_ChannelSetup{01}", 4, 0x1000},
-    {1, K::Variable, "_LWRGSD_ChannelProtectionSlot{01}", 2, 0x1000},
+    {0, K::Variable, "_LWRGSD_ChannelSetup{01}", 4, 0x1000, C::GsdParameter},
+    {1, K::Variable, "_LWRGSD_ChannelProtectionSlot{01}", 2, 0x1000, C::GsdParameter},
 };
 
 // --- GSD channel-module set-up menu, then the polling of the level calibration values ------------
@@ -1334,28 +1336,28 @@ constexpr Item kDeviceBlockSettings[] = {
     {8149, K::Variable, "RBDeviceStartUpFlags", 3, 0x800},
     {8150, K::Variable, "RBSyncGSMModem", 4, 0x800},
     {8151, K::Variable, "RBActualNumberOfUSBlocks", 3, 0x800},
-    {8152, K::Variable, "RBActualNumberOfUSBlocks_LOCAL", 3, 0x1000},
+    {8152, K::Variable, "RBActualNumberOfUSBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8153, K::Variable, "RBActualNumberOfUSBlocks_DIAGNOSTIC", 3, 0x800},
     {8154, K::Variable, "RBActualNumberOfCOBlocks", 3, 0x800},
-    {8155, K::Variable, "RBActualNumberOfCOBlocks_LOCAL", 3, 0x1000},
+    {8155, K::Variable, "RBActualNumberOfCOBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8156, K::Variable, "RBActualNumberOfCOBlocks_DIAGNOSTIC", 3, 0x800},
     {8157, K::Variable, "RBActualNumberOfLEBlocks", 3, 0x800},
-    {8158, K::Variable, "RBActualNumberOfLEBlocks_LOCAL", 3, 0x1000},
+    {8158, K::Variable, "RBActualNumberOfLEBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8159, K::Variable, "RBActualNumberOfLEBlocks_DIAGNOSTIC", 3, 0x800},
     {8160, K::Variable, "RBActualNumberOfDYBlocks", 3, 0x800},
     {8161, K::Variable, "RBActualNumberOfDYBlocks_LOCAL", 3, 0x1000},
     {8162, K::Variable, "RBActualNumberOfDYBlocks_DIAGNOSTIC", 3, 0x800},
     {8163, K::Variable, "RBActualNumberOfAIBlocks", 3, 0x4000},
-    {8164, K::Variable, "RBActualNumberOfAIBlocks_LOCAL", 3, 0x1000},
+    {8164, K::Variable, "RBActualNumberOfAIBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8165, K::Variable, "RBActualNumberOfAIBlocks_DIAGNOSTIC", 3, 0x4000},
     {8166, K::Variable, "RBActualNumberOfXTBlocks", 3, 0x800},
-    {8167, K::Variable, "RBActualNumberOfXTBlocks_LOCAL", 3, 0x1000},
+    {8167, K::Variable, "RBActualNumberOfXTBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8168, K::Variable, "RBActualNumberOfXTBlocks_DIAGNOSTIC", 3, 0x800},
     {8169, K::Variable, "RBActualNumberOfBIBlocks", 3, 0x800},
-    {8170, K::Variable, "RBActualNumberOfBIBlocks_LOCAL", 3, 0x1000},
+    {8170, K::Variable, "RBActualNumberOfBIBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8171, K::Variable, "RBActualNumberOfBIBlocks_DIAGNOSTIC", 3, 0x800},
     {8172, K::Variable, "RBActualNumberOfSYBlocks", 3, 0x800},
-    {8173, K::Variable, "RBActualNumberOfSYBlocks_LOCAL", 3, 0x1000},
+    {8173, K::Variable, "RBActualNumberOfSYBlocks_LOCAL", 3, 0x1000, C::ModuleLocal},
     {8174, K::Variable, "RBActualNumberOfSYBlocks_DIAGNOSTIC", 3, 0x800},
     {8175, K::Variable, "RBActualNumberOfSVBlocks", 3, 0x800},
     {8176, K::Variable, "RBActualNumberOfSVBlocks_LOCAL", 3, 0x1000},
@@ -1374,7 +1376,7 @@ constexpr Item kDeviceBlockSettings[] = {
     {8189, K::Variable, "RBVARTCAvailable", 3, 0x800},
     {8190, K::Variable, "RBDeviceTag23", 7, 0x800},
     {8191, K::Variable, "RBOrderCode23", 7, 0x800},
-    {8192, K::Variable, "RBOrderCode23_LOCAL", 7, 0x1000},
+    {8192, K::Variable, "RBOrderCode23_LOCAL", 7, 0x1000, C::ModuleLocal},
     {8193, K::Variable, "RBActualNumberOfHOBlocks", 3, 0x800},
 };
 
@@ -1640,28 +1642,28 @@ constexpr Member kLevelChannelVariablesMembers[] = {
 constexpr Item kDeviceIdentity[] = {
     {10116, K::Variable, "isOnlineLocal", 4, 0x1000},
     {10117, K::Variable, "DeviceType_LOCAL", 4, 0x1000},
-    {10118, K::Variable, "OrderCodeLocal_Available", 2, 0x1000},
+    {10118, K::Variable, "OrderCodeLocal_Available", 2, 0x1000, C::ModuleLocal},
     {10119, K::Variable, "OrderCode_TLX40", 7, 0x4000},
     {10120, K::Variable, "OrderCode_Approval", 4, 0x4000},
-    {10121, K::Variable, "OrderCodeLocal_Approval", 4, 0x1000},
+    {10121, K::Variable, "OrderCodeLocal_Approval", 4, 0x1000, C::ModuleLocal},
     {10122, K::Variable, "OrderCode_Application", 4, 0x4000},
-    {10123, K::Variable, "OrderCodeLocal_Application", 4, 0x1000},
+    {10123, K::Variable, "OrderCodeLocal_Application", 4, 0x1000, C::ModuleLocal},
     {10124, K::Variable, "OrderCode_Housing", 4, 0x4000},
-    {10125, K::Variable, "OrderCodeLocal_Housing", 4, 0x1000},
+    {10125, K::Variable, "OrderCodeLocal_Housing", 4, 0x1000, C::ModuleLocal},
     {10126, K::Variable, "OrderCode_Operation", 4, 0x4000},
-    {10127, K::Variable, "OrderCodeLocal_Operation", 4, 0x1000},
+    {10127, K::Variable, "OrderCodeLocal_Operation", 4, 0x1000, C::ModuleLocal},
     {10128, K::Variable, "OrderCode_Powersupply", 4, 0x4000},
-    {10129, K::Variable, "OrderCodeLocal_Powersupply", 4, 0x1000},
+    {10129, K::Variable, "OrderCodeLocal_Powersupply", 4, 0x1000, C::ModuleLocal},
     {10130, K::Variable, "OrderCode_Levelinputs", 4, 0x4000},
-    {10131, K::Variable, "OrderCodeLocal_Levelinputs", 4, 0x1000},
+    {10131, K::Variable, "OrderCodeLocal_Levelinputs", 4, 0x1000, C::ModuleLocal},
     {10132, K::Variable, "OrderCode_Outputs", 4, 0x4000},
-    {10133, K::Variable, "OrderCodeLocal_Outputs", 4, 0x1000},
+    {10133, K::Variable, "OrderCodeLocal_Outputs", 4, 0x1000, C::ModuleLocal},
     {10134, K::Variable, "OrderCode_Language", 4, 0x4000},
-    {10135, K::Variable, "OrderCodeLocal_Language", 4, 0x1000},
+    {10135, K::Variable, "OrderCodeLocal_Language", 4, 0x1000, C::ModuleLocal},
     {10136, K::Variable, "OrderCode_Extras", 4, 0x4000},
-    {10137, K::Variable, "OrderCodeLocal_Extras", 4, 0x1000},
+    {10137, K::Variable, "OrderCodeLocal_Extras", 4, 0x1000, C::ModuleLocal},
     {10138, K::Variable, "OrderCode_Customerspecific", 4, 0x4000},
-    {10139, K::Variable, "OrderCodeLocal_Customerspecific", 4, 0x1000},
+    {10139, K::Variable, "OrderCodeLocal_Customerspecific", 4, 0x1000, C::ModuleLocal},
 };
 
 // --- Device methods ------------------------------------------------------------------------------
@@ -1945,8 +1947,8 @@ constexpr Item kDiagnosticsAndTransfer[] = {
     {10785, K::Menu, "ReadFromDeviceMenu"},
     {10786, K::Method, "pre_read_ReadFromDeviceMenu"},
     {10787, K::Method, "post_read_ReadFromDeviceMenu"},
-    {10788, K::Variable, "is_UploadActive", 4, 0x1000},
-    {10789, K::Variable, "is_DownloadActive", 4, 0x1000},
+    {10788, K::Variable, "is_UploadActive", 4, 0x1000, C::ModuleLocal},
+    {10789, K::Variable, "is_DownloadActive", 4, 0x1000, C::ModuleLocal},
 };
 
 // --- Unit relations of the channel units ---------------------------------------------------------
@@ -2294,7 +2296,7 @@ constexpr Item kPlaceholderValues[] = {
 constexpr Item kStatusLimitAndPhysicalBlock[] = {
     {11390, K::Method, "method_set_status_limit_1"},
     {11391, K::Method, "method_set_status_limit_1_offline"},
-    {11392, K::Variable, "_LWRGSD_C1_Timeout", 2, 0x1000},
+    {11392, K::Variable, "_LWRGSD_C1_Timeout", 2, 0x1000, C::GsdParameter},
     {11393, K::Block, "physical_block"},
     {11394, K::Variable, "phys_device_man_id", 2, 0x4000},
     {11395, K::Command, "read_phys_device_man_id"},
@@ -2317,7 +2319,7 @@ constexpr Item kOrderCodeAndOnlineState[] = {
     {11406, K::Menu, "OrderCode_MAIN_OFFLINE"},
     {11407, K::Method, "post_read_phys_device_id"},
     {11408, K::Variable, "__LWR__DTMOnlineState", 4, 0x1000},
-    {11409, K::Variable, "is_Online", 2, 0x1000},
+    {11409, K::Variable, "is_Online", 2, 0x1000, C::OnlineState},
     {11410, K::Variable, "PrintActivate", 2, 0x1000},
     {11411, K::Refresh, "RBOrderCode23_refresh"},
     {11412, K::Menu, "DTM_DIAGNOSIS_MENU"},
@@ -2450,5 +2452,8 @@ constexpr auto kNames = catalogue::declarations::makePool<catalogue::declaration
 
 constinit const std::array<catalogue::Entry, catalogue::kTableSize> catalogue::kItems =
     catalogue::declarations::makeTable(kSource, kNames.chars);
+
+constinit const std::array<std::uint16_t, catalogue::kTableSize> catalogue::DataCategoryTable =
+    catalogue::declarations::makeDataCategories(kSource);
 
 const catalogue::declarations::Source& catalogue::declarations::source() { return kSource; }

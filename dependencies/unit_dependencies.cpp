@@ -140,7 +140,8 @@ constexpr std::int32_t kSensorChannelSequenceLength = [] {
     return length;
 }();
 
-static_assert(linearisation_table::pointVariables.stride == 2 * linearisation_table::kPoints,
+static_assert(linearisation_table::pointVariables.stride ==
+                  families::linearisation_point_values::kPointStride * linearisation_table::kPoints,
               "the tables' points follow each other, an X/Y pair each");
 
 // ---------------------------------------------------------------------------------------------

@@ -101,6 +101,27 @@ constexpr auto bindFamily(const Family& family, std::int32_t offset, FormFunctio
     return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
 }
 
+// One binding of `form` per row of `rows`, each for the item its row carries (`row.id`) and naming
+// that row: a table whose rows are items binds them all at once, so that a row and its item cannot
+// disagree.
+template <class Function, class Row, std::size_t N>
+constexpr std::array<Binding<Function>, N> bindEachRow(const std::array<Row, N>& rows,
+                                                       FormFunction<Function, Row> form) {
+    std::array<Binding<Function>, N> bindings{};
+    for (std::size_t r = 0; r < N; ++r) bindings[r] = bindOne(rows[r].id, form).withRow(rows[r]);
+    return bindings;
+}
+
+// One binding of `form` per row of `rows`, each for the member of `family` at its row's offset
+// (`row.offset`) in every instance, naming that row.
+template <class Function, class Row, std::size_t N>
+constexpr std::array<Binding<Function>, N> bindEachRow(const Family& family, const std::array<Row, N>& rows,
+                                                       FormFunction<Function, Row> form) {
+    std::array<Binding<Function>, N> bindings{};
+    for (std::size_t r = 0; r < N; ++r) bindings[r] = bindFamily(family, rows[r].offset, form).withRow(rows[r]);
+    return bindings;
+}
+
 // The validity form of the items that are valid at all times: no function; the frame answers such
 // an item "valid" without a question to the host. Every variable, menu and method is bound in the
 // validity role, to a condition of its own or explicitly to this form, so that a lost binding is a

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <new>
 
+#include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
-#include "frame/data_categories.h"
 #include "frame/module_information.h"
 #include "frame/registration.h"
 
@@ -11,10 +11,11 @@
 
 MODULE_EXPORT IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) AttributeCalculation(); }
 
-// Writes where the host gave a place: a null pointer gets nothing.
+// The data category of every item, as the catalogue declares it. Writes where the host gave a
+// place: a null pointer gets nothing.
 MODULE_EXPORT void GetAttributeCalcDataCategory(const std::uint16_t** table, std::int32_t* count) {
-    if (table != nullptr) *table = DataCategoryTable.data();
-    if (count != nullptr) *count = static_cast<std::int32_t>(DataCategoryTable.size());
+    if (table != nullptr) *table = catalogue::DataCategoryTable.data();
+    if (count != nullptr) *count = static_cast<std::int32_t>(catalogue::DataCategoryTable.size());
 }
 
 MODULE_EXPORT IModuleInformation* GetInformation() { return new (std::nothrow) ModuleInformation(); }

@@ -33,6 +33,7 @@ struct Item {
     const char* name;
     std::int8_t type = -1;        // variables only
     std::uint32_t classMask = 0;  // variables only
+    DataCategory category = DataCategory::Ordinary;
 };
 
 // A member of a family: its offset within an instance and its name pattern.
@@ -42,6 +43,7 @@ struct Member {
     const char* name;
     std::int8_t type = -1;
     std::uint32_t classMask = 0;
+    DataCategory category = DataCategory::Ordinary;
 };
 
 // Repetition of every member within an instance.
@@ -129,6 +131,7 @@ struct Row {
     Kind kind;
     std::int8_t type;
     std::uint32_t classMask;
+    DataCategory category;
     const Pattern& name;
     Counters at;
 };
@@ -139,7 +142,7 @@ template <class Visit>
 constexpr void forEachRow(const Source& source, Visit visit) {
     for (const std::span<const Item> list : source.items)
         for (const Item& item : list)
-            visit(Row{item.id, item.kind, item.type, item.classMask, readPattern(item.name), {}});
+            visit(Row{item.id, item.kind, item.type, item.classMask, item.category, readPattern(item.name), {}});
     for (const FamilyRows& family : source.families)
         for (const Member& m : family.members) {
             const Pattern name = readPattern(m.name);
@@ -149,6 +152,7 @@ constexpr void forEachRow(const Source& source, Visit visit) {
                               m.kind,
                               m.type,
                               m.classMask,
+                              m.category,
                               name,
                               {k, j}});
         }
@@ -211,6 +215,15 @@ constexpr std::array<Entry, kTableSize> makeTable(const Source& source, const ch
     });
     for (std::int32_t id = kFirstId; id <= kLastId; ++id)
         if (table[static_cast<std::size_t>(id)].name == nullptr) throw "an ID has no item";
+    return table;
+}
+
+// The data category of every item, by ID (0 for entry 0 and every ordinary item).
+constexpr std::array<std::uint16_t, kTableSize> makeDataCategories(const Source& source) {
+    std::array<std::uint16_t, kTableSize> table{};
+    forEachRow(source, [&](const Row& row) {
+        table[static_cast<std::size_t>(row.id)] = static_cast<std::uint16_t>(row.category);
+    });
     return table;
 }
 

@@ -21,27 +21,49 @@ namespace calculation_block = families::calculation_block;
 // the commands named after its variable (read_X, write_X).
 struct SourceMember {
     std::int32_t index = 0;
-    std::int32_t variable = 0;  // block 1's variable; block k's is k - 1 further
+    std::int32_t (*variable)(std::int32_t k) = nullptr;  // block k's variable
 };
 inline constexpr SourceMember kSourceMembers[] = {
-    {.index = 85, .variable = analog_input_block::inputSource(1)},
-    {.index = 86, .variable = analog_input_block::inputSelector(1)},
+    {.index = 85, .variable = analog_input_block::inputSource},
+    {.index = 86, .variable = analog_input_block::inputSelector},
 };
 
 // Input enables of the calculation blocks: enable j of block k is read and written at slot
-// firstSlot + k - 1, index 36 + 6(j - 1); its read command lies 2 * inputs * (k - 1) + 2(j - 1) after
-// block 1's first.
+// firstSlot + k - 1, index 36 + 6(j - 1), by the commands of the catalogue family of its kind's
+// enable commands, in which an instance is a block and a point an input.
 struct EnableFamily {
     calculation_block::Blocks kind{};
-    std::int32_t firstRead = 0;  // the read command of block 1's input 1
+    Family commands{};             // the kind's enable commands, one instance per block
+    std::int32_t inputStride = 0;  // IDs from input j's commands to input j + 1's
+    std::int32_t read = 0;         // the read command's member offset
     std::int32_t firstSlot = 0;
+
+    // The read command of input j of block k.
+    constexpr std::int32_t readCommand(std::int32_t k, std::int32_t j) const {
+        return commands.id(k, read) + inputStride * (j - 1);
+    }
 };
+namespace sv = families::sv_input_enable_commands;
+namespace av = families::av_input_enable_commands;
+namespace sx = families::sx_input_enable_commands;
+namespace ax = families::ax_input_enable_commands;
+// clang-format off
+// kind, its enable commands, input stride, read member, first slot
 inline constexpr EnableFamily kEnableFamilies[] = {
-    {.kind = calculation_block::kSumsOfFive, .firstRead = ids::read_SVInput1Enable_1, .firstSlot = 115},
-    {.kind = calculation_block::kAveragesOfFive, .firstRead = ids::read_AVInput1Enable_1, .firstSlot = 118},
-    {.kind = calculation_block::kSumsOfTen, .firstRead = ids::read_SXInput1Enable_1, .firstSlot = 121},
-    {.kind = calculation_block::kAveragesOfTen, .firstRead = ids::read_AXInput1Enable_1, .firstSlot = 126},
+    {calculation_block::kSumsOfFive,     sv::family, sv::kPointStride, sv::read_SVInputEnable, 115},
+    {calculation_block::kAveragesOfFive, av::family, av::kPointStride, av::read_AVInputEnable, 118},
+    {calculation_block::kSumsOfTen,      sx::family, sx::kPointStride, sx::read_SXInputEnable, 121},
+    {calculation_block::kAveragesOfTen,  ax::family, ax::kPointStride, ax::read_AXInputEnable, 126},
 };
+// clang-format on
+static_assert(
+    [] {
+        for (const EnableFamily& f : kEnableFamilies)
+            if (f.commands.count != f.kind.blocks.count || f.commands.stride != f.inputStride * f.kind.inputs)
+                return false;
+        return true;
+    }(),
+    "a kind's enable commands hold one instance per block, the commands of each input in it");
 
 // Output of analog-input block k (slot k, index 26): value then status, each with mask 0. All twenty
 // reads come first (read_AIOut_k), then the twenty writes (write_AIOut_k).
@@ -51,7 +73,7 @@ constexpr void addCommands(Builder& b) {
     const std::int32_t blocks = analog_input_block::family.count;
     for (std::int32_t k = 1; k <= blocks; ++k)
         for (const SourceMember& m : kSourceMembers) {
-            const std::int32_t variable = m.variable + (k - 1);
+            const std::int32_t variable = m.variable(k);
             const NamedCommands named = commandsNamedAfter(variable);
             b.read(named.read, slot(k, m.index), {{variable}});
             if (named.write != 0) b.write(named.write, slot(k, m.index), {{variable}});
@@ -60,14 +82,13 @@ constexpr void addCommands(Builder& b) {
     for (const EnableFamily& f : kEnableFamilies)
         for (std::int32_t k = 1; k <= f.kind.blocks.count; ++k)
             for (std::int32_t j = 1; j <= f.kind.inputs; ++j)
-                b.readWrite(f.firstRead + 2 * f.kind.inputs * (k - 1) + 2 * (j - 1),
-                            slot(f.firstSlot + k - 1, 36 + 6 * (j - 1)), {{f.kind.enable(k, j)}});
+                b.readWrite(f.readCommand(k, j), slot(f.firstSlot + k - 1, 36 + 6 * (j - 1)), {{f.kind.enable(k, j)}});
 
     for (std::int32_t k = 1; k <= blocks; ++k) {
         const Item value{analog_input_block::outValueShown(k), 0};
         const Item status{analog_input_block::outStatusShown(k), 0};
-        b.read(ids::read_AIOut_1 + (k - 1), slot(k, kOutputIndex), {value, status});
-        b.write(ids::write_AIOut_1 + (k - 1), slot(k, kOutputIndex), {value, status});
+        b.read(families::ai_out_reads::family.id(k), slot(k, kOutputIndex), {value, status});
+        b.write(families::ai_out_writes::family.id(k), slot(k, kOutputIndex), {value, status});
     }
 }
 

@@ -21,10 +21,13 @@ namespace families::level_channel {
 // the level menus (online and offline) test only channels 6-10 for more than five blocks and test
 // channels 1-5 for a selected sensor input instead of a block.
 using sensor_channel::blockThreshold;
+// The lower channels 1-5 and the upper channels 6-10, as for the sensor channels.
+using sensor_channel::isLowerChannel;
+using sensor_channel::kLowerChannels;
 
 // Sensor channel k and level channel k move together: an item of either channel 1 is moved to
-// channel k by the same shift.
-static_assert(family.stride == sensor_channel::family.stride);
+// channel k by the same shift, and there are as many of each.
+static_assert(family.stride == sensor_channel::family.stride && family.count == sensor_channel::family.count);
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 
@@ -38,12 +41,8 @@ inline constexpr Family commands = level_channel_commands::family;
 // and simulation.
 inline constexpr Family menus = level_channel_menus::family;
 inline constexpr Family offlineMenus = level_channel_menus_offline::family;
-namespace menu {
-inline constexpr std::int32_t level = level_channel_menus::grpLevel_I_MENU;
-inline constexpr std::int32_t basicSetup = level_channel_menus::grpBasicSetup_I_MENU;
-inline constexpr std::int32_t extendedCalibration = level_channel_menus::grpExtendedCalibration_I_MENU;
-inline constexpr std::int32_t simulation = level_channel_menus::grpSimulation_I_MENU;
-}  // namespace menu
+// The menus' offsets: those of the online family, which the offline family shares.
+namespace menu = level_channel_menus;
 
 // The polling of the channel's calibration values: for the empty value, then the full value, a poll
 // switch, the diagnostic copy, the cycle counter and the check method.
@@ -70,6 +69,6 @@ inline constexpr Family basicSetupHelpers = basic_setup3_helpers::family;
 // --- Geometry checks: what the catalogue's families do not say ---------------------------------
 static_assert(family.first == ids::USDetectionWindow_1 + 1 && family.last() == ids::USDetectionWindow_10 + 1,
               "level channel k follows sensor channel k's last variable");
-static_assert(offlineMenus.id(1, menu::basicSetup) == ids::grpBasicSetup_I1_MENU_OFFLINE);
+static_assert(offlineMenus.id(1, menu::grpBasicSetup_I_MENU) == ids::grpBasicSetup_I1_MENU_OFFLINE);
 
 }  // namespace families::level_channel

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "definitions/families/level_channel.h"
 #include "definitions/family.h"
 #include "definitions/item_ids.h"
 
@@ -15,84 +16,64 @@ namespace families::linearisation_table {
 inline constexpr std::int32_t kTables = linearisation_tool_variables::family.count;
 inline constexpr std::int32_t kPoints = linearisation_point_values::kPoints;  // points 0-31 per table
 
+// Each family's members are the catalogue's, by their generated names (the catalogue name without
+// its table number): variable::StatusCallback, method::WriteTableToDevice, ...
+
 // The table's local variables: the tool's status and progress callbacks, the X and Y value types, the
 // tank list, the channel's customer unit as the tool edits it, and the device channel it belongs to.
 inline constexpr Family variables = linearisation_tool_variables::family;
-inline constexpr std::int32_t statusCallback = ids::StatusCallback_00 - variables.first;
-inline constexpr std::int32_t progressCallback = ids::ProgressCallback_00 - variables.first;
-inline constexpr std::int32_t linTypeX = ids::LinTypeX_00 - variables.first;
-inline constexpr std::int32_t linTypeY = ids::LinTypeY_00 - variables.first;
-inline constexpr std::int32_t linTankList = ids::LinTankList_00 - variables.first;
-inline constexpr std::int32_t customerUnitLocal = ids::LECustomerUnit16_1_LOCAL - variables.first;
-inline constexpr std::int32_t tofDeviceChannel = ids::TofDeviceChannel1 - variables.first;
+namespace variable = linearisation_tool_variables;
 
 // The table's transfer methods: read from the device, abort a write, write to the device.
 inline constexpr Family methods = linearisation_table_methods::family;
-inline constexpr std::int32_t readTableFromDevice = ids::ReadTableFromDevice_00 - methods.first;
-inline constexpr std::int32_t abortWriteTableToDevice = ids::abort_WriteTableToDevice_00 - methods.first;
-inline constexpr std::int32_t writeTableToDevice = ids::WriteTableToDevice_00 - methods.first;
+namespace method = linearisation_table_methods;
 
 // The table's index collections, in the tool's order.
 inline constexpr Family collections = linearisation_collections::family;
-inline constexpr std::int32_t arrayCollection = ids::LinearisationArray_00 - collections.first;
-inline constexpr std::int32_t methodsCollection = ids::LinearisationMethods_00 - collections.first;
-inline constexpr std::int32_t variablesCollection = ids::LinearisationVariables_00 - collections.first;
-inline constexpr std::int32_t menuCollection = ids::LinearisationMenu_00 - collections.first;
-inline constexpr std::int32_t methodSet = ids::LinearisationMethods_00_00 - collections.first;
-inline constexpr std::int32_t variableSet = ids::LinearisationVariables_00_00 - collections.first;
+namespace collection = linearisation_collections;
 
-// The table's menu (one per table, consecutive).
-constexpr std::int32_t menu(std::int32_t k) { return ids::LinearisationMenu_00_00 + (k - 1); }
+// The table's menu (one per table).
+constexpr std::int32_t menu(std::int32_t k) { return linearisation_menus::family.id(k); }
 
 // The table's two point arrays: the X values, then the Y values.
 inline constexpr Family pointArrays = linearisation_point_arrays::family;
-inline constexpr std::int32_t xArray = ids::XValue_00_00 - pointArrays.first;
-inline constexpr std::int32_t yArray = ids::YValue_00_00 - pointArrays.first;
+namespace point_array = linearisation_point_arrays;
 
-// The points' variables: point n's Y value LE_InputVolume_k_n at offset 2n, its X value
-// LEInputLevelManual_k_n right after it.
+// The points' variables: point n's Y value LE_InputVolume_k_n, then its X value LEInputLevelManual_k_n,
+// one pair per point.
 inline constexpr Family pointVariables = linearisation_point_values::family;
-constexpr std::int32_t yValue(std::int32_t n) { return 2 * n; }
+constexpr std::int32_t yValue(std::int32_t n) {
+    return linearisation_point_values::kPointStride * n + linearisation_point_values::LE_InputVolume;
+}
 constexpr std::int32_t xValue(std::int32_t n) {
-    return yValue(n) + (ids::LEInputLevelManual_1_0 - ids::LE_InputVolume_1_0);
+    return linearisation_point_values::kPointStride * n + linearisation_point_values::LEInputLevelManual;
 }
 
-// The points' commands: point n's read command read_XY_LE_Input_k_n at offset 2n, its write twin right
-// after it; both carry the point's X and Y values (see definitions/commands/linearisation_points.h).
+// The points' commands: point n's read command read_XY_LE_Input_k_n, then its write twin, one pair per
+// point; both carry the point's X and Y values (see definitions/commands/linearisation_points.h).
 inline constexpr Family pointCommands = linearisation_point_commands::family;
-constexpr std::int32_t readPoint(std::int32_t n) { return 2 * n; }
+constexpr std::int32_t readPoint(std::int32_t n) {
+    return linearisation_point_commands::kPointStride * n + linearisation_point_commands::read_XY_LE_Input;
+}
 constexpr std::int32_t writePoint(std::int32_t n) {
-    return readPoint(n) + (ids::write_XY_LE_Input_1_0 - ids::read_XY_LE_Input_1_0);
+    return linearisation_point_commands::kPointStride * n + linearisation_point_commands::write_XY_LE_Input;
 }
 
 // The PROFIBUS slot of the points' commands: level channel k's slot plus one.
-constexpr std::int32_t pointSlot(std::int32_t k) { return 92 + 2 * k; }
+constexpr std::int32_t pointSlot(std::int32_t k) { return level_channel::slot(k) + 1; }
 
 // The methods that copy the customer unit between LECustomerUnit16_k_LOCAL and LECustomerUnit16_k: the
 // one run after an edit of the local copy (SET_LECustomerUnit16_LOCAL_k), then SET_LECustomerUnit16_k,
 // which the tool's edit of the local copy runs.
 inline constexpr Family customerUnitMethods = customer_unit_methods::family;
-inline constexpr std::int32_t setCustomerUnitLocal = ids::SET_LECustomerUnit16_LOCAL_1 - customerUnitMethods.first;
-inline constexpr std::int32_t setCustomerUnit = ids::SET_LECustomerUnit16_1 - customerUnitMethods.first;
+namespace unit_method = customer_unit_methods;
 
-// --- Geometry checks: table 09 (level channel 10) is the catalogue's ----------------------------
-static_assert(variables.last(statusCallback) == ids::StatusCallback_09);
-static_assert(variables.last(customerUnitLocal) == ids::LECustomerUnit16_10_LOCAL);
-static_assert(variables.last(tofDeviceChannel) == ids::TofDeviceChannel10);
-static_assert(variables.stride == tofDeviceChannel + 1, "a table's variables fill its 7 IDs");
-static_assert(methods.last(writeTableToDevice) == ids::WriteTableToDevice_09);
-static_assert(collections.last(variableSet) == ids::LinearisationVariables_09_00);
-static_assert(menu(kTables) == ids::LinearisationMenu_09_00);
-static_assert(pointArrays.last(yArray) == ids::YValue_09_00);
-static_assert(pointVariables.id(1, yValue(1)) == ids::LE_InputVolume_1_1);
-static_assert(pointVariables.id(1, xValue(1)) == ids::LEInputLevelManual_1_1);
-static_assert(pointVariables.last(yValue(kPoints - 1)) == ids::LE_InputVolume_10_31);
-static_assert(pointVariables.last(xValue(kPoints - 1)) == ids::LEInputLevelManual_10_31);
-static_assert(pointCommands.id(1, readPoint(1)) == ids::read_XY_LE_Input_1_1);
-static_assert(pointCommands.id(1, writePoint(1)) == ids::write_XY_LE_Input_1_1);
-static_assert(pointCommands.last(readPoint(0)) == ids::read_XY_LE_Input_10_0);
-static_assert(pointCommands.last(writePoint(kPoints - 1)) == ids::write_XY_LE_Input_10_31);
-static_assert(customerUnitMethods.last(setCustomerUnitLocal) == ids::SET_LECustomerUnit16_LOCAL_10);
-static_assert(customerUnitMethods.last(setCustomerUnit) == ids::SET_LECustomerUnit16_10);
+// --- Geometry checks: table k belongs to level channel k -----------------------------------------
+static_assert(variables.count == level_channel::family.count && methods.count == kTables &&
+                  collections.count == kTables && linearisation_menus::family.count == kTables &&
+                  pointArrays.count == kTables && pointVariables.count == kTables && pointCommands.count == kTables &&
+                  customerUnitMethods.count == kTables,
+              "every family of the tables has one instance per level channel");
+static_assert(linearisation_point_commands::kPoints == kPoints, "a command pair per point");
 
 }  // namespace families::linearisation_table

@@ -12,10 +12,15 @@
 
 namespace families::sensor_channel {
 
+// The channels fall into two groups: the lower channels 1-5 and the upper channels 6-10.
+inline constexpr std::int32_t kLowerChannels = 5;
+constexpr bool isLowerChannel(std::int32_t k) { return k <= kLowerChannels; }
+
 // Channel k exists while the device has more sensor blocks (RBActualNumberOfUSBlocks) than this:
-// channels 1-5 need one block, channels 6-10 more than five. Exception: both menu trees list the menus
-// of channels 6-10 only at exactly ten blocks (see items/menus/tree_menus.cpp, channelMenus).
-constexpr std::int32_t blockThreshold(std::int32_t k) { return k <= 5 ? 0 : 5; }
+// a lower channel needs one block, an upper channel more than there are lower channels. Exception:
+// both menu trees list the menus of the upper channels only while the device has a block for every
+// channel (see items/menus/tree_menus.cpp, channelMenus).
+constexpr std::int32_t blockThreshold(std::int32_t k) { return isLowerChannel(k) ? 0 : kLowerChannels; }
 
 // --- Neighbours of channel k ------------------------------------------------------------------
 
@@ -35,35 +40,19 @@ inline constexpr std::int32_t postEditClearMinMax = sensor_channel_methods::post
 inline constexpr std::int32_t postEditRecordMap = sensor_channel_methods::post_edit_USRecordMapToDo;
 }  // namespace method
 
-// The channel's sensor-management menu, online and offline (one per channel, consecutive).
-constexpr std::int32_t managementMenu(std::int32_t k) { return ids::grpSensManageSens_I1_MENU + (k - 1); }
-constexpr std::int32_t managementMenuOffline(std::int32_t k) {
-    return ids::grpSensManageSens_I1_MENU_OFFLINE + (k - 1);
-}
+// The channel's sensor-management menu, online and offline (one per channel).
+constexpr std::int32_t managementMenu(std::int32_t k) { return sensor_management_menus::family.id(k); }
+constexpr std::int32_t managementMenuOffline(std::int32_t k) { return sensor_management_menus_offline::family.id(k); }
 
 // The channel's sensor menu and its twelve service pages, online and offline: thirteen menus per
 // channel, the pages at the offsets below.
 inline constexpr Family menus = sensor_channel_menus::family;
 inline constexpr Family offlineMenus = sensor_channel_menus_offline::family;
-namespace page {
-inline constexpr std::int32_t sensor = sensor_channel_menus::grpSensor_MENU;
-inline constexpr std::int32_t info = sensor_channel_menus::grpInfo_MENU;
-inline constexpr std::int32_t envelopeCrv = sensor_channel_menus::grpEnvelopeCrv_MENU;
-inline constexpr std::int32_t weightCurve = sensor_channel_menus::grpWeightCurve_MENU;
-inline constexpr std::int32_t temperature = sensor_channel_menus::grpTemperature_MENU;
-inline constexpr std::int32_t sonicSpeed = sensor_channel_menus::grpSonicSpeed_MENU;
-inline constexpr std::int32_t distance = sensor_channel_menus::grpDistance_MENU;
-inline constexpr std::int32_t firstEchoSel = sensor_channel_menus::grpFirstEchoSel_MENU;
-inline constexpr std::int32_t recordMapping = sensor_channel_menus::grpRecordMapping_MENU;
-inline constexpr std::int32_t algorithm = sensor_channel_menus::grpalgorithm_MENU;
-inline constexpr std::int32_t detectionWindow = sensor_channel_menus::grpDetectionWindow_MENU;
-inline constexpr std::int32_t systemParameter = sensor_channel_menus::grpSystemParameter_MENU;
-inline constexpr std::int32_t debug = sensor_channel_menus::grpDebug_MENU;
-}  // namespace page
+// The pages' offsets: those of the online family, which the offline family shares.
+namespace page = sensor_channel_menus;
 
-// --- Geometry checks: the neighbours the catalogue does not declare as families -----------------
-static_assert(managementMenu(10) == ids::grpSensManageSens_I10_MENU);
-static_assert(managementMenuOffline(10) == ids::grpSensManageSens_I10_MENU_OFFLINE);
-static_assert(offlineMenus.id(1, page::info) == ids::grpInfo_1_MENU_OFFLINE);
+// --- Geometry checks: the offline menus lie at the online menus' offsets ------------------------
+static_assert(sensor_channel_menus_offline::kMenus == sensor_channel_menus::kMenus &&
+              offlineMenus.id(1, page::grpInfo_MENU) == ids::grpInfo_1_MENU_OFFLINE);
 
 }  // namespace families::sensor_channel

@@ -301,14 +301,9 @@ constexpr auto kCalculators = [] {
     return all;
 }();
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid =
-    joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
-           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
-           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
-
 }  // namespace
 
-const AreaBindings kBlockParameters{"items::analog_input::kBlockParameters", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in fail_safe_validity.cpp.
+const AreaBindings kBlockParameters{"items::analog_input::kBlockParameters", kCalculators, {}, {}};
 
 }  // namespace items::analog_input

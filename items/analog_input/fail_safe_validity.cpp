@@ -1,6 +1,5 @@
-// Validity of identification, profile and analog-input items. Every item of the
-// range is valid at all times (the frame answers true for items without a function of their
-// own) except the fail-safe default value of each analog-input block.
+// Validity of the analog-input blocks' parameters. Every parameter is valid at all times (listed
+// below) except the fail-safe default value of each analog-input block.
 #include <array>
 
 #include "definitions/families/analog_input_block.h"
@@ -20,9 +19,17 @@ bool failSafeValue(Request& r) {
     return r.value(analog_input_block::family.id(r.instance(), analog_input_block::AI_FSafeType)) == kUseFailSafeValue;
 }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     bindFamily(analog_input_block::family, analog_input_block::AI_FSafeValue, asValidity<failSafeValue>),
 });
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid =
+    joined(validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_st_rev, ids::AI_01_FSafeType),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_alarm_hys, ids::AI_01_alarm_hys),
+           validAtAllTimesInEvery<analog_input_block::family>(ids::AI_01_hi_hi_lim, ids::AI_01_simulation_enabled));
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -16,15 +16,15 @@ constexpr std::int32_t kFunction = 2;
 
 // A block of its own number: the physical block (twice, under two names) and function block 1.
 struct FixedBlock {
+    std::int32_t id = 0;
     std::int32_t type = kPhysical;
     std::int32_t number = 1;
 };
 constexpr auto kFixedBlocks = std::to_array<FixedBlock>({
-    {.type = kPhysical, .number = 1},
-    {.type = kFunction, .number = 1},
+    {.id = ids::profile_phys_block, .type = kPhysical, .number = 1},
+    {.id = ids::function_block_1, .type = kFunction, .number = 1},
+    {.id = ids::physical_block, .type = kPhysical, .number = 1},
 });
-constexpr const FixedBlock& kPhysicalBlock = kFixedBlocks[0];
-constexpr const FixedBlock& kFunctionBlock = kFixedBlocks[1];
 
 CDDObject* fixedBlock(AttributeCalculation&, Context, CDDObject* item, std::int32_t, Place, const FixedBlock& block) {
     fillBlock(item, block.type, block.number);
@@ -37,12 +37,12 @@ CDDObject* analogInputBlock(AttributeCalculation&, Context, CDDObject* item, std
     return item;
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::profile_phys_block, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kPhysicalBlock),
+// The analog-input blocks, then the fixed blocks, each with its row.
+constexpr auto kAnalogInputBlocks = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(analog_input_block::family, 0, asCalculator(&analogInputBlock, catalogue::Kind::Block)),
-    bindOne(ids::function_block_1, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kFunctionBlock),
-    bindOne(ids::physical_block, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)).withRow(kPhysicalBlock),
 });
+constexpr auto kCalculators =
+    joined(kAnalogInputBlocks, bindEachRow(kFixedBlocks, asRowCalculator<&fixedBlock>(catalogue::Kind::Block)));
 
 }  // namespace
 

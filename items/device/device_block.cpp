@@ -345,9 +345,9 @@ void temperatureUnit(VariableForm& v) {
         .help(texts::kTemperatureUnitHelp)
         .classes({11})
         .enumType(2, 0)
-        .defaultValue(1001)
-        .enumerator(1001, texts::kDegreesCelsius)
-        .enumerator(1002, texts::kDegreesFahrenheit);
+        .defaultValue(profile::kDegreeCelsius)
+        .enumerator(profile::kDegreeCelsius, texts::kDegreesCelsius)
+        .enumerator(profile::kDegreeFahrenheit, texts::kDegreesFahrenheit);
 }
 
 constexpr auto kDecimals = std::to_array<Enumerator>({
@@ -438,16 +438,16 @@ void clearErrorList(VariableForm& v) {
         .enumerator(1, "|en|erase");
 }
 
-// A read-only revision number of two bytes shown with five digits; the row is its label.
+// A read-only revision number of two bytes shown with five digits; the row is the number and its label.
 struct RevisionNumberLabel {
+    std::int32_t id = 0;
     const char* label = nullptr;
 };
-constexpr RevisionNumberLabel kRevisionNumberLabels[] = {
-    {.label = "|en|build number"},
-    {.label = "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t},
-};
-constexpr const RevisionNumberLabel& kBuildNumberLabel = kRevisionNumberLabels[0];
-constexpr const RevisionNumberLabel& kDdVersionLabel = kRevisionNumberLabels[1];
+constexpr auto kRevisionNumberLabels = std::to_array<RevisionNumberLabel>({
+    {.id = ids::RBBuildNumber, .label = "|en|build number"},
+    {.id = ids::RBDD_REV,
+     .label = "|en|DD version|de|DD Version|es|versión DD|it|versione DD|nl|DD-versie|fr|version DD"_t},
+});
 
 void revisionNumber(VariableForm& v, const RevisionNumberLabel& row) {
     v.label(row.label).classes({11}).handling({Read}).unsignedType(2, false).displayFormat("5u");
@@ -484,13 +484,15 @@ void cardHardwareRevision(VariableForm& v) { cardHardware(v, cardLabel(kCardHard
 
 // --- Start-up flags and block counts -----------------------------------------------------------------
 
-// A read-only byte without label, shown with three digits; the row is its default.
+// A read-only byte without label, shown with three digits; the row is the byte and its default.
 struct StartUpByteDefault {
+    std::int32_t id = 0;
     std::int32_t value = 0;
 };
-constexpr StartUpByteDefault kStartUpByteDefaults[] = {{.value = 255}, {.value = 1}};
-constexpr const StartUpByteDefault& kStartUpFlagsDefault = kStartUpByteDefaults[0];
-constexpr const StartUpByteDefault& kHoBlocksDefault = kStartUpByteDefaults[1];
+constexpr auto kStartUpByteDefaults = std::to_array<StartUpByteDefault>({
+    {.id = ids::RBDeviceStartUpFlags, .value = 255},
+    {.id = ids::RBActualNumberOfHOBlocks, .value = 1},
+});
 
 void startUpByte(VariableForm& v, const StartUpByteDefault& row) {
     v.emptyLabel().classes({11}).handling({Read}).unsignedType(1, false).defaultValue(row.value).displayFormat("3u");
@@ -597,15 +599,14 @@ void deviceTag23(VariableForm& v) {
 
 // The order code as the device holds it (class 11) and the module's own copy (class 12).
 struct OrderCode23 {
+    std::int32_t id = 0;
     std::int32_t itemClass = 11;
     const char* defaultValue = "";
 };
 constexpr auto kOrderCodes23 = std::to_array<OrderCode23>({
-    {.itemClass = 11, .defaultValue = "TLX40-Q47BDD62B"},
-    {.itemClass = 12, .defaultValue = "TLX40-*****A***"},
+    {.id = ids::RBOrderCode23, .itemClass = 11, .defaultValue = "TLX40-Q47BDD62B"},
+    {.id = ids::RBOrderCode23_LOCAL, .itemClass = 12, .defaultValue = "TLX40-*****A***"},
 });
-constexpr const OrderCode23& kDeviceOrderCode = kOrderCodes23[0];
-constexpr const OrderCode23& kLocalOrderCode = kOrderCodes23[1];
 
 void orderCode23(VariableForm& v, const OrderCode23& code) {
     v.label(kOrderCodeLabel).classes({code.itemClass});
@@ -624,7 +625,9 @@ constexpr Binding<AttributeCalculator> constant(std::int32_t id, const Shape& sh
     return constants(id, id, shape);
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one; then the revision numbers, the start-up bytes and the order codes,
+// each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     // Identity, key locking and software versions.
     constant(ids::RBOrderCode, kOrderCode),
     constant(ids::RBDeviceTag, kDeviceTag),
@@ -715,40 +718,28 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::RBOpHourCounter_h, asVariable<operationHours>),
     bindOne(ids::RBUpTimeStr, asVariable<upTime>),
     bindOne(ids::RBClearErrorList, asVariable<clearErrorList>),
-    bindOne(ids::RBBuildNumber, asVariable<revisionNumber>).withRow(kBuildNumberLabel),
-    bindOne(ids::RBDD_REV, asVariable<revisionNumber>).withRow(kDdVersionLabel),
     // Electronics cards 1-8.
     bindFamily(kCards, kCardName, asVariable<cardName>),
     bindFamily(kCards, kCardSerialNo, asVariable<cardSerialNumber>),
     bindFamily(kCards, kCardHardwareVersion, asVariable<cardHardwareVersion>),
     bindFamily(kCards, kCardHardwareRevision, asVariable<cardHardwareRevision>),
-    // Start-up flags and block counts.
-    bindOne(ids::RBDeviceStartUpFlags, asVariable<startUpByte>).withRow(kStartUpFlagsDefault),
+    // Block counts.
     bindOne(ids::RBSyncGSMModem, asVariable<syncGsmModem>),
     bindFamily(block_count::family, block_count::count, asVariable<blockCount>),
     bindFamily(block_count::family, block_count::local, asVariable<localBlockCount>),
     bindFamily(block_count::family, block_count::diagnostic, asVariable<diagnosticBlockCount>),
-    bindOne(ids::RBActualNumberOfHOBlocks, asVariable<startUpByte>).withRow(kHoBlocksDefault),
-    // Device flags, device tag and order code.
+    // Device flags and device tag.
     bindEvery(ids::RBVAStandard, ids::RBVARTCAvailable, 1, asVariable<deviceFlag>),
     bindOne(ids::RBDeviceTag23, asVariable<deviceTag23>),
-    bindOne(ids::RBOrderCode23, asVariable<orderCode23>).withRow(kDeviceOrderCode),
-    bindOne(ids::RBOrderCode23_LOCAL, asVariable<orderCode23>).withRow(kLocalOrderCode),
 });
-
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::RBOrderCode, ids::USProfileRevision_10),
-    validAtAllTimes(ids::RefDistanceAmplitude_dB),
-    validAtAllTimes(ids::RefDistanceRelAmplitude_dB),
-    validAtAllTimes(ids::RefDistanceFound_mm),
-    validAtAllTimes(ids::RBDeviceName, ids::RBDD_REV),
-    validAtAllTimes(ids::RBCard1Name, ids::RBActualNumberOfHOBlocks),
-});
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kRevisionNumberLabels, asVariable<revisionNumber>),
+                                     bindEachRow(kStartUpByteDefaults, asVariable<startUpByte>),
+                                     bindEachRow(kOrderCodes23, asVariable<orderCode23>));
 
 }  // namespace
 
-const AreaBindings kDeviceBlock{"items::device::kDeviceBlock", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in device_block_validity.cpp.
+const AreaBindings kDeviceBlock{"items::device::kDeviceBlock", kCalculators, {}, {}};
 
 // RBLockingCode, and its diagnostic twin RBLockingCode_DIAGNOSTIC with the same attributes. Its
 // range is the one the module's settings hold for the codes that stand for its values.

@@ -1,5 +1,4 @@
-// Validity of device-block items. Every variable of the range is valid at all
-// times (the frame answers true for items without a function of their own) except the
+// Validity of device-block items. Every variable is valid at all times (listed below) except the
 // simulation-status variables, unlocked by the service access code, and the numbered
 // reference-distance variables, which exist only for the level blocks the device has.
 #include <array>
@@ -20,12 +19,24 @@ bool simulationStatus(Request& r) { return r.value(ids::RBLockingCode) == settin
 // right after it. Member k is valid while the device has at least k level blocks.
 bool referenceDistance(Request& r) { return r.value(ids::RBActualNumberOfLEBlocks) >= r.instance(); }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     bindEvery(ids::USSimDistanceStatus, ids::USSimDistanceStatus_10, 1, asValidity<simulationStatus>),
     bindEvery(ids::RefDistanceAmplitude_dB_1, ids::RefDistanceAmplitude_dB_10, 1, asValidity<referenceDistance>),
     bindEvery(ids::RefDistanceRelAmplitude_dB_1, ids::RefDistanceRelAmplitude_dB_10, 1, asValidity<referenceDistance>),
     bindEvery(ids::RefDistanceFound_mm_1, ids::RefDistanceFound_mm_10, 1, asValidity<referenceDistance>),
 });
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::RBOrderCode, ids::USProfileRevision_10),
+    validAtAllTimes(ids::RefDistanceAmplitude_dB),
+    validAtAllTimes(ids::RefDistanceRelAmplitude_dB),
+    validAtAllTimes(ids::RefDistanceFound_mm),
+    validAtAllTimes(ids::RBDeviceName, ids::RBDD_REV),
+    validAtAllTimes(ids::RBCard1Name, ids::RBActualNumberOfHOBlocks),
+});
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -13,20 +13,21 @@ namespace analog_input_block = families::analog_input_block;
 
 // A menu listing one menu of every analog-input block, block 1 first: the block's menu at `offset`.
 struct BlockMenus {
+    std::int32_t id = 0;
     MenuRow head;
     std::int32_t offset = 0;
 };
 // clang-format off
 constexpr auto kBlockMenus = std::to_array<BlockMenus>({
-    {.head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
+    {.id = ids::MenuDiagnosticsGeneral,
+     .head = {.label = "|en|Diagnosis  |de|Diagnose", .place = AccessPlace::AfterLabel},
      .offset = analog_input_block::Menu_AI_diagnostics},
-    {.head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
+    {.id = ids::MenuDiagnosticsAlarm,
+     .head = {.label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma",
               .place = AccessPlace::AfterLabel},
      .offset = analog_input_block::Menu_AI_alarm},
 });
 // clang-format on
-constexpr const BlockMenus& kDiagnosticsMenus = kBlockMenus[0];
-constexpr const BlockMenus& kAlarmMenus = kBlockMenus[1];
 
 void blockMenus(MenuForm& m, const BlockMenus& row) {
     m.head(row.head);
@@ -42,11 +43,11 @@ constexpr MenuRow kHeaderDummy{.access = Offline,
 
 void headerDummy(MenuForm& m) { tableMenu(m, kHeaderDummy); }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::MenuDiagnosticsGeneral, asMenu<blockMenus>).withRow(kDiagnosticsMenus),
-    bindOne(ids::MenuDiagnosticsAlarm, asMenu<blockMenus>).withRow(kAlarmMenus),
+// The header menu, then the block menus, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DTM_HeaderDummy, asMenu<headerDummy>),
 });
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kBlockMenus, asMenu<blockMenus>));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

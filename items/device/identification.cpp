@@ -47,11 +47,16 @@ void identNumber(VariableForm& v) {
         .enumerator(maker::kIdentNumberV0201, kCurrentVersionText.c_str());
 }
 
-// Generator fillers of the profile header record, 1, 2 and 4 bytes: the size is the row.
+// Generator fillers of the profile header record, 1, 2 and 4 bytes: each row is a filler and its size.
 struct GeneratorFiller {
+    std::int32_t id = 0;
     std::int32_t size = 0;
 };
-constexpr GeneratorFiller kGeneratorFillerSizes[] = {{.size = 1}, {.size = 2}, {.size = 4}};
+constexpr auto kGeneratorFillers = std::to_array<GeneratorFiller>({
+    {.id = ids::LWR_dummy_8bit, .size = 1},
+    {.id = ids::LWR_dummy_16bit, .size = 2},
+    {.id = ids::LWR_dummy_32bit, .size = 4},
+});
 
 void generatorFiller(VariableForm& v, const GeneratorFiller& filler) {
     v.emptyLabel().classes({14}).unsignedType(filler.size, false);
@@ -73,16 +78,14 @@ void methDummy(MethodForm& m) {
 }
 void methDummyBody(MethodRun&) {}
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one; then each generator filler with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::LWR_phys_device_man_id, asVariable<physDeviceManId>),
     bindOne(ids::LWR_device_man_id, asVariable<deviceManId>),
     bindOne(ids::LWR_phys_device_id, asVariable<physDeviceId>),
     bindOne(ids::LWR_DD_device_id, asVariable<ddDeviceId>),
     bindOne(ids::LWR_phys_software_rev, asVariable<physSoftwareRev>),
     bindOne(ids::LWR_software_rev, asVariable<softwareRev>),
-    bindOne(ids::LWR_dummy_8bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[0]),
-    bindOne(ids::LWR_dummy_16bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[1]),
-    bindOne(ids::LWR_dummy_32bit, asVariable<generatorFiller>).withRow(kGeneratorFillerSizes[2]),
     bindOne(ids::LWR_phys_profile_rev, asVariable<physProfileRev>),
     bindOne(ids::LWR_profile_rev, asVariable<profileRev>),
     bindOne(ids::LWR_ident_number, asVariable<identNumber>),
@@ -93,6 +96,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DeviceNameLocal, asVariable<deviceNameLocal>),
     bindOne(ids::meth_Dummy, asMethod<methDummy>),
 });
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kGeneratorFillers, asVariable<generatorFiller>));
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::meth_Dummy, asMethodBody<methDummyBody>),

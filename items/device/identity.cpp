@@ -237,20 +237,21 @@ void startPolling(MethodRun& run) {
 // An edit field of sensor channel k passed to the device at once: copied into the device variable,
 // cleared, sent by the channel's write command.
 struct EditTransfer {
-    std::int32_t field = 0;  // member offsets in the sensor channel
+    std::int32_t offset = 0;  // the method's member of the channel methods
+    std::int32_t field = 0;   // member offsets in the sensor channel
     std::int32_t deviceVariable = 0;
     std::int32_t writeCommand = 0;  // channel 1's write command
 };
 constexpr auto kEditTransfers = std::to_array<EditTransfer>({
-    {.field = sensor_channel::USClearMinMaxMeasuredTemp,
+    {.offset = sensor_channel::method::postEditClearMinMax,
+     .field = sensor_channel::USClearMinMaxMeasuredTemp,
      .deviceVariable = sensor_channel::USClearMinMaxMeasuredTemp_DEVICE,
      .writeCommand = ids::write_USClearMinMaxMeasuredTemp_1_DEVICE},
-    {.field = sensor_channel::USRecordMapToDo_LOCAL,
+    {.offset = sensor_channel::method::postEditRecordMap,
+     .field = sensor_channel::USRecordMapToDo_LOCAL,
      .deviceVariable = sensor_channel::USRecordMapToDo,
      .writeCommand = ids::write_USRecordMapToDo_1},
 });
-constexpr const EditTransfer& kClearMinMax = kEditTransfers[0];
-constexpr const EditTransfer& kRecordMap = kEditTransfers[1];
 
 void editTransfer(MethodRun& run, const EditTransfer& transfer) {
     const std::int32_t k = run.instance();
@@ -317,7 +318,8 @@ constexpr CopyDirection kFromLocal = CopyDirection::FromLocal;
 void customerUnit(MethodRun& run, const CopyDirection& direction) {
     const std::int32_t k = run.instance();
     const std::int32_t device = level_channel::family.id(k, level_channel::LECustomerUnit16);
-    const std::int32_t local = linearisation_table::variables.id(k, linearisation_table::customerUnitLocal);
+    const std::int32_t local =
+        linearisation_table::variables.id(k, linearisation_table::variable::LECustomerUnit16_LOCAL);
     if (run.getIntValue(ids::RBActualNumberOfLEBlocks) > level_channel::blockThreshold(k)) {
         if (direction == CopyDirection::ToLocal) {
             run.copyValue(local, device);
@@ -529,18 +531,17 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 });
 // clang-format on
 
+// The method bodies bound one by one, then the edit transfers of every channel, each with its row.
 // clang-format off
-constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
+constexpr auto kSingleMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
     bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethodBody<startPolling>),
-    bindFamily(sensor_channel::methods, sensor_channel::method::postEditClearMinMax, asMethodBody<editTransfer>).withRow(kClearMinMax),
-    bindFamily(sensor_channel::methods, sensor_channel::method::postEditRecordMap, asMethodBody<editTransfer>).withRow(kRecordMap),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1,
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
               asMethodBody<postEditBlockCount>),
-    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnitLocal, asMethodBody<customerUnit>).withRow(kToLocal),
-    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::setCustomerUnit, asMethodBody<customerUnit>).withRow(kFromLocal),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::unit_method::SET_LECustomerUnit16_LOCAL, asMethodBody<customerUnit>).withRow(kToLocal),
+    bindFamily(linearisation_table::customerUnitMethods, linearisation_table::unit_method::SET_LECustomerUnit16, asMethodBody<customerUnit>).withRow(kFromLocal),
     bindOne(ids::m_syncFamilyToHeader, asMethodBody<syncFamilyToHeader>),
     bindOne(ids::ConfirmOrderCode, asMethodBody<confirmOrderCode>),
     bindOne(ids::LWR_ValidateDevice, asMethodBody<validateDevice>),
@@ -550,25 +551,13 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBLockingCode, asMethodBody<postEditLockingCode>),
 });
 // clang-format on
-
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::isOnlineLocal, ids::post_edit_RBResetCode_999),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_1, ids::post_edit_USRecordMapToDo_1),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_2, ids::post_edit_USRecordMapToDo_2),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_3, ids::post_edit_USRecordMapToDo_3),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_4, ids::post_edit_USRecordMapToDo_4),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_5, ids::post_edit_USRecordMapToDo_5),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_6, ids::post_edit_USRecordMapToDo_6),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_7, ids::post_edit_USRecordMapToDo_7),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_8, ids::post_edit_USRecordMapToDo_8),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_9, ids::post_edit_USRecordMapToDo_9),
-    validAtAllTimes(ids::post_edit_USClearMinMaxMeasuredTemp_10, ids::avoid_W103),
-});
+constexpr auto kMethods =
+    joined(kSingleMethods, bindEachRow(sensor_channel::methods, kEditTransfers, asMethodBody<editTransfer>));
 
 }  // namespace
 
 // Validity of these items is answered by the identity validity area.
-const AreaBindings kIdentity{"items::device::kIdentity", kCalculators, kAlwaysValid, kMethods};
+// Validity, conditions and valid at all times alike, is bound in identity_validity.cpp.
+const AreaBindings kIdentity{"items::device::kIdentity", kCalculators, {}, kMethods};
 
 }  // namespace items::device

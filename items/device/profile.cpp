@@ -8,6 +8,7 @@
 #include "items/areas.h"
 #include "items/forms/enumerator.h"
 #include "items/forms/form_bindings.h"
+#include "items/profile/table_forms.h"
 #include "items/texts/block_modes.h"
 #include "items/texts/block_parameters.h"
 
@@ -42,26 +43,26 @@ constexpr auto kDeviceEntries = std::to_array<EntryRow>({
 });
 
 // The identification tabs set their access before their label; the other two after it.
-constexpr auto kMenus = std::to_array<MenuRow>({
-    {.label = "Ultrasonic level meter  |de|Ultraschall Füllstandsmeßeinrichtung"_t,
-     .place = AccessPlace::AfterLabel,
-     .entries = kProfileEntries},
-    {.access = Offline,
-     .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación"_t,
-     .entries = kIdentEntries},
-    {.access = Offline,
-     .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"_t,
-     .entries = kOpunitEntries},
-    {.access = Offline,
-     .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato"_t,
-     .entries = kDeviceEntries},
+// clang-format off
+constexpr auto kMenus = std::to_array<profile::TableMenu>({
+    {.id = ids::MenuProfile,
+     .menu = {.label = "Ultrasonic level meter  |de|Ultraschall Füllstandsmeßeinrichtung"_t,
+              .place = AccessPlace::AfterLabel,
+              .entries = kProfileEntries}},
+    {.id = ids::profile_Tab_s_ident,
+     .menu = {.access = Offline,
+              .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación"_t,
+              .entries = kIdentEntries}},
+    {.id = ids::profile_Tab_s_ident_opunit,
+     .menu = {.access = Offline,
+              .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"_t,
+              .entries = kOpunitEntries}},
+    {.id = ids::profile_Tab_s_ident_device,
+     .menu = {.access = Offline,
+              .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato"_t,
+              .entries = kDeviceEntries}},
 });
-constexpr const MenuRow& kProfileMenu = kMenus[0];
-constexpr const MenuRow& kIdentMenu = kMenus[1];
-constexpr const MenuRow& kOpunitMenu = kMenus[2];
-constexpr const MenuRow& kDeviceMenu = kMenus[3];
-
-void profileMenu(MenuForm& m, const MenuRow& row) { tableMenu(m, row); }
+// clang-format on
 
 // The output tab: the menu of every analog-input block, block 1 first.
 constexpr MenuRow kOutputTab{.label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
@@ -207,12 +208,9 @@ void identNumber(VariableForm& v) {
     v.lockedHandling();
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::MenuProfile, asMenu<profileMenu>).withRow(kProfileMenu),
+// The items bound one by one, then the menus of the menu table, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::profile_Tab_Output, asMenu<profileTabOutput>),
-    bindOne(ids::profile_Tab_s_ident, asMenu<profileMenu>).withRow(kIdentMenu),
-    bindOne(ids::profile_Tab_s_ident_opunit, asMenu<profileMenu>).withRow(kOpunitMenu),
-    bindOne(ids::profile_Tab_s_ident_device, asMenu<profileMenu>).withRow(kDeviceMenu),
     bindOne(ids::profile_phys_st_rev, asVariable<stRev>),
     bindOne(ids::profile_phys_tag_desc, asVariable<tagDesc>),
     bindOne(ids::profile_phys_target_mode, asVariable<targetMode>),
@@ -227,6 +225,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::profile_phys_descriptor, asVariable<descriptor>),
     bindOne(ids::profile_phys_ident_number, asVariable<identNumber>),
 });
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kMenus, asMenu<profile::tableMenuAt>));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -34,13 +34,15 @@ void localAbort(VariableForm& v) { v.label("ABORT").classes({12}).signedType(1, 
 
 // The upload- and download-active flags: one form, differing only in the label. The highest
 // enumeration index is 0 although the highest enumerator value is 1, as the device defines it.
-// The row is the label.
+// The row is the flag and its label.
 struct TransferActiveLabel {
+    std::int32_t id = 0;
     const char* label = nullptr;
 };
-constexpr TransferActiveLabel kTransferActiveLabels[] = {{.label = "isUploadActive"}, {.label = "isDownloadActive"}};
-constexpr const TransferActiveLabel& kUploadActive = kTransferActiveLabels[0];
-constexpr const TransferActiveLabel& kDownloadActive = kTransferActiveLabels[1];
+constexpr auto kTransferActiveLabels = std::to_array<TransferActiveLabel>({
+    {.id = ids::is_UploadActive, .label = "isUploadActive"},
+    {.id = ids::is_DownloadActive, .label = "isDownloadActive"},
+});
 
 void transferActive(VariableForm& v, const TransferActiveLabel& row) {
     v.label(row.label).enumType(1, 0).defaultValue(0).enumerator(0, "No").enumerator(1, "Yes").classes({12}).handling(
@@ -62,10 +64,10 @@ constexpr std::int32_t levelCommand(std::int32_t k, std::int32_t channel1Command
 }
 // The linearisation tool's status and progress of level channel k's table.
 constexpr std::int32_t toolStatus(std::int32_t k) {
-    return linearisation_table::variables.id(k, linearisation_table::statusCallback);
+    return linearisation_table::variables.id(k, linearisation_table::variable::StatusCallback);
 }
 constexpr std::int32_t toolProgress(std::int32_t k) {
-    return linearisation_table::variables.id(k, linearisation_table::progressCallback);
+    return linearisation_table::variables.id(k, linearisation_table::variable::ProgressCallback);
 }
 
 // Linearisation-tool states a transfer method moves a table channel through.
@@ -311,15 +313,15 @@ void sendTable(MethodRun& run, std::int32_t k) {
         run.abort();
     }
     run.copyValue(level_channel::family.id(k, level_channel::LECustomerUnit16),
-                  linearisation_table::variables.id(k, linearisation_table::customerUnitLocal));
+                  linearisation_table::variables.id(k, linearisation_table::variable::LECustomerUnit16_LOCAL));
     run.commitValues();
     run.sendWriteCommand(levelCommand(k, ids::write_LECustomerUnit16_1));
-    run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
+    run.addAbortMethod(linearisation_table::methods.id(k, linearisation_table::method::abort_WriteTableToDevice));
     for (std::int32_t point = 0; point < linearisation_table::kPoints; ++point) {
         run.sendWriteCommand(linearisation_table::pointCommands.id(k, linearisation_table::writePoint(point)));
         putCommitted(run, toolProgress(k), point + 1);
     }
-    run.removeAbortMethod(linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice));
+    run.removeAbortMethod(linearisation_table::methods.id(k, linearisation_table::method::abort_WriteTableToDevice));
     putCommitted(run, toolStatus(k), PreActivate);
     putCommitted(run, level_channel::family.id(k, level_channel::LEStatusTable), kTableEnabled);
     run.sendWriteCommand(levelCommand(k, ids::write_LEStatusTable_1));
@@ -387,7 +389,8 @@ void readFromDeviceMenu(MenuForm& m) {
     linearisationPoints(m);
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one, then the transfer-active flags, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::RBLockingCode_DIAGNOSTIC, asVariable<lockingCodeVariable>),
     bindOne(ids::local_abort, asVariable<localAbort>),
     bindOne(ids::meth_abort, asMethod<methAbort>),
@@ -397,9 +400,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::ReadFromDeviceMenu, asMenu<readFromDeviceMenu>),
     bindOne(ids::pre_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
     bindOne(ids::post_read_ReadFromDeviceMenu, asMethod<uploadMethod>),
-    bindOne(ids::is_UploadActive, asVariable<transferActive>).withRow(kUploadActive),
-    bindOne(ids::is_DownloadActive, asVariable<transferActive>).withRow(kDownloadActive),
 });
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTransferActiveLabels, asVariable<transferActive>));
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::meth_abort, asMethodBody<methAbortBody>),

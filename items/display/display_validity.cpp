@@ -1,7 +1,6 @@
-// Validity of device information and display items. Every variable of the range
-// is valid at all times (the frame answers true for items without a function of their own)
-// except the display block's change time and its ten inputs, which depend on the display mode,
-// and its three list selectors, which need a display block.
+// Validity of the display and synchronisation block variables. Every variable is valid at all
+// times (listed below) except the display block's change time and its ten inputs, which depend on
+// the display mode, and its three list selectors, which need a display block.
 #include <array>
 
 #include "definitions/families/display_input.h"
@@ -56,7 +55,7 @@ constexpr Binding<ValidityFunction> inputs(std::int32_t first, std::int32_t last
                      display_input::family.id(last, display_input::DYInputText_1), 1, test);
 }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     bindOne(ids::DYChangeTime_1, asValidity<displayChangeTime>),
     inputs(1, 1, asValidity<displayInput1>),
     inputs(2, 2, asValidity<displayInput2>),
@@ -66,6 +65,16 @@ constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
     bindOne(ids::DYLSDisplayMode_1, asValidity<displayListSelector>),
     bindOne(ids::DYLSLanguages_1, asValidity<displayListSelector>),
 });
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::DYLanguage_1, ids::DYDisplayModeWithBargraph_1),
+    validAtAllTimes(ids::DYLabelText_1),
+    validAtAllTimes(ids::DYVAStandard_1, ids::DYVAChangeTime_1),
+    validAtAllTimes(ids::SYSynchronisationDelay_ms_1, ids::SYVAService_1),
+});
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -272,14 +272,12 @@ void synchronisationAlarmDelay(VariableForm& v) {
     v.unsignedType(2, true).defaultValue(3000).formats("5u", "5u").range(3000, 32000);
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one, then the two-entry switches, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::DYLanguage_1, asVariable<language>),
     bindOne(ids::DYBackToHome_1, asVariable<backToHome>),
-    bindOne(kSwitches[0].id, asVariable<twoEntrySwitch>).withRow(kSwitches[0]),
-    bindOne(kSwitches[1].id, asVariable<twoEntrySwitch>).withRow(kSwitches[1]),
     bindOne(ids::DYDisplayModeWithBargraph_1, asVariable<displayMode>),
     bindOne(ids::DYChangeTime_1, asVariable<changeTime>),
-    bindOne(kSwitches[2].id, asVariable<twoEntrySwitch>).withRow(kSwitches[2]),
     bindFamily(display_input::family, display_input::DYInputSource_1, asVariable<inputSource>),
     bindFamily(display_input::family, display_input::DYInputText_1, asVariable<inputText>),
     bindOne(ids::DYLSBlockInput_1, asVariable<blockInputSelector>),
@@ -291,17 +289,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::SYSyncAlarmDelay_ms_1, asVariable<synchronisationAlarmDelay>),
     bindOne(ids::SYVAService_1, asVariable<availabilityFlag>),
 });
-
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::DYLanguage_1, ids::DYDisplayModeWithBargraph_1),
-    validAtAllTimes(ids::DYLabelText_1),
-    validAtAllTimes(ids::DYVAStandard_1, ids::DYVAChangeTime_1),
-    validAtAllTimes(ids::SYSynchronisationDelay_ms_1, ids::SYVAService_1),
-});
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kSwitches, asVariable<twoEntrySwitch>));
 
 }  // namespace
 
-const AreaBindings kDisplayVariables{"items::display::kDisplayVariables", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in display_validity.cpp.
+const AreaBindings kDisplayVariables{"items::display::kDisplayVariables", kCalculators, {}, {}};
 
 }  // namespace items::display

@@ -65,12 +65,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 });
 // clang-format on
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid =
-    validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
-
 }  // namespace
 
-const AreaBindings kHelperVariables{"items::inputs::kHelperVariables", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in helper_variables_validity.cpp.
+const AreaBindings kHelperVariables{"items::inputs::kHelperVariables", kCalculators, {}, {}};
 
 }  // namespace items::inputs

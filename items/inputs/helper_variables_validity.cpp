@@ -1,4 +1,5 @@
-// Validity of the basic-setup, display and analog-input helper variables.
+// Validity of the basic-setup, display and analog-input helper variables. The first helper of each
+// analog input (pardAnalogInput_Ik_1) is valid at all times; every other has a condition.
 //
 // Each helper stands for one configuration of the device, and its validity says whether the
 // device is in that configuration now. Every condition asks the host for each value it compares
@@ -89,15 +90,15 @@ bool sensorSelected(Request& r) { return levelChannelHasSensor(r, {r.instance()}
 // --- parDVPBasicSetup6_m_Ik: the linearisation ----------------------------------------------------
 
 // Linearisation types (LELinearisation_k) and table edit modes (LEEdit_k).
-namespace linearisation = items::level::table_values;
-constexpr std::array<std::int32_t, 1> kLinear = {linearisation::kLinearisationLinear};
-constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
-constexpr std::array<std::int32_t, 2> kPyramidOrCone = {linearisation::kLinearisationPyramidBottom,
-                                                        linearisation::kLinearisationConicalBottom};
-constexpr std::array<std::int32_t, 1> kAngledBottom = {linearisation::kLinearisationAngledBottom};
-constexpr std::array<std::int32_t, 2> kReadOrManual = {linearisation::kEditRead, linearisation::kEditManual};
-constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {linearisation::kEditDelete,
-                                                                linearisation::kEditSemiAutomatic};
+constexpr std::array<std::int32_t, 1> kLinear = {level::table_values::kLinearisationLinear};
+constexpr std::array<std::int32_t, 1> kTable = {level::table_values::kLinearisationByTable};
+constexpr std::array<std::int32_t, 2> kPyramidOrCone = {level::table_values::kLinearisationPyramidBottom,
+                                                        level::table_values::kLinearisationConicalBottom};
+constexpr std::array<std::int32_t, 1> kAngledBottom = {level::table_values::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 2> kReadOrManual = {level::table_values::kEditRead,
+                                                       level::table_values::kEditManual};
+constexpr std::array<std::int32_t, 2> kDeleteOrSemiAutomatic = {level::table_values::kEditDelete,
+                                                                level::table_values::kEditSemiAutomatic};
 
 // Member m: the linearisation type is one of `types` (a select) and, for a table, the table's
 // edit mode one of `editModes` (a second select).
@@ -111,7 +112,7 @@ constexpr auto kLinearisationSetups = std::to_array<LinearisationSetup>({
     {.types = kLinear},
     {.types = kTable, .editModes = kReadOrManual},
     {.types = kTable, .editModes = kDeleteOrSemiAutomatic},
-    {.types = linearisation::kHorizontalCylinderOrSphere},
+    {.types = level::table_values::kHorizontalCylinderOrSphere},
     {.types = kPyramidOrCone},
     {.types = kAngledBottom},
 });
@@ -328,7 +329,7 @@ static_assert(level_channel::linearisationSetupHelpers.stride == kLinearisationM
 static_assert(level_channel::basicSetupHelpers.stride == kTankMembers);
 static_assert(analog_input_block::validityHelpers.stride == 1 + kAnalogInputKinds);
 
-constexpr auto kValidity = [] {
+constexpr auto kConditions = [] {
     std::array<Binding<ValidityFunction>,
                kLinearisationMembers + 1 + kTankMembers + kAnalogInputKinds + 2 + kBlockCounts.size()>
         bindings{};
@@ -350,6 +351,12 @@ constexpr auto kValidity = [] {
     if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid =
+    validAtAllTimesInEvery<analog_input_block::validityHelpers>(ids::pardAnalogInput_I1_1, ids::pardAnalogInput_I1_1);
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

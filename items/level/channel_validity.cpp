@@ -2,8 +2,8 @@
 // they read and the block guards: items/sensor/channel_conditions.h).
 //
 // The common rule: every member needs the level-block guard, and the LEVA variables and the two AR
-// table variables are valid at all times, so they have no function here (they are bound as such
-// with the channel variables). The exceptions are listed member by member below.
+// table variables are valid at all times (bound as such below). The exceptions are listed member
+// by member below.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -32,17 +32,16 @@ using channels::kSelectorNotIn;
 using channels::kSensorBlocks;
 
 // Values of the selectors tested below, in the order each rule compares them.
-namespace linearisation = items::level::table_values;
 namespace level_modes = items::level::selector_values;
 
 // LELinearisation_k.
-constexpr std::array<std::int32_t, 3> kBottoms = {linearisation::kLinearisationPyramidBottom,
-                                                  linearisation::kLinearisationConicalBottom,
-                                                  linearisation::kLinearisationAngledBottom};
-constexpr std::array<std::int32_t, 1> kTable = {linearisation::kLinearisationByTable};
-constexpr std::array<std::int32_t, 1> kNone = {linearisation::kLinearisationNone};
-constexpr std::array<std::int32_t, 2> kNoneOrTable = {linearisation::kLinearisationNone,
-                                                      linearisation::kLinearisationByTable};
+constexpr std::array<std::int32_t, 3> kBottoms = {table_values::kLinearisationPyramidBottom,
+                                                  table_values::kLinearisationConicalBottom,
+                                                  table_values::kLinearisationAngledBottom};
+constexpr std::array<std::int32_t, 1> kTable = {table_values::kLinearisationByTable};
+constexpr std::array<std::int32_t, 1> kNone = {table_values::kLinearisationNone};
+constexpr std::array<std::int32_t, 2> kNoneOrTable = {table_values::kLinearisationNone,
+                                                      table_values::kLinearisationByTable};
 // LESelectErrorHandling_k, LESelectSimulationMode_k, LESelectLimiterMode_k.
 constexpr std::array<std::int32_t, 1> kCustomerValue = {level_modes::kErrorCustomerValue};
 constexpr std::array<std::int32_t, 1> kRamp = {level_modes::kErrorRamp};
@@ -61,7 +60,7 @@ bool levelGuard(Request& r) { return r.value(kLevelBlocks) > level_channel::bloc
 bool linearisationUnitText(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kLevelBlocks) > level_channel::blockThreshold(k) &&
-           r.value(level_channel::family.id(k, level_channel::LELinearisation)) != linearisation::kLinearisationNone &&
+           r.value(level_channel::family.id(k, level_channel::LELinearisation)) != table_values::kLinearisationNone &&
            r.value(level_channel::family.id(k, level_channel::LECustomerUnit16)) == items::level::kCustomerSpecificUnit;
 }
 
@@ -72,7 +71,7 @@ constexpr auto kConditions = std::to_array<Condition>({
     {.channel = Channel::Level, .member = level_channel::LEDistanceUnit16, .test = kSelectorNotIn, .blocks = kLevelBlocks,
      .selector = level_channel::LELinearisation, .values = kNone},
     {.channel = Channel::Level, .member = level_channel::LELinTankDiameter, .test = kSelectorIn, .blocks = kLevelBlocks,
-     .selector = level_channel::LELinearisation, .values = linearisation::kHorizontalCylinderOrSphere},
+     .selector = level_channel::LELinearisation, .values = table_values::kHorizontalCylinderOrSphere},
     {.channel = Channel::Level, .member = level_channel::LELinIntermediateLength, .test = kSelectorIn, .blocks = kLevelBlocks,
      .selector = level_channel::LELinearisation, .values = kBottoms},
     {.channel = Channel::Level, .member = level_channel::LELinMaxVolume, .test = kSelectorNotIn, .blocks = kLevelBlocks,
@@ -109,8 +108,10 @@ constexpr auto kConditions = std::to_array<Condition>({
 
 // The LEVA variables and the AR table variables are valid at all times; every other member has a
 // condition. LESelectSensorInput_k and the two sensor values follow the sensor blocks.
+constexpr std::int32_t kFirstAlwaysValid = level_channel::LEVAStandard;
+constexpr std::int32_t kLastAlwaysValid = level_channel::LEARTableYValues;
 constexpr bool levelMemberHasCondition(std::int32_t member) {
-    return member < level_channel::LEVAStandard || member > level_channel::LEARTableYValues;
+    return member < kFirstAlwaysValid || member > kLastAlwaysValid;
 }
 
 static_assert(std::ranges::all_of(kConditions,
@@ -120,11 +121,11 @@ static_assert(std::ranges::all_of(kConditions,
                                   }),
               "a condition row names a member outside the level channel or one that is valid at all times");
 
-constexpr std::size_t kAlwaysValid = level_channel::LEARTableYValues - level_channel::LEVAStandard + 1;
+constexpr auto kAlwaysValidMembers = static_cast<std::size_t>(kLastAlwaysValid - kFirstAlwaysValid + 1);
 
 // One binding per member with a condition, covering that member in all ten channels.
-constexpr auto kValidity = [] {
-    std::array<Binding<ValidityFunction>, kLevelMembers - kAlwaysValid> bindings{};
+constexpr auto kConditionBindings = [] {
+    std::array<Binding<ValidityFunction>, kLevelMembers - kAlwaysValidMembers> bindings{};
     std::size_t n = 0;
     for (std::int32_t member = 0; member < kLevelMembers; ++member)
         if (levelMemberHasCondition(member))
@@ -132,6 +133,11 @@ constexpr auto kValidity = [] {
     if (n != bindings.size()) throw "a binding left unfilled";
     return bindings;
 }();
+
+// Those, then the members valid at all times, in every channel.
+constexpr auto kValidity = joined(
+    kConditionBindings, validAtAllTimesInEvery<level_channel::family>(level_channel::family.id(1, kFirstAlwaysValid),
+                                                                      level_channel::family.id(1, kLastAlwaysValid)));
 
 }  // namespace
 

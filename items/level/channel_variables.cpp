@@ -48,7 +48,8 @@ std::int32_t member(VariableForm& v, std::int32_t offset) { return level_channel
 // The channel's method that copies its customer unit to the module-side copy.
 std::int32_t setCustomerUnitLocal(VariableForm& v) {
     namespace linearisation_table = families::linearisation_table;
-    return linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnitLocal);
+    return linearisation_table::customerUnitMethods.id(v.instance(),
+                                                       linearisation_table::unit_method::SET_LECustomerUnit16_LOCAL);
 }
 
 void quantityUnits(VariableForm& v) { enumerators(v, kQuantityUnits); }
@@ -59,12 +60,12 @@ void quantityUnits(VariableForm& v) { enumerators(v, kQuantityUnits); }
 // clang-format off
 constexpr auto kSensorUnits = std::to_array<Enumerator>({
     {profile::kMetre, "m"},  {profile::kMillimetre, "mm"},  {profile::kFoot, "ft"},  {profile::kInch, "inch"},
-    {1211, "mA"},            {profile::kPercent, "%"},
+    {profile::kMilliampere, "mA"}, {profile::kPercent, "%"},
     {1038, "l"},      {1041, "hl"},      {1034, "m3"},     {1035, "dm3"},    {1036, "cm3"},    {1043, "ft3"},
     {1048, "usgal"},  {1049, "i gal"},   {1088, "kg"},     {1092, "t"},      {1094, "lb"},     {1095, "ton"},
     {1138, "mbar"},   {1137, "bar"},     {1149, "mm H2O"}, {1152, "Ft H2O"}, {1146, "In H2O"}, {1130, "Pa"},
     {1136, "hPa"},    {1133, "kPa"},     {1132, "M PA"},   {1141, "psi"},    {1157, "mm Hg"},  {1155, "In Hg"},
-    {1139, "torr"},   {1144, "g/cm²"_t}, {1145, "kg/cm²"_t}, {1140, "atm"},  {1249, "pF"},     {1248, "nF"},
+    {1139, "torr"},   {1144, "g/cm²"_t}, {1145, "kg/cm²"_t}, {1140, "atm"},  {1249, "pF"},     {profile::kNanofarad, "nF"},
     {profile::kNoUnit, ""},
     {kCustomerSpecificUnit, kCustomerSpecificText},
 });
@@ -186,11 +187,11 @@ constexpr auto kInputLists = std::to_array<InputList>({
 
 // --- unit-bound selections ----------------------------------------------------------------------
 
-// The sensor offset's selection also bounds nF (1248) like metres, unlike its neighbour pF (1249).
+// The sensor offset's selection also bounds nF like metres, unlike its neighbour pF (1249).
 // clang-format off
 constexpr auto kSensorOffsetCases =
     std::to_array<UnitCase>({{profile::kMetre, 999.999}, {profile::kFoot, 3280.84}, {profile::kInch, 39370.0},
-                             {1248, 999.999}});
+                             {profile::kNanofarad, 999.999}});
 // clang-format on
 constexpr UnitSelection kSensorOffsetLimit{kSensorOffsetCases, 999999.0};
 // A table point's level: about 100 m.
@@ -607,13 +608,9 @@ constexpr bool coversEveryMemberOnce() {
 }
 static_assert(coversEveryMemberOnce());
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid =
-    validAtAllTimesInEvery<level_channel::family>(ids::LEVAStandard_1, ids::LEARTableYValues_1);
-
 }  // namespace
 
-// Every member is valid at every moment as far as this area goes: no validity functions here.
-const AreaBindings kChannelVariables{"items::level::kChannelVariables", kCalculators, kAlwaysValid, {}};
+// The members' validity, conditions and valid at all times alike, is bound in channel_validity.cpp.
+const AreaBindings kChannelVariables{"items::level::kChannelVariables", kCalculators, {}, {}};
 
 }  // namespace items::level

@@ -21,10 +21,10 @@ struct PointArray {
     std::int32_t offset = 0;
     std::int32_t (*point)(std::int32_t n) = nullptr;
 };
-constexpr PointArray kPointArrays[] = {
-    {.offset = linearisation_table::xArray, .point = linearisation_table::xValue},
-    {.offset = linearisation_table::yArray, .point = linearisation_table::yValue},
-};
+constexpr auto kPointArrays = std::to_array<PointArray>({
+    {.offset = linearisation_table::point_array::XValue_00, .point = linearisation_table::xValue},
+    {.offset = linearisation_table::point_array::YValue_00, .point = linearisation_table::yValue},
+});
 
 void pointArray(ItemArrayForm& a, const PointArray& array) {
     a.emptyLabel().newElementSet();
@@ -32,12 +32,7 @@ void pointArray(ItemArrayForm& a, const PointArray& array) {
         a.element(n, linearisation_table::pointVariables.id(a.instance(), array.point(n)));
 }
 
-// clang-format off
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(linearisation_table::pointArrays, kPointArrays[0].offset, asItemArray<pointArray>).withRow(kPointArrays[0]),
-    bindFamily(linearisation_table::pointArrays, kPointArrays[1].offset, asItemArray<pointArray>).withRow(kPointArrays[1]),
-});
-// clang-format on
+constexpr auto kCalculators = bindEachRow(linearisation_table::pointArrays, kPointArrays, asItemArray<pointArray>);
 
 }  // namespace
 

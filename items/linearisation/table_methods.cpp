@@ -51,15 +51,17 @@ constexpr std::int32_t channelCommand(std::int32_t k, std::int32_t firstChannels
 struct Table {
     std::int32_t k;
 
-    std::int32_t status() const { return linearisation_table::variables.id(k, linearisation_table::statusCallback); }
+    std::int32_t status() const {
+        return linearisation_table::variables.id(k, linearisation_table::variable::StatusCallback);
+    }
     std::int32_t progress() const {
-        return linearisation_table::variables.id(k, linearisation_table::progressCallback);
+        return linearisation_table::variables.id(k, linearisation_table::variable::ProgressCallback);
     }
     std::int32_t toolUnit() const {
-        return linearisation_table::variables.id(k, linearisation_table::customerUnitLocal);
+        return linearisation_table::variables.id(k, linearisation_table::variable::LECustomerUnit16_LOCAL);
     }
     std::int32_t abortMethod() const {
-        return linearisation_table::methods.id(k, linearisation_table::abortWriteTableToDevice);
+        return linearisation_table::methods.id(k, linearisation_table::method::abort_WriteTableToDevice);
     }
 
     std::int32_t linearisation() const { return level_channel::family.id(k, level_channel::LELinearisation); }
@@ -91,12 +93,12 @@ struct TableMethod {
     std::array<text::ComposedText<32>, linearisation_table::kTables> labels{};
 };
 // clang-format off
-constexpr TableMethod kTableMethods[] = {
-    {.offset = linearisation_table::readTableFromDevice, .labels = text::numbered<linearisation_table::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
-    {.offset = linearisation_table::abortWriteTableToDevice,
+constexpr auto kTableMethods = std::to_array<TableMethod>({
+    {.offset = linearisation_table::method::ReadTableFromDevice, .labels = text::numbered<linearisation_table::kTables, 32>("ReadTableFromDevice_  #", 0, 2)},
+    {.offset = linearisation_table::method::abort_WriteTableToDevice,
      .labels = text::numbered<linearisation_table::kTables, 32>("abort_WriteTableToDevice_  #", 0, 2)},
-    {.offset = linearisation_table::writeTableToDevice, .labels = text::numbered<linearisation_table::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
-};
+    {.offset = linearisation_table::method::WriteTableToDevice, .labels = text::numbered<linearisation_table::kTables, 32>("WriteTableToDevice_  #", 0, 2)},
+});
 // clang-format on
 
 // The thirty calculators differ only in the label.
@@ -204,16 +206,13 @@ void abortWrite(MethodRun& run) {
     run.commitValues();  // both together
 }
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindFamily(linearisation_table::methods, kTableMethods[0].offset, asMethod<tableMethod>).withRow(kTableMethods[0]),
-    bindFamily(linearisation_table::methods, kTableMethods[1].offset, asMethod<tableMethod>).withRow(kTableMethods[1]),
-    bindFamily(linearisation_table::methods, kTableMethods[2].offset, asMethod<tableMethod>).withRow(kTableMethods[2]),
-});
+constexpr auto kCalculators = bindEachRow(linearisation_table::methods, kTableMethods, asMethod<tableMethod>);
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
-    bindFamily(linearisation_table::methods, linearisation_table::readTableFromDevice, asMethodBody<readTable>),
-    bindFamily(linearisation_table::methods, linearisation_table::abortWriteTableToDevice, asMethodBody<abortWrite>),
-    bindFamily(linearisation_table::methods, linearisation_table::writeTableToDevice, asMethodBody<writeTable>),
+    bindFamily(linearisation_table::methods, linearisation_table::method::ReadTableFromDevice, asMethodBody<readTable>),
+    bindFamily(linearisation_table::methods, linearisation_table::method::abort_WriteTableToDevice,
+               asMethodBody<abortWrite>),
+    bindFamily(linearisation_table::methods, linearisation_table::method::WriteTableToDevice, asMethodBody<writeTable>),
 });
 
 // The variables, menus and methods of this area without a condition of their own.

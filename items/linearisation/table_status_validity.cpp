@@ -1,9 +1,7 @@
-// Validity of GSD, polling and linearisation items.
+// Validity of the linearisation tool's variables and menus.
 //
-// Every variable, menu and method of the range is valid at all times except the ten status
-// variables of the linearisation tables: the GSD parameters, the channel set-up menu, the polling
-// items and their check methods, the linearisation points, the linearisation tool's variables,
-// the table methods and menus need no function of their own.
+// Every one is valid at all times (listed below) except the ten status variables of the
+// linearisation tables.
 #include <array>
 
 #include "definitions/families/level_channel.h"
@@ -33,9 +31,20 @@ bool tableStatus(Request& r) {
     return false;
 }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
-    bindFamily(linearisation_table::variables, linearisation_table::statusCallback, asValidity<tableStatus>),
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
+    bindFamily(linearisation_table::variables, linearisation_table::variable::StatusCallback, asValidity<tableStatus>),
 });
+
+// The variables, menus and methods beside them without a condition of their own: every table's
+// variables after its status, the tool's own variables and the table menus.
+constexpr auto kAlwaysValid =
+    joined(validAtAllTimesInEvery<linearisation_table::variables>(ids::ProgressCallback_00, ids::TofDeviceChannel1),
+           std::to_array<Binding<ValidityFunction>>({
+               validAtAllTimes(ids::DeviceKind, ids::DDTofDeviceBlockLE_LOCAL),
+               validAtAllTimes(ids::LinearisationMenu_00_00, ids::LinearisationMenu_09_00),
+           }));
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

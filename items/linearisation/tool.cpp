@@ -32,12 +32,12 @@ struct TopLevelIndex {
     std::int32_t id = 0;
     std::int32_t target = 0;  // the member of the tables' collections it lists
 };
-constexpr TopLevelIndex kTopLevelIndexes[] = {
-    {.id = ids::LinearisationTables, .target = linearisation_table::arrayCollection},
-    {.id = ids::LinearisationMethods, .target = linearisation_table::methodsCollection},
-    {.id = ids::LinearisationVariables, .target = linearisation_table::variablesCollection},
-    {.id = ids::LinearisationMenus, .target = linearisation_table::menuCollection},
-};
+constexpr auto kTopLevelIndexes = std::to_array<TopLevelIndex>({
+    {.id = ids::LinearisationTables, .target = linearisation_table::collection::LinearisationArray},
+    {.id = ids::LinearisationMethods, .target = linearisation_table::collection::LinearisationMethods},
+    {.id = ids::LinearisationVariables, .target = linearisation_table::collection::LinearisationVariables},
+    {.id = ids::LinearisationMenus, .target = linearisation_table::collection::LinearisationMenu},
+});
 
 void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
     const std::int32_t target = index.target;
@@ -49,11 +49,13 @@ void topLevelIndex(CollectionForm& c, const TopLevelIndex& index) {
 // The thirty per-table index collections: one member, keyed "DDLin_00" in every table.
 void methodIndex(CollectionForm& c) {
     c.emptyLabel().newMemberSet().member(
-        "DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::methodSet));
+        "DDLin_00",
+        linearisation_table::collections.id(c.instance(), linearisation_table::collection::LinearisationMethods_00));
 }
 void variableIndex(CollectionForm& c) {
     c.emptyLabel().newMemberSet().member(
-        "DDLin_00", linearisation_table::collections.id(c.instance(), linearisation_table::variableSet));
+        "DDLin_00",
+        linearisation_table::collections.id(c.instance(), linearisation_table::collection::LinearisationVariables_00));
 }
 void menuIndex(CollectionForm& c) {
     c.emptyLabel().newMemberSet().member("DDLin_00", linearisation_table::menu(c.instance()));
@@ -62,17 +64,19 @@ void menuIndex(CollectionForm& c) {
 // The point arrays of the table; the keys end in 00 in every table.
 void pointArrays(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
-    c.member("DDLin_XValArr_00", linearisation_table::pointArrays.id(c.instance(), linearisation_table::xArray));
-    c.member("DDLin_YValArr_00", linearisation_table::pointArrays.id(c.instance(), linearisation_table::yArray));
+    c.member("DDLin_XValArr_00",
+             linearisation_table::pointArrays.id(c.instance(), linearisation_table::point_array::XValue_00));
+    c.member("DDLin_YValArr_00",
+             linearisation_table::pointArrays.id(c.instance(), linearisation_table::point_array::YValue_00));
 }
 
 // The transfer methods of the table: write before read; the abort method is no member.
 void transferMethods(CollectionForm& c) {
     c.emptyLabel().newMemberSet();
     c.member("DDLin_WriteTable",
-             linearisation_table::methods.id(c.instance(), linearisation_table::writeTableToDevice));
+             linearisation_table::methods.id(c.instance(), linearisation_table::method::WriteTableToDevice));
     c.member("DDLin_ReadTable",
-             linearisation_table::methods.id(c.instance(), linearisation_table::readTableFromDevice));
+             linearisation_table::methods.id(c.instance(), linearisation_table::method::ReadTableFromDevice));
 }
 
 // A member of the variable collection: either one of the table's own variables, the level
@@ -86,14 +90,20 @@ struct VariableMember {
 
 constexpr VariableMember kVariableMembers[] = {
     {.key = "DD_DeviceState", .item = ids::RBActualError1},
-    {.key = "DDLin_StatusCB", .follows = Follows::TableVariable, .item = linearisation_table::statusCallback},
+    {.key = "DDLin_StatusCB", .follows = Follows::TableVariable, .item = linearisation_table::variable::StatusCallback},
     // The status again: availability has no variable of its own.
-    {.key = "DDLin_Availability", .follows = Follows::TableVariable, .item = linearisation_table::statusCallback},
-    {.key = "DDLin_ProgressCB", .follows = Follows::TableVariable, .item = linearisation_table::progressCallback},
-    {.key = "DDLin_TypeX", .follows = Follows::TableVariable, .item = linearisation_table::linTypeX},
-    {.key = "DDLin_TypeY", .follows = Follows::TableVariable, .item = linearisation_table::linTypeY},
-    {.key = "DDLin_TankList", .follows = Follows::TableVariable, .item = linearisation_table::linTankList},
-    {.key = "DDLin_OutputUnit", .follows = Follows::TableVariable, .item = linearisation_table::customerUnitLocal},
+    {.key = "DDLin_Availability",
+     .follows = Follows::TableVariable,
+     .item = linearisation_table::variable::StatusCallback},
+    {.key = "DDLin_ProgressCB",
+     .follows = Follows::TableVariable,
+     .item = linearisation_table::variable::ProgressCallback},
+    {.key = "DDLin_TypeX", .follows = Follows::TableVariable, .item = linearisation_table::variable::LinTypeX},
+    {.key = "DDLin_TypeY", .follows = Follows::TableVariable, .item = linearisation_table::variable::LinTypeY},
+    {.key = "DDLin_TankList", .follows = Follows::TableVariable, .item = linearisation_table::variable::LinTankList},
+    {.key = "DDLin_OutputUnit",
+     .follows = Follows::TableVariable,
+     .item = linearisation_table::variable::LECustomerUnit16_LOCAL},
     {.key = "DDLin_InputUnit", .follows = Follows::LevelUnit},
     {.key = "DD_TofDeviceType", .item = ids::DDTofDeviceType_LOCAL},
     {.key = "DD_TofDeviceVersion", .item = ids::DDTofDeviceVersion_LOCAL},
@@ -101,7 +111,9 @@ constexpr VariableMember kVariableMembers[] = {
     {.key = "DD_TofDeviceNameLong", .item = ids::DDTofDeviceNameLong_LOCAL},
     {.key = "DD_TofDeviceBlockID", .item = ids::DDTofDeviceBlockLE_LOCAL},
     {.key = "DD_TofDeviceTableID", .item = ids::LinTable1},  // one for all ten tables
-    {.key = "DD_TofDeviceChannelID", .follows = Follows::TableVariable, .item = linearisation_table::tofDeviceChannel},
+    {.key = "DD_TofDeviceChannelID",
+     .follows = Follows::TableVariable,
+     .item = linearisation_table::variable::TofDeviceChannel},
     {.key = "DD_Tag", .item = ids::RBDeviceTag23},
     {.key = "DD_OrderCode", .item = ids::RBOrderCode23},
     {.key = "DD_DeviceAddress", .item = ids::RBDeviceBusAddress},
@@ -174,8 +186,8 @@ void localCustomerUnit(VariableForm& v) {
     v.classes({kLocalClass}).handling({Read, Write}).enumType(2, 0).defaultValue(profile::kPercent);
     enumerators(v, level::kQuantityUnits);
     v.enumerator(level::kCustomerSpecificUnit, level::kCustomerSpecificText);
-    v.postEditActions(
-        {linearisation_table::customerUnitMethods.id(v.instance(), linearisation_table::setCustomerUnit)});
+    v.postEditActions({linearisation_table::customerUnitMethods.id(
+        v.instance(), linearisation_table::unit_method::SET_LECustomerUnit16)});
 }
 
 // The channel identification: the channel number k in each of five languages.
@@ -223,12 +235,11 @@ void differentialUnitMap(VariableForm& v) {
     v.emptyLabel().classes({kLocalClass}).enumType(1, 45).enumerator(45, "mm").enumerator(44, "in");
 }
 void linMode(VariableForm& v) {
-    namespace mode = level::table_values;
-    v.emptyLabel().classes({kLocalClass}).enumType(1, mode::kEditSemiAutomatic);
-    v.enumerator(mode::kEditRead, texts::kRead)
-        .enumerator(mode::kEditManual, texts::kManual)
-        .enumerator(mode::kEditSemiAutomatic, texts::kSemiAutomatic);
-    v.enumerator(mode::kEditDelete, texts::kDelete);
+    v.emptyLabel().classes({kLocalClass}).enumType(1, level::table_values::kEditSemiAutomatic);
+    v.enumerator(level::table_values::kEditRead, texts::kRead)
+        .enumerator(level::table_values::kEditManual, texts::kManual)
+        .enumerator(level::table_values::kEditSemiAutomatic, texts::kSemiAutomatic);
+    v.enumerator(level::table_values::kEditDelete, texts::kDelete);
 }
 
 // --- Table menus ---------------------------------------------------------------------------------
@@ -256,13 +267,13 @@ constexpr EntryRow kDeviceEntries[] = {
 void linearisationMenu(MenuForm& m) {
     const std::int32_t k = m.instance();
     m.head(kMenuHead, kMenuLabels[static_cast<std::size_t>(k - 1)].c_str());
-    m.item(linearisation_table::methods.id(k, linearisation_table::readTableFromDevice))
-        .item(linearisation_table::methods.id(k, linearisation_table::writeTableToDevice));
+    m.item(linearisation_table::methods.id(k, linearisation_table::method::ReadTableFromDevice))
+        .item(linearisation_table::methods.id(k, linearisation_table::method::WriteTableToDevice));
     m.item(ids::RBActualError1);
     m.entries(kOwnVariables, linearisation_table::variables, k);
     m.item(level_channel::family.id(k, level_channel::LELevelUnit16));
     m.entries(kToolTextEntries);
-    m.item(linearisation_table::variables.id(k, linearisation_table::tofDeviceChannel));
+    m.item(linearisation_table::variables.id(k, linearisation_table::variable::TofDeviceChannel));
     m.entries(kDeviceEntries);
     for (std::int32_t n = 0; n < linearisation_table::kPoints; ++n)
         m.item(linearisation_table::pointVariables.id(k, linearisation_table::xValue(n)));
@@ -270,25 +281,22 @@ void linearisationMenu(MenuForm& m) {
         m.item(linearisation_table::pointVariables.id(k, linearisation_table::yValue(n)));
 }
 
+// The items and members bound one by one, then the top-level index collections, each with its row.
 // clang-format off
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(kTopLevelIndexes[0].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[0]),
-    bindOne(kTopLevelIndexes[1].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[1]),
-    bindOne(kTopLevelIndexes[2].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[2]),
-    bindOne(kTopLevelIndexes[3].id, asCollection<topLevelIndex>).withRow(kTopLevelIndexes[3]),
-    bindFamily(linearisation_table::collections, linearisation_table::arrayCollection, asCollection<pointArrays>),
-    bindFamily(linearisation_table::collections, linearisation_table::methodsCollection, asCollection<methodIndex>),
-    bindFamily(linearisation_table::collections, linearisation_table::variablesCollection, asCollection<variableIndex>),
-    bindFamily(linearisation_table::collections, linearisation_table::menuCollection, asCollection<menuIndex>),
-    bindFamily(linearisation_table::collections, linearisation_table::methodSet, asCollection<transferMethods>),
-    bindFamily(linearisation_table::collections, linearisation_table::variableSet, asCollection<tableVariables>),
-    bindFamily(linearisation_table::variables, linearisation_table::statusCallback, asVariable<statusCallback>),
-    bindFamily(linearisation_table::variables, linearisation_table::progressCallback, asVariable<progressCallback>),
-    bindFamily(linearisation_table::variables, linearisation_table::linTypeX, asVariable<linTypeX>),
-    bindFamily(linearisation_table::variables, linearisation_table::linTypeY, asVariable<linTypeY>),
-    bindFamily(linearisation_table::variables, linearisation_table::linTankList, asVariable<tankList>),
-    bindFamily(linearisation_table::variables, linearisation_table::customerUnitLocal, asVariable<localCustomerUnit>),
-    bindFamily(linearisation_table::variables, linearisation_table::tofDeviceChannel, asVariable<toolDeviceChannel>),
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationArray, asCollection<pointArrays>),
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationMethods, asCollection<methodIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationVariables, asCollection<variableIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationMenu, asCollection<menuIndex>),
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationMethods_00, asCollection<transferMethods>),
+    bindFamily(linearisation_table::collections, linearisation_table::collection::LinearisationVariables_00, asCollection<tableVariables>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::StatusCallback, asVariable<statusCallback>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::ProgressCallback, asVariable<progressCallback>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::LinTypeX, asVariable<linTypeX>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::LinTypeY, asVariable<linTypeY>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::LinTankList, asVariable<tankList>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::LECustomerUnit16_LOCAL, asVariable<localCustomerUnit>),
+    bindFamily(linearisation_table::variables, linearisation_table::variable::TofDeviceChannel, asVariable<toolDeviceChannel>),
     bindOne(ids::DeviceKind, asVariable<deviceKind>),
     bindOne(ids::TableDisplayType, asVariable<tableDisplayType>),
     bindOne(ids::DifferentialUnitMap, asVariable<differentialUnitMap>),
@@ -298,24 +306,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(linearisation_table::menu(1), linearisation_table::menu(linearisation_table::kTables), 1, asMenu<linearisationMenu>),
 });
 // clang-format on
-
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::ProgressCallback_00, ids::TofDeviceChannel1),
-    validAtAllTimes(ids::ProgressCallback_01, ids::TofDeviceChannel2),
-    validAtAllTimes(ids::ProgressCallback_02, ids::TofDeviceChannel3),
-    validAtAllTimes(ids::ProgressCallback_03, ids::TofDeviceChannel4),
-    validAtAllTimes(ids::ProgressCallback_04, ids::TofDeviceChannel5),
-    validAtAllTimes(ids::ProgressCallback_05, ids::TofDeviceChannel6),
-    validAtAllTimes(ids::ProgressCallback_06, ids::TofDeviceChannel7),
-    validAtAllTimes(ids::ProgressCallback_07, ids::TofDeviceChannel8),
-    validAtAllTimes(ids::ProgressCallback_08, ids::TofDeviceChannel9),
-    validAtAllTimes(ids::ProgressCallback_09, ids::DDTofDeviceBlockLE_LOCAL),
-    validAtAllTimes(ids::LinearisationMenu_00_00, ids::LinearisationMenu_09_00),
-});
+constexpr auto kCalculators = joined(kSingleBindings, bindEachRow(kTopLevelIndexes, asCollection<topLevelIndex>));
 
 }  // namespace
 
-const AreaBindings kTool{"items::linearisation::kTool", kCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in table_status_validity.cpp.
+const AreaBindings kTool{"items::linearisation::kTool", kCalculators, {}, {}};
 
 }  // namespace items::linearisation

@@ -107,8 +107,9 @@ constexpr LevelMenus kSimulationContextLevelMenus{.access = Offline};
 
 namespace {
 
-static_assert(level_channel::offlineMenus.id(1, level_channel::menu::simulation) == ids::grpSimulation_I1_MENU_OFFLINE);
-static_assert(level_channel::offlineMenus.last(level_channel::menu::extendedCalibration) ==
+static_assert(level_channel::offlineMenus.id(1, level_channel::menu::grpSimulation_I_MENU) ==
+              ids::grpSimulation_I1_MENU_OFFLINE);
+static_assert(level_channel::offlineMenus.last(level_channel::menu::grpExtendedCalibration_I_MENU) ==
               ids::grpExtendedCalibration_I10_MENU_OFFLINE);
 
 // "|en|level   k  |de|Füllstand (FST)   k", the label of channel k's menu and context menu.
@@ -121,15 +122,17 @@ bool sensorSelected(MenuForm& m, std::int32_t k) {
 
 }  // namespace
 
-bool moreThanFiveLevelBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfLEBlocks) > 5; }
+bool upperLevelChannelsExist(MenuForm& m) {
+    return m.value(ids::RBActualNumberOfLEBlocks) > level_channel::kLowerChannels;
+}
 
 void levelChannelMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = levelLabel(k)});
-    m.item(style.menus->id(k, level_channel::menu::basicSetup));
-    if (k > 5 && !moreThanFiveLevelBlocks(m)) return;
-    if (sensorSelected(m, k)) m.item(style.menus->id(k, level_channel::menu::extendedCalibration));
-    m.item(style.menus->id(k, level_channel::menu::simulation));
+    m.item(style.menus->id(k, level_channel::menu::grpBasicSetup_I_MENU));
+    if (!level_channel::isLowerChannel(k) && !upperLevelChannelsExist(m)) return;
+    if (sensorSelected(m, k)) m.item(style.menus->id(k, level_channel::menu::grpExtendedCalibration_I_MENU));
+    m.item(style.menus->id(k, level_channel::menu::grpSimulation_I_MENU));
 }
 
 // While a sensor input is selected: the sensor's set-up members, calibration, level,
@@ -139,9 +142,10 @@ void levelChannelMenu(MenuForm& m, const LevelMenus& style) {
 void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kBasicSetupMenu});
+    const bool lower = level_channel::isLowerChannel(k);
     const bool locked = lockedBy(m, style.basicSetupLock);
     const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level_channel::family, k); };
-    const auto membersShown = [&] { return k <= 5 ? sensorSelected(m, k) : moreThanFiveLevelBlocks(m); };
+    const auto membersShown = [&] { return lower ? sensorSelected(m, k) : upperLevelChannelsExist(m); };
     add(kSensorInput);
     if (sensorSelected(m, k)) {
         if (membersShown()) add(kSetupMembers);
@@ -149,7 +153,7 @@ void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
         if (membersShown()) add(kBlockingDistanceMember);
         add(kLinearisationEntries);
         // Channels 6 to 10 test the block count before the linearisation.
-        if ((k <= 5 || moreThanFiveLevelBlocks(m)) &&
+        if ((lower || upperLevelChannelsExist(m)) &&
             m.value(level_channel::family.id(k, level_channel::LELinearisation)) !=
                 items::level::table_values::kLinearisationNone)
             add(kCustomerUnit);
@@ -158,7 +162,7 @@ void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
         add(kTableEnd);
         if (membersShown()) add(style.measuredMembers);
     }
-    if (k > 5)
+    if (!lower)
         m.entries(std::span(kSetupUnits).first(3), level_channel::family, k);
     else if (!locked)
         m.entries(kSetupUnits, level_channel::family, k);
@@ -170,15 +174,16 @@ void basicSetupMenu(MenuForm& m, const LevelMenus& style) {
 void extendedCalibrationMenu(MenuForm& m, const LevelMenus& style) {
     const std::int32_t k = m.instance();
     m.head({.access = style.access, .label = texts::kExtendedCalibrationMenu});
-    const bool locked = lockedBy(m, k <= 5 ? style.calibrationLock : style.upperCalibrationLock);
+    const bool lower = level_channel::isLowerChannel(k);
+    const bool locked = lockedBy(m, lower ? style.calibrationLock : style.upperCalibrationLock);
     const auto add = [&](std::span<const EntryRow> rows) { m.lockedEntries(rows, locked, level_channel::family, k); };
-    const auto membersShown = [&] { return (k <= 5 || moreThanFiveLevelBlocks(m)) && sensorSelected(m, k); };
+    const auto membersShown = [&] { return (lower || upperLevelChannelsExist(m)) && sensorSelected(m, k); };
     if (membersShown()) add(style.measuredMembers);
     add(kOffsetEntries);
     if (membersShown()) add(kBlockingDistanceMember);
     add(kLimiterEntries);
     m.entries(kCalibrationUnits, level_channel::family, k);
-    if (k <= 5) m.entries(kSensorDistanceUnit, level_channel::family, k);
+    if (lower) m.entries(kSensorDistanceUnit, level_channel::family, k);
 }
 
 // The simulation entries under the lock, then the two units hidden.

@@ -19,9 +19,9 @@ extern const LevelMenus kOnlineLevelMenus;             // grpLevel_Ik_MENU and i
 extern const LevelMenus kOfflineLevelMenus;            // grpLevel_Ik_MENU_OFFLINE and its submenus
 extern const LevelMenus kSimulationContextLevelMenus;  // grpSimulation_Ik_CONTEXTMENU
 
-// Whether the device has more than five level blocks (RBActualNumberOfLEBlocks): channels 6-10
-// list their menus' entries only then.
-bool moreThanFiveLevelBlocks(MenuForm& m);
+// Whether the device has more level blocks (RBActualNumberOfLEBlocks) than there are lower channels
+// (families::level_channel::kLowerChannels): the upper channels list their menus' entries only then.
+bool upperLevelChannelsExist(MenuForm& m);
 
 // grpLevel_Ik_MENU: basic setup, then extended calibration while a sensor input is selected, then
 // simulation; channels 6-10 list the last two only while the device has more than five level blocks.

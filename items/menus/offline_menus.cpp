@@ -77,7 +77,7 @@ void matrixParametersOffline(MenuForm& m) {
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
     return bindFamily(sensor_channel::offlineMenus, page, asMenu<servicePageMenu>)
-        .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor_channel::page::info)]);
+        .withRow(kTreeServicePages<OfflineTree>[static_cast<std::size_t>(page - sensor_channel::page::grpInfo_MENU)]);
 }
 
 // clang-format off
@@ -101,12 +101,12 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActDist_MENU_OFFLINE, asMenu<actualDistanceMenu>).withRow(kOfflineTree),
     bindOne(ids::grpSIActMeas_MENU_OFFLINE, asMenu<actualMeasuredValueMenu>).withRow(kOfflineTree),
     bindOne(ids::grpSensor_MENU_OFFLINE, asMenu<sensorBranchMenu>).withRow(kOfflineTree),
-    bindFamily(sensor_channel::offlineMenus, sensor_channel::page::sensor, asMenu<sensorRootMenu>).withRow(kOfflineTree),
-    servicePages(sensor_channel::page::info), servicePages(sensor_channel::page::envelopeCrv), servicePages(sensor_channel::page::weightCurve),
-    servicePages(sensor_channel::page::temperature), servicePages(sensor_channel::page::sonicSpeed), servicePages(sensor_channel::page::distance),
-    servicePages(sensor_channel::page::firstEchoSel), servicePages(sensor_channel::page::recordMapping),
-    servicePages(sensor_channel::page::algorithm), servicePages(sensor_channel::page::detectionWindow),
-    servicePages(sensor_channel::page::systemParameter), servicePages(sensor_channel::page::debug),
+    bindFamily(sensor_channel::offlineMenus, sensor_channel::page::grpSensor_MENU, asMenu<sensorRootMenu>).withRow(kOfflineTree),
+    servicePages(sensor_channel::page::grpInfo_MENU), servicePages(sensor_channel::page::grpEnvelopeCrv_MENU), servicePages(sensor_channel::page::grpWeightCurve_MENU),
+    servicePages(sensor_channel::page::grpTemperature_MENU), servicePages(sensor_channel::page::grpSonicSpeed_MENU), servicePages(sensor_channel::page::grpDistance_MENU),
+    servicePages(sensor_channel::page::grpFirstEchoSel_MENU), servicePages(sensor_channel::page::grpRecordMapping_MENU),
+    servicePages(sensor_channel::page::grpalgorithm_MENU), servicePages(sensor_channel::page::grpDetectionWindow_MENU),
+    servicePages(sensor_channel::page::grpSystemParameter_MENU), servicePages(sensor_channel::page::grpDebug_MENU),
     bindOne(ids::grpDisplaySettings_MENU_OFFLINE, asMenu<displaySettingsMenu>).withRow(kOfflineTree),
     bindOne(ids::grpLevel_MENU_OFFLINE, asMenu<levelBranchMenu>).withRow(kOfflineTree),
     bindEvery(ids::grpLevel1_MENU_OFFLINE, ids::grpLevel10_MENU_OFFLINE, 1, asMenu<levelServiceMenu>).withRow(kOfflineTree),
@@ -120,14 +120,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 
 constexpr auto kAllCalculators = withTwinMenus<OfflineTree>(withTableMenus(kCalculators, kTableMenus));
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::menu_Print_Offline, ids::hardware_configuration_OFFLINE),
-    validAtAllTimes(ids::matrix_parameters_offline, ids::grpHWRecognition_MENU_OFFLINE),
-});
-
 }  // namespace
 
-const AreaBindings kOfflineMenus{"items::menus::kOfflineMenus", kAllCalculators, kAlwaysValid, {}};
+// Validity, conditions and valid at all times alike, is bound in offline_menus_validity.cpp.
+const AreaBindings kOfflineMenus{"items::menus::kOfflineMenus", kAllCalculators, {}, {}};
 
 }  // namespace items::menus

@@ -1,6 +1,6 @@
-// Validity of the online and offline menus.
+// Validity of the offline menus.
 //
-// Every menu of the range is valid at all times except the offline device data, which is shown
+// Every menu is valid at all times (listed below) except the offline device data, which is shown
 // only once an order code has been confirmed or read from the device. Locking state and block
 // counts act on the menus' entries in their calculators, never on their validity.
 #include <array>
@@ -16,9 +16,17 @@ namespace {
 // ConfirmOrderCode or the read from the device sets it to 1).
 bool orderCodeAvailable(Request& r) { return !(r.value(ids::OrderCodeLocal_Available) == 0); }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     bindOne(ids::device_data_offline, asValidity<orderCodeAvailable>),
 });
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::menu_Print_Offline, ids::hardware_configuration_OFFLINE),
+    validAtAllTimes(ids::matrix_parameters_offline, ids::grpHWRecognition_MENU_OFFLINE),
+});
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -31,7 +31,22 @@ namespace sensor_channel = families::sensor_channel;
 namespace analog_input_block = families::analog_input_block;
 using enum AccessPlace;
 
-bool moreThanFiveSensorBlocks(MenuForm& m) { return m.value(ids::RBActualNumberOfUSBlocks) > 5; }
+// Whether the device has more sensor blocks than there are lower channels: the upper channels'
+// entries are listed only then.
+bool upperSensorChannelsExist(MenuForm& m) {
+    return m.value(ids::RBActualNumberOfUSBlocks) > sensor_channel::kLowerChannels;
+}
+
+constexpr std::int32_t kChannels = sensor_channel::family.count;
+
+// Calls add(k) for the lower channels 1-5, then, while upperExist(m) (asked only then), for the
+// upper channels 6-10.
+template <class Add>
+void lowerThenUpperChannels(MenuForm& m, bool (*upperExist)(MenuForm&), Add add) {
+    for (std::int32_t k = 1; k <= sensor_channel::kLowerChannels; ++k) add(k);
+    if (upperExist(m))
+        for (std::int32_t k = sensor_channel::kLowerChannels + 1; k <= kChannels; ++k) add(k);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Menus of fixed entries
@@ -94,9 +109,7 @@ constexpr Family kSimulationContextMenus = families::simulation_context_menus::f
 
 void simulationMenu(MenuForm& m) {  // DTM_Simulation_menu
     m.head({.access = Online, .label = "Force", .place = AfterLabel});
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(kSimulationContextMenus.id(k));
-    if (moreThanFiveLevelBlocks(m))
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(kSimulationContextMenus.id(k));
+    lowerThenUpperChannels(m, upperLevelChannelsExist, [&](std::int32_t k) { m.item(kSimulationContextMenus.id(k)); });
     for (std::int32_t n = 1; n <= analog_input_block::family.count; ++n)
         m.item(analog_input_block::family.id(n, analog_input_block::Menu_AI_simulation));  // Menu_AI_nn_simulation
 }
@@ -116,19 +129,18 @@ void matrixParameters(MenuForm& m) {  // matrix_parameters
 }
 
 // The members TE_1 .. TE_10 of the measured-value collection MV.
-constexpr auto kTemperatures = text::numbered<10, 8>("TE_#");
+constexpr auto kTemperatures = text::numbered<kChannels, 8>("TE_#");
 
 void trendMenu(MenuForm& m) {  // DTM_trend_menu
     m.head({.access = Online, .label = "|en|Trend"});
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(level_channel::family.id(k, level_channel::LEVolumeValue));
-    if (moreThanFiveLevelBlocks(m))
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(level_channel::family.id(k, level_channel::LEVolumeValue));
-    for (std::size_t i = 0; i < 5; ++i) m.collectionMember(ids::MV, kTemperatures[i].c_str());
-    if (moreThanFiveSensorBlocks(m))
-        for (std::size_t i = 5; i < 10; ++i) m.collectionMember(ids::MV, kTemperatures[i].c_str());
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USSensorValue_mm));
-    if (moreThanFiveSensorBlocks(m))
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(sensor_channel::family.id(k, sensor_channel::USSensorValue_mm));
+    lowerThenUpperChannels(m, upperLevelChannelsExist,
+                           [&](std::int32_t k) { m.item(level_channel::family.id(k, level_channel::LEVolumeValue)); });
+    lowerThenUpperChannels(m, upperSensorChannelsExist, [&](std::int32_t k) {
+        m.collectionMember(ids::MV, kTemperatures[static_cast<std::size_t>(k - 1)].c_str());
+    });
+    lowerThenUpperChannels(m, upperSensorChannelsExist, [&](std::int32_t k) {
+        m.item(sensor_channel::family.id(k, sensor_channel::USSensorValue_mm));
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,7 +38,7 @@ void passwordReset(MenuForm& m) {  // grpPasswordReset_MENU
 // The ten instances of the service page at offset `page` after the sensor menu.
 constexpr Binding<AttributeCalculator> servicePages(std::int32_t page) {
     return bindFamily(sensor_channel::menus, page, asMenu<servicePageMenu>)
-        .withRow(kTreeServicePages<OnlineTree>[static_cast<std::size_t>(page - sensor_channel::page::info)]);
+        .withRow(kTreeServicePages<OnlineTree>[static_cast<std::size_t>(page - sensor_channel::page::grpInfo_MENU)]);
 }
 
 // clang-format off
@@ -58,13 +58,13 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::grpSIActError_MENU, asMenu<actualErrorsMenu>).withRow(kOnlineTree),
     bindOne(ids::grpSILastError_MENU, asMenu<lastErrorsMenu>).withRow(kOnlineTree),
     bindOne(ids::grpSensor_MENU, asMenu<sensorBranchMenu>).withRow(kOnlineTree),
-    bindFamily(sensor_channel::menus, sensor_channel::page::sensor, asMenu<sensorRootMenu>).withRow(kOnlineTree),
-    servicePages(sensor_channel::page::info), servicePages(sensor_channel::page::envelopeCrv), servicePages(sensor_channel::page::weightCurve),
-    servicePages(sensor_channel::page::temperature), servicePages(sensor_channel::page::sonicSpeed),
-    servicePages(sensor_channel::page::distance), servicePages(sensor_channel::page::firstEchoSel),
-    servicePages(sensor_channel::page::recordMapping), servicePages(sensor_channel::page::algorithm),
-    servicePages(sensor_channel::page::detectionWindow), servicePages(sensor_channel::page::systemParameter),
-    servicePages(sensor_channel::page::debug),
+    bindFamily(sensor_channel::menus, sensor_channel::page::grpSensor_MENU, asMenu<sensorRootMenu>).withRow(kOnlineTree),
+    servicePages(sensor_channel::page::grpInfo_MENU), servicePages(sensor_channel::page::grpEnvelopeCrv_MENU), servicePages(sensor_channel::page::grpWeightCurve_MENU),
+    servicePages(sensor_channel::page::grpTemperature_MENU), servicePages(sensor_channel::page::grpSonicSpeed_MENU),
+    servicePages(sensor_channel::page::grpDistance_MENU), servicePages(sensor_channel::page::grpFirstEchoSel_MENU),
+    servicePages(sensor_channel::page::grpRecordMapping_MENU), servicePages(sensor_channel::page::grpalgorithm_MENU),
+    servicePages(sensor_channel::page::grpDetectionWindow_MENU), servicePages(sensor_channel::page::grpSystemParameter_MENU),
+    servicePages(sensor_channel::page::grpDebug_MENU),
     bindOne(ids::grpLevel_MENU, asMenu<levelBranchMenu>).withRow(kOnlineTree),
     bindEvery(ids::grpLevel1_MENU, ids::grpLevel10_MENU, 1, asMenu<levelServiceMenu>).withRow(kOnlineTree),
     bindOne(ids::grpHWRecognition_MENU, asMenu<hardwareRecognitionMenu>).withRow(kOnlineTree),

@@ -191,8 +191,8 @@ struct ServicePage {
     std::span<const PageEntry> entries = {};
 };
 
-// In the order of the pages after their sensor menu (sensor_channel::page::info ..
-// page::debug, i.e. offsets 1 to 12).
+// In the order of the pages after their sensor menu (sensor_channel::page::grpInfo_MENU ..
+// page::grpDebug_MENU, i.e. offsets 1 to 12).
 inline constexpr std::array<ServicePage, 12> kServicePages = {{
     {.label = "|en|info", .entries = kInfoPage},
     {.label = "|en|envelope curve", .entries = kEnvelopePage},
@@ -210,8 +210,9 @@ inline constexpr std::array<ServicePage, 12> kServicePages = {{
 
 // The pages lie at offsets 1 to 12 after their sensor menu, in the order of kServicePages.
 namespace page = families::sensor_channel::page;
-static_assert(page::info == 1 && page::envelopeCrv == 2 && page::weightCurve == 3 && page::temperature == 4 &&
-              page::sonicSpeed == 5 && page::distance == 6 && page::firstEchoSel == 7 && page::recordMapping == 8 &&
-              page::algorithm == 9 && page::detectionWindow == 10 && page::systemParameter == 11 && page::debug == 12);
+static_assert(page::grpInfo_MENU == 1 && page::grpEnvelopeCrv_MENU == 2 && page::grpWeightCurve_MENU == 3 &&
+              page::grpTemperature_MENU == 4 && page::grpSonicSpeed_MENU == 5 && page::grpDistance_MENU == 6 &&
+              page::grpFirstEchoSel_MENU == 7 && page::grpRecordMapping_MENU == 8 && page::grpalgorithm_MENU == 9 &&
+              page::grpDetectionWindow_MENU == 10 && page::grpSystemParameter_MENU == 11 && page::grpDebug_MENU == 12);
 
 }  // namespace items::menus::service_pages

@@ -19,8 +19,11 @@ namespace level_channel = families::level_channel;
 namespace sensor_channel = families::sensor_channel;
 namespace analog_input_block = families::analog_input_block;
 
+// The sensor and level channels: as many of each.
+constexpr std::int32_t kChannels = sensor_channel::family.count;
+
 // The channel menus of a tree, channel k's at id(k).
-constexpr Family consecutive(std::int32_t first, std::int32_t count = 10) { return {first, 1, count}; }
+constexpr Family consecutive(std::int32_t first, std::int32_t count = kChannels) { return {first, 1, count}; }
 
 constexpr EntryRow kMinMaxLevelEntries[] = {
     {.id = ids::LEMaxMeasuredVolume_1}, {.id = ids::LEMinMeasuredVolume_1}, {.id = ids::LEClearMinMaxMeasuredVol_1}};
@@ -128,7 +131,7 @@ static_assert(kOfflineTree.analogInputMenus.last() == ids::grpAnalogInput_I20_ME
 static_assert(kOfflineTree.minMaxLevelMenus.last() == ids::grpSiMinMaxLevel10_MENU_OFFLINE);
 static_assert(kOfflineTree.minMaxTemperatureMenus.last() == ids::grpSiMinMaxTemperature10_MENU_OFFLINE);
 static_assert(kOfflineTree.levelServiceMenus.last() == ids::grpLevel10_MENU_OFFLINE);
-static_assert(sensor_channel::page::debug - sensor_channel::page::info == 11,
+static_assert(sensor_channel::page::grpDebug_MENU - sensor_channel::page::grpInfo_MENU == 11,
               "the twelve pages follow their sensor menu");
 
 // The head of a tree's menu: access first, then the label.
@@ -136,36 +139,36 @@ MenuForm& head(MenuForm& m, const TreeMenus& tree, const char* label) {
     return m.head({.access = tree.access, .label = label});
 }
 
-// Appends the menus of channels 1-5, then those of channels 6-10 only while `blockCount` equals 10:
-// a count of 6 to 9 lists the first five only.
+// Appends the menus of the lower channels 1-5, then those of the upper channels 6-10 only while
+// `blockCount` holds a block for every channel: a count of 6 to 9 lists the lower channels only.
 void channelMenus(MenuForm& m, const Family& menus, std::int32_t offset, std::int32_t blockCount) {
-    for (std::int32_t k = 1; k <= 5; ++k) m.item(menus.id(k, offset));
-    if (m.value(blockCount) == 10)
-        for (std::int32_t k = 6; k <= 10; ++k) m.item(menus.id(k, offset));
+    for (std::int32_t k = 1; k <= sensor_channel::kLowerChannels; ++k) m.item(menus.id(k, offset));
+    if (m.value(blockCount) == kChannels)
+        for (std::int32_t k = sensor_channel::kLowerChannels + 1; k <= kChannels; ++k) m.item(menus.id(k, offset));
 }
 
 // The numbered label of channel k.
 template <std::size_t N>
-const char* numberedLabel(const std::array<text::ComposedText<N>, 10>& labels, std::int32_t k) {
+const char* numberedLabel(const std::array<text::ComposedText<N>, kChannels>& labels, std::int32_t k) {
     return labels[static_cast<std::size_t>(k - 1)].c_str();
 }
 
-constexpr auto kMinMaxLevelLabels = text::numbered<10>(texts::kLevelNumberedMenu);
-constexpr auto kMinMaxTemperatureLabels = text::numbered<10>("|en|temperature sen   #  |de|Temperatur Sen.   #");
-constexpr auto kSensorManagementLabels = text::numbered<10>("|en|SNR sensor   #  |de|SNR sensor   #");
-constexpr auto kSensorRootLabels = text::numbered<10>("|en|US sensor   #");
-constexpr auto kLevelServiceLabels = text::numbered<10>("|en|level(LVL)   #");
-constexpr auto kDistanceMembers = text::numbered<10, 8>("DI_#");
-constexpr auto kLevelMembers = text::numbered<10, 8>("LE_#");
+constexpr auto kMinMaxLevelLabels = text::numbered<kChannels>(texts::kLevelNumberedMenu);
+constexpr auto kMinMaxTemperatureLabels = text::numbered<kChannels>("|en|temperature sen   #  |de|Temperatur Sen.   #");
+constexpr auto kSensorManagementLabels = text::numbered<kChannels>("|en|SNR sensor   #  |de|SNR sensor   #");
+constexpr auto kSensorRootLabels = text::numbered<kChannels>("|en|US sensor   #");
+constexpr auto kLevelServiceLabels = text::numbered<kChannels>("|en|level(LVL)   #");
+constexpr auto kDistanceMembers = text::numbered<kChannels, 8>("DI_#");
+constexpr auto kLevelMembers = text::numbered<kChannels, 8>("LE_#");
 
 template <std::size_t N>
-void measuredValueMembers(MenuForm& m, const std::array<text::ComposedText<N>, 10>& names) {
+void measuredValueMembers(MenuForm& m, const std::array<text::ComposedText<N>, kChannels>& names) {
     for (const auto& name : names) m.collectionMember(ids::MV, name.c_str(), ReadOnly);
 }
 
 // Sensor channel variable `offset` of all ten channels.
 void allChannels(MenuForm& m, std::int32_t offset) {
-    for (std::int32_t k = 1; k <= 10; ++k) m.item(sensor_channel::family.id(k, offset));
+    for (std::int32_t k = 1; k <= kChannels; ++k) m.item(sensor_channel::family.id(k, offset));
 }
 
 }  // namespace
@@ -183,7 +186,7 @@ void twinMenu(MenuForm& m, const TwinInTree& row) {
 
 void quickSetupLevelMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kLevelMenu);
-    channelMenus(m, *tree.levelMenus, level_channel::menu::level, ids::RBActualNumberOfLEBlocks);
+    channelMenus(m, *tree.levelMenus, level_channel::menu::grpLevel_I_MENU, ids::RBActualNumberOfLEBlocks);
 }
 
 void analogInputGroupMenu(MenuForm& m, const TreeMenus& tree) {
@@ -208,8 +211,8 @@ void safetyGroupMenu(MenuForm& m, const TreeMenus& tree) {
     const SafetyGroup& group = tree.safetyGroups[static_cast<std::size_t>(m.instance() - 1)];
     head(m, tree, group.label);
     const bool locked = lockedBy(m, tree.lock);
-    for (std::int32_t k = 1; k <= 10; ++k) m.lockedEntries(group.perChannel, locked, level_channel::family, k);
-    for (std::int32_t k = 1; k <= 10; ++k) m.entries(group.unit, level_channel::family, k);
+    for (std::int32_t k = 1; k <= kChannels; ++k) m.lockedEntries(group.perChannel, locked, level_channel::family, k);
+    for (std::int32_t k = 1; k <= kChannels; ++k) m.entries(group.unit, level_channel::family, k);
 }
 
 void minMaxValuesMenu(MenuForm& m, const TreeMenus& tree) {
@@ -246,14 +249,14 @@ void sensorManagementChannelMenu(MenuForm& m, const TreeMenus& tree) {
 void actualDistanceMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualDistanceMenu);
     measuredValueMembers(m, kDistanceMembers);
-    for (std::int32_t k = 1; k <= 10; ++k)
+    for (std::int32_t k = 1; k <= kChannels; ++k)
         m.item(sensor_channel::family.id(k, sensor_channel::USDistanceUnit16), Hidden);
 }
 
 void actualMeasuredValueMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, texts::kActualMeasuredValueMenu);
     measuredValueMembers(m, kLevelMembers);
-    for (std::int32_t k = 6; k <= 10; ++k)
+    for (std::int32_t k = level_channel::kLowerChannels + 1; k <= level_channel::family.count; ++k)
         m.item(level_channel::family.id(k, level_channel::LEOutputValueUnit16), Hidden);
 }
 
@@ -279,13 +282,13 @@ void lastErrorsMenu(MenuForm& m, const TreeMenus& tree) {
 
 void sensorBranchMenu(MenuForm& m, const TreeMenus& tree) {
     head(m, tree, "|en|input");
-    channelMenus(m, *tree.sensorMenus, sensor_channel::page::sensor, ids::RBActualNumberOfUSBlocks);
+    channelMenus(m, *tree.sensorMenus, sensor_channel::page::grpSensor_MENU, ids::RBActualNumberOfUSBlocks);
 }
 
 void sensorRootMenu(MenuForm& m, const TreeMenus& tree) {
     const std::int32_t k = m.instance();
     head(m, tree, numberedLabel(kSensorRootLabels, k));
-    for (std::int32_t page = sensor_channel::page::info; page <= sensor_channel::page::debug; ++page)
+    for (std::int32_t page = sensor_channel::page::grpInfo_MENU; page <= sensor_channel::page::grpDebug_MENU; ++page)
         m.item(tree.sensorMenus->id(k, page));
 }
 

@@ -232,10 +232,11 @@ constexpr std::array<Binding<AttributeCalculator>, 4> levelChannelMenuBindings(T
     namespace level_channel = families::level_channel;
     const Family& menus = tree == OnlineTree ? level_channel::menus : level_channel::offlineMenus;
     const LevelMenus& style = tree == OnlineTree ? kOnlineLevelMenus : kOfflineLevelMenus;
-    return {bindFamily(menus, level_channel::menu::level, asMenu<levelChannelMenu>).withRow(style),
-            bindFamily(menus, level_channel::menu::basicSetup, asMenu<basicSetupMenu>).withRow(style),
-            bindFamily(menus, level_channel::menu::extendedCalibration, asMenu<extendedCalibrationMenu>).withRow(style),
-            bindFamily(menus, level_channel::menu::simulation, asMenu<levelSimulationMenu>).withRow(style)};
+    return {bindFamily(menus, level_channel::menu::grpLevel_I_MENU, asMenu<levelChannelMenu>).withRow(style),
+            bindFamily(menus, level_channel::menu::grpBasicSetup_I_MENU, asMenu<basicSetupMenu>).withRow(style),
+            bindFamily(menus, level_channel::menu::grpExtendedCalibration_I_MENU, asMenu<extendedCalibrationMenu>)
+                .withRow(style),
+            bindFamily(menus, level_channel::menu::grpSimulation_I_MENU, asMenu<levelSimulationMenu>).withRow(style)};
 }
 
 // `bindings`, then a binding of twinMenu for each twin's ID in `tree`, naming its row, then the

@@ -368,15 +368,9 @@ constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_read_phys_device_id, asMethodBody<markOnline>),
 });
 
-// The variables, menus and methods of this area without a condition of their own.
-constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
-    validAtAllTimes(ids::func1_AI_out_unit, ids::func1_AI_FSafeType),
-    validAtAllTimes(ids::func1_AI_hi_hi_alm_unacknowledged, ids::OrderCode_MENU_OFFLINE),
-    validAtAllTimes(ids::post_read_phys_device_id, ids::DTM_DIAGNOSIS_MENU),
-});
-
 }  // namespace
 
-const AreaBindings kFunctionBlock{"items::profile::kFunctionBlock", kCalculators, kAlwaysValid, kMethods};
+// Validity, conditions and valid at all times alike, is bound in function_block_validity.cpp.
+const AreaBindings kFunctionBlock{"items::profile::kFunctionBlock", kCalculators, {}, kMethods};
 
 }  // namespace items::profile

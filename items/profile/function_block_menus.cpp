@@ -61,10 +61,18 @@ constexpr CollectionMember kFunc1BlankMembers[] = {
                     "|it|Valore di uscita superiore allarme  |sp|Valor de salida superior de la alarma"_t},
 };
 
-// The three collections, by row.
-constexpr std::span<const CollectionMember> kCollections[] = {kFunc1Members, kFunc1ShortMembers, kFunc1BlankMembers};
+// The three collections and their members.
+struct CollectionRow {
+    std::int32_t id = 0;
+    std::span<const CollectionMember> members;
+};
+constexpr auto kCollections = std::to_array<CollectionRow>({
+    {.id = ids::func1, .members = kFunc1Members},
+    {.id = ids::func1_short, .members = kFunc1ShortMembers},
+    {.id = ids::func1_blank, .members = kFunc1BlankMembers},
+});
 
-void collection(CollectionForm& c, const std::span<const CollectionMember>& members) { memberCollection(c, members); }
+void collection(CollectionForm& c, const CollectionRow& row) { memberCollection(c, row.members); }
 
 // =============================================================================================
 // Function block 1: pages, groups and tabs
@@ -236,6 +244,7 @@ constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) { return tab
 // is the one given as text, the filter time, then the sub-tabs. Tab_m_ shows its three parameters
 // read-only.
 struct ParameterTab {
+    std::int32_t id = 0;
     Qualifier parameters = Plain;
     std::span<const EntryRow> subTabs = {};
 };
@@ -246,10 +255,10 @@ constexpr EntryRow kTabSSubTabs[] = {{.id = ids::Tab_s_func1_batch},    {.id = i
 constexpr EntryRow kTabMSubTabs[] = {{.id = ids::Tab_s_func1_batch},    {.id = ids::Tab_m_func1_pv_range},
                                      {.id = ids::Tab_m_func1_outscale}, {.id = ids::Tab_m_func1_limits},
                                      {.id = ids::Tab_m_func1_FSafe},    {.id = ids::Tab_s_func1_interface}};
-constexpr ParameterTab kParameterTabs[] = {
-    {.parameters = Plain, .subTabs = kTabSSubTabs},
-    {.parameters = ReadOnly, .subTabs = kTabMSubTabs},
-};
+constexpr auto kParameterTabs = std::to_array<ParameterTab>({
+    {.id = ids::Tab_s_func1, .parameters = Plain, .subTabs = kTabSSubTabs},
+    {.id = ids::Tab_m_func1, .parameters = ReadOnly, .subTabs = kTabMSubTabs},
+});
 
 void parameterTab(MenuForm& m, const ParameterTab& tab) {
     m.access(Offline).label(kOutputText).entries();
@@ -262,11 +271,8 @@ void parameterTab(MenuForm& m, const ParameterTab& tab) {
 // =============================================================================================
 // Bindings
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    bindOne(ids::func1, asCollection<collection>).withRow(kCollections[0]),
-    bindOne(ids::func1_short, asCollection<collection>).withRow(kCollections[1]),
-    bindOne(ids::func1_blank, asCollection<collection>).withRow(kCollections[2]),
-
+// The menus of the menu table, then the collections and the parameter tabs, each with its row.
+constexpr auto kTableMenus = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::Val_func1_out_display),
     menuBinding(ids::BarVal_out_display_func1),
     menuBinding(ids::Page_diagnosis_func1),
@@ -287,8 +293,6 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::Group_simulate_input_func1),
     menuBinding(ids::Page_simulation_output_func1),
     menuBinding(ids::Group_simulate_output_func1),
-    bindOne(ids::Tab_s_func1, asMenu<parameterTab>).withRow(kParameterTabs[0]),
-    bindOne(ids::Tab_m_func1, asMenu<parameterTab>).withRow(kParameterTabs[1]),
     menuBinding(ids::Tab_s_func1_batch),
     menuBinding(ids::Tab_s_func1_pv_range),
     menuBinding(ids::Tab_s_func1_outscale),
@@ -300,6 +304,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::Tab_m_func1_limits),
     menuBinding(ids::Tab_s_func1_interface),
 });
+constexpr auto kCalculators = joined(kTableMenus, bindEachRow(kCollections, asCollection<collection>),
+                                     bindEachRow(kParameterTabs, asMenu<parameterTab>));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

@@ -26,20 +26,23 @@ void blockReserve(VariableForm& v) { v.emptyLabel().classes({14}).signedType(2, 
 
 // func1_AI_blk_object, _parent_class, _class: read-only, with the one value they can have.
 struct ClassRow {
+    std::int32_t id = 0;
     const char* label = "";
     const char* help = "";
     std::int32_t value = 0;
     const char* description = "";
 };
 
-constexpr ClassRow kClasses[] = {
-    {.label = "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |sp|Objeto bloque",
+constexpr auto kClasses = std::to_array<ClassRow>({
+    {.id = ids::func1_AI_blk_object,
+     .label = "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |sp|Objeto bloque",
      .help = "Type of related block.  |de|Typ des entsprechenden Blocks.  |fr|Type du bloc correspondant.  "
              "|it|Tipo del relativo blocco.  |sp|Tipo del respectivo bloque",
      .value = 2,
      .description =
          "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |sp|Bloque de función"_t},
-    {.label = "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |sp|Clase principal"_t,
+    {.id = ids::func1_AI_blk_parent_class,
+     .label = "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |sp|Clase principal"_t,
      .help =
          "Parent Class: Defines the function block parent class (Input, Output,  Control etc.).  "
          "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,  Ausgang, Steuerung usw.).  "
@@ -50,7 +53,8 @@ constexpr ClassRow kClasses[] = {
          "|sp|Clase principal: define la clase principal del bloque de función  (entrada, salida, control, etc.)"_t,
      .value = 1,
      .description = kInputText},
-    {.label = "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |sp|Clase"_t,
+    {.id = ids::func1_AI_blk_class,
+     .label = "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |sp|Clase"_t,
      .help =
          "Class: Defines the function block class (Analog Input, Discrete Input etc.).  "
          "|de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter  Eingang usw.).  "
@@ -60,7 +64,7 @@ constexpr ClassRow kClasses[] = {
      .value = 1,
      .description =
          "Analog Input  |de|Analogeingang  |fr|Entrée analogique  |it|Ingresso analogico  |sp|Entrada analógica"_t},
-};
+});
 
 void blockClass(VariableForm& v, const ClassRow& row) {
     v.label(row.label).help(row.help).classes({14}).enumType(1, row.value).enumerator(row.value, row.description);
@@ -110,18 +114,26 @@ void alarmHysteresis(VariableForm& v) {
 }
 
 struct LimitRow {
+    std::int32_t id = 0;
     TextPair texts;
     double defaultValue = 0.0;
 };
 
 // hi_hi, hi, lo, lo_lo.
-constexpr LimitRow kAlarmLimits[] = {
-    {.texts = {.label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp}, .defaultValue = 3.4E+38},
-    {.texts = {.label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp}, .defaultValue = 3.4E+38},
-    {.texts = {.label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp},
+constexpr auto kAlarmLimits = std::to_array<LimitRow>({
+    {.id = ids::func1_AI_hi_hi_lim,
+     .texts = {.label = texts::kUpperLimitAlarmMenu, .help = texts::kUpperAlarmLimitHelp},
+     .defaultValue = 3.4E+38},
+    {.id = ids::func1_AI_hi_lim,
+     .texts = {.label = texts::kUpperLimitWarningMenu, .help = texts::kUpperWarningLimitHelp},
+     .defaultValue = 3.4E+38},
+    {.id = ids::func1_AI_lo_lim,
+     .texts = {.label = texts::kLowerLimitWarningMenu, .help = texts::kLowerWarningLimitHelp},
      .defaultValue = -3.4E+38},
-    {.texts = {.label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp}, .defaultValue = -3.4E+38},
-};
+    {.id = ids::func1_AI_lo_lo_lim,
+     .texts = {.label = texts::kLowerLimitAlarmMenu, .help = texts::kLowerAlarmLimitHelp},
+     .defaultValue = -3.4E+38},
+});
 
 void alarmLimit(VariableForm& v, const LimitRow& row) {
     limitHead(v, row.texts);
@@ -234,16 +246,24 @@ constexpr Enumerator kModes[] = {
 // Target, actual and normal mode: default AUTO. The actual mode is the block's (class 9, read-only);
 // only the target mode is writable.
 struct ModeRow {
+    std::int32_t id = 0;
     TextPair texts;
     bool actual = false;
     bool writable = false;
 };
 
 // Target, actual and normal mode.
-constexpr ModeRow kModeRows[] = {
-    {.texts = {.label = texts::kTargetMode, .help = texts::kTargetModeHelp}, .actual = false, .writable = true},
-    {.texts = {.label = texts::kActualMode, .help = texts::kActualModeHelp}, .actual = true, .writable = false},
-    {.texts =
+constexpr auto kModeRows = std::to_array<ModeRow>({
+    {.id = ids::func1_AI_target_mode,
+     .texts = {.label = texts::kTargetMode, .help = texts::kTargetModeHelp},
+     .actual = false,
+     .writable = true},
+    {.id = ids::func1_AI_actual_mode,
+     .texts = {.label = texts::kActualMode, .help = texts::kActualModeHelp},
+     .actual = true,
+     .writable = false},
+    {.id = ids::func1_AI_normal_mode,
+     .texts =
          {.label = "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |sp|Modo normal",
           .help = "To help an operator select the normal mode of operation from those  available, a normal mode "
                   "attribute is "
@@ -267,7 +287,7 @@ constexpr ModeRow kModeRows[] = {
                   "suministra el atributo correspondiente.  El modo normal constituye el modo de operación deseado."_t},
      .actual = false,
      .writable = false},
-};
+});
 
 void mode(VariableForm& v, const ModeRow& row) {
     v.label(row.texts.label).help(row.texts.help);
@@ -316,13 +336,15 @@ void alarmSummary(VariableForm& v) {
 }
 
 struct BatchRow {
+    std::int32_t id = 0;
     TextPair texts;
     std::int32_t size = 0;
 };
 
 // Batch ID, unit, operation and phase.
-constexpr BatchRow kBatches[] = {
-    {.texts =
+constexpr auto kBatches = std::to_array<BatchRow>({
+    {.id = ids::func1_AI_batch_id,
+     .texts =
          {.label = "Batch ID  |fr|Batch ID  |it|Batch ID  |sp|Batch ID",
           .help =
               "Identifies a certain batch to allow assignment of equipment-related  information (e.g. faults, alarms "
@@ -340,7 +362,8 @@ constexpr BatchRow kBatches[] = {
               "del "
               "aparato (p.ej. fallos, alarmas, ...)"_t},
      .size = 4},
-    {.texts =
+    {.id = ids::func1_AI_batch_unit,
+     .texts =
          {.label = "Batch Unit  |fr|Batch Unit  |it|Batch Unit  |sp|Batch Unit",
           .help =
               "Identifies the active Control Recipe Unit Procedure or the related  Unit (e.g. reactor, centrifuge, "
@@ -355,21 +378,23 @@ constexpr BatchRow kBatches[] = {
               "|sp|Batch Unit: identifica el proceso activo en la unidad de control  de la receta o la unidad "
               "correspondiente (p.ej. reactor, centrífuga,  secadora)."_t},
      .size = 2},
-    {.texts = {.label = "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |sp|Batch Operation",
+    {.id = ids::func1_AI_batch_operation,
+     .texts = {.label = "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |sp|Batch Operation",
                .help = "Identifies the active Control Recipe Operation.  "
                        "|de|Batch Operation: identifiziert die aktive Steuerrezeptbedienung.  "
                        "|fr|Identifie l'opération de recette de commande active.  "
                        "|it|Batch Operation: identifica l'uso attivo del programma di controllo.  "
                        "|sp|Batch Operation: identifica la operación activa en el control de  la receta."_t},
      .size = 2},
-    {.texts = {.label = "Batch Phase  |fr|Batch Phase  |it|Batch Phase  |sp|Batch Phase",
+    {.id = ids::func1_AI_batch_phase,
+     .texts = {.label = "Batch Phase  |fr|Batch Phase  |it|Batch Phase  |sp|Batch Phase",
                .help = "Identifies the active Control Recipe Phase.  |de|Batch Phase: identifiziert die aktive "
                        "Steuerrezeptphase.  "
                        "|fr|Identifie la phase de recette de commande active  "
                        "|it|Batch Phase: identifica la fase attiva del programma di controllo  "
                        "|sp|Batch Phase: identifica la fase activa en el control de la receta"},
      .size = 2},
-};
+});
 
 void batch(VariableForm& v, const BatchRow& row) {
     v.label(row.texts.label).help(row.texts.help).classes({14}).unsignedType(row.size, false).defaultValue(0);
@@ -378,6 +403,7 @@ void batch(VariableForm& v, const BatchRow& row) {
 
 // Range values of the input and output scales: 0.0 to 1.0 by default, always writable.
 struct RangeRow {
+    std::int32_t id = 0;
     TextPair texts;
     double defaultValue = 0.0;
 };
@@ -389,10 +415,15 @@ constexpr const char* kLowerValueLabel =
     "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  "
     "|sp|Valor inicial";
 // The input scale's upper and lower value, then the output scale's.
-constexpr RangeRow kRanges[] = {
-    {.texts = {.label = kUpperValueLabel, .help = texts::kPvScaleUpperHelp}, .defaultValue = 1.0},
-    {.texts = {.label = kLowerValueLabel, .help = texts::kPvScaleLowerHelp}, .defaultValue = 0.0},
-    {.texts =
+constexpr auto kRanges = std::to_array<RangeRow>({
+    {.id = ids::func1_AI_pv_upper_range_value,
+     .texts = {.label = kUpperValueLabel, .help = texts::kPvScaleUpperHelp},
+     .defaultValue = 1.0},
+    {.id = ids::func1_AI_pv_lower_range_value,
+     .texts = {.label = kLowerValueLabel, .help = texts::kPvScaleLowerHelp},
+     .defaultValue = 0.0},
+    {.id = ids::func1_AI_out_upper_range_value,
+     .texts =
          {.label = kUpperValueLabel,
           .help =
               "Upper Value (Output Signal Range): Upper range value of the process  variable (100%) in engineering "
@@ -408,7 +439,8 @@ constexpr RangeRow kRanges[] = {
               "fisica.  "
               "|sp|Valor final (señal de salida): define el alcance final del valor  de salida (100%) en unidades técnicas."_t},
      .defaultValue = 1.0},
-    {.texts =
+    {.id = ids::func1_AI_out_lower_range_value,
+     .texts =
          {.label = kLowerValueLabel,
           .help =
               "Lower Value (Output Signal Range): Lower range value of the process  variable (0%) in engineering "
@@ -423,7 +455,7 @@ constexpr RangeRow kRanges[] = {
               "fisica.  "
               "|sp|Valor inicial (señal de salida): define el alcance inicial del valor  de salida (0%) en unidades técnicas."_t},
      .defaultValue = 0.0},
-};
+});
 
 void rangeValue(VariableForm& v, const RangeRow& row) {
     v.label(row.texts.label).help(row.texts.help).classes({14}).floatType(false).defaultValue(row.defaultValue);
@@ -433,44 +465,32 @@ void rangeValue(VariableForm& v, const RangeRow& row) {
 // =============================================================================================
 // Bindings
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
-    // Class variables
+// The items bound one by one; then the rows of each table (class variables, alarm limits, modes,
+// batch identifiers, scales), each with its item.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
+    // The block reserve
     bindOne(ids::func1_AI_blk_reserve, asVariable<blockReserve>),
-    bindOne(ids::func1_AI_blk_object, asVariable<blockClass>).withRow(kClasses[0]),
-    bindOne(ids::func1_AI_blk_parent_class, asVariable<blockClass>).withRow(kClasses[1]),
-    bindOne(ids::func1_AI_blk_class, asVariable<blockClass>).withRow(kClasses[2]),
 
-    // Hysteresis checks and alarm limits
+    // Hysteresis checks and the hysteresis
     bindOne(ids::method_check_func1_AI_alarm_hys, asMethod<checkAlarmHysMethod>),
     bindOne(ids::method_check_func1_AI_alarm_hys_online, asMethod<checkAlarmHysOnlineMethod>),
     bindOne(ids::func1_AI_alarm_hys, asVariable<alarmHysteresis>),
-    bindOne(ids::func1_AI_hi_hi_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[0]),
-    bindOne(ids::func1_AI_hi_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[1]),
-    bindOne(ids::func1_AI_lo_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[2]),
-    bindOne(ids::func1_AI_lo_lo_lim, asVariable<alarmLimit>).withRow(kAlarmLimits[3]),
 
-    // Parameters, modes, alarm summaries, batch identifiers, output, scales
+    // Parameters, permitted mode, alarm summaries, output
     bindOne(ids::func1_AI_pv_ftime, asVariable<filterTime>),
     bindOne(ids::func1_AI_channel, asVariable<channel>),
-    bindOne(ids::func1_AI_target_mode, asVariable<mode>).withRow(kModeRows[0]),
-    bindOne(ids::func1_AI_actual_mode, asVariable<mode>).withRow(kModeRows[1]),
     bindOne(ids::func1_AI_permitted_mode, asVariable<permittedMode>),
-    bindOne(ids::func1_AI_normal_mode, asVariable<mode>).withRow(kModeRows[2]),
     bindEvery(ids::func1_AI_current_state_alarm_sum, ids::func1_AI_disabled_state_alarm_sum, 1,
               asVariable<alarmSummary>),
-    bindOne(ids::func1_AI_batch_id, asVariable<batch>).withRow(kBatches[0]),
-    bindOne(ids::func1_AI_batch_unit, asVariable<batch>).withRow(kBatches[1]),
-    bindOne(ids::func1_AI_batch_operation, asVariable<batch>).withRow(kBatches[2]),
-    bindOne(ids::func1_AI_batch_phase, asVariable<batch>).withRow(kBatches[3]),
     bindOne(ids::func1_AI_out_value_DIAGNOSTIC, asVariable<outValueDiagnostic>),
     bindOne(ids::func1_AI_out_value, asVariable<outValue>),
     bindOne(ids::func1_AI_out_status_quality, asVariable<outStatusQuality>),
     bindOne(ids::func1_AI_out_status_limit, asVariable<outStatusLimit>),
-    bindOne(ids::func1_AI_pv_upper_range_value, asVariable<rangeValue>).withRow(kRanges[0]),
-    bindOne(ids::func1_AI_pv_lower_range_value, asVariable<rangeValue>).withRow(kRanges[1]),
-    bindOne(ids::func1_AI_out_upper_range_value, asVariable<rangeValue>).withRow(kRanges[2]),
-    bindOne(ids::func1_AI_out_lower_range_value, asVariable<rangeValue>).withRow(kRanges[3]),
 });
+constexpr auto kCalculators =
+    joined(kSingleBindings, bindEachRow(kClasses, asVariable<blockClass>),
+           bindEachRow(kAlarmLimits, asVariable<alarmLimit>), bindEachRow(kModeRows, asVariable<mode>),
+           bindEachRow(kBatches, asVariable<batch>), bindEachRow(kRanges, asVariable<rangeValue>));
 
 constexpr auto kMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::method_check_func1_AI_alarm_hys, asMethodBody<checkAlarmHysteresis>),

@@ -1,10 +1,9 @@
-// Validity of the transfer, parameter-selection and function-block items.
+// Validity of the function block's items.
 //
-// The download and upload menus with their actions and flags, the parameter-selection items, the
-// function block's and physical block's parameters and the last online-state items are valid at
-// all times. Two items depend on a current value: the function block's fail-safe default value
-// is valid only in the fail-safe mode that uses it, and the offline order-code configuration only
-// once an order code is available.
+// The function block's and physical block's parameters, the offline order-code menus and the last
+// online-state items are valid at all times (listed below). Two items depend on a current value: the function block's
+// fail-safe default value is valid only in the fail-safe mode that uses it, and the offline order-code configuration
+// only once an order code is available.
 #include <array>
 
 #include "definitions/item_ids.h"
@@ -22,10 +21,19 @@ bool failSafeValueInUse(Request& r) { return r.value(ids::func1_AI_FSafeType) ==
 // ConfirmOrderCode or the read from the device sets it to 1).
 bool orderCodeAvailable(Request& r) { return r.value(ids::OrderCodeLocal_Available) != 0; }
 
-constexpr auto kValidity = std::to_array<Binding<ValidityFunction>>({
+constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     bindOne(ids::func1_AI_FSafeValue, asValidity<failSafeValueInUse>),
     bindOne(ids::OrderCode_MAIN_OFFLINE, asValidity<orderCodeAvailable>),
 });
+
+// The variables, menus and methods beside them without a condition of their own.
+constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({
+    validAtAllTimes(ids::func1_AI_out_unit, ids::func1_AI_FSafeType),
+    validAtAllTimes(ids::func1_AI_hi_hi_alm_unacknowledged, ids::OrderCode_MENU_OFFLINE),
+    validAtAllTimes(ids::post_read_phys_device_id, ids::DTM_DIAGNOSIS_MENU),
+});
+
+constexpr auto kValidity = joined(kConditions, kAlwaysValid);
 
 }  // namespace
 

@@ -22,10 +22,16 @@ inline constexpr std::int32_t kTextualUnitCode = 1995;
 
 // The codes the device's own unit selectors offer or convert by name; their rows in
 // kProfileUnitCodes give the symbols.
+inline constexpr std::int32_t kDegreeCelsius = 1001;
+inline constexpr std::int32_t kDegreeFahrenheit = 1002;
 inline constexpr std::int32_t kMetre = 1010;
 inline constexpr std::int32_t kMillimetre = 1013;
 inline constexpr std::int32_t kFoot = 1018;
 inline constexpr std::int32_t kInch = 1019;
+inline constexpr std::int32_t kMillimetrePerSecond = 1062;
+inline constexpr std::int32_t kInchPerSecond = 1066;
+inline constexpr std::int32_t kMilliampere = 1211;
+inline constexpr std::int32_t kNanofarad = 1248;
 inline constexpr std::int32_t kPercent = 1342;
 inline constexpr std::int32_t kNoUnit = 1997;
 

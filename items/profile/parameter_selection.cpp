@@ -131,9 +131,13 @@ void psStatus(VariableForm& v) { v.emptyLabel().classes({12}).handling({Read, Wr
 
 // PS_TAB_0_MaxNbrOfElements and PS_TAB_1_MaxNbrOfElements: the number of each tab's positions.
 struct MaxNumberOfElements {
+    std::int32_t id = 0;
     std::int32_t count = 0;
 };
-constexpr MaxNumberOfElements kMaxNumberOfElements[] = {{.count = 30}, {.count = 2}};
+constexpr auto kMaxNumberOfElements = std::to_array<MaxNumberOfElements>({
+    {.id = ids::PS_TAB_0_MaxNbrOfElements, .count = 30},
+    {.id = ids::PS_TAB_1_MaxNbrOfElements, .count = 2},
+});
 
 void maxNumberOfElements(VariableForm& v, const MaxNumberOfElements& row) {
     v.emptyLabel().classes({12}).handling({Read}).signedType(1, false).defaultValue(row.count);
@@ -218,7 +222,8 @@ constexpr Binding<AttributeCalculator> menuBinding(std::int32_t id) { return tab
 // =============================================================================================
 // Bindings
 
-constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
+// The items bound one by one, then the tabs' numbers of positions, each with its row.
+constexpr auto kSingleBindings = std::to_array<Binding<AttributeCalculator>>({
     menuBinding(ids::PS_MainMenu),
     menuBinding(ids::PS_ConfigMenu),
     bindOne(ids::PS_IsOnline, asVariable<psIsOnline>),
@@ -226,13 +231,11 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindOne(ids::PS_Control, asVariable<psControl>),
     bindOne(ids::PS_Status, asVariable<psStatus>),
     menuBinding(ids::PS_TAB_ObserveParameters),
-    bindOne(ids::PS_TAB_0_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(kMaxNumberOfElements[0]),
     menuBinding(ids::PS_TAB_0_RootMenu),
     menuBinding(ids::PS_TAB_0_DefaultMenu),
     bindOne(ids::MV, asCollection<measuredValues>),
     menuBinding(ids::PS_TAB_0_DynamicParameterInterfaceMenu),
     menuBinding(ids::PS_TAB_ProminentParameters),
-    bindOne(ids::PS_TAB_1_MaxNbrOfElements, asVariable<maxNumberOfElements>).withRow(kMaxNumberOfElements[1]),
     menuBinding(ids::PS_TAB_1_RootMenu),
     menuBinding(ids::Measuredvalues_MENU),
     menuBinding(ids::PS_TAB_1_Header_Menu),
@@ -241,6 +244,8 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindEvery(ids::PS_TAB_0_MappedParamID_00, ids::PS_TAB_0_MappedParamID_29, 1, asVariable<mappedParameterTab0>),
     bindEvery(ids::PS_TAB_1_MappedParamID_00, ids::PS_TAB_1_MappedParamID_01, 1, asVariable<mappedParameterTab1>),
 });
+constexpr auto kCalculators =
+    joined(kSingleBindings, bindEachRow(kMaxNumberOfElements, asVariable<maxNumberOfElements>));
 
 // The variables, menus and methods of this area without a condition of their own.
 constexpr auto kAlwaysValid = std::to_array<Binding<ValidityFunction>>({

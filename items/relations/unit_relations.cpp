@@ -26,13 +26,14 @@ namespace {
 constexpr Family kChannelRelations = families::channel_unit_relations::family;
 constexpr std::size_t kMostMembers = 15;
 
-// RefDistanceFound_mm_1: a sensor-channel variable whose twins lie outside the channel runs, one
-// ID apart (RefDistanceFound_mm_k is RefDistanceFound_mm_1 + k - 1).
-constexpr std::int32_t kRefDistanceFound1 = ids::RefDistanceFound_mm_1;
+// RefDistanceFound_mm_1: a sensor-channel variable whose twins lie outside the channel runs, in a
+// family of their own.
+constexpr Family kRefDistancesFound = families::ref_distances_found::family;
+constexpr std::int32_t kRefDistanceFound1 = kRefDistancesFound.first;
 
 // The channel-k twin of a channel-1 variable.
 constexpr std::int32_t twin(std::int32_t id, std::int32_t k) {
-    if (id == kRefDistanceFound1) return id + (k - 1);
+    if (id == kRefDistanceFound1) return kRefDistancesFound.id(k);
     return id + families::sensor_channel::family.shift(k);
 }
 

@@ -27,11 +27,10 @@ using channels::kSensorBlocks;
 using channels::kSensorMembers;
 
 // Values of the selectors tested below, in the order each rule compares them.
-namespace sensor_values = items::sensor::texts;
 
 // USSimDistanceMode_k, USInSafetyDistance_k.
-constexpr std::array<std::int32_t, 1> kSimulatedDistance = {sensor_values::kSimulatedDistance};
-constexpr std::array<std::int32_t, 1> kSelfHolding = {sensor_values::kSafetySelfHolding};
+constexpr std::array<std::int32_t, 1> kSimulatedDistance = {texts::kSimulatedDistance};
+constexpr std::array<std::int32_t, 1> kSelfHolding = {texts::kSafetySelfHolding};
 
 // --- the common rule -----------------------------------------------------------------------------
 
@@ -45,9 +44,9 @@ bool identifiedSensorType(Request& r, const Condition&) {
     const std::int32_t k = r.instance();
     return r.value(kSensorBlocks) > sensor_channel::blockThreshold(k) &&
            (r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectionMode)) ==
-                sensor_values::kAutomaticDetection ||
+                texts::kAutomaticDetection ||
             r.value(sensor_channel::family.id(k, sensor_channel::USSensorDetectManualStart)) ==
-                sensor_values::kManualStartStarted);
+                texts::kManualStartStarted);
 }
 
 // USExternalTempValue_DegC_k: the one condition that reads its selector before the block count.

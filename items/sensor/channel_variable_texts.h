@@ -174,10 +174,11 @@ inline constexpr auto kDistanceUnits = std::to_array<Enumerator>(
     {{profile::kMetre, "m"}, {profile::kFoot, "ft"}, {profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
 inline constexpr auto kServiceDistanceUnits =
     std::to_array<Enumerator>({{profile::kMillimetre, "mm"}, {profile::kInch, "inch"}});
-inline constexpr auto kServiceSpeedUnits = std::to_array<Enumerator>({{1062, "mm/s"}, {1066, "in/s"}});
+inline constexpr auto kServiceSpeedUnits =
+    std::to_array<Enumerator>({{profile::kMillimetrePerSecond, "mm/s"}, {profile::kInchPerSecond, "in/s"}});
 inline constexpr auto kTemperatureUnits = std::to_array<Enumerator>({
-    {1001, kDegreesCelsius},
-    {1002, kDegreesFahrenheit},
+    {profile::kDegreeCelsius, kDegreesCelsius},
+    {profile::kDegreeFahrenheit, kDegreesFahrenheit},
 });
 
 // USInSafetyDistance_k.

@@ -52,11 +52,11 @@ std::int32_t method(VariableForm& v, std::int32_t offset) { return sensor_channe
 // The service units: mm (999999.0) and inch; mm/s and in/s; the temperature in °C and °F.
 constexpr auto kServiceLengthCases = std::to_array<UnitCase>({{profile::kInch, 39370.0}});
 constexpr UnitSelection kServiceLength{kServiceLengthCases, 999999.0};
-constexpr auto kSpeedCases = std::to_array<UnitCase>({{1066, 39370.0}});
+constexpr auto kSpeedCases = std::to_array<UnitCase>({{profile::kInchPerSecond, 39370.0}});
 constexpr UnitSelection kSpeedLimit{kSpeedCases, 999999.0};
-constexpr auto kTemperatureMinimumCases = std::to_array<UnitCase>({{1002, -459.4}});
+constexpr auto kTemperatureMinimumCases = std::to_array<UnitCase>({{profile::kDegreeFahrenheit, -459.4}});
 constexpr UnitSelection kTemperatureMinimum{kTemperatureMinimumCases, -273.0};
-constexpr auto kTemperatureMaximumCases = std::to_array<UnitCase>({{1002, 1832.0}});
+constexpr auto kTemperatureMaximumCases = std::to_array<UnitCase>({{profile::kDegreeFahrenheit, 1832.0}});
 constexpr UnitSelection kTemperatureMaximum{kTemperatureMaximumCases, 1000.0};
 
 // A range chosen by one of the channel's unit variables, inside the channel's block-count guard.
@@ -333,7 +333,7 @@ constexpr auto kEnums = std::to_array<EnumMember>({
      .enumerators = texts::kNoYes},
     {.offset = sensor_channel::USTemperatureUnit16,
      .label = texts::kTemperatureUnit,
-     .help = texts::kTemperatureUnitHelp, .size = 2, .maxEnumIndex = 1002, .enumerators = texts::kTemperatureUnits},
+     .help = texts::kTemperatureUnitHelp, .size = 2, .maxEnumIndex = profile::kDegreeFahrenheit, .enumerators = texts::kTemperatureUnits},
     {.offset = sensor_channel::USClearMinMaxMeasuredTemp_DEVICE, .label = "|en|min/maxT reset", .size = 1, .maxEnumIndex = 3,
      .enumerators = texts::kMinMaxResets},
     {.offset = sensor_channel::USOnHighMeasuredTemp, .numberedLabel = &texts::kOvertemperature, .size = 1, .defaultValue = 1,
@@ -355,7 +355,7 @@ constexpr auto kEnums = std::to_array<EnumMember>({
      .enumerators = texts::kEnglishNoYes},
     {.offset = sensor_channel::USDistUnitService16, .access = Access::Reading, .size = 2, .maxEnumIndex = profile::kInch,
      .enumerators = texts::kServiceDistanceUnits},
-    {.offset = sensor_channel::USDistUnitPerSecService16, .access = Access::Reading, .size = 2, .maxEnumIndex = 1066,
+    {.offset = sensor_channel::USDistUnitPerSecService16, .access = Access::Reading, .size = 2, .maxEnumIndex = profile::kInchPerSecond,
      .enumerators = texts::kServiceSpeedUnits},
 });
 // clang-format on
@@ -554,15 +554,15 @@ constexpr auto kCalculators = [] {
     return all;
 }();
 
-// Every one of the 126 offsets has exactly one calculator.
+// Every one of the channel's member offsets has exactly one calculator.
 constexpr bool coversEveryMemberOnce() {
-    std::array<int, 126> seen{};
+    std::array<int, sensor_channel::kVariables> seen{};
     for (const auto& b : kCalculators) ++seen[static_cast<std::size_t>(sensor_channel::family.offsetOf(b.first))];
     for (const int count : seen)
         if (count != 1) return false;
     return true;
 }
-static_assert(kCalculators.size() == 126 && coversEveryMemberOnce());
+static_assert(kCalculators.size() == static_cast<std::size_t>(sensor_channel::kVariables) && coversEveryMemberOnce());
 
 }  // namespace
 

@@ -672,7 +672,7 @@ TEST(CatalogueTable, VariableTypeAndMaskSpotChecks) {
     }
 }
 
-// The variables that carry a data category are at the IDs the category table uses.
+// The variables that carry a data category sit at their IDs (the category itself: tests/module).
 TEST(CatalogueTable, DataCategoryItemsSitAtTheirIds) {
     // clang-format off
     const std::pair<int, const char*> named[] = {

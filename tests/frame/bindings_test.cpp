@@ -75,8 +75,14 @@ TEST(BindingsTest, AnItemLeftOutIsNamedInEveryRoleItMisses) {
             if (area != &left) areas.push_back(area);
         return dispatch::unboundItems(areas);
     };
-    EXPECT_EQ(without(items::menus::kOfflineMenusValidity),
-              std::vector<std::string>{"10505 (device_data_offline) has no validity binding"});
+    // The offline menus' validity: its one condition and the menus valid at all times beside it.
+    const std::vector<std::string> offlineMenus = without(items::menus::kOfflineMenusValidity);
+    EXPECT_NE(
+        std::find(offlineMenus.begin(), offlineMenus.end(), "10505 (device_data_offline) has no validity binding"),
+        offlineMenus.end());
+    EXPECT_TRUE(std::all_of(offlineMenus.begin(), offlineMenus.end(), [](const std::string& line) {
+        return line.ends_with(" has no validity binding");
+    })) << ::testing::PrintToString(offlineMenus);
     EXPECT_EQ(without(items::device::kBlocks).size(), 23u);  // the 23 blocks, each without its calculator
     const std::vector<std::string> identification = without(items::device::kIdentification);
     EXPECT_NE(std::find(identification.begin(), identification.end(), "1660 (meth_Dummy) has no method entry"),
@@ -139,6 +145,41 @@ TEST(BindingsTest, APlaceCountsInstancesFromTheFirstIdAndCarriesTheRow) {
         seen.push_back({id, place.instance, rowAt<TableRow>(place).value});
     });
     EXPECT_EQ(seen, (std::vector<std::array<std::int32_t, 3>>{{104, 1, 7}, {114, 2, 7}, {124, 3, 7}}));
+}
+
+// Rows that carry their item (or their member's offset) bind that item, each with its own row, in
+// the table's order.
+struct ItemRow {
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+};
+struct MemberRow {
+    std::int32_t offset = 0;
+};
+constexpr auto kItemRows = std::to_array<ItemRow>({{.id = 205, .value = 1}, {.id = 201, .value = 2}});
+constexpr auto kMemberRows = std::to_array<MemberRow>({{.offset = 3}, {.offset = 0}});
+constexpr FormFunction<AttributeCalculator, ItemRow> kItemRowForm{&someCalculator, kindSet(catalogue::Kind::Variable)};
+constexpr FormFunction<AttributeCalculator, MemberRow> kMemberRowForm{&someCalculator,
+                                                                      kindSet(catalogue::Kind::Variable)};
+
+TEST(BindingsTest, EachRowBindsTheItemItCarries) {
+    constexpr auto items = bindEachRow(kItemRows, kItemRowForm);
+    std::vector<std::array<std::int32_t, 2>> seen;
+    for (const auto& binding : items)
+        forEachBound(binding, [&](std::int32_t id, Place place) {
+            seen.push_back({id, rowAt<ItemRow>(place).value});
+            EXPECT_EQ(rowAt<ItemRow>(place).id, id);
+        });
+    EXPECT_EQ(seen, (std::vector<std::array<std::int32_t, 2>>{{205, 1}, {201, 2}}));
+
+    constexpr Family family{100, 10, 2};
+    constexpr auto members = bindEachRow(family, kMemberRows, kMemberRowForm);
+    std::vector<std::array<std::int32_t, 3>> placed;
+    for (const auto& binding : members)
+        forEachBound(binding, [&](std::int32_t id, Place place) {
+            placed.push_back({id, place.instance, rowAt<MemberRow>(place).offset});
+        });
+    EXPECT_EQ(placed, (std::vector<std::array<std::int32_t, 3>>{{103, 1, 3}, {113, 2, 3}, {100, 1, 0}, {110, 2, 0}}));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <string>
 
+#include "definitions/item_ids.h"
 #include "platform/win/win_control.h"
 #include "tests/module/module_fixture.h"
 
@@ -101,6 +103,77 @@ TEST(DataCategoryTest, TableOfEveryItem) {
     const std::uint16_t* again = nullptr;
     loadedModule().GetAttributeCalcDataCategory(&again, &count);
     EXPECT_EQ(again, table);
+}
+
+// The whole table, entry by entry: the items named here carry their categories, every other entry
+// is 0.
+TEST(DataCategoryTest, EveryEntryByItem) {
+    const std::uint16_t* table = nullptr;
+    std::int32_t count = 0;
+    loadedModule().GetAttributeCalcDataCategory(&table, &count);
+    ASSERT_EQ(count, 11413);
+    std::map<std::int32_t, std::uint16_t> expected;
+    // 1: the module-local block counts, the local order code and its parts, the transfer-active flags.
+    for (const std::int32_t id : {ids::RBActualNumberOfUSBlocks_LOCAL,
+                                  ids::RBActualNumberOfCOBlocks_LOCAL,
+                                  ids::RBActualNumberOfLEBlocks_LOCAL,
+                                  ids::RBActualNumberOfAIBlocks_LOCAL,
+                                  ids::RBActualNumberOfXTBlocks_LOCAL,
+                                  ids::RBActualNumberOfBIBlocks_LOCAL,
+                                  ids::RBActualNumberOfSYBlocks_LOCAL,
+                                  ids::RBOrderCode23_LOCAL,
+                                  ids::OrderCodeLocal_Available,
+                                  ids::OrderCodeLocal_Approval,
+                                  ids::OrderCodeLocal_Application,
+                                  ids::OrderCodeLocal_Housing,
+                                  ids::OrderCodeLocal_Operation,
+                                  ids::OrderCodeLocal_Powersupply,
+                                  ids::OrderCodeLocal_Levelinputs,
+                                  ids::OrderCodeLocal_Outputs,
+                                  ids::OrderCodeLocal_Language,
+                                  ids::OrderCodeLocal_Extras,
+                                  ids::OrderCodeLocal_Customerspecific,
+                                  ids::is_UploadActive,
+                                  ids::is_DownloadActive})
+        expected[id] = 1;
+    // 3: the GSD parameters of the bus interface, the set-up and protection of the 20 slots, the C1
+    // time-out.
+    for (const std::int32_t id : {ids::LWRGSD_SIFlag,
+                                  ids::LWRGSD_SlaveType,
+                                  ids::LWRGSD_Max_Diag_Data_Len,
+                                  ids::LWRGSD_Max_Alarm_Len,
+                                  ids::LWRGSD_Max_Channel_Data_Len,
+                                  ids::LWRGSD_Diag_Upd_Delay,
+                                  ids::LWRGSD_Alarm_Mode,
+                                  ids::LWRGSD_Add_SI_Flag,
+                                  ids::LWRGSD_C2_Timeout,
+                                  ids::LWRGSD_1_6_OctetReserverd,
+                                  ids::LWRGSD_Prm_Data_Len,
+                                  ids::LWRGSD_ParamFlags,
+                                  ids::LWRGSD_WatchDog1,
+                                  ids::LWRGSD_WatchDog2,
+                                  ids::LWRGSD_minTsdr,
+                                  ids::LWRGSD_identNumber,
+                                  ids::LWRGSD_groupIdent,
+                                  ids::LWRGSD_userPrm,
+                                  ids::LWRGSD_Modular_Station,
+                                  ids::LWRGSD_MaxModule,
+                                  ids::LWRGSD_AddTab,
+                                  ids::LWRGSD_SlaveUserData,
+                                  ids::LWRGSD_C1_Timeout})
+        expected[id] = 3;
+    namespace slots = families::gsd_channel_slots;
+    for (std::int32_t slot = 1; slot <= slots::family.count; ++slot) {
+        expected[slots::family.id(slot, slots::LWRGSD_ChannelSetup)] = 3;
+        expected[slots::family.id(slot, slots::LWRGSD_ChannelProtectionSlot)] = 3;
+    }
+    // 4: the online state.
+    expected[ids::is_Online] = 4;
+    ASSERT_EQ(expected.size(), 85u);
+    for (std::int32_t id = 0; id < count; ++id) {
+        const auto named = expected.find(id);
+        EXPECT_EQ(table[id], named == expected.end() ? 0 : named->second) << "ID " << id;
+    }
 }
 
 TEST(DataCategoryTest, WritesOnlyWhereTheHostGaveAPlace) {
