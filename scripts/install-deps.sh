@@ -38,6 +38,7 @@ if [ "$purpose" = test ] || [ "$purpose" = ci ]; then
     want libgtest-dev /usr/include/gtest/gtest.h
     want libgmock-dev /usr/include/gmock/gmock.h
     want clang-format clang-format
+    want python3 python3
 fi
 if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
     want libbenchmark-dev /usr/include/benchmark/benchmark.h
