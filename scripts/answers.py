@@ -302,6 +302,7 @@ def check(o):
         return 0
 
     print(f"check: answers differ from the record in {o.record}; when the change is meant, renew it: {RENEW}")
+    print("(every differing line against a revision before the change: bash scripts/compare-answers.sh REVISION)")
     by_id = {item["id"]: item for item in items}
     for file, what in (("answers", "answers (question.value set)"), ("attributes", "attributes"), ("items", "items")):
         keys = differing[file]
