@@ -3,7 +3,8 @@
 # Usage: install-deps.sh [run|test|bench|format|ci|compare]   (default: test)
 #   run      the module and dtm-host: C++20 compiler, CMake, Ninja (make where a build folder
 #            was configured for it), CLI11, nlohmann/json
-#   test     run's packages and GoogleTest with GoogleMock
+#   test     run's packages, GoogleTest with GoogleMock, and python3 (the pinned answers'
+#            check, scripts/answers.py)
 #   bench    run's packages and Google Benchmark
 #   format   clang-format (scripts/check-format.sh)
 #   ci       run's, test's, bench's and format's packages (.ci/run)
@@ -40,6 +41,7 @@ fi
 if [ "$purpose" = test ] || [ "$purpose" = ci ]; then
     want libgtest-dev /usr/include/gtest/gtest.h
     want libgmock-dev /usr/include/gmock/gmock.h
+    want python3 python3
 fi
 if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
     want libbenchmark-dev /usr/include/benchmark/benchmark.h

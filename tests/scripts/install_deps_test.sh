@@ -29,9 +29,9 @@ check() {  # check PURPOSE PACKAGE...: the packages the message must name; !PACK
 }
 # Headers are looked for by file and may be there; the commands, off the PATH, are all missing.
 check run g++ cmake make ninja-build '!clang-format' '!git' '!python3'
-check test g++ cmake make ninja-build '!clang-format'
+check test g++ cmake make ninja-build python3 '!clang-format'
 check bench g++ cmake make ninja-build '!clang-format'
 check format clang-format '!g++' '!cmake'
-check ci g++ cmake make ninja-build clang-format
+check ci g++ cmake make ninja-build clang-format python3
 check compare g++ cmake make ninja-build git python3 '!clang-format'
 echo "install-deps names every missing package and a command that installs them"
