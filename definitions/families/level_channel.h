@@ -47,16 +47,7 @@ namespace menu = level_channel_menus;
 // The polling of the channel's calibration values: for the empty value, then the full value, a poll
 // switch, the diagnostic copy, the cycle counter and the check method.
 inline constexpr Family polling = level_value_polling::family;
-namespace poll {
-inline constexpr std::int32_t pollEmptyValue = level_value_polling::poll_LEEmptyValue;
-inline constexpr std::int32_t emptyValueDiagnostics = level_value_polling::LEEmptyValue_DIAGNOSTICS;
-inline constexpr std::int32_t cyclesForEmptyValue = level_value_polling::CyclesForLEEmptyValue;
-inline constexpr std::int32_t checkPollEmptyValue = level_value_polling::check_poll_LEEmptyValue;
-inline constexpr std::int32_t pollFullValue = level_value_polling::poll_LEFullValue;
-inline constexpr std::int32_t fullValueDiagnostics = level_value_polling::LEFullValue_DIAGNOSTICS;
-inline constexpr std::int32_t cyclesForFullValue = level_value_polling::CyclesForLEFullValue;
-inline constexpr std::int32_t checkPollFullValue = level_value_polling::check_poll_LEFullValue;
-}  // namespace poll
+namespace poll = level_value_polling;
 
 // The helper variable pardLevelkNoSensor: whether the channel exists and has a sensor input selected.
 constexpr std::int32_t noSensor(std::int32_t k) { return level_no_sensor_helpers::family.id(k); }

@@ -34,11 +34,7 @@ inline constexpr Family commands = sensor_channel_commands::family;
 // runs, then the post-edit methods that send the module-side min/max reset and record-map selectors
 // to the device.
 inline constexpr Family methods = sensor_channel_methods::family;
-namespace method {
-inline constexpr std::int32_t startPolling = sensor_channel_methods::start_polling;
-inline constexpr std::int32_t postEditClearMinMax = sensor_channel_methods::post_edit_USClearMinMaxMeasuredTemp;
-inline constexpr std::int32_t postEditRecordMap = sensor_channel_methods::post_edit_USRecordMapToDo;
-}  // namespace method
+namespace method = sensor_channel_methods;
 
 // The channel's sensor-management menu, online and offline (one per channel).
 constexpr std::int32_t managementMenu(std::int32_t k) { return sensor_management_menus::family.id(k); }

@@ -219,13 +219,13 @@ void startPolling(MethodRun& run) {
         std::int32_t value, pollSwitch, savedCopy, counter;
     };
     const Polled full{level_channel::family.id(k, level_channel::LEFullValue),
-                      level_channel::polling.id(k, level_channel::poll::pollFullValue),
-                      level_channel::polling.id(k, level_channel::poll::fullValueDiagnostics),
-                      level_channel::polling.id(k, level_channel::poll::cyclesForFullValue)};
+                      level_channel::polling.id(k, level_channel::poll::poll_LEFullValue),
+                      level_channel::polling.id(k, level_channel::poll::LEFullValue_DIAGNOSTICS),
+                      level_channel::polling.id(k, level_channel::poll::CyclesForLEFullValue)};
     const Polled empty{level_channel::family.id(k, level_channel::LEEmptyValue),
-                       level_channel::polling.id(k, level_channel::poll::pollEmptyValue),
-                       level_channel::polling.id(k, level_channel::poll::emptyValueDiagnostics),
-                       level_channel::polling.id(k, level_channel::poll::cyclesForEmptyValue)};
+                       level_channel::polling.id(k, level_channel::poll::poll_LEEmptyValue),
+                       level_channel::polling.id(k, level_channel::poll::LEEmptyValue_DIAGNOSTICS),
+                       level_channel::polling.id(k, level_channel::poll::CyclesForLEEmptyValue)};
     for (const Polled& p : {full, empty}) {
         run.copyValue(p.savedCopy, p.value);
         run.putLongValue(p.counter, 0);
@@ -243,11 +243,11 @@ struct EditTransfer {
     std::int32_t writeCommand = 0;  // channel 1's write command
 };
 constexpr auto kEditTransfers = std::to_array<EditTransfer>({
-    {.offset = sensor_channel::method::postEditClearMinMax,
+    {.offset = sensor_channel::method::post_edit_USClearMinMaxMeasuredTemp,
      .field = sensor_channel::USClearMinMaxMeasuredTemp,
      .deviceVariable = sensor_channel::USClearMinMaxMeasuredTemp_DEVICE,
      .writeCommand = ids::write_USClearMinMaxMeasuredTemp_1_DEVICE},
-    {.offset = sensor_channel::method::postEditRecordMap,
+    {.offset = sensor_channel::method::post_edit_USRecordMapToDo,
      .field = sensor_channel::USRecordMapToDo_LOCAL,
      .deviceVariable = sensor_channel::USRecordMapToDo,
      .writeCommand = ids::write_USRecordMapToDo_1},
@@ -512,9 +512,9 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
     bindFamily(kFeatures, kLocalFeature, asVariable<feature>).withRow(kLocalFeatureCopy),
     bindOne(ids::post_edit_RBResetCode_999, asMethod<unlabelled>).withRow(kOnlineAccess),
     // Channel methods: clear min/max and record map (order A) beside start_polling_k (order B).
-    bindEvery(sensor_channel::methods.first, sensor_channel::methods.last(sensor_channel::method::postEditRecordMap), 1, asMethod<unlabelled>)
+    bindEvery(sensor_channel::methods.first, sensor_channel::methods.last(sensor_channel::method::post_edit_USRecordMapToDo), 1, asMethod<unlabelled>)
         .withRow(kOnlineAccess),
-    bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethod<startPollingAttributes>).replacing(),
+    bindFamily(sensor_channel::methods, sensor_channel::method::start_polling, asMethod<startPollingAttributes>).replacing(),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1, asMethod<unlabelled>)
         .withRow(kOnlineAccess),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,
@@ -535,7 +535,7 @@ constexpr auto kCalculators = std::to_array<Binding<AttributeCalculator>>({
 // clang-format off
 constexpr auto kSingleMethods = std::to_array<Binding<MethodEntry>>({
     bindOne(ids::post_edit_RBResetCode_999, asMethodBody<postEditResetCode>),
-    bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asMethodBody<startPolling>),
+    bindFamily(sensor_channel::methods, sensor_channel::method::start_polling, asMethodBody<startPolling>),
     bindEvery(ids::post_read_RBActualNumberOfAIBlocks, ids::post_read_RBActualNumberOfAXBlocks, 1,
               asMethodBody<postReadBlockCount>),
     bindEvery(ids::post_edit_RBActualNumberOfAIBlocks_LOCAL, ids::post_edit_RBActualNumberOfDYBlocks_LOCAL, 1,

@@ -26,7 +26,7 @@ bool workingOffline(Request& r) { return r.value(ids::is_Online) == 0; }
 
 constexpr auto kConditions = std::to_array<Binding<ValidityFunction>>({
     // start_polling_<k>, k 1-10: the channel enters neither the flag nor the test.
-    bindFamily(sensor_channel::methods, sensor_channel::method::startPolling, asValidity<noDownloadRunning>),
+    bindFamily(sensor_channel::methods, sensor_channel::method::start_polling, asValidity<noDownloadRunning>),
     bindOne(ids::post_edit_RBDistanceUnit16, asValidity<workingOffline>),
     bindOne(ids::post_edit_RBLockingCode, asValidity<workingOffline>),
 });

@@ -246,8 +246,8 @@ struct PreparationLocals {
 // then saves the device's locking code, unlocks the device and marks the download active.
 void preWriteBody(MethodRun& run) {
     for (std::int32_t k = 1; k <= level_channel::family.count; ++k) {
-        run.putLongValue(level_channel::polling.id(k, level_channel::poll::pollEmptyValue), 0);
-        run.putLongValue(level_channel::polling.id(k, level_channel::poll::pollFullValue), 0);
+        run.putLongValue(level_channel::polling.id(k, level_channel::poll::poll_LEEmptyValue), 0);
+        run.putLongValue(level_channel::polling.id(k, level_channel::poll::poll_LEFullValue), 0);
     }
     run.commitValues();
     run.putIntValue(ids::local_abort, 0);

@@ -333,8 +333,8 @@ constexpr auto kCalibrationValues = std::to_array<CalibrationValue>({
              "|es|distancia membrana\u00A0a min nivel|it|dist.E: da membrana\u00A0a livello zero"
              "|nl|membraanafstand\u00A0tot min. niveau|fr|Distance membrane\u00A0par rap. Niveau mini"_t,
      .defaultValue = 10.0,
-     .pollSwitch = level_channel::poll::pollEmptyValue,
-     .pollCheck = level_channel::poll::checkPollEmptyValue},
+     .pollSwitch = level_channel::poll::poll_LEEmptyValue,
+     .pollCheck = level_channel::poll::check_poll_LEEmptyValue},
     {.offset = level_channel::LEFullValue,
      .label = "|en|full F|de|Voll F|es|lleno F|it|pieno F|nl|vol F|fr|Plein F",
      .help =
@@ -342,8 +342,8 @@ constexpr auto kCalibrationValues = std::to_array<CalibrationValue>({
          "|it|campo massimo F:\u00A0(Fmax=E-DB)|nl|max.meetbereik voor\u00A0leegafregeling"
          "|fr|Plage de mesure max:\u00A0Etal. VideE - B"_t,
      .defaultValue = 9.7,
-     .pollSwitch = level_channel::poll::pollFullValue,
-     .pollCheck = level_channel::poll::checkPollFullValue},
+     .pollSwitch = level_channel::poll::poll_LEFullValue,
+     .pollCheck = level_channel::poll::check_poll_LEFullValue},
 });
 
 // A calibration value: class 9 while it is polled; its range is the channel's calibration limits

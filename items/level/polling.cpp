@@ -31,15 +31,15 @@ struct PolledValue {
 };
 constexpr auto kPolledValues = std::to_array<PolledValue>({
     {.value = level_channel::LEEmptyValue,
-     .pollSwitch = level_channel::poll::pollEmptyValue,
-     .storedCopy = level_channel::poll::emptyValueDiagnostics,
-     .counter = level_channel::poll::cyclesForEmptyValue,
-     .checkMethod = level_channel::poll::checkPollEmptyValue},
+     .pollSwitch = level_channel::poll::poll_LEEmptyValue,
+     .storedCopy = level_channel::poll::LEEmptyValue_DIAGNOSTICS,
+     .counter = level_channel::poll::CyclesForLEEmptyValue,
+     .checkMethod = level_channel::poll::check_poll_LEEmptyValue},
     {.value = level_channel::LEFullValue,
-     .pollSwitch = level_channel::poll::pollFullValue,
-     .storedCopy = level_channel::poll::fullValueDiagnostics,
-     .counter = level_channel::poll::cyclesForFullValue,
-     .checkMethod = level_channel::poll::checkPollFullValue},
+     .pollSwitch = level_channel::poll::poll_LEFullValue,
+     .storedCopy = level_channel::poll::LEFullValue_DIAGNOSTICS,
+     .counter = level_channel::poll::CyclesForLEFullValue,
+     .checkMethod = level_channel::poll::check_poll_LEFullValue},
 });
 
 // A check stops the polling at the fifth check without a change: counts 0-3 go on, 4 stops.

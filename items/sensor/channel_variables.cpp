@@ -466,19 +466,19 @@ void enumRow(VariableForm& v, const EnumMember& m) { enumeration(v, m); }
 // Writing the operation mode starts the channel's polling.
 void operationMode(VariableForm& v) {
     enumeration(v, kOperationMode);
-    v.postWriteActions({method(v, sensor_channel::method::startPolling)});
+    v.postWriteActions({method(v, sensor_channel::method::start_polling)});
 }
 
 // Writing the detection mode starts the polling, then waits out the errors 103 and 153.
 void detectionMode(VariableForm& v) {
     enumeration(v, kDetectionMode);
-    v.postWriteActions({method(v, sensor_channel::method::startPolling), ids::avoid_W103});
+    v.postWriteActions({method(v, sensor_channel::method::start_polling), ids::avoid_W103});
 }
 
 // The module-side record command; its post-edit method sends it to the device.
 void recordMapLocal(VariableForm& v) {
     enumeration(v, kRecordMapLocal);
-    v.postEditActions({method(v, sensor_channel::method::postEditRecordMap)});
+    v.postEditActions({method(v, sensor_channel::method::post_edit_USRecordMapToDo)});
 }
 
 // The map status offers "delete mapping" only online.
@@ -495,7 +495,7 @@ void temperatureSensorDefect(VariableForm& v) {
 // The module-side min/max reset selector; its post-edit method sends it to the device.
 void clearMinMax(VariableForm& v) {
     enumeration(v, kClearMinMax);
-    v.postEditActions({method(v, sensor_channel::method::postEditClearMinMax)});
+    v.postEditActions({method(v, sensor_channel::method::post_edit_USClearMinMaxMeasuredTemp)});
 }
 
 // The detection window offers "reset" only online.
