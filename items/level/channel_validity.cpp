@@ -32,8 +32,6 @@ using channels::kSelectorNotIn;
 using channels::kSensorBlocks;
 
 // Values of the selectors tested below, in the order each rule compares them.
-namespace level_modes = items::level::selector_values;
-
 // LELinearisation_k.
 constexpr std::array<std::int32_t, 3> kBottoms = {table_values::kLinearisationPyramidBottom,
                                                   table_values::kLinearisationConicalBottom,
@@ -43,12 +41,13 @@ constexpr std::array<std::int32_t, 1> kNone = {table_values::kLinearisationNone}
 constexpr std::array<std::int32_t, 2> kNoneOrTable = {table_values::kLinearisationNone,
                                                       table_values::kLinearisationByTable};
 // LESelectErrorHandling_k, LESelectSimulationMode_k, LESelectLimiterMode_k.
-constexpr std::array<std::int32_t, 1> kCustomerValue = {level_modes::kErrorCustomerValue};
-constexpr std::array<std::int32_t, 1> kRamp = {level_modes::kErrorRamp};
-constexpr std::array<std::int32_t, 1> kSimulatedLevel = {level_modes::kSimulationLevel};
-constexpr std::array<std::int32_t, 1> kSimulatedVolume = {level_modes::kSimulationVolume};
-constexpr std::array<std::int32_t, 2> kHighLimits = {level_modes::kLimiterHigh, level_modes::kLimiterLowAndHigh};
-constexpr std::array<std::int32_t, 2> kLowLimits = {level_modes::kLimiterLow, level_modes::kLimiterLowAndHigh};
+constexpr std::array<std::int32_t, 1> kCustomerValue = {selector_values::kErrorCustomerValue};
+constexpr std::array<std::int32_t, 1> kRamp = {selector_values::kErrorRamp};
+constexpr std::array<std::int32_t, 1> kSimulatedLevel = {selector_values::kSimulationLevel};
+constexpr std::array<std::int32_t, 1> kSimulatedVolume = {selector_values::kSimulationVolume};
+constexpr std::array<std::int32_t, 2> kHighLimits = {selector_values::kLimiterHigh,
+                                                     selector_values::kLimiterLowAndHigh};
+constexpr std::array<std::int32_t, 2> kLowLimits = {selector_values::kLimiterLow, selector_values::kLimiterLowAndHigh};
 
 // --- the common rule -----------------------------------------------------------------------------
 
