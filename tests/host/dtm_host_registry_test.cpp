@@ -7,7 +7,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -224,16 +223,15 @@ TEST_F(DtmHostRegistry, AnotherUserReadsTheCodesOfARootOwnedFile) {
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
     ASSERT_EQ(chmod(file_.c_str(), 0644), 0);
     constexpr int kModuleOutOfReach = 77;
-    const std::vector<int> statuses = runAtOnce(1, [&](int) {
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 1;
+    const int status = runAsAnotherUser([&] {
         if (access(defaultModulePath().c_str(), R_OK) != 0) return kModuleOutOfReach;
         const Result r = dtmHost({"show", "RBLockingCode", "--json", "--registry", file_.string()});
         if (r.code != 0) return 2;
         return json::parse(r.out)[0]["type"]["default_value"] == 0x1234 ? 0 : 3;
     });
-    if (WIFEXITED(statuses.front()) && WEXITSTATUS(statuses.front()) == kModuleOutOfReach)
-        GTEST_SKIP() << "the built module is out of reach of uid 65534";
-    EXPECT_TRUE(exitedWithZero(statuses.front())) << "wait status " << statuses.front();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kModuleOutOfReach)
+        GTEST_SKIP() << "the built module is out of reach of uid " << kAnotherUser;
+    EXPECT_TRUE(exitedWithZero(status)) << "wait status " << status;
     EXPECT_FALSE(std::filesystem::exists(file_.string() + ".lock"));
 }
 

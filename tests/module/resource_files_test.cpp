@@ -18,6 +18,7 @@
 
 #include "host/resource_listing.h"
 #include "tests/module/module_fixture.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(ResourceFilesTest, WhatIsPlantedUnderAPicturesNameIsRefusedAndLeftAsItIs)
     if (geteuid() == 0) {  // only root can make a file that belongs to another user
         const fs::path at = out / "bitmap-103.bmp";
         writeText(at, "another user's bytes");
-        ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(at.c_str(), kAnotherUser, kAnotherUser), 0);
         EXPECT_EQ(failureFor(out.string()), "refusing to replace " + at.string() + ": it belongs to another user");
         EXPECT_EQ(contentOf(at), "another user's bytes");
     }

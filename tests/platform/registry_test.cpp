@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -399,7 +398,6 @@ TEST_F(RegistryFileTest, ADeviceIsNeitherReadNorReplaced) {
 // the reader as another user.
 TEST_F(RegistryFileTest, AUserWhoCannotTakeTheLockStillReads) {
     if (geteuid() != 0) GTEST_SKIP() << "runs the reader as another user, which needs root";
-    constexpr uid_t kOther = 65534;
     const std::string lockFile = file.string() + ".lock", leftover = file.string() + ".tmp-0123456789abcdef";
     struct Case {
         const char* what;
@@ -419,8 +417,7 @@ TEST_F(RegistryFileTest, AUserWhoCannotTakeTheLockStillReads) {
         const std::string before = fileText();
 
         // The reader's steps; the process exits with the number of the first that went wrong.
-        const std::vector<int> statuses = runAtOnce(1, [&](int) {
-            if (setgroups(0, nullptr) != 0 || setgid(kOther) != 0 || setuid(kOther) != 0) return 1;
+        const int status = runAsAnotherUser([&] {
             winctl::useRegistryFile(file);
             HKEY machine = nullptr, device = nullptr, added = nullptr;
             if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS) return 2;
@@ -437,8 +434,7 @@ TEST_F(RegistryFileTest, AUserWhoCannotTakeTheLockStillReads) {
             if (RegCloseKey(device) != ERROR_SUCCESS || RegCloseKey(machine) != ERROR_SUCCESS) return 9;
             return winctl::readValue("SOFTWARE\\Device", "Code") == winctl::dwordValue(0x1234) ? 0 : 10;
         });
-        EXPECT_TRUE(exitedWithZero(statuses.front()))
-            << "wait status " << statuses.front() << ", step " << (statuses.front() >> 8);
+        EXPECT_TRUE(exitedWithZero(status)) << "wait status " << status << ", step " << (status >> 8);
         EXPECT_EQ(fileText(), before);
         EXPECT_TRUE(std::filesystem::exists(leftover));
         EXPECT_EQ(std::filesystem::exists(lockFile), c.lockFileThere);

@@ -1,6 +1,8 @@
-// Runs work in several processes at once, for tests of what concurrent users of one file see.
+// Runs work in other processes: several at once, for tests of what concurrent users of one file
+// see, or one as another user.
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,3 +38,19 @@ inline std::vector<int> runAtOnce(int count, const std::function<int(int)>& work
 
 // True when a status of runAtOnce is a clean exit with 0.
 inline bool exitedWithZero(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// The user tests act as when they need someone other than root: nobody.
+inline constexpr uid_t kAnotherUser = 65534;
+
+// Runs `work` in a child process as kAnotherUser (root only can become another user) and returns
+// the child's wait status; the child exits with 1 when it cannot become that user, else with what
+// `work` returns.
+inline int runAsAnotherUser(const std::function<int()>& work) {
+    return runAtOnce(1,
+                     [&](int) {
+                         if (setgroups(0, nullptr) != 0 || setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0)
+                             return 1;
+                         return work();
+                     })
+        .front();
+}
