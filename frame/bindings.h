@@ -101,25 +101,28 @@ constexpr auto bindFamily(const Family& family, std::int32_t offset, FormFunctio
     return bindEvery(family.id(1, offset), family.last(offset), family.stride, form);
 }
 
-// One binding of `form` per row of `rows`, each for the item its row carries (`row.id`) and naming
-// that row: a table whose rows are items binds them all at once, so that a row and its item cannot
-// disagree.
-template <class Function, class Row, std::size_t N>
-constexpr std::array<Binding<Function>, N> bindEachRow(const std::array<Row, N>& rows,
-                                                       FormFunction<Function, Row> form) {
+// One binding per row of `rows`: `bind(row)` for each, naming that row.
+template <class Function, class Row, std::size_t N, class Bind>
+constexpr std::array<Binding<Function>, N> bindRows(const std::array<Row, N>& rows, Bind bind) {
     std::array<Binding<Function>, N> bindings{};
-    for (std::size_t r = 0; r < N; ++r) bindings[r] = bindOne(rows[r].id, form).withRow(rows[r]);
+    for (std::size_t r = 0; r < N; ++r) bindings[r] = bind(rows[r]).withRow(rows[r]);
     return bindings;
 }
 
+// One binding of `form` per row of `rows`, each for the item its row carries (`row.id`): a table
+// whose rows are items binds them all at once, so that a row and its item cannot disagree.
+template <class Function, class Row, std::size_t N>
+constexpr std::array<Binding<Function>, N> bindEachRow(const std::array<Row, N>& rows,
+                                                       FormFunction<Function, Row> form) {
+    return bindRows<Function>(rows, [form](const Row& row) { return bindOne(row.id, form); });
+}
+
 // One binding of `form` per row of `rows`, each for the member of `family` at its row's offset
-// (`row.offset`) in every instance, naming that row.
+// (`row.offset`) in every instance.
 template <class Function, class Row, std::size_t N>
 constexpr std::array<Binding<Function>, N> bindEachRow(const Family& family, const std::array<Row, N>& rows,
                                                        FormFunction<Function, Row> form) {
-    std::array<Binding<Function>, N> bindings{};
-    for (std::size_t r = 0; r < N; ++r) bindings[r] = bindFamily(family, rows[r].offset, form).withRow(rows[r]);
-    return bindings;
+    return bindRows<Function>(rows, [&family, form](const Row& row) { return bindFamily(family, row.offset, form); });
 }
 
 // The validity form of the items that are valid at all times: no function; the frame answers such
