@@ -1,4 +1,5 @@
 #include "host/dtm_host_cli.h"
+#include "host/dtm_host_batch.h"
 
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -18,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "host/dtm_host_command_line.h"
 #include "host/item_printer.h"
@@ -347,13 +350,34 @@ struct Session {
     std::optional<HostedModule> hosted;
     double buildMilliseconds = 0;
 
-    Session(LoadedModule& module, const Options& o) {
+    Session(LoadedModule& module, const Options& o) : Session(module) { set(o.settings); }
+
+    // The model as the build leaves it, no value set.
+    explicit Session(LoadedModule& module) {
         host.log().setRecording(false);
         hosted.emplace(module, host);
         const auto start = std::chrono::steady_clock::now();
         hosted->build();
         buildMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        for (const std::string& setting : o.settings) {
+        builtValues_ = host.model().values();
+        builtReports_ = host.reporter().lines();
+    }
+
+    // Puts the host back as the build left it (the model's values, the reporter's lines, an empty
+    // call log, a runtime script that fails nothing and brings no reply), then sets `settings`:
+    // what a new session would hold, without building the model again.
+    void reset(const std::vector<std::string>& settings) {
+        host.log().setRecording(false);
+        host.model().restoreValues(builtValues_);
+        host.reporter().restoreLines(builtReports_);
+        host.script() = RuntimeScript{};
+        host.log().clear();
+        set(settings);
+    }
+
+    // Sets the current values of --set NAME=VALUE, then records the host's calls from here on.
+    void set(const std::vector<std::string>& settings) {
+        for (const std::string& setting : settings) {
             const auto [name, text] = assignment(setting, "--set");
             const std::int32_t id = variable(name, "--set " + setting);
             host.model().setValue(id, valueFor(id, text, "--set " + name));
@@ -418,9 +442,10 @@ struct Session {
             }
             if (!patterns.insert(operand).second) continue;
             bool matched = false;
+            const bool every = operand == "*";  // every name matches: no name need be made
             for (const std::int32_t id : host.model().received()) {
                 if ((kinds.empty() || kinds.count(kindOf(id)) != 0) &&
-                    fnmatch(operand.c_str(), nameOf(id).c_str(), 0) == 0) {
+                    (every || fnmatch(operand.c_str(), nameOf(id).c_str(), 0) == 0)) {
                     ids.insert(id);
                     matched = true;
                 }
@@ -449,7 +474,18 @@ private:
             return {};
         }
     }
+
+    ReferenceModel::Values builtValues_;
+    std::vector<std::string> builtReports_;
 };
+
+// Where a command that asks the model gets it, once its command line is checked: a session built
+// for the command (dtm-host), or one kept across commands and reset for each (DtmHostBatch).
+using SessionFor = std::function<Session&(const Options&)>;
+
+// Takes each line of a command's answer: `make` makes it, and `item` is the item it is about (an item
+// of show or valid; 0 for run's one answer). False stops the command (its output failed).
+using AnswerLines = std::function<bool(std::int32_t item, const std::function<Json()>& make)>;
 
 int build(LoadedModule& module, const Options& o, std::ostream& out) {
     Session session(module, o);
@@ -470,35 +506,23 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
     return 0;
 }
 
-// Every item is written as soon as it is described, so the answers never sit in memory all at
-// once; the output is the same as printing the whole list.
-int show(LoadedModule& module, const Options& o, std::ostream& out) {
+// Every item is handed on as soon as it is described, so the answers never sit in memory all at
+// once.
+int showItems(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines) {
     if (o.operands.empty()) throw UsageError("show needs at least one item");
-    Session session(module, o);
-    const std::vector<std::int32_t> ids = session.select(o.operands, {});
-    if (o.json) out << '[';
-    for (std::size_t i = 0; i < ids.size() && out; ++i) {
-        Json item = describeItem(*session.host.model().calculated(0, ids[i]));
-        if (o.json) {
-            out << (i == 0 ? "" : ",") << jsonText(item);
-        } else {
-            Json list = Json::array();
-            list.push_back(std::move(item));
-            out << textView(list, itemCodeName);
-        }
-    }
-    if (o.json) out << "]\n";
+    Session& session = sessionFor(o);
+    for (const std::int32_t id : session.select(o.operands, {}))
+        if (!lines(id, [&] { return describeItem(*session.host.model().calculated(0, id)); })) break;
     return 0;
 }
 
-int valid(LoadedModule& module, const Options& o, std::ostream& out) {
+int validity(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines) {
     if (o.operands.empty()) throw UsageError("valid needs at least one item");
-    Session session(module, o);
+    Session& session = sessionFor(o);
     // A pattern stands for the variables, menus and methods it matches: the items with a validity.
     const std::vector<std::int32_t> ids =
         session.select(o.operands, {ObjectKindVariable, ObjectKindMenu, ObjectKindMethod});
-    Json items = Json::array();
-    for (const std::int32_t id : ids) {
+    const auto entry = [&](std::int32_t id) {
         std::unique_ptr<CDDObject> object(session.host.model().item(id)->clone());
         const std::int32_t kind = session.kindOf(id);
         IAttributeCalculation& calculation = session.hosted->calculation();
@@ -512,14 +536,15 @@ int valid(LoadedModule& module, const Options& o, std::ostream& out) {
         else
             throw UsageError("'" + session.nameOf(id) + "' is a " + kindName(kind) +
                              ": only variables, menus and methods have a validity");
-        Json entry = Json::object();
-        entry["id"] = id;
-        entry["name"] = utf8(object->getcDefinition()->getName());
-        entry["kind"] = kindName(kind);
-        entry["valid"] = isValid;
-        items.push_back(std::move(entry));
-    }
-    print(out, o, items);
+        Json line = Json::object();
+        line["id"] = id;
+        line["name"] = utf8(object->getcDefinition()->getName());
+        line["kind"] = kindName(kind);
+        line["valid"] = isValid;
+        return line;
+    };
+    for (const std::int32_t id : ids)
+        if (!lines(id, [&] { return entry(id); })) break;
     return 0;
 }
 
@@ -554,7 +579,7 @@ std::string ordinal(std::size_t n) {
     return std::to_string(n) + suffix;
 }
 
-int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
+int runMethod(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines, std::ostream& err) {
     const std::int32_t argument = parseInt(o.argument, "--argument");
     const std::int32_t edited = parseInt(o.edited, "--edited");
     if (o.operands.size() != 1) throw UsageError("run needs exactly one method");
@@ -574,7 +599,7 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     std::vector<Reply> replies;
     for (const std::string& reply : o.replies) replies.push_back(parseReply(reply));
 
-    Session session(module, o);
+    Session& session = sessionFor(o);
     const std::string& name = o.operands.front();
     const std::optional<std::int32_t> id = session.find(name);
     if (!id) throw UsageError("unknown method '" + name + "'" + closest(name, session.namesOf({ObjectKindMethod})));
@@ -607,7 +632,7 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
     answer["result"] = result;
     answer["calls"] = std::move(calls);
     answer["reports"] = std::move(reports);
-    print(out, o, answer);
+    lines(0, [&] { return std::move(answer); });
 
     // Scripted events the run never reached.
     for (const auto& [operation, nth] : failures) {
@@ -624,6 +649,53 @@ int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream&
                 << (made == 1 ? " time" : " times") << "\n";
     }
     return 0;
+}
+
+// The commands as dtm-host prints them, each on a model built for it. show writes every item as it
+// comes (JSON: one array); valid and run print their whole answer at the end.
+int show(LoadedModule& module, const Options& o, std::ostream& out) {
+    std::optional<Session> session;
+    bool first = true;
+    const int code = showItems([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
+                               [&](std::int32_t, const std::function<Json()>& make) {
+                                   Json item = make();
+                                   if (o.json) {
+                                       out << (first ? "[" : ",") << jsonText(item);
+                                   } else {
+                                       Json list = Json::array();
+                                       list.push_back(std::move(item));
+                                       out << textView(list, itemCodeName);
+                                   }
+                                   first = false;
+                                   return static_cast<bool>(out);
+                               });
+    if (o.json) out << (first ? "[]\n" : "]\n");
+    return code;
+}
+
+int valid(LoadedModule& module, const Options& o, std::ostream& out) {
+    std::optional<Session> session;
+    Json items = Json::array();
+    const int code = validity([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
+                              [&](std::int32_t, const std::function<Json()>& make) {
+                                  items.push_back(make());
+                                  return true;
+                              });
+    print(out, o, items);
+    return code;
+}
+
+int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
+    std::optional<Session> session;
+    Json answer;
+    const int code = runMethod([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
+                               [&](std::int32_t, const std::function<Json()>& make) {
+                                   answer = make();
+                                   return true;
+                               },
+                               err);
+    print(out, o, answer);
+    return code;
 }
 
 // dtm-host's version and that of the module it would load. A module that cannot be loaded, or
@@ -733,3 +805,93 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
 }
 
 int DescriptorOutput::sync() { return drain() ? 0 : -1; }
+
+// --- many commands in one process --------------------------------------------------------------
+
+// What the batch keeps of a line of show or valid: the values its calculation read, as they were,
+// and the key it was handed under.
+struct Remembered {
+    std::vector<std::pair<std::int32_t, CDDCommonVariant>> reads;
+    std::uint64_t key = 0;
+};
+
+struct DtmHostBatch::State {
+    LoadedModule module;
+    Session session;
+    // By command, then item.
+    std::map<std::string, std::unordered_map<std::int32_t, Remembered>> remembered;
+    std::uint64_t lastKey = 0;
+
+    explicit State(const std::string& path) : module(path.empty() ? defaultModulePath() : path), session(module) {}
+
+    // Whether every value a remembered line read still holds, of the same kind.
+    bool unchanged(const Remembered& line) const {
+        const ReferenceModel& model = session.host.model();
+        return std::all_of(line.reads.begin(), line.reads.end(), [&](const auto& read) {
+            const CDDCommonVariant now = model.value(read.first);
+            return now.kind() == read.second.kind() && now == read.second;
+        });
+    }
+
+    // Makes a line and remembers what its calculation read.
+    Json make(const std::function<Json()>& make, Remembered& line) {
+        ReferenceModel& model = session.host.model();
+        model.beginReads();
+        Json value;
+        try {
+            value = make();
+        } catch (...) {
+            model.endReads();
+            throw;
+        }
+        std::vector<std::int32_t> ids = model.endReads();
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        line.reads.clear();
+        for (const std::int32_t id : ids) line.reads.emplace_back(id, model.value(id));
+        line.key = ++lastKey;
+        return value;
+    }
+};
+
+DtmHostBatch::DtmHostBatch(const std::string& modulePath) : state_(std::make_unique<State>(modulePath)) {}
+
+DtmHostBatch::~DtmHostBatch() = default;
+
+int DtmHostBatch::answer(const std::vector<std::string>& arguments, const Line& line, bool reuse, std::ostream& err) {
+    Options o;
+    try {
+        if (readCommandLine(arguments, o) || o.version || !o.module.empty() || !o.registry.empty() ||
+            (o.command != "show" && o.command != "valid" && o.command != "run"))
+            throw UsageError("a batch answers show, valid and run with the module and the registry it was given");
+        const SessionFor sessionFor = [this](const Options& options) -> Session& {
+            state_->session.reset(options.settings);
+            return state_->session;
+        };
+        auto& remembered = state_->remembered[o.command];
+        const AnswerLines lines = [&](std::int32_t item, const std::function<Json()>& make) {
+            if (item == 0) {
+                const Json value = make();
+                line(&value, 0);
+                return true;
+            }
+            Remembered& kept = remembered[item];
+            if (reuse && kept.key != 0 && state_->unchanged(kept)) {
+                line(nullptr, kept.key);
+                return true;
+            }
+            const Json value = state_->make(make, kept);
+            line(&value, kept.key);
+            return true;
+        };
+        if (o.command == "show") return showItems(sessionFor, o, lines);
+        if (o.command == "valid") return validity(sessionFor, o, lines);
+        return runMethod(sessionFor, o, lines, err);
+    } catch (const UsageError& e) {
+        err << "dtm-host: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "dtm-host: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -46,6 +46,8 @@ public:
     explicit ListReporter(HostCallLog& log) : log_(log) {}
     void report(const CStrPP& text) override;
     const std::vector<std::string>& lines() const { return lines_; }
+    // Puts the lines back as a caller kept them (a host that answers many questions on one model).
+    void restoreLines(const std::vector<std::string>& lines) { lines_ = lines; }
 
 private:
     HostCallLog& log_;

@@ -21,6 +21,7 @@ void ReferenceModel::addObject(CDDObject* item) {
     const std::int32_t id = definition.getID();
     items_[id].reset(item->clone());
     withAttributes_.erase(id);
+    withAttributesReads_.erase(id);
     ids_[definition.getName().c_str()] = id;
     received_.push_back(id);
 }
@@ -47,11 +48,30 @@ void ReferenceModel::putDependentUnits(CDDDefinition* variable, CDDDefinitionSet
 
 CDDObject* ReferenceModel::withAttributes(Context context, std::int32_t id) {
     auto found = withAttributes_.find(id);
-    if (found != withAttributes_.end()) return found->second.get();
+    if (found != withAttributes_.end()) {
+        noteReads(withAttributesReads_[id]);
+        return found->second.get();
+    }
     const HostCallLog::Pause ownRequest(log_);
-    std::unique_ptr<CDDObject> object = calculated(context, id);
+    beginReads();
+    std::unique_ptr<CDDObject> object;
+    try {
+        object = calculated(context, id);
+    } catch (...) {
+        endReads();
+        throw;
+    }
+    std::vector<std::int32_t> reads = endReads();
     if (object == nullptr) return nullptr;
+    withAttributesReads_[id] = std::move(reads);
     return (withAttributes_[id] = std::move(object)).get();
+}
+
+std::vector<std::int32_t> ReferenceModel::endReads() {
+    std::vector<std::int32_t> reads = std::move(reads_.back());
+    reads_.pop_back();
+    noteReads(reads);
+    return reads;
 }
 
 std::unique_ptr<CDDObject> ReferenceModel::calculated(Context context, std::int32_t id) {
@@ -119,6 +139,7 @@ CDDCommonVariant* ReferenceModel::getValue(Context context, CDDDefinition* varia
     const bool nullAnswer =
         log_.record([&] { return "getValue(" + std::to_string(context) + ", " + describe(*variable) + ")"; });
     if (nullAnswer) return nullptr;  // a test asked for one
+    if (!reads_.empty()) reads_.back().push_back(variable->getID());
     return new CDDCommonVariant(value(variable->getID()));
 }
 

@@ -66,7 +66,7 @@ public:
     // Setting a value forgets the attributes calculated so far, since they may depend on it.
     void setValue(std::int32_t id, const CDDCommonVariant& value) {
         values_[id] = value;
-        withAttributes_.clear();
+        forgetAttributes();
     }
     CDDCommonVariant value(std::int32_t id) const;
     // Every value set so far, to be put back with restoreValues (which forgets the attributes
@@ -75,8 +75,15 @@ public:
     const Values& values() const { return values_; }
     void restoreValues(const Values& values) {
         values_ = values;
-        withAttributes_.clear();
+        forgetAttributes();
     }
+
+    // Which current values a calculation reads: between beginReads and endReads, the IDs of the
+    // values the module asks for, directly or through an item whose attributes the model calculated
+    // earlier and kept (in the order asked, repeats kept). Calls nest: an outer calculation's reads
+    // include those of the calculations within it.
+    void beginReads() { reads_.emplace_back(); }
+    std::vector<std::int32_t> endReads();
 
 private:
     static constexpr std::size_t kExpectedItems = 16384;
@@ -84,11 +91,22 @@ private:
     // The stored item with its attributes, calculated on first need.
     CDDObject* withAttributes(Context context, std::int32_t id);
     static std::string describe(const CDDDefinition& definition);
+    void forgetAttributes() {
+        withAttributes_.clear();
+        withAttributesReads_.clear();
+    }
+    // Counts the reads in `ids` to the calculation that runs now, if any.
+    void noteReads(const std::vector<std::int32_t>& ids) {
+        if (!reads_.empty()) reads_.back().insert(reads_.back().end(), ids.begin(), ids.end());
+    }
 
     HostCallLog& log_;
     IAttributeCalculation* module_ = nullptr;
     std::unordered_map<std::int32_t, std::unique_ptr<CDDObject>> items_;
     std::unordered_map<std::int32_t, std::unique_ptr<CDDObject>> withAttributes_;
+    // What each kept item's calculation read, and the reads of the calculations running now.
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> withAttributesReads_;
+    std::vector<std::vector<std::int32_t>> reads_;
     std::unordered_map<std::string, std::int32_t> ids_;
     std::vector<std::int32_t> received_;
     std::map<std::int32_t, TransferLists> transfers_;
