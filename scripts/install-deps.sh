@@ -6,7 +6,7 @@
 #   test     run's packages, GoogleTest with GoogleMock, and python3 (the pinned answers'
 #            check, scripts/answers.py)
 #   bench    run's packages and Google Benchmark
-#   format   clang-format (scripts/check-format.sh)
+#   format   clang-format and git (scripts/check-format.sh, which lists the files through git)
 #   ci       run's, test's, bench's and format's packages (.ci/run)
 #   compare  run's packages, git and python3 (scripts/compare-answers.sh)
 # Installing takes apt-get with Debian's package registry, as root: another user's install goes
@@ -48,6 +48,7 @@ if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
 fi
 if [ "$purpose" = format ] || [ "$purpose" = ci ]; then
     want clang-format clang-format
+    want git git
 fi
 if [ "$purpose" = compare ]; then
     want git git

@@ -31,7 +31,7 @@ check() {  # check PURPOSE PACKAGE...: the packages the message must name; !PACK
 check run g++ cmake make ninja-build '!clang-format' '!git' '!python3'
 check test g++ cmake make ninja-build python3 '!clang-format'
 check bench g++ cmake make ninja-build '!clang-format'
-check format clang-format '!g++' '!cmake'
-check ci g++ cmake make ninja-build clang-format python3
+check format clang-format git '!g++' '!cmake'
+check ci g++ cmake make ninja-build clang-format git python3
 check compare g++ cmake make ninja-build git python3 '!clang-format'
 echo "install-deps names every missing package and a command that installs them"
