@@ -33,7 +33,9 @@ echo "building ${targets[*]:-everything} in $dir"
 cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
     "${configure[@]}" >&2
 # One compiler per core, but no more than the free memory holds at about 1 GiB each (the heaviest
-# sources, built with the sanitizers, take over 1 GiB).
+# sources, built with the sanitizers, take over 1 GiB). Without /proc/meminfo (or a kernel that
+# reports no MemAvailable) the free memory is unknown and the cores alone set the number: that
+# failure is meant to be ignored.
 jobs="$(nproc)"
 available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
 if [ -n "$available_kib" ]; then

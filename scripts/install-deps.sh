@@ -65,7 +65,7 @@ cannot() {
 
 command -v apt-get >/dev/null 2>&1 || cannot "apt-get not found (the set-up uses Debian's packages)"
 as_root=()
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$EUID" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || cannot "not root, and sudo is not installed"
     as_root=(sudo)
 fi
