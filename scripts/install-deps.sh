@@ -11,6 +11,8 @@
 #   compare  run's packages, git and python3 (scripts/compare-answers.sh)
 # Installing takes apt-get with Debian's package registry, as root: another user's install goes
 # through sudo. Where that cannot work, the script names the packages to install and fails.
+# Everything it prints, apt-get's own progress included, goes to the error output, which leaves the
+# standard output of the commands that call it first (run.sh) to what they show.
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -70,8 +72,10 @@ if [ "$EUID" -ne 0 ]; then
     as_root=(sudo)
 fi
 
-echo "installing: ${need[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+echo "installing: ${need[*]}" >&2
+# apt-get's own lines (-q: a line a step, without the progress bar's redrawing) show the work as it
+# goes: the package lists, each download, each package unpacked and set up.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2 ||
     cannot "apt-get update failed (no root rights, or no access to the package registry?)"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null ||
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" >&2 ||
     cannot "apt-get install failed"
