@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the project in a build directory, in parallel, showing CMake's and the
 # build tool's own progress on the error output (on a terminal Ninja keeps its progress on one
-# updating line; elsewhere it prints a line a step), with every compiler message. Installs nothing
+# updating line; elsewhere it prints a line a step), with every compiler message. Prints nothing on
+# the standard output, which stays the caller's (run.sh: dtm-host's). Installs nothing
 # (see install-deps.sh).
 # Usage: build.sh DIR [CMAKE_ARGUMENT...] [--target TARGET...]
 # TARNWICK_WERROR=ON in the environment turns warnings into errors (CI sets it).
@@ -29,11 +30,13 @@ if command -v ninja >/dev/null 2>&1 &&
     generator=(-G Ninja)
 fi
 
-echo "building ${targets[*]:-everything} in $dir"
+echo "building ${targets[*]:-everything} in $dir" >&2
 cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR="${TARNWICK_WERROR:-OFF}" \
     "${configure[@]}" >&2
 # One compiler per core, but no more than the free memory holds at about 1 GiB each (the heaviest
-# sources, built with the sanitizers, take over 1 GiB).
+# sources, built with the sanitizers, take over 1 GiB). Without /proc/meminfo (or a kernel that
+# reports no MemAvailable) the free memory is unknown and the cores alone set the number: that
+# failure is meant to be ignored.
 jobs="$(nproc)"
 available_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)"
 if [ -n "$available_kib" ]; then

@@ -27,17 +27,29 @@ build() {  # build <source> <build dir>: the module and dtm-host only, quietly
     cmake --build "$2" -j"$(nproc)" --target dtm-host >/dev/null
 }
 
-# This run's own folders, so that runs side by side do not meet.
+# This run's own folders, so that runs side by side do not meet. The base revision's work tree is
+# there only when this run built the base; one that git cannot remove is named.
 run="$work/run-$$"
-trap 'git worktree remove --force "$run/source" >/dev/null 2>&1 || true; rm -rf "$run"' EXIT
+cleanup() {
+    if [ -e "$run/source" ] && ! git worktree remove --force "$run/source"; then
+        echo "compare-answers: could not remove the work tree $run/source;" \
+            "\`git worktree prune\` forgets it now that its folder is gone" >&2
+    fi
+    rm -rf "$run"
+}
+trap cleanup EXIT
 mkdir -p "$run"
 
 if [ ! -d "$work/answers-$base" ]; then
     echo "building the base revision ${base:0:12}"
-    git worktree add --detach "$run/source" "$base" >/dev/null 2>&1
+    git worktree add --quiet --detach "$run/source" "$base"
     build "$run/source" "$run/build-base"
     python3 scripts/answers.py capture "$run/build-base/bin/dtm-host" "$run/answers-base"
-    mv -T "$run/answers-base" "$work/answers-$base" 2>/dev/null || true  # another run may have won
+    # A run beside this one may have kept its record of the same revision first: that one stays.
+    if ! moved="$(mv -T "$run/answers-base" "$work/answers-$base" 2>&1)" && [ ! -d "$work/answers-$base" ]; then
+        echo "compare-answers: cannot keep the base's record: $moved" >&2
+        exit 1
+    fi
 fi
 
 echo "building the working tree"

@@ -6,11 +6,13 @@
 #   test     run's packages, GoogleTest with GoogleMock, and python3 (the pinned answers'
 #            check, scripts/answers.py)
 #   bench    run's packages and Google Benchmark
-#   format   clang-format (scripts/check-format.sh)
+#   format   clang-format and git (scripts/check-format.sh, which lists the files through git)
 #   ci       run's, test's, bench's and format's packages (.ci/run)
 #   compare  run's packages, git and python3 (scripts/compare-answers.sh)
 # Installing takes apt-get with Debian's package registry, as root: another user's install goes
 # through sudo. Where that cannot work, the script names the packages to install and fails.
+# Everything it prints, apt-get's own progress included, goes to the error output, which leaves the
+# standard output of the commands that call it first (run.sh) to what they show.
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -48,6 +50,7 @@ if [ "$purpose" = bench ] || [ "$purpose" = ci ]; then
 fi
 if [ "$purpose" = format ] || [ "$purpose" = ci ]; then
     want clang-format clang-format
+    want git git
 fi
 if [ "$purpose" = compare ]; then
     want git git
@@ -64,13 +67,15 @@ cannot() {
 
 command -v apt-get >/dev/null 2>&1 || cannot "apt-get not found (the set-up uses Debian's packages)"
 as_root=()
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$EUID" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || cannot "not root, and sudo is not installed"
     as_root=(sudo)
 fi
 
-echo "installing: ${need[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+echo "installing: ${need[*]}" >&2
+# apt-get's own lines (-q: a line a step, without the progress bar's redrawing) show the work as it
+# goes: the package lists, each download, each package unpacked and set up.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2 ||
     cannot "apt-get update failed (no root rights, or no access to the package registry?)"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null ||
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" >&2 ||
     cannot "apt-get install failed"

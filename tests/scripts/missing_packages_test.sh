@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A configure that misses GoogleTest, GoogleMock or Google Benchmark stops with a message that names
 # the package, the Debian packages, the purpose of install-deps.sh that installs them and the option
-# that builds without it; with that option off, the same configure succeeds. Each package is made
+# that builds without it, every missing package in one message; with that option off, the same
+# configure succeeds. Each package is made
 # unfindable for one scratch configure (CMAKE_DISABLE_FIND_PACKAGE_*, or a GoogleTest without
 # GoogleMock's targets).
 # Usage: missing_packages_test.sh CMAKE SOURCE_DIR GENERATOR CXX_COMPILER
@@ -41,7 +42,10 @@ bench='Google Benchmark|libbenchmark-dev|bash scripts/install-deps.sh bench|-DTA
 refused no-gtest "$tests" -DTARNWICK_TESTS=ON -DTARNWICK_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 refused no-gmock "$tests" -DTARNWICK_TESTS=ON -DTARNWICK_BENCH=OFF -DGTest_DIR="$scratch/gtest-only"
 refused no-benchmark "$bench" -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+# Both missing: the one configure names both, so the second is not met only on the next try.
+refused no-gtest-no-benchmark "$tests|$bench" -DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 configure without-both -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null ||
     fail "a configure without the tests and the benchmarks still needs their packages"
-echo "a configure without GoogleTest, GoogleMock or Google Benchmark names them, their install and the option"
+echo "a configure without GoogleTest, GoogleMock or Google Benchmark names each, its install and the option"

@@ -5,12 +5,24 @@
 # Usage: run_paths_test.sh FOLDER...
 set -euo pipefail
 
+command -v readelf >/dev/null 2>&1 || {
+    echo "readelf not found (Debian: binutils); no run path was checked" >&2
+    exit 1
+}
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# The lists go through files, not pipes, so that a failing find, od or readelf fails the check.
+find "$@" -type f -print0 >"$scratch/files"
+
 checked=0
 bad=0
 while IFS= read -r -d '' file; do
-    readelf -h "$file" >/dev/null 2>&1 || continue  # not an ELF file
+    magic="$(od -An -tx1 -N4 -- "$file")"
+    [ "$magic" = " 7f 45 4c 46" ] || continue  # not an ELF file: no run path
     checked=$((checked + 1))
+    readelf -d "$file" >"$scratch/dynamic"
     # Lines such as: 0x...1d (RUNPATH)  Library runpath: [$ORIGIN:/opt/lib]
+    sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p' "$scratch/dynamic" >"$scratch/paths"
     while IFS= read -r path; do
         entries=()
         IFS=: read -r -a entries <<<"$path"
@@ -26,8 +38,8 @@ while IFS= read -r -d '' file; do
                     ;;
             esac
         done
-    done < <(readelf -d "$file" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p')
-done < <(find "$@" -type f -print0)
+    done <"$scratch/paths"
+done <"$scratch/files"
 
 if [ "$checked" -eq 0 ]; then
     echo "no ELF file found under $*" >&2
