@@ -281,20 +281,32 @@ std::string moduleKey(LoadedModule& module) {
 }
 
 // Why the module refused to register when its own path is the reason ("" when it is not): the
-// module finds its path when it is loaded and registers none that is empty (it could not find it)
-// or cut to its buffer of MAX_PATH bytes; it refuses before it opens the registry. The path is
-// that of the file dtm-host loaded, resolved as the module resolves it.
+// module finds its path when it is loaded, in its code page (Windows-1252), and registers none that
+// is empty (it could not find it, or the code page cannot hold it) or cut to its buffer of MAX_PATH
+// bytes; it refuses before it opens the registry. The path is that of the file dtm-host loaded,
+// resolved as the module resolves it; its length is counted in the module's code page.
 std::string modulePathProblem(LoadedModule& module) {
     std::unique_ptr<IModuleInformation> information(module.GetInformation());
     if (information == nullptr) return "";
     std::error_code error;
     const std::string resolved = std::filesystem::canonical(module.file(), error).string();
-    if (information->getModulePath().length() == 0)
+    if (information->getModulePath().length() == 0) {
+        if (!error) {
+            try {
+                utf8ToWindows1252(resolved);
+            } catch (const std::invalid_argument& notHeld) {
+                return "its path " + resolved +
+                       " holds characters the module's code page, Windows-1252, cannot hold: " + notHeld.what();
+            }
+        }
         return "it could not find the path of its own file " + module.file() +
                (error ? " (resolving it fails: " + error.message() + ")" : "") + ", so it has no path to register";
-    if (!error && resolved.size() >= MAX_PATH)
-        return "its path " + resolved + " is " + std::to_string(resolved.size()) +
-               " bytes long, longer than the module can hold (" + std::to_string(MAX_PATH - 1) + " bytes at most)";
+    }
+    const std::optional<std::string> held = error ? std::nullopt : windows1252FromUtf8(resolved);
+    if (held && held->size() >= MAX_PATH)
+        return "its path " + resolved + " is " + std::to_string(held->size()) + " bytes long" +
+               (held->size() == resolved.size() ? "" : " in Windows-1252") + ", longer than the module can hold (" +
+               std::to_string(MAX_PATH - 1) + " bytes at most)";
     return "";
 }
 

@@ -437,14 +437,14 @@ int listResources(const LoadedModule& module, bool json, const std::string& outD
         Json result = Json::object();
         Json files = Json::array();
         for (const std::string& path : written) files.push_back(path);
-        result["module"] = std::string(fileName);
+        result["module"] = windows1252ToUtf8(fileName);
         result["resources"] = std::move(resources);
         result["strings"] = std::move(stringList);
         result["version"] = versionJson(version);
         if (!outDirectory.empty()) result["written"] = std::move(files);
         out << jsonLine(result);
     } else {
-        printText(fileName, listed, strings, version, written, out);
+        printText(windows1252ToUtf8(fileName), listed, strings, version, written, out);
     }
     return 0;
 }

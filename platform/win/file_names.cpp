@@ -1,10 +1,17 @@
 // GetModuleFileNameA, FindFirstFileA and FindClose on Linux.
 //
-// The module file name is the real path of the shared object (from dladdr), unless a test injects a
-// Windows-form name. FindFirstFileA answers from a test table of full paths first; otherwise it
-// turns the Windows path into a Linux one ("\" becomes "/", a leading drive "X:" is dropped) and
+// The module file name is the real path of the shared object (from dladdr), unless a test injects
+// another name in its place. FindFirstFileA answers from a test table of full paths first; otherwise
+// it turns the Windows path into a Linux one ("\" becomes "/", a leading drive "X:" is dropped) and
 // matches each component in its directory ignoring ASCII case, reporting the stored name of the
 // last one.
+//
+// The file system names files in UTF-8; these "A" calls speak Windows-1252, the module's code page,
+// as Windows speaks its ANSI code page: FindFirstFileA reads the path it is given in Windows-1252,
+// and both calls report names in it. A name crosses in Windows-1252 or not at all: one that
+// Windows-1252 cannot hold, or that is not UTF-8, would name another file or none (Windows puts
+// "?" or a look-alike letter in place of what it cannot hold), so GetModuleFileNameA fails as when
+// it has no name, and FindFirstFileA finds nothing.
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -17,6 +24,7 @@
 #include <string_view>
 
 #include "platform/win/win_control.h"
+#include "platform/win/windows_1252.h"
 
 namespace {
 
@@ -90,8 +98,10 @@ std::optional<std::string> storedEntry(const std::string& directory, const std::
     return match;
 }
 
-// Looks a Windows path up in the real file system; the stored name of its last component.
-std::optional<std::string> lookUpOnDisk(std::string path) {
+// Looks a Windows path up in the real file system; the stored name of its last component, in
+// Windows-1252 (nothing when Windows-1252 cannot hold it).
+std::optional<std::string> lookUpOnDisk(std::string_view windowsPath) {
+    std::string path = windows1252ToUtf8(windowsPath);
     for (char& c : path) {
         if (c == '\\') c = '/';
     }
@@ -116,7 +126,8 @@ std::optional<std::string> lookUpOnDisk(std::string path) {
         }
         start = end + 1;
     }
-    return last;
+    if (!last) return std::nullopt;
+    return windows1252FromUtf8(*last);
 }
 
 }  // namespace
@@ -130,6 +141,7 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
     }
     if (!name) name = objectPath(module);
     if (size == 0 || buffer == nullptr) return 0;
+    if (name) name = windows1252FromUtf8(*name);
     if (!name) {
         buffer[0] = '\0';
         return 0;

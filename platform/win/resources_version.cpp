@@ -7,6 +7,9 @@
 //   binary value, UTF-16 units for a text), WORD wType (1 text, 0 binary), the zero-terminated
 //   UTF-16 key, (align 4), the value, then the children, each at a four-byte boundary.
 //
+// The file name is read in Windows-1252, as every "A" call reads its texts; the file system's name
+// is its UTF-8 form.
+//
 // GetFileVersionInfoA writes the block (N bytes, N its length rounded up to four) and then N
 // more: each text value at offset o of the block gets its Windows-1252 copy at N + o, where
 // VerQueryValueA points. A text of k units takes 2k bytes in the block, room for its k-byte copy.
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/win/resources_file.h"
+#include "platform/win/windows_1252.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ constexpr int kMaxDepth = 8;
 std::vector<std::uint8_t> versionBlock(const char* fileName) {
     std::vector<std::uint8_t> block;
     if (fileName == nullptr) return block;
-    const std::vector<std::uint8_t> section = winres::sectionInFile(fileName);
+    const std::vector<std::uint8_t> section = winres::sectionInFile(windows1252ToUtf8(fileName));
     const std::vector<winres::Entry> all = winres::entries(section.data(), section.size());
     const winres::Entry* e = winres::find(all, 16, VS_VERSION_INFO, LANG_NEUTRAL);
     if (e == nullptr || e->size < 6) return block;

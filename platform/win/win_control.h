@@ -124,8 +124,9 @@ int openRegistryHandles();
 
 // ---- module file name and file lookup ------------------------------------------------------------
 
-// The name GetModuleFileNameA reports for every module; nullopt: the real path of the shared
-// object (the default).
+// The name the file system gives every module in place of its real path (UTF-8, which
+// GetModuleFileNameA reports in Windows-1252 as it does the real path); nullopt: the real path of
+// the shared object (the default).
 void setModuleFileName(std::optional<std::string> name);
 
 // FindFirstFileA looks a path up in this table first (full path, ASCII case ignored) and reports

@@ -18,3 +18,36 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     }
     return out;
 }
+
+std::optional<std::string> windows1252FromUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::uint32_t code = lead;
+        std::size_t length = 1;
+        std::uint32_t least = 0;  // the smallest code point the length may carry (less is overlong)
+        if (lead >= 0x80) {
+            if (lead < 0xC2 || lead > 0xF4) return std::nullopt;  // a continuation byte or never a lead
+            if (lead < 0xE0) {
+                length = 2, code = lead & 0x1F, least = 0x80;
+            } else if (lead < 0xF0) {
+                length = 3, code = lead & 0x0F, least = 0x800;
+            } else {
+                length = 4, code = lead & 0x07, least = 0x10000;
+            }
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size()) return std::nullopt;
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
+        const int byte = windows1252::byteOf(code);
+        if (byte < 0) return std::nullopt;
+        out += static_cast<char>(byte);
+        i += length;
+    }
+    return out;
+}

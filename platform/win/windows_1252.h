@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,3 +42,8 @@ constexpr int byteOf(std::uint32_t codePoint) {
 
 // Windows-1252 bytes as UTF-8 text, every byte read as its code point (platform_win).
 std::string windows1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text as Windows-1252 bytes, or nothing when it is not UTF-8 (a stray continuation byte, a
+// truncated sequence, an overlong form, a surrogate or a code point beyond U+10FFFF) or holds a
+// character Windows-1252 cannot hold (platform_win).
+std::optional<std::string> windows1252FromUtf8(std::string_view text);

@@ -11,13 +11,20 @@
 
 namespace {
 
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct PathCase {
     const char* what;
-    std::string reported;                                     // what GetModuleFileNameA reports
+    std::string reported;                                     // the module's file name, in UTF-8
     std::vector<std::pair<std::string, std::string>> stored;  // full path -> stored name
     std::vector<std::string> denied;                          // paths FindFirstFileA cannot find
     std::string path;                                         // ModulePath
     std::string basePath;                                     // ModuleBasePath
+    bool cut = false;                                         // ModulePathCut
 };
 
 // clang-format off
@@ -70,7 +77,16 @@ const PathCase kCases[] = {
     {"drive_alone_is_taken_whole", "C:", {}, {}, "C:", ""},
     {"empty_name", "", {}, {}, "", ""},
     {"one_character", "x", {}, {}, "x", ""},
-    {"long_name_is_cut_to_the_buffer", std::string(300, 'a') + ".dll", {}, {}, std::string(259, 'a'), ""},
+    {"long_name_is_cut_to_the_buffer", std::string(300, 'a') + ".dll", {}, {}, std::string(259, 'a'), "", true},
+    // The file system's UTF-8 name reaches the module in its code page, Windows-1252, or not at all.
+    {"name_the_code_page_holds_reaches_the_module_in_it", "/opt/d \u00fc \u20ac/Tarnwick.so", {}, {},
+     "/opt/d \xfc \x80/Tarnwick.so", "/opt/d \xfc \x80/Tarnwick"},
+    {"name_the_code_page_cannot_hold_is_no_name", "/opt/d \u0101/Tarnwick.so", {}, {}, "", ""},
+    {"name_that_is_not_utf8_is_no_name", "/opt/d \xfc/Tarnwick.so", {}, {}, "", ""},
+    {"buffer_holds_the_code_pages_bytes", "/" + std::string(200, 'a') + repeated("\u00fc", 55) + ".so", {}, {},
+     "/" + std::string(200, 'a') + std::string(55, '\xfc') + ".so", "/" + std::string(200, 'a') + std::string(55, '\xfc')},
+    {"long_name_is_cut_to_the_buffer_in_the_code_pages_bytes", "/" + repeated("\u00fc", 300), {}, {},
+     "/" + std::string(258, '\xfc'), "", true},
 };
 // clang-format on
 
@@ -106,7 +122,7 @@ TEST_P(ModulePathTest, RebuildsTheReportedName) {
 
     EXPECT_EQ(std::string(ModulePath.c_str()), c.path);
     EXPECT_EQ(std::string(ModuleBasePath.c_str()), c.basePath);
-    EXPECT_EQ(ModulePathCut, c.reported.size() >= MAX_PATH);
+    EXPECT_EQ(ModulePathCut, c.cut);
     EXPECT_EQ(winctl::openFindHandles(), 0) << "every search handle is closed";
 }
 
@@ -114,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(ModulePaths, ModulePathTest, ::testing::ValuesIn(kCases
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
 
 // Registration with the path the module found at load: a name that filled the buffer is not
-// registered cut short, and no name (the file name could not be had) is not registered empty.
-class CutModulePathTest : public ::testing::Test {
+// registered cut short, and no name (the file name could not be had, or the module's code page
+// cannot hold it) is not registered empty.
+class ModulePathRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedPath_ = ModulePath;
@@ -146,40 +163,44 @@ private:
     bool savedCut_ = false;
 };
 
-// An absolute path of `length` characters: "/", then `fill`, then ".so".
-std::string pathOfLength(std::size_t length, char fill) {
-    std::string path(length, fill);
-    path.front() = '/';
-    path.replace(length - 3, 3, ".so");
-    return path;
+// An absolute path of `length` characters: "/", then `fill` (one character in UTF-8), then ".so".
+std::string pathOfLength(std::size_t length, const std::string& fill) {
+    return "/" + repeated(fill, length - 4) + ".so";
 }
 
-TEST_F(CutModulePathTest, ANameThatFillsTheBufferOrNoNameIsRefusedAndNothingIsWritten) {
-    // MAX_PATH - 1 characters fit with their zero; one more is cut.
-    const std::string longest = pathOfLength(MAX_PATH - 1, 'a');
-    ASSERT_EQ(longest.size(), MAX_PATH - 1);
-    ASSERT_EQ(registerFrom(longest), kRegistrationOk);
-    const auto registered = winctl::values(kDeviceKey);
-    ASSERT_FALSE(registered.empty());
-    EXPECT_EQ(registered[0].second, winctl::textValue(longest));
+TEST_F(ModulePathRegistrationTest, APathTheModuleCannotHoldIsRefusedAndNothingIsWritten) {
+    // MAX_PATH - 1 bytes of the module's code page fit with their zero, however many bytes their
+    // UTF-8 form takes; one more is cut.
+    const std::pair<std::string, std::string> registrable[] = {
+        {pathOfLength(MAX_PATH - 1, "a"), pathOfLength(MAX_PATH - 1, "a")},
+        {"/opt/d \u00fc/Tarnwick.so", "/opt/d \xfc/Tarnwick.so"},
+        {pathOfLength(MAX_PATH - 1, "\u00fc"), pathOfLength(MAX_PATH - 1, "\xfc")},
+    };
+    for (const auto& [reported, path] : registrable) {
+        ASSERT_EQ(registerFrom(reported), kRegistrationOk) << reported;
+        const auto registered = winctl::values(kDeviceKey);
+        ASSERT_FALSE(registered.empty());
+        EXPECT_EQ(registered[0].second, winctl::textValue(path)) << reported;
+    }
 
     // Over an existing registration, and into an empty registry. GetModuleFileNameA reports an
-    // empty name (and 0) when it cannot have the module's path.
-    const std::vector<std::string> refused = {pathOfLength(MAX_PATH, 'b'), pathOfLength(MAX_PATH + 1, 'b'),
-                                              pathOfLength(4096, 'b'), ""};
+    // empty name (and 0) when it cannot have the module's path, or not in the module's code page.
+    const std::vector<std::string> refused = {
+        pathOfLength(MAX_PATH, "b"),      pathOfLength(MAX_PATH + 1, "b"), pathOfLength(4096, "b"),  "",
+        pathOfLength(MAX_PATH, "\u00fc"), "/opt/d \u0101/Tarnwick.so",     "/opt/d \xfc/Tarnwick.so"};
     const std::string before = winctl::registryText();
-    for (const std::string& reported : refused) {
-        EXPECT_EQ(registerFrom(reported), kRegistrationFailed) << reported.size();
-        EXPECT_EQ(winctl::registryText(), before) << reported.size();
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(registerFrom(refused[i]), kRegistrationFailed) << i;
+        EXPECT_EQ(winctl::registryText(), before) << i;
     }
-    for (const std::string& reported : refused) {
+    for (std::size_t i = 0; i < refused.size(); ++i) {
         winctl::resetRegistry();
         winctl::useInMemoryRegistry();
         const std::string empty = winctl::registryText();
-        EXPECT_EQ(registerFrom(reported), kRegistrationFailed) << reported.size();
-        EXPECT_EQ(winctl::registryText(), empty) << reported.size();
-        EXPECT_FALSE(winctl::keyExists("SOFTWARE")) << reported.size();
-        EXPECT_EQ(winctl::openRegistryHandles(), 0) << reported.size();
+        EXPECT_EQ(registerFrom(refused[i]), kRegistrationFailed) << i;
+        EXPECT_EQ(winctl::registryText(), empty) << i;
+        EXPECT_FALSE(winctl::keyExists("SOFTWARE")) << i;
+        EXPECT_EQ(winctl::openRegistryHandles(), 0) << i;
     }
 }
 

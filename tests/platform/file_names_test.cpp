@@ -50,6 +50,7 @@ protected:
         fs::create_directories(root / "twins" / "abc");
         fs::create_directories(root / "twins" / "ABC");
         fs::create_directories(root / "twins" / "Abd");
+        fs::create_directories(root / "Ger\u00e4te");
     }
     void TearDown() override {
         winctl::resetFileSystem();
@@ -78,6 +79,8 @@ TEST_F(FileNamesTest, RealFileSystemGivesTheStoredNameOfTheLastComponent) {
         {base + "\\Program Files\\Quillfen.DTM\\Tarnwick.dll\\x", "<invalid>"},  // not a directory
         {base + "\\Program*", "<invalid>"},                                     // no wildcards
         {base + "\\PROGRA~1", "<invalid>"},  // aliases come only from the table
+        {base + "\\GER\xe4TE", "Ger\xe4" "te"},  // asked and answered in Windows-1252
+        {base + "\\Ger\u00e4te", "<invalid>"},  // its UTF-8 bytes read as Windows-1252 name no entry
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(storedName(c.path), c.expected) << c.path;
