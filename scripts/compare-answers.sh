@@ -40,13 +40,18 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$run"
 
-if [ ! -d "$work/answers-$base" ]; then
+# The base's record is kept by revision and by the questions asked (the working tree's answers.py and
+# method_cases.py), so that a record of other questions is never compared.
+questions=$(cat scripts/answers.py scripts/method_cases.py | sha256sum)
+kept="$work/answers-$base-${questions:0:12}"
+
+if [ ! -d "$kept" ]; then
     echo "building the base revision ${base:0:12}"
     git worktree add --quiet --detach "$run/source" "$base"
     build "$run/source" "$run/build-base"
     python3 scripts/answers.py capture "$run/build-base/bin/dtm-host" "$run/answers-base"
     # A run beside this one may have kept its record of the same revision first: that one stays.
-    if ! moved="$(mv -T "$run/answers-base" "$work/answers-$base" 2>&1)" && [ ! -d "$work/answers-$base" ]; then
+    if ! moved="$(mv -T "$run/answers-base" "$kept" 2>&1)" && [ ! -d "$kept" ]; then
         echo "compare-answers: cannot keep the base's record: $moved" >&2
         exit 1
     fi
@@ -55,4 +60,4 @@ fi
 echo "building the working tree"
 build . "$run/build-tree"
 python3 scripts/answers.py capture "$run/build-tree/bin/dtm-host" "$run/answers-tree"
-python3 scripts/answers.py compare "$work/answers-$base" "$run/answers-tree"
+python3 scripts/answers.py compare "$kept" "$run/answers-tree"
