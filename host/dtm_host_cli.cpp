@@ -705,8 +705,15 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
             out << *help;
             return 0;
         }
+        // dtm-host's own version is printed even when the module's cannot be had.
         if (o.version) return versions(o, out);
-        return runCommand(o, out, err);
+        // The answer is held until the command is done and printed only when it succeeded: a
+        // command that fails prints nothing on the output (with --json neither), so no answer
+        // stands beside its failure, and names the reason on stderr.
+        std::ostringstream answer;
+        const int code = runCommand(o, answer, err);
+        if (code == 0) out << answer.view();
+        return code;
     } catch (const UsageError& e) {
         const std::string help =
             o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";

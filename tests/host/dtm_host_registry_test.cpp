@@ -415,10 +415,10 @@ void answerOpens(int watch, int done, const std::function<bool()>& allow) {
     }
 }
 
-// A registry read that fails while the command runs, after the check before it, fails the command
-// with the file and the reason rather than letting the module use its delivered codes. Here every
-// open of the file after the check's is refused, through a permission watch on it (fanotify, which
-// needs root).
+// A registry read that fails while the command runs, after the check before it, fails the command:
+// exit 1 with the file and the reason on stderr, and nothing on the output (text or JSON), as the
+// answer came from the delivered codes. Here every open of the file after the check's is refused,
+// through a permission watch on it (fanotify, which needs root).
 TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
     if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
@@ -426,7 +426,7 @@ TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
     if (watch < 0) GTEST_SKIP() << "no permission watch on files here: " << std::strerror(errno);
     ASSERT_EQ(fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, file_.c_str()), 0);
     // This process opens no file of the folder while the watch is on: it would wait for itself.
-    for (const char* format : {""}) {
+    for (const char* format : {"", "--json"}) {
         SCOPED_TRACE(format);
         std::vector<std::string> args = {"show", "RBLockingCode", "--registry", file_.string()};
         if (*format != '\0') args.push_back(format);
@@ -435,6 +435,7 @@ TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
             dtmHostInChild(args, {}, [&](int done) { answerOpens(watch, done, [&] { return ++opens == 1; }); });
         EXPECT_GE(opens, 2);
         EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "dtm-host: cannot read the registry file " + file_.string() + ": Operation not permitted\n");
     }
     close(watch);
