@@ -571,14 +571,32 @@ std::string durationText(std::chrono::milliseconds wait) {
     return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
 }
 
+// Opens the lock file of the registry file at `path` for writing, never through a link; creates it
+// when missing. A lock file made here gets the owner and group of the registry file where this user
+// may set them (as root), so that root's change to another user's registry leaves no lock file
+// that locks the owner out of it. -1 (errno set) when it cannot be opened.
+int openLockFile(const std::string& lockPath, const std::string& path) {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (int attempt = 0; attempt < 16; ++attempt) {  // another process may make or remove it meanwhile
+        const int existing = ::open(lockPath.c_str(), kFlags);
+        if (existing >= 0 || errno != ENOENT) return existing;
+        const int made = ::open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (made < 0 && errno == EEXIST) continue;
+        struct stat registryFile {};
+        if (made >= 0 && ::lstat(path.c_str(), &registryFile) == 0 && S_ISREG(registryFile.st_mode))
+            static_cast<void>(::fchown(made, registryFile.st_uid, registryFile.st_gid));
+        return made;
+    }
+    return -1;
+}
+
 // Takes the writers' lock of the registry file: an exclusive advisory lock on "<file>.lock"
-// (created when missing, never through a link). When another process holds it, `notice` hears of
-// the wait once, and the lock is tried again until `limit` has passed; then this gives up. Gives
-// the descriptor that holds the lock; throws with the reason, naming the lock file, when it cannot
-// be had.
+// (openLockFile). When another process holds it, `notice` hears of the wait once, and the lock is
+// tried again until `limit` has passed; then this gives up. Gives the descriptor that holds the
+// lock; throws with the reason, naming the lock file, when it cannot be had.
 int lockRegistryFile(const std::string& path, std::chrono::milliseconds limit, const LockNotice& notice) {
     const std::string lockPath = path + ".lock";
-    FileDescriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileDescriptor fd(openLockFile(lockPath, path));
     if (fd.get() < 0)
         throw std::runtime_error(systemError("cannot lock the registry file " + path + " with " + lockPath));
     struct stat opened {};

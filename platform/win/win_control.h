@@ -61,21 +61,22 @@ struct RegKeyNode {
 // The registry calls use the file in sessions. The first call made while no registry handle is
 // open reads the file: opened read-only, with no lock taken and nothing created, so a session that
 // only reads never waits and leaves no trace (writers replace the file by rename: it sees one
-// whole file). The first call of a session that is to change something (creating a key, opening or
-// creating one with write access, setting a value, deleting a key) takes the writers' lock, an
-// advisory lock on "<path>.lock" (created when missing), removes the temporary files a writer
-// killed while saving left ("<path>.tmp-*" in the same folder, regular files only) and reads the
-// file again: what another process saved since the session's first read replaces the tree, every
-// open handle moving to the same key in it (one whose key is gone answers ERROR_KEY_DELETED). When
-// another process holds the lock, the session waits for it at most setRegistryLockWait's limit
-// (10 s unless set), telling onRegistryLockWait's notice once that it waits. Changes are kept in
-// memory and saved once, when the last handle is closed (or by a call through HKEY_LOCAL_MACHINE
-// made while none is open), through a new temporary file in the same folder, synced and renamed
-// over the file; then the lock is released. The temporary file is readable by this user only,
-// then given the mode and owner of the file it replaces (the owner where this user may set it: as
-// root); a new file keeps it. So what one process changes between connecting and closing its last
-// handle is one update that no other process interleaves with, and a process that ends before
-// that leaves the file as it was.
+// whole file). The first call of a session that is to change something (creating a key, opening
+// or creating one with write access, setting a value, deleting a key) takes the writers' lock, an
+// advisory lock on "<path>.lock" (created when missing, given the file's owner and group where
+// this user may set them: as root), removes the temporary files a writer killed while saving left
+// ("<path>.tmp-*" in the same folder, regular files only) and reads the file again: what another
+// process saved since the session's first read replaces the tree, every open handle moving to the
+// same key in it (one whose key is gone answers ERROR_KEY_DELETED). When another process holds the
+// lock, the session waits for it at most setRegistryLockWait's limit (10 s unless set), telling
+// onRegistryLockWait's notice once that it waits. Changes are kept in memory and saved once, when
+// the last handle is closed (or by a call through HKEY_LOCAL_MACHINE made while none is open),
+// through a new temporary file in the same folder, synced and renamed over the file; then the
+// lock is released. The temporary file is readable by this user only, then given the mode and
+// owner of the file it replaces (the owner where this user may set it: as root); a new file keeps
+// it. So what one process changes from its first change to the close of its last handle is one
+// update that no other process interleaves with, and a process that ends before that leaves the
+// file as it was.
 // A session that cannot take the lock (this user may not write the folder or "<path>.lock", that
 // is no regular file, or its holder keeps it beyond the limit) removes no temporary file and
 // refuses that change and every later one: the call answers ERROR_ACCESS_DENIED (ERROR_BADDB when

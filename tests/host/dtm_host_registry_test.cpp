@@ -368,31 +368,38 @@ TEST_F(DtmHostRegistry, WhileAnotherProcessHoldsTheLockReadsAnswerAndChangesGive
     EXPECT_EQ(r.err, "");
 }
 
-// Root reading another user's private registry leaves nothing in their folder: no lock file of
-// root's that the owner could not open, which would lock them out of changing their own registry.
-// As root only, which can act as another user.
-TEST_F(DtmHostRegistry, RootReadingAnotherUsersRegistryLeavesItTheirs) {
+// Root reading another user's private registry leaves nothing in their folder, and root changing
+// it leaves everything there theirs: no lock file of root's that the owner could not open, which
+// would lock them out of changing their own registry. As root only, which can act as another user.
+TEST_F(DtmHostRegistry, RootLeavesAnotherUsersRegistryTheirs) {
     if (geteuid() != 0) GTEST_SKIP() << "acts as another user, which needs root";
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
     for (const auto& made : {folder_, file_}) ASSERT_EQ(chown(made.c_str(), kAnotherUser, kAnotherUser), 0);
     ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
     ASSERT_EQ(chmod(file_.c_str(), 0600), 0);
-    for (const char* command : {"show", "registry"}) {
-        std::vector<std::string> args = {command, "--registry", file_.string()};
-        if (std::string(command) == "show") args.push_back("RBLockingCode");
-        const Result r = dtmHost(args);
-        EXPECT_EQ(r.code, 0) << command << r.err;
-    }
+    Result r = dtmHost({"show", "RBLockingCode", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = dtmHost({"registry", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
-        EXPECT_EQ(entry.path(), file_) << "root left this in the folder";
+        EXPECT_EQ(entry.path(), file_) << "a read left this in the folder";
+
+    r = dtmHost({"register", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        struct stat made {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &made), 0);
+        EXPECT_EQ(made.st_uid, kAnotherUser) << entry.path();
+    }
     constexpr int kModuleOutOfReach = 77;
     const int status = runAsAnotherUser([&] {
         if (access(defaultModulePath().c_str(), R_OK) != 0) return kModuleOutOfReach;
-        return dtmHost({"register", "--registry", file_.string()}).code;
+        if (dtmHost({"unregister", "--registry", file_.string()}).code != 0) return 2;
+        return dtmHost({"register", "--registry", file_.string()}).code == 0 ? 0 : 3;
     });
     if (WIFEXITED(status) && WEXITSTATUS(status) == kModuleOutOfReach)
         GTEST_SKIP() << "the built module is out of reach of uid " << kAnotherUser;
-    EXPECT_TRUE(exitedWithZero(status)) << "wait status " << status;
+    EXPECT_TRUE(exitedWithZero(status)) << "wait status " << status << ", step " << (status >> 8);
 }
 
 // Answers the permission requests of a fanotify watch while a child runs, until `done` turns
