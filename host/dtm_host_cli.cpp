@@ -739,33 +739,64 @@ int versions(const Options& o, std::ostream& out) {
     return 0;
 }
 
+// While a command runs, a registry change that waits for the lock another process holds says so
+// on stderr, naming the lock file and how long it waits at most.
+class LockWaitNotice {
+public:
+    explicit LockWaitNotice(std::ostream& err) {
+        winctl::onRegistryLockWait([&err](const std::string& lockFile, std::chrono::milliseconds limit) {
+            const auto ms = limit.count();
+            err << "dtm-host: waiting for the registry's lock file " << lockFile
+                << ", which another process holds (giving up after "
+                << (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") << ")\n"
+                << std::flush;
+        });
+    }
+    ~LockWaitNotice() { winctl::onRegistryLockWait(nullptr); }
+    LockWaitNotice(const LockWaitNotice&) = delete;
+    LockWaitNotice& operator=(const LockWaitNotice&) = delete;
+};
+
+// Runs the command the options name, its answer to `out`.
+int runCommand(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.command == "registry") return registry(o, out);
+    LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
+    if (o.command == "register") return registration(module, o, out, err, true);
+    if (o.command == "unregister") return registration(module, o, out, err, false);
+    // The module reads its code settings from the registry: a named file, else an empty one.
+    if (!o.registry.empty()) useRegistry(o, false);
+    const int code = [&] {
+        if (o.command == "info") return info(module, o, out);
+        if (o.command == "categories") return categories(module, o, out);
+        if (o.command == "build") return build(module, o, out);
+        if (o.command == "show") return show(module, o, out);
+        if (o.command == "valid") return valid(module, o, out);
+        if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
+        return run(module, o, out, err);
+    }();
+    // A registry read that failed while the command ran left the module with its delivered codes
+    // in place of the stored ones: the answer is not the registry's.
+    if (!o.registry.empty() && !winctl::registryFileError().empty())
+        throw std::runtime_error(winctl::registryFileError());
+    return code;
+}
+
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     Options o;
+    const LockWaitNotice notice(err);
     try {
         if (const std::optional<std::string> help = readCommandLine(arguments, o)) {
             out << *help;
             return 0;
         }
+        // dtm-host's own version is printed even when the module's cannot be had.
         if (o.version) return versions(o, out);
-        if (o.command == "registry") return registry(o, out);
-        LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
-        if (o.command == "register") return registration(module, o, out, err, true);
-        if (o.command == "unregister") return registration(module, o, out, err, false);
-        // The module reads its code settings from the registry: a named file, else an empty one.
-        if (!o.registry.empty()) useRegistry(o, false);
-        const int code = [&] {
-            if (o.command == "info") return info(module, o, out);
-            if (o.command == "categories") return categories(module, o, out);
-            if (o.command == "build") return build(module, o, out);
-            if (o.command == "show") return show(module, o, out);
-            if (o.command == "valid") return valid(module, o, out);
-            if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
-            return run(module, o, out, err);
-        }();
-        // A registry read that failed while the command ran left the module with its delivered
-        // codes in place of the stored ones: the answers above are not the registry's.
-        if (!o.registry.empty() && !winctl::registryFileError().empty())
-            throw std::runtime_error(winctl::registryFileError());
+        // The answer is held until the command is done and printed only when it succeeded: a
+        // command that fails prints nothing on the output (with --json neither), so no answer
+        // stands beside its failure, and names the reason on stderr.
+        std::ostringstream answer;
+        const int code = runCommand(o, answer, err);
+        if (code == 0) out << answer.view();
         return code;
     } catch (const UsageError& e) {
         const std::string help =

@@ -4,17 +4,21 @@
 // reset is seen as deleted through every handle still open on it.
 //
 // A file-backed registry is used in sessions: the first registry call made while no handle is open
-// takes the writers' lock (an advisory lock on "<file>.lock"), removes the temporary files a killed
-// writer left and reads the file; changes are kept in memory and saved once, when the last handle
-// is closed, through a fresh temporary file renamed over the registry file; then the lock is
-// released. So a program's read-modify-write, from connecting to closing, is one update that no
-// other process can interleave with or lose, and a program killed before it closes leaves the file
-// as it was.
+// reads the file, opened read-only, with no lock taken and nothing created. A session that only
+// reads stays that way: it never waits and leaves no trace, which is sound because writers only
+// ever replace the file by rename, so a reader sees one whole file, the old or the new. The first
+// call of a session that is to change something takes the writers' lock (an advisory lock on
+// "<file>.lock"), waiting a bounded time for a holder to finish, removes the temporary files a
+// killed writer left and reads the file again: what changed since the session's first read
+// replaces the tree, and the open handles are moved to the same keys in it. Changes are then kept
+// in memory and saved once, when the last handle is closed, through a fresh temporary file renamed
+// over the registry file; then the lock is released. So a program's changes, from its first to the
+// close of its last handle, are one update that no other process can interleave with or lose, and
+// a program killed before it closes leaves the file as it was.
 //
-// Reading needs no write access. A session that cannot take the writers' lock (a folder or lock
-// file this user may not write, say) reads the file without it, which is sound because writers
-// only ever replace the file by rename: a reader sees one whole file, the old or the new. Such a
-// session leaves the temporary files alone (they may be a live writer's) and refuses every change.
+// A session that cannot take the lock (a folder or lock file this user may not write, a holder that
+// does not let go in time) refuses every change, with the reason, and leaves the temporary files
+// alone (they may be a live writer's).
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,15 +29,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -444,11 +451,11 @@ bool regularFileAt(const std::string& path, struct stat* found = nullptr) {
     return true;
 }
 
-// The registry the file holds; a missing file is an empty registry. Throws with the reason when
-// the path names a link or anything but a regular file (never opened for reading, so a FIFO
-// cannot stall us), or the file cannot be read or is malformed.
-std::shared_ptr<Key> readRegistryFile(const std::string& path) {
-    if (!regularFileAt(path)) return newRoot();
+// The bytes of the registry file, nullopt when there is none. Throws with the reason when the path
+// names a link or anything but a regular file (never opened for reading, so a FIFO cannot stall
+// us), or the file cannot be read.
+std::optional<std::string> registryFileBytes(const std::string& path) {
+    if (!regularFileAt(path)) return std::nullopt;
     // Opened without following a link and without waiting, in case the name was swapped meanwhile.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) throw std::runtime_error(systemError("cannot read the registry file " + path));
@@ -464,7 +471,18 @@ std::shared_ptr<Key> readRegistryFile(const std::string& path) {
         if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
     }
-    return parseRegistryFile(text, path);
+    return text;
+}
+
+// The registry that `bytes` of the file at `path` describe (none: an empty registry).
+std::shared_ptr<Key> parsedRegistryFile(const std::optional<std::string>& bytes, const std::string& path) {
+    return bytes ? parseRegistryFile(*bytes, path) : newRoot();
+}
+
+// The registry the file holds; a missing file is an empty registry. Throws with the reason when
+// the file cannot be read or is malformed.
+std::shared_ptr<Key> readRegistryFile(const std::string& path) {
+    return parsedRegistryFile(registryFileBytes(path), path);
 }
 
 void writeAll(int fd, std::string_view data, const std::string& path) {
@@ -545,33 +563,83 @@ void removeStaleTemporaryFiles(const std::string& path) {
     }
 }
 
+using LockNotice = std::function<void(const std::string&, std::chrono::milliseconds)>;
+
+// A wait as a person reads it: whole seconds as "10 s", anything else in milliseconds.
+std::string durationText(std::chrono::milliseconds wait) {
+    const auto ms = wait.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+// Opens the lock file of the registry file at `path` for writing, never through a link; creates it
+// when missing. A lock file made here gets the owner and group of the registry file where this user
+// may set them (as root), so that root's change to another user's registry leaves no lock file
+// that locks the owner out of it. -1 (errno set) when it cannot be opened.
+int openLockFile(const std::string& lockPath, const std::string& path) {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (int attempt = 0; attempt < 16; ++attempt) {  // another process may make or remove it meanwhile
+        const int existing = ::open(lockPath.c_str(), kFlags);
+        if (existing >= 0 || errno != ENOENT) return existing;
+        const int made = ::open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (made < 0 && errno == EEXIST) continue;
+        struct stat registryFile {};
+        if (made >= 0 && ::lstat(path.c_str(), &registryFile) == 0 && S_ISREG(registryFile.st_mode))
+            static_cast<void>(::fchown(made, registryFile.st_uid, registryFile.st_gid));
+        return made;
+    }
+    return -1;
+}
+
 // Takes the writers' lock of the registry file: an exclusive advisory lock on "<file>.lock"
-// (created when missing, never through a link), waited for. Gives the descriptor that holds it.
-int lockRegistryFile(const std::string& path) {
+// (openLockFile). When another process holds it, `notice` hears of the wait once, and the lock is
+// tried again until `limit` has passed; then this gives up. Gives the descriptor that holds the
+// lock; throws with the reason, naming the lock file, when it cannot be had.
+int lockRegistryFile(const std::string& path, std::chrono::milliseconds limit, const LockNotice& notice) {
     const std::string lockPath = path + ".lock";
-    FileDescriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileDescriptor fd(openLockFile(lockPath, path));
     if (fd.get() < 0)
         throw std::runtime_error(systemError("cannot lock the registry file " + path + " with " + lockPath));
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         throw std::runtime_error("cannot lock the registry file " + path + ": " + lockPath + " is not a regular file");
-    while (::flock(fd.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) throw std::runtime_error(systemError("cannot lock the registry file " + path));
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool told = false;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) throw std::runtime_error(systemError("cannot lock the registry file " + path));
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            throw std::runtime_error("cannot lock the registry file " + path + ": its lock file " + lockPath +
+                                     " is held by another process; gave up after " + durationText(limit));
+        if (!std::exchange(told, true) && notice) notice(lockPath, limit);
+        // Short pauses first, so a writer that holds the lock for a moment costs little; at most a
+        // tenth of a second, so the lock is seen free soon after it is.
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - std::chrono::steady_clock::now()));
+        pause = std::min(pause * 2, std::chrono::milliseconds(100));
     }
     return fd.release();
 }
 
 // ---- the registry ---------------------------------------------------------------------------------
 
+// How long a session that is to change the file waits for another process's writers' lock.
+constexpr std::chrono::milliseconds kDefaultLockWait{10000};
+
 struct Registry {
     std::mutex mutex;
     std::shared_ptr<Key> root = newRoot();
     std::optional<std::string> file;
-    bool inSession = false;   // a session on the file is open
-    int lockFd = -1;          // the writers' lock, held during a session that could take it
-    std::string lockFailure;  // why the open session could not take the lock: it only reads
-    bool changed = false;     // the session changed the tree: saved when the session ends
-    std::string fileError;    // why the file last failed a registry call
+    bool inSession = false;                  // a session on the file is open
+    std::optional<std::string> sessionRead;  // the file's bytes the session's tree was read from
+    int lockFd = -1;                         // the writers' lock, held once the session is to change
+    LONG refusal = ERROR_SUCCESS;            // why the session refuses every change: no lock to be had
+    std::string refusalReason;
+    bool changed = false;   // the session changed the tree: saved when the session ends
+    std::string fileError;  // why the file last failed a registry call
+    std::chrono::milliseconds lockWait = kDefaultLockWait;
+    LockNotice lockNotice;
     bool failConnect = false;
     bool denyWrite = false;
     bool failSetValue = false;
@@ -588,47 +656,81 @@ struct Registry {
         if (file && !inSession) replaceRoot(readRegistryFile(*file));
     }
 
-    // Starts a session for a registry call on a file: takes the lock, removes the temporary files
-    // a killed writer left, then reads the file. When the lock cannot be taken the session only
-    // reads: it removes nothing and keeps the reason for the change it will refuse. A path that
-    // names no regular file is refused first, so no lock file is made beside a device.
+    // Starts a session for a registry call on a file: reads the file, read-only, without a lock
+    // and creating nothing. A path that names no regular file is refused first.
     LONG beginSession() {
         if (!file || inSession) return ERROR_SUCCESS;
         try {
-            regularFileAt(*file);
+            std::optional<std::string> bytes = registryFileBytes(*file);
+            replaceRoot(parsedRegistryFile(bytes, *file));
+            sessionRead = std::move(bytes);
         } catch (const std::exception& e) {
-            fileError = e.what();
-            return ERROR_BADDB;
-        }
-        int locked = -1;
-        std::string unlocked;
-        try {
-            locked = lockRegistryFile(*file);
-        } catch (const std::exception& e) {
-            unlocked = e.what();
-        }
-        if (locked >= 0) removeStaleTemporaryFiles(*file);
-        try {
-            replaceRoot(readRegistryFile(*file));
-        } catch (const std::exception& e) {
-            if (locked >= 0) ::close(locked);
             fileError = e.what();
             return ERROR_BADDB;
         }
         inSession = true;
-        lockFd = locked;
-        lockFailure = std::move(unlocked);
+        refusal = ERROR_SUCCESS;
+        refusalReason.clear();
         changed = false;
         return ERROR_SUCCESS;
     }
 
-    // Whether a change must be refused: writing is denied, or the session on the file could not
-    // take the writers' lock (then the reason becomes the file's error).
-    bool writeRefused() {
-        if (denyWrite) return true;
-        if (!inSession || lockFd >= 0) return false;
-        fileError = lockFailure;
-        return true;
+    // Readies the session for a change and gives what `handle` stands for then: writing must not be
+    // denied, and a session on the file takes the writers' lock (once), removes what killed writers
+    // left and reads the file again. When the file changed since the session read it, its content
+    // replaces the tree and every open handle moves to the same key in it (a key no longer there
+    // reads as deleted). A session that cannot have the lock or read the file then refuses this and
+    // every later change, with the reason as the file's error.
+    LONG forChange(HKEY handle, OpenKey& out) {
+        if (denyWrite) return ERROR_ACCESS_DENIED;
+        if (LONG error = lockForChange(); error != ERROR_SUCCESS) return error;
+        return resolve(handle, out);
+    }
+
+    LONG lockForChange() {
+        if (!file || !inSession || lockFd >= 0) return ERROR_SUCCESS;
+        if (refusal == ERROR_SUCCESS) {
+            try {
+                lockFd = lockRegistryFile(*file, lockWait, lockNotice);
+            } catch (const std::exception& e) {
+                refuseChanges(ERROR_ACCESS_DENIED, e.what());
+            }
+        }
+        if (refusal == ERROR_SUCCESS) {
+            removeStaleTemporaryFiles(*file);
+            try {
+                std::optional<std::string> bytes = registryFileBytes(*file);
+                if (bytes != sessionRead) {
+                    rebase(parsedRegistryFile(bytes, *file));
+                    sessionRead = std::move(bytes);
+                }
+            } catch (const std::exception& e) {
+                ::close(std::exchange(lockFd, -1));
+                refuseChanges(ERROR_BADDB, e.what());
+            }
+        }
+        if (refusal != ERROR_SUCCESS) fileError = refusalReason;
+        return refusal;
+    }
+
+    void refuseChanges(LONG status, std::string reason) {
+        refusal = status;
+        refusalReason = std::move(reason);
+    }
+
+    // Puts `fresh` in place of the tree, moving every open handle to the key at the same path in it.
+    void rebase(std::shared_ptr<Key> fresh) {
+        std::vector<std::pair<OpenKey*, Key*>> moved;
+        for (auto& [handle, open] : handles) {
+            if (open.key->deleted) continue;
+            std::vector<std::string> path;
+            for (const Key* k = open.key.get(); k->parent != nullptr; k = k->parent) path.push_back(k->name);
+            std::reverse(path.begin(), path.end());
+            moved.emplace_back(&open, walk(fresh.get(), path));
+        }
+        replaceRoot(std::move(fresh));
+        for (auto [open, key] : moved)
+            if (key != nullptr) open->key = owner(key);
     }
 
     // Ends a session on the file: saves what it changed, then releases the lock. ERROR_CANTWRITE
@@ -637,6 +739,7 @@ struct Registry {
     LONG endSession() {
         if (!inSession) return ERROR_SUCCESS;
         inSession = false;
+        sessionRead.reset();
         LONG status = ERROR_SUCCESS;
         if (std::exchange(changed, false)) {
             try {
@@ -653,6 +756,7 @@ struct Registry {
     // Ends a session without saving what it changed, for a registry that is used no more.
     void dropSession() {
         inSession = changed = false;
+        sessionRead.reset();
         if (lockFd >= 0) ::close(std::exchange(lockFd, -1));
     }
 
@@ -782,8 +886,12 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM d
     auto parts = splitKeyPath(subKey);
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
-    bool creates = target == nullptr;
-    if ((creates || (desired & writeAccess) != 0) && r->writeRefused()) return ERROR_ACCESS_DENIED;
+    if (target == nullptr || (desired & writeAccess) != 0) {
+        // A key to create, or a handle to change through: on the file as it is under the lock.
+        if (LONG error = r->forChange(key, parent); error != ERROR_SUCCESS) return error;
+        target = Registry::walk(parent.key.get(), *parts);
+    }
+    const bool creates = target == nullptr;
     if (creates && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
     if (creates) {
         if (keyLimitBroken(*parts, parent.key->depth()) != nullptr) return ERROR_BAD_PATHNAME;
@@ -805,7 +913,11 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM desired, HKEY* re
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if ((desired & writeAccess) != 0 && r->writeRefused()) return ERROR_ACCESS_DENIED;
+    if ((desired & writeAccess) != 0) {
+        if (LONG error = r->forChange(key, parent); error != ERROR_SUCCESS) return error;
+        target = Registry::walk(parent.key.get(), *parts);
+        if (target == nullptr) return ERROR_FILE_NOT_FOUND;
+    }
     *result = r->open(target == parent.key.get() ? parent.key : r->owner(target), desired);
     return ERROR_SUCCESS;
 }
@@ -814,7 +926,9 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
     Call r;
     OpenKey target;
     if (LONG error = r->resolve(key, target); error != ERROR_SUCCESS) return error;
-    if ((target.access & KEY_SET_VALUE) == 0 || r->writeRefused() || r->failSetValue) return ERROR_ACCESS_DENIED;
+    if ((target.access & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
+    if (LONG error = r->forChange(key, target); error != ERROR_SUCCESS) return error;
+    if (r->failSetValue) return ERROR_ACCESS_DENIED;
     if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
     RegValue value{type, data == nullptr ? std::vector<BYTE>{} : std::vector<BYTE>(data, data + size)};
     const std::string name = valueName == nullptr ? "" : valueName;
@@ -851,7 +965,11 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
     if (!parts) return ERROR_BAD_PATHNAME;
     Key* target = Registry::walk(parent.key.get(), *parts);
     if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (target->parent == nullptr || !target->subkeys.empty() || r->writeRefused()) return ERROR_ACCESS_DENIED;
+    if (target->parent == nullptr || !target->subkeys.empty()) return ERROR_ACCESS_DENIED;
+    if (LONG error = r->forChange(key, parent); error != ERROR_SUCCESS) return error;
+    target = Registry::walk(parent.key.get(), *parts);
+    if (target == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (!target->subkeys.empty()) return ERROR_ACCESS_DENIED;
     auto removed = target->parent->subkeys.extract(target->name);
     removed.mapped()->markDeleted();  // from now on it lives only through handles still open on it
     r->changed = true;
@@ -891,6 +1009,20 @@ void resetRegistry() {
     std::lock_guard lock(r.mutex);
     r.failConnect = r.denyWrite = r.failSetValue = false;
     r.handles.clear();
+    r.lockWait = kDefaultLockWait;
+    r.lockNotice = nullptr;
+}
+
+void setRegistryLockWait(std::chrono::milliseconds limit) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.lockWait = limit;
+}
+
+void onRegistryLockWait(std::function<void(const std::string&, std::chrono::milliseconds)> notice) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.lockNotice = std::move(notice);
 }
 
 std::string registryFileError() {

@@ -3,7 +3,9 @@
 // file system look like to GetModuleFileNameA and FindFirstFileA.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,22 +58,31 @@ struct RegKeyNode {
 
 // Keeps the registry in `path` (a missing file is an empty registry).
 //
-// The registry calls use the file in sessions: the first call made while no registry handle is
-// open waits for the writers' lock (an advisory lock on "<path>.lock", created when missing),
-// removes the temporary files a writer killed while saving left ("<path>.tmp-*" in the same
-// folder, regular files only) and reads the file. Changes are kept in memory and saved once, when
+// The registry calls use the file in sessions. The first call made while no registry handle is
+// open reads the file: opened read-only, with no lock taken and nothing created, so a session that
+// only reads never waits and leaves no trace (writers replace the file by rename: it sees one
+// whole file). The first call of a session that is to change something (creating a key, opening
+// or creating one with write access, setting a value, deleting a key) takes the writers' lock, an
+// advisory lock on "<path>.lock" (created when missing, given the file's owner and group where
+// this user may set them: as root), removes the temporary files a writer killed while saving left
+// ("<path>.tmp-*" in the same folder, regular files only) and reads the file again: what another
+// process saved since the session's first read replaces the tree, every open handle moving to the
+// same key in it (one whose key is gone answers ERROR_KEY_DELETED). When another process holds the
+// lock, the session waits for it at most setRegistryLockWait's limit (10 s unless set), telling
+// onRegistryLockWait's notice once that it waits. Changes are kept in memory and saved once, when
 // the last handle is closed (or by a call through HKEY_LOCAL_MACHINE made while none is open),
-// through a new temporary file in the same folder, synced and renamed over the file; then the lock
-// is released. The temporary file is readable by this user only, then given the mode and owner of
-// the file it replaces (the owner where this user may set it: as root); a new file keeps it. So
-// what one process changes between connecting and closing its last handle is one update that no
-// other process interleaves with, and a process that ends before that leaves the file as it was.
-// Reading needs no write access: a session that cannot take the lock (this user may not write the
-// folder or "<path>.lock", or that is no regular file) reads the file without it, which is safe as
-// writers replace the file by rename (it sees one whole file), removes no temporary file and
-// refuses every change: a call that would change the tree, or open or create a key with write
-// access, answers ERROR_ACCESS_DENIED, with why the lock could not be taken in registryFileError.
-// The queries below read the file afresh when no handle is open, without the lock.
+// through a new temporary file in the same folder, synced and renamed over the file; then the
+// lock is released. The temporary file is readable by this user only, then given the mode and
+// owner of the file it replaces (the owner where this user may set it: as root); a new file keeps
+// it. So what one process changes from its first change to the close of its last handle is one
+// update that no other process interleaves with, and a process that ends before that leaves the
+// file as it was.
+// A session that cannot take the lock (this user may not write the folder or "<path>.lock", that
+// is no regular file, or its holder keeps it beyond the limit) removes no temporary file and
+// refuses that change and every later one: the call answers ERROR_ACCESS_DENIED (ERROR_BADDB when
+// the file cannot be read again once locked), with the reason, naming the file and the lock file,
+// in registryFileError. The queries below read the file afresh when no handle is open, without
+// the lock.
 //
 // Only a regular file is read or replaced: a link, directory, device or FIFO at `path` is refused
 // and left as it is (a link is never followed). Such a path, a file that cannot be read and a
@@ -93,8 +104,16 @@ std::string registryFileError();
 std::string registryFileProblem();
 // Keeps the registry in memory only, starting empty (the default).
 void useInMemoryRegistry();
+// How long a session that is to change the file waits for the writers' lock another process holds
+// before it gives up (default 10 s; tests shorten it).
+void setRegistryLockWait(std::chrono::milliseconds limit);
+// Called once when such a session finds the lock held and starts to wait, with the lock file's
+// path and the limit; none by default (dtm-host says on stderr that it waits). Called while the
+// registry is in use: it must make no registry call.
+void onRegistryLockWait(std::function<void(const std::string& lockFile, std::chrono::milliseconds limit)> notice);
 // Back to the initial state: an empty in-memory registry, no injected failures, every open
-// registry handle forgotten (later use of one gives ERROR_INVALID_HANDLE).
+// registry handle forgotten (later use of one gives ERROR_INVALID_HANDLE), the lock wait's limit
+// back to 10 s and no notice.
 void resetRegistry();
 
 bool keyExists(const std::string& keyPath);

@@ -7,6 +7,9 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,8 +17,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -235,48 +242,210 @@ TEST_F(DtmHostRegistry, AnotherUserReadsTheCodesOfARootOwnedFile) {
     EXPECT_FALSE(std::filesystem::exists(file_.string() + ".lock"));
 }
 
-// A registry read that fails while the command runs, after the check before it, fails the command
-// with the file and the reason rather than letting the module use its delivered codes. Here the
-// file turns malformed while the command waits for the writers' lock that this test holds.
+// Runs dtm-host in a child process, where the module reads its codes afresh and a command that
+// would hang is ended by SIGALRM after a minute rather than stalling the tests; a result that never
+// came has code -1. `prepare` runs first in the child. `meanwhile` runs here while the child runs,
+// given a descriptor that turns readable when the child is done; it must return then.
+Result dtmHostInChild(const std::vector<std::string>& args, const std::function<void()>& prepare = {},
+                      const std::function<void(int)>& meanwhile = {}) {
+    int result[2];
+    if (pipe(result) != 0) return {-1, "", "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        alarm(60);
+        if (prepare) prepare();
+        const Result r = dtmHost(args);
+        const std::string text = std::to_string(r.code) + " " + std::to_string(r.out.size()) + "\n" + r.out + r.err;
+        _exit(write(result[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(result[1]);
+    if (child > 0 && meanwhile) meanwhile(result[0]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(result[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(result[0]);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    int code = -1;
+    std::size_t outSize = 0, header = 0;
+    if (std::sscanf(text.c_str(), "%d %zu\n%zn", &code, &outSize, &header) != 2 || header + outSize > text.size())
+        return {-1, "", "no result: wait status " + std::to_string(status)};
+    return {code, text.substr(header, outSize), text.substr(header + outSize)};
+}
+
+// Holds the writers' lock of a registry file in a process of its own, through the lock file opened
+// for reading (all flock needs); as root, a process of another user.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& lockFile) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(release_) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(release_[1]);
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0))
+                _exit(1);
+            const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0 || write(ready[1], "r", 1) != 1) _exit(1);
+            char end;
+            static_cast<void>(read(release_[0], &end, 1));  // until released
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release_[0]);
+        char got;
+        holds_ = pid_ > 0 && read(ready[0], &got, 1) == 1;
+        close(ready[0]);
+    }
+    ~LockHolder() {
+        close(release_[1]);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    bool holds() const { return holds_; }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holds_ = false;
+};
+
+// While another process holds the registry's writers' lock (as root: one of another user, who may
+// not even read the registry but may read its lock file, enough to lock it), the commands that
+// only read answer at once from the file, and take no lock; register and unregister say on stderr
+// that they wait for the lock file, give up at the limit (shortened here), exit 1 naming the file
+// with nothing on the output, and change nothing. Once the lock is free, register goes ahead.
+TEST_F(DtmHostRegistry, WhileAnotherProcessHoldsTheLockReadsAnswerAndChangesGiveUp) {
+    if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
+    std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
+    const std::string file = file_.string(), lockFile = file + ".lock";
+    std::ofstream(lockFile) << "";
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(file_.c_str(), 0600), 0);
+    ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
+    const std::string before = fileText(file_);
+    const auto shortWait = [] { winctl::setRegistryLockWait(std::chrono::milliseconds(300)); };
+    {
+        const LockHolder holder(lockFile);
+        ASSERT_TRUE(holder.holds());
+        Result r = dtmHostInChild({"show", "RBLockingCode", "--registry", file}, shortWait);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("default_value: 4660\n"));
+        r = dtmHostInChild({"show", "RBLockingCode", "--json", "--registry", file}, shortWait);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\"default_value\":4660"));
+        r = dtmHostInChild({"registry", "--registry", file}, shortWait);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\"DeviceUnlockCode\" = dword 0x00001234\n"));
+
+        for (const std::string command : {"register", "unregister"}) {
+            for (const char* format : {"", "--json"}) {
+                std::vector<std::string> args = {command, "--registry", file};
+                if (*format != '\0') args.push_back(format);
+                r = dtmHostInChild(args, shortWait);
+                EXPECT_EQ(r.code, 1) << command << format;
+                EXPECT_EQ(r.out, "") << command << format;
+                EXPECT_EQ(r.err, "dtm-host: waiting for the registry's lock file " + lockFile +
+                                     ", which another process holds (giving up after 300 ms)\n"
+                                     "dtm-host: the module could not " +
+                                     command + " (status -2147220991): cannot lock the registry file " + file +
+                                     ": its lock file " + lockFile +
+                                     " is held by another process; gave up after 300 ms\n")
+                    << command << format;
+            }
+        }
+        EXPECT_EQ(fileText(file_), before);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            EXPECT_TRUE(entry.path() == file_ || entry.path() == lockFile) << entry.path();
+    }
+    const Result r = dtmHostInChild({"register", "--registry", file}, shortWait);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+// Root reading another user's private registry leaves nothing in their folder, and root changing
+// it leaves everything there theirs: no lock file of root's that the owner could not open, which
+// would lock them out of changing their own registry. As root only, which can act as another user.
+TEST_F(DtmHostRegistry, RootLeavesAnotherUsersRegistryTheirs) {
+    if (geteuid() != 0) GTEST_SKIP() << "acts as another user, which needs root";
+    std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
+    for (const auto& made : {folder_, file_}) ASSERT_EQ(chown(made.c_str(), kAnotherUser, kAnotherUser), 0);
+    ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(file_.c_str(), 0600), 0);
+    Result r = dtmHost({"show", "RBLockingCode", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = dtmHost({"registry", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        EXPECT_EQ(entry.path(), file_) << "a read left this in the folder";
+
+    r = dtmHost({"register", "--registry", file_.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        struct stat made {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &made), 0);
+        EXPECT_EQ(made.st_uid, kAnotherUser) << entry.path();
+    }
+    constexpr int kModuleOutOfReach = 77;
+    const int status = runAsAnotherUser([&] {
+        if (access(defaultModulePath().c_str(), R_OK) != 0) return kModuleOutOfReach;
+        if (dtmHost({"unregister", "--registry", file_.string()}).code != 0) return 2;
+        return dtmHost({"register", "--registry", file_.string()}).code == 0 ? 0 : 3;
+    });
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kModuleOutOfReach)
+        GTEST_SKIP() << "the built module is out of reach of uid " << kAnotherUser;
+    EXPECT_TRUE(exitedWithZero(status)) << "wait status " << status << ", step " << (status >> 8);
+}
+
+// Answers the permission requests of a fanotify watch while a child runs, until `done` turns
+// readable: `allow` says for each whether the open may go ahead (refused ones fail with EPERM).
+void answerOpens(int watch, int done, const std::function<bool()>& allow) {
+    while (true) {
+        pollfd waits[] = {{watch, POLLIN, 0}, {done, POLLIN, 0}};
+        if (poll(waits, 2, -1) < 0 && errno != EINTR) return;
+        if ((waits[0].revents & POLLIN) != 0) {
+            alignas(fanotify_event_metadata) char buffer[4096];
+            ssize_t got = read(watch, buffer, sizeof buffer);
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (; got > 0 && FAN_EVENT_OK(event, got); event = FAN_EVENT_NEXT(event, got)) {
+                const fanotify_response answer{event->fd, allow() ? __u32{FAN_ALLOW} : __u32{FAN_DENY}};
+                static_cast<void>(write(watch, &answer, sizeof answer));
+                if (event->fd >= 0) close(event->fd);
+            }
+        }
+        if ((waits[1].revents & (POLLIN | POLLHUP)) != 0) return;
+    }
+}
+
+// A registry read that fails while the command runs, after the check before it, fails the command:
+// exit 1 with the file and the reason on stderr, and nothing on the output (text or JSON), as the
+// answer came from the delivered codes. Here every open of the file after the check's is refused,
+// through a permission watch on it (fanotify, which needs root).
 TEST_F(DtmHostRegistry, ARegistryReadThatFailsDuringTheCommandFailsIt) {
     if (moduleStillLoaded()) GTEST_SKIP() << kCodesReadBefore;
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
-    const int lock = open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(lock);
-        close(report[0]);
-        const Result r = dtmHost({"show", "RBLockingCode", "--registry", file_.string()});
-        const std::string text = std::to_string(r.code) + " " + r.err;
-        _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+    if (watch < 0) GTEST_SKIP() << "no permission watch on files here: " << std::strerror(errno);
+    ASSERT_EQ(fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, file_.c_str()), 0);
+    // This process opens no file of the folder while the watch is on: it would wait for itself.
+    for (const char* format : {"", "--json"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> args = {"show", "RBLockingCode", "--registry", file_.string()};
+        if (*format != '\0') args.push_back(format);
+        int opens = 0;
+        const Result r =
+            dtmHostInChild(args, {}, [&](int done) { answerOpens(watch, done, [&] { return ++opens == 1; }); });
+        EXPECT_GE(opens, 2);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "dtm-host: cannot read the registry file " + file_.string() + ": Operation not permitted\n");
     }
-    close(report[1]);
-    // Until the command waits for the lock (listed in /proc/locks as waiting), or has ended.
-    const std::string waiter = std::string(" ") + std::to_string(child) + ' ';
-    bool waiting = false;
-    for (int i = 0; i < 12000 && !waiting && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; !waiting && std::getline(locks, line);)
-            waiting = line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos;
-        if (!waiting) usleep(5000);
-    }
-    EXPECT_TRUE(waiting) << "dtm-host never waited for the registry file's lock";
-    std::ofstream(file_, std::ios::trunc) << "[A]\nnot a value\n";
-    flock(lock, LOCK_UN);
-    close(lock);
-    std::string text;
-    char buffer[512];
-    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(report[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_THAT(text,
-                AllOf(StartsWith("1 dtm-host: registry file " + file_.string() + " line 2: expected"), EndsWith("\n")));
+    close(watch);
 }
 
 // unregister fails on a module key that holds a subkey, and says so.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/win/win_api.h"
 #include "platform/win/win_control.h"
@@ -500,9 +505,10 @@ TEST_F(RegistryFileTest, ChangesReachTheFileWhenTheLastHandleCloses) {
     EXPECT_NE(after.find("[]\n\"At the root\" = dword 0x00000007\n"), std::string::npos) << after;
 }
 
-// A writer killed before its last handle closes leaves the file as it was. The next one to take
-// the lock removes the temporary files left beside this registry file (regular files named
-// FILE.tmp-*) and nothing else: not what a link points to, not another file's temporary files.
+// A writer killed before its last handle closes leaves the file as it was. The next writer, once it
+// takes the lock, removes the temporary files left beside this registry file (regular files named
+// FILE.tmp-*) and nothing else: not what a link points to, not another file's temporary files. A
+// session that only reads removes none (it holds no lock: they may be a live writer's).
 TEST_F(RegistryFileTest, AKilledWriterLeavesTheFileAsItWasAndItsLeftoversAreRemoved) {
     std::ofstream(file) << "[SOFTWARE\\Z27\\Device]\n\"DLLPATH\" = sz \"/old.so\"\n";
     const std::string before = fileText();
@@ -535,13 +541,124 @@ TEST_F(RegistryFileTest, AKilledWriterLeavesTheFileAsItWasAndItsLeftoversAreRemo
     std::ofstream(kept[3]) << "x\n";
 
     winctl::useRegistryFile(file);
-    HKEY machine = connect();
+    HKEY machine = connect(), reader = nullptr, writer = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(machine, "SOFTWARE\\Z27\\Device", 0, KEY_READ, &reader), ERROR_SUCCESS);
+    for (const auto& path : stale) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    ASSERT_EQ(create(machine, "SOFTWARE\\Z27\\Device", &writer), ERROR_SUCCESS);
     for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
     for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
-    EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+    for (HKEY h : {writer, reader, machine}) EXPECT_EQ(RegCloseKey(h), ERROR_SUCCESS);
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim\n");
     EXPECT_EQ(winctl::readValue("SOFTWARE\\Z27\\Device", "DLLPATH"), winctl::textValue("/old.so"));
+}
+
+// Holds the writers' lock of a registry file as another process would: through a descriptor of its
+// own, opened for reading (all flock needs). Made when missing, like a writer makes it.
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& registryFile)
+        : fd_(open((registryFile.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// A session that only reads takes no lock: it reads at once while another process holds the lock,
+// and makes no lock file where there is none. One that is to change something waits for the lock,
+// tells the notice once that it waits (the lock file and the limit), and gives up at the limit:
+// that change and every later one of the session are refused with the reason, naming the file and
+// the lock file, and the file stays as it was. Once the lock is free, a writer goes ahead.
+TEST_F(RegistryFileTest, ReadersTakeNoLockAndWritersWaitForItAtMostTheLimit) {
+    std::ofstream(file) << "[SOFTWARE\\Device]\n\"Code\" = dword 0x00001234\n";
+    const std::string before = fileText(), lockFile = file.string() + ".lock";
+    winctl::useRegistryFile(file);
+    const auto readCode = [&] {
+        HKEY device = nullptr;
+        DWORD code = 0, size = sizeof code;
+        const bool read =
+            RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Device", 0, KEY_READ, &device) == ERROR_SUCCESS &&
+            RegQueryValueExA(device, "Code", nullptr, nullptr, reinterpret_cast<BYTE*>(&code), &size) == ERROR_SUCCESS;
+        EXPECT_EQ(RegCloseKey(device), ERROR_SUCCESS);
+        return read ? code : 0;
+    };
+    EXPECT_EQ(readCode(), 0x1234u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
+
+    std::vector<std::pair<std::string, std::chrono::milliseconds>> notices;
+    winctl::onRegistryLockWait(
+        [&](const std::string& lock, std::chrono::milliseconds limit) { notices.emplace_back(lock, limit); });
+    winctl::setRegistryLockWait(std::chrono::milliseconds(200));
+    alarm(60);  // a read or a write that waited for the lock for good would end the test here
+    {
+        const HeldLock held(file);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(readCode(), 0x1234u);
+        EXPECT_TRUE(notices.empty());
+
+        HKEY machine = connect(), key = nullptr;
+        EXPECT_EQ(create(machine, "SOFTWARE\\Added", &key), ERROR_ACCESS_DENIED);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(200));
+        EXPECT_EQ(winctl::registryFileError(), "cannot lock the registry file " + file.string() + ": its lock file " +
+                                                   lockFile + " is held by another process; gave up after 200 ms");
+        EXPECT_EQ(setDword(machine, "Root value", 1), ERROR_ACCESS_DENIED);  // refused without a second wait
+        EXPECT_EQ(RegDeleteKeyA(machine, "SOFTWARE\\Device"), ERROR_ACCESS_DENIED);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, waited + std::chrono::milliseconds(150));
+        EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+        EXPECT_EQ(notices, (std::vector<std::pair<std::string, std::chrono::milliseconds>>{
+                               {lockFile, std::chrono::milliseconds(200)}}));
+        EXPECT_EQ(fileText(), before);
+    }
+    EXPECT_EQ(setDword(HKEY_LOCAL_MACHINE, "Root value", 1), ERROR_SUCCESS);
+    alarm(0);
+    EXPECT_EQ(winctl::readValue("", "Root value"), winctl::dwordValue(1));
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+// A session reads the file without the lock, so another process may save between its first read
+// and its first change. The change is made on the file as that process left it: nothing it saved
+// is lost, and handles opened before move to the same keys (one whose key it removed reads as
+// deleted).
+TEST_F(RegistryFileTest, AChangeBuildsOnWhatAnotherProcessSavedSinceTheSessionRead) {
+    std::ofstream(file) << "[SOFTWARE\\Kept]\n\"A\" = dword 0x00000001\n[SOFTWARE\\Removed]\n";
+    winctl::useRegistryFile(file);
+    HKEY machine = connect(), kept = nullptr, removed = nullptr, added = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(machine, "SOFTWARE\\Kept", 0, KEY_READ, &kept), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(machine, "SOFTWARE\\Removed", 0, KEY_READ, &removed), ERROR_SUCCESS);
+
+    const pid_t other = fork();  // another process's whole session, between this one's read and change
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // Without this process's handles; ended by SIGALRM should it wait for good on a lock.
+        alarm(60);
+        winctl::resetRegistry();
+        winctl::useRegistryFile(file);
+        HKEY key = nullptr;
+        const bool saved = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Kept", &key) == ERROR_SUCCESS &&
+                           setDword(key, "B", 2) == ERROR_SUCCESS && RegCloseKey(key) == ERROR_SUCCESS &&
+                           RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Removed") == ERROR_SUCCESS;
+        _exit(saved ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(exitedWithZero(status));
+
+    ASSERT_EQ(create(machine, "SOFTWARE\\Added", &added), ERROR_SUCCESS);
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(kept, "B", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(removed, "A", nullptr, &type, nullptr, &size), ERROR_KEY_DELETED);
+    for (HKEY h : {added, removed, kept}) RegCloseKey(h);
+    EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
+    EXPECT_EQ(winctl::subkeys("SOFTWARE"), (std::vector<std::string>{"Added", "Kept"}));
+    EXPECT_EQ(winctl::values("SOFTWARE\\Kept"), (std::vector<std::pair<std::string, RegValue>>{
+                                                    {"A", winctl::dwordValue(1)}, {"B", winctl::dwordValue(2)}}));
 }
 
 // A save keeps the mode of the file it replaces, and its owner where this user may set it (as
