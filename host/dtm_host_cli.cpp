@@ -518,8 +518,8 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
     return 0;
 }
 
-// Every item is handed on as soon as it is described, so the answers never sit in memory all at
-// once.
+// Every item is handed on as soon as it is described, so the items' descriptions never sit in
+// memory all at once (dtm-host holds only the text it prints, until the command has succeeded).
 int showItems(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines) {
     if (o.operands.empty()) throw UsageError("show needs at least one item");
     Session& session = sessionFor(o);
