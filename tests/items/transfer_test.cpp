@@ -639,6 +639,48 @@ std::string blockMessage(const std::string& kind) {
            kind + " blocks)";
 }
 
+// The download preparation's first steps: the level polling switched off, the abort flag cleared,
+// the abort method registered, the locking state read (the read failing when `readFails`) and the
+// order-code flag read.
+std::vector<std::string> preparationStart(bool readFails = false) {
+    std::vector<std::string> calls;
+    for (int k = 1; k <= 10; ++k) {
+        calls.push_back("putLongValue(poll_LEEmptyValue_" + std::to_string(k) + ", 0)");
+        calls.push_back("putLongValue(poll_LEFullValue_" + std::to_string(k) + ", 0)");
+    }
+    calls.insert(calls.end(), {"commitValues()", "putIntValue(local_abort, 0)", "commitValues()",
+                               "addAbortMethod(meth_abort)", "sendReadCommand(read_RBStatusLocking)",
+                               readFails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"});
+    if (readFails) return calls;
+    calls.insert(calls.end(), {"getLongValue(RBStatusLocking)", "getIntValue(OrderCodeLocal_Available)"});
+    return calls;
+}
+
+// The block-count comparison of the first `kinds` kinds of kComparedCounts.
+std::vector<std::string> blockComparisons(std::size_t kinds) {
+    std::vector<std::string> calls;
+    for (std::size_t i = 0; i < kinds; ++i) {
+        const std::string kind = kComparedCounts[i].kind;
+        calls.insert(calls.end(), {"sendReadCommand(read_RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                                   "lastCallFailed() -> false", "getIntValue(RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                                   "getIntValue(RBActualNumberOf" + kind + "Blocks_LOCAL)"});
+    }
+    return calls;
+}
+
+// The locals a refusal hands over, in their order, then its message, the commit and the abort.
+std::vector<std::string> refusal(int orderCodeAvailable, int statusLocking, int source, int target,
+                                 const std::string& message) {
+    return {"setLocalVariables(local_abort=int:0, RBActualNumberOfLEBlocks=int:0, OrderCodeLocal_Available=int:" +
+                std::to_string(orderCodeAvailable) + ", RBStatusLocking=int:" + std::to_string(statusLocking) +
+                ", source=int:" + std::to_string(source) + ", target=int:" + std::to_string(target) + ")",
+            "displayMessage(\"" + message + "\", 0)",
+            "lastCallFailed() -> false",
+            "commitValues()",
+            "abortMethod()",
+            "setAbortStatus(-2)"};
+}
+
 class DownloadPreparationTest : public TransferTest {
 protected:
     // A device that may be written ("code locked"), with an order code, blocks matching the
@@ -744,29 +786,27 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         int orderCodeAvailable;
         int differingKind;  // index into kComparedCounts, -1 for none
         std::string message;
-        std::size_t reads;  // read commands sent
     };
     // clang-format off
     const Case cases[] = {
-        {0, 1, -1, kWriteProtect, 1},
-        {14, 1, -1, kWriteProtect, 1},
+        {0, 1, -1, kWriteProtect},
+        {14, 1, -1, kWriteProtect},
         // A status that names no state of the enumeration (0..14) is refused as write protection.
-        {15, 1, -1, kWriteProtect, 1},
-        {-1, 0, -1, kWriteProtect, 1},
-        {INT32_MAX, 1, -1, kWriteProtect, 1},
-        {INT32_MIN, 1, -1, kWriteProtect, 1},
-        {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode", 1},
+        {15, 1, -1, kWriteProtect},
+        {-1, 0, -1, kWriteProtect},
+        {INT32_MAX, 1, -1, kWriteProtect},
+        {INT32_MIN, 1, -1, kWriteProtect},
+        {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode"},
         {7, 1, -1,
-         "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)", 1},
+         "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)"},
         {2, 0, -1,
          "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
          "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
-         "Offline Parametrierung ein.",
-         1},
-        {3, 1, 0, blockMessage("US"), 2},
-        {13, 1, 1, blockMessage("LE"), 3},
-        {1, 1, 2, blockMessage("DY"), 4},
-        {12, 1, 3, blockMessage("AI"), 5},
+         "Offline Parametrierung ein."},
+        {3, 1, 0, blockMessage("US")},
+        {13, 1, 1, blockMessage("LE")},
+        {1, 1, 2, blockMessage("DY")},
+        {12, 1, 3, blockMessage("AI")},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -777,22 +817,15 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         set(linearisation(1), CDDCommonVariant(7));
         run(kPreWrite);
         const std::string where = std::to_string(c.statusLocking) + "/" + std::to_string(c.differingKind);
-        const auto& calls = host.log().calls();
-        const auto shown = std::find(calls.begin(), calls.end(), "runtime: displayMessage(\"" + c.message + "\", 0)");
-        ASSERT_NE(shown, calls.end()) << where;
-        EXPECT_EQ(count("displayMessage"), 1u) << where;
-        EXPECT_EQ(shown[-1], "runtime: setLocalVariables()") << where;
-        const std::vector<std::string> after(shown + 1, calls.end());
-        // clang-format off
-        const std::vector<std::string> expectedAfter = {
-            "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: abortMethod()",
-            "runtime: setAbortStatus(-2)",        "runtime: getMethodResult()", "runtime: deleted",
-        };
-        // clang-format on
-        EXPECT_EQ(after, expectedAfter) << where;
-        EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
-        EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u) << where;
-        EXPECT_EQ(count("sendWriteCommand"), 0u) << where;
+        // The compared counts: the device's -3 against the module's 2 for the differing kind.
+        const bool counts = c.differingKind >= 0;
+        std::vector<std::string> body = preparationStart();
+        const std::vector<std::string> compared = blockComparisons(static_cast<std::size_t>(c.differingKind + 1));
+        const std::vector<std::string> refused =
+            refusal(c.orderCodeAvailable, c.statusLocking, counts ? -3 : 0, counts ? 2 : 0, c.message);
+        body.insert(body.end(), compared.begin(), compared.end());
+        body.insert(body.end(), refused.begin(), refused.end());
+        EXPECT_TRUE(ran(body)) << where;
         expectPollingOff();
         EXPECT_EQ(intValue(kLocalAbort), 0) << where;
         EXPECT_EQ(intValue(status(1)), 5) << where;
