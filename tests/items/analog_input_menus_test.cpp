@@ -348,10 +348,10 @@ TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfThe
                 continue;
             }
             const std::string hys = name(k, "_alarm_hys");
-            body.insert(body.end(), {"putFloatValue(" + hys + ", " + floatValue(*c.written) + ")",
-                                     "getItemId(" + hys + ")", "lastCallFailed() -> false",
-                                     locals(c.hiHi, c.loLo, c.hyst, *c.written, c.span, idOf(k, 35)), message(),
-                                     "lastCallFailed() -> false", "commitValues()"});
+            body.insert(body.end(),
+                        {"putFloatValue(" + hys + ", " + floatValue(*c.written) + ")", "getItemId(" + hys + ")",
+                         "lastCallFailed() -> false", locals(c.hiHi, c.loLo, c.hyst, *c.written, c.span, idOf(k, 35)),
+                         message(), "lastCallFailed() -> false", "commitValues()"});
             EXPECT_TRUE(ran(body)) << c.what << ", block " << k;
             const float now = hysteresis(k);
             EXPECT_TRUE(now == *c.written || (std::isnan(now) && std::isnan(*c.written)))

@@ -575,8 +575,8 @@ protected:
                 "getItemId(func1_AI_out_unit)",
                 "lastCallFailed() -> false",
                 "setLocalVariables(hi_hi_lim=" + floatValue(hiHi) + ", lo_lo_lim=" + floatValue(loLo) +
-                    ", hyst=" + floatValue(hyst) + ", hyst_new=" + floatValue(written) + ", fDiff=" +
-                    floatValue(span) + ", var_id=intref:11279)",
+                    ", hyst=" + floatValue(hyst) + ", hyst_new=" + floatValue(written) + ", fDiff=" + floatValue(span) +
+                    ", var_id=intref:11279)",
                 "displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)",
                 "lastCallFailed() -> false"};
     }

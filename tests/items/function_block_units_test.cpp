@@ -403,12 +403,12 @@ TEST_F(FunctionBlockTest, CustomerSpecificCopiesOnlyItsFeature) {
 // over as the local "buffer", the write checked.
 std::vector<std::string> orderCodeTextWrite(const std::string& text, bool fails) {
     std::vector<std::string> calls;
-    for (const char* name : {"Approval", "Application", "Housing", "Operation", "Powersupply", "Levelinputs",
-                             "Outputs", "Language", "Extras", "Customerspecific"})
+    for (const char* name : {"Approval", "Application", "Housing", "Operation", "Powersupply", "Levelinputs", "Outputs",
+                             "Language", "Extras", "Customerspecific"})
         calls.push_back(std::string("getIntValue(OrderCode_") + name + ")");
-    calls.insert(calls.end(), {"setLocalVariables(buffer=text:\"" + text + "\")",
-                               "putStringValue(RBOrderCode23, \"" + text + "\")",
-                               fails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"});
+    calls.insert(calls.end(),
+                 {"setLocalVariables(buffer=text:\"" + text + "\")", "putStringValue(RBOrderCode23, \"" + text + "\")",
+                  fails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"});
     return calls;
 }
 

@@ -20,8 +20,8 @@ using Calls = std::vector<std::string>;
 class IdentityTest : public BuiltModuleTest {};
 
 // The names of the ten order-code features, in position order.
-constexpr const char* kFeatureNames[] = {"Approval", "Application", "Housing",  "Operation", "Powersupply",
-                                         "Levelinputs", "Outputs", "Language", "Extras", "Customerspecific"};
+constexpr const char* kFeatureNames[] = {"Approval",    "Application", "Housing",  "Operation", "Powersupply",
+                                         "Levelinputs", "Outputs",     "Language", "Extras",    "Customerspecific"};
 
 // A read command and the check of its failure.
 Calls readCommand(const std::string& command, bool fails = false) {
@@ -223,17 +223,18 @@ TEST_F(IdentityTest, EveryFamilyMemberNamesItsOwnInstance) {
     for (std::int32_t k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
         run(10141 + 3 * (k - 1));
-        EXPECT_TRUE(ran({"copyValue(LEFullValue_" + n + "_DIAGNOSTICS, LEFullValue_" + n + ")",
-                         "putLongValue(CyclesForLEFullValue_" + n + ", 0)", "putLongValue(poll_LEFullValue_" + n + ", 1)",
-                         "copyValue(LEEmptyValue_" + n + "_DIAGNOSTICS, LEEmptyValue_" + n + ")",
-                         "putLongValue(CyclesForLEEmptyValue_" + n + ", 0)",
-                         "putLongValue(poll_LEEmptyValue_" + n + ", 1)", "commitValues()"}))
+        EXPECT_TRUE(
+            ran({"copyValue(LEFullValue_" + n + "_DIAGNOSTICS, LEFullValue_" + n + ")",
+                 "putLongValue(CyclesForLEFullValue_" + n + ", 0)", "putLongValue(poll_LEFullValue_" + n + ", 1)",
+                 "copyValue(LEEmptyValue_" + n + "_DIAGNOSTICS, LEEmptyValue_" + n + ")",
+                 "putLongValue(CyclesForLEEmptyValue_" + n + ", 0)", "putLongValue(poll_LEEmptyValue_" + n + ", 1)",
+                 "commitValues()"}))
             << k;
         run(10142 + 3 * (k - 1));
-        EXPECT_TRUE(ran({"copyValue(USClearMinMaxMeasuredTemp_" + n + "_DEVICE, USClearMinMaxMeasuredTemp_" + n + ")",
-                         "putIntValue(USClearMinMaxMeasuredTemp_" + n + ", 0)", "commitValues()",
-                         "sendWriteCommand(write_USClearMinMaxMeasuredTemp_" + n + "_DEVICE)",
-                         "lastCallFailed() -> false"}))
+        EXPECT_TRUE(
+            ran({"copyValue(USClearMinMaxMeasuredTemp_" + n + "_DEVICE, USClearMinMaxMeasuredTemp_" + n + ")",
+                 "putIntValue(USClearMinMaxMeasuredTemp_" + n + ", 0)", "commitValues()",
+                 "sendWriteCommand(write_USClearMinMaxMeasuredTemp_" + n + "_DEVICE)", "lastCallFailed() -> false"}))
             << k;
         run(10143 + 3 * (k - 1));
         EXPECT_TRUE(ran({"copyValue(USRecordMapToDo_" + n + ", USRecordMapToDo_" + n + "_LOCAL)",
@@ -309,10 +310,10 @@ TEST_F(IdentityTest, DistanceUnitGoesToLinearisingChannelsTheDeviceHas) {
     set(8157, CDDCommonVariant(3));
     for (std::int32_t k = 1; k <= 10; ++k) set(8371 + 188 * (k - 1), CDDCommonVariant(k == 2 ? 0 : 1));
     run(10214);
-    EXPECT_TRUE(ran({"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)",
-                     "copyValue(LEDistanceUnit16_1, RBDistanceUnit16)", "getIntValue(LELinearisation_2)",
-                     "getIntValue(LELinearisation_3)", "copyValue(LEDistanceUnit16_3, RBDistanceUnit16)",
-                     "commitValues()"}));
+    EXPECT_TRUE(
+        ran({"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)",
+             "copyValue(LEDistanceUnit16_1, RBDistanceUnit16)", "getIntValue(LELinearisation_2)",
+             "getIntValue(LELinearisation_3)", "copyValue(LEDistanceUnit16_3, RBDistanceUnit16)", "commitValues()"}));
     set(8157, CDDCommonVariant(0));
     run(10214);
     EXPECT_TRUE(ran({"getIntValue(RBActualNumberOfLEBlocks)", "commitValues()"}));
@@ -344,8 +345,8 @@ TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
         std::int32_t error7;
         int rounds;
     };
-    const Case cases[] = {{0, 103, 0},  {-1, 153, 0}, {1, 0, 1},    {1, 102, 1},  {1, 104, 1},
-                          {1, 152, 1},  {1, 154, 1},  {1, 1103, 1}, {1, 103, 99}, {1, 153, 99}};
+    const Case cases[] = {{0, 103, 0}, {-1, 153, 0}, {1, 0, 1},    {1, 102, 1},  {1, 104, 1},
+                          {1, 152, 1}, {1, 154, 1},  {1, 1103, 1}, {1, 103, 99}, {1, 153, 99}};
     for (const Case& c : cases) {
         set(10789, CDDCommonVariant(c.downloadActive));
         for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(n == 7 ? c.error7 : 0));
@@ -529,7 +530,8 @@ TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
             validationStart() + Calls{"getIntValue(OrderCode_Levelinputs)", "getIntValue(OrderCodeLocal_Levelinputs)"};
         if (c.wrong)
             expected = expected + Calls{"addAbortMethod(OrdercodeOfTheDeviceIsDifferent_abort)",
-                                        "putIntValue(__LWR__DTMOnlineState, 3)", "commitValues()",
+                                        "putIntValue(__LWR__DTMOnlineState, 3)",
+                                        "commitValues()",
                                         "setLocalVariables(onValue=int:" + std::to_string(c.device) +
                                             ", offValue=int:" + std::to_string(c.offline) +
                                             ", OrderCodeLocal_Available=int:" + std::to_string(c.available) +

@@ -661,9 +661,10 @@ std::vector<std::string> blockComparisons(std::size_t kinds) {
     std::vector<std::string> calls;
     for (std::size_t i = 0; i < kinds; ++i) {
         const std::string kind = kComparedCounts[i].kind;
-        calls.insert(calls.end(), {"sendReadCommand(read_RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
-                                   "lastCallFailed() -> false", "getIntValue(RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
-                                   "getIntValue(RBActualNumberOf" + kind + "Blocks_LOCAL)"});
+        calls.insert(calls.end(),
+                     {"sendReadCommand(read_RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                      "lastCallFailed() -> false", "getIntValue(RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                      "getIntValue(RBActualNumberOf" + kind + "Blocks_LOCAL)"});
     }
     return calls;
 }
