@@ -99,12 +99,15 @@ inline Lines marked(const std::string& mark, const Lines& lines) {
     return all;
 }
 
-// The host's whole record of one run of method `name` in context 7 with `argument`: the runtime
-// asked for, beginMethod, the calls of `body` (runtime calls, written without their "runtime: "
-// mark, up to and including an abort's setAbortStatus(-2)), the result asked for, the runtime
-// deleted.
-inline Lines methodRun(const std::string& name, const Lines& body, std::int32_t argument = 0) {
-    Lines all = {"getMethodRuntime(7)", "runtime: beginMethod(7, " + name + ", " + std::to_string(argument) + ")"};
+// The host's whole record of one run of method `name` in `context` (7 unless given) with
+// `argument`: the runtime asked for, beginMethod, the calls of `body` (runtime calls, written
+// without their "runtime: " mark, up to and including an abort's setAbortStatus(-2)), the result
+// asked for, the runtime deleted.
+inline Lines methodRun(const std::string& name, const Lines& body, std::int32_t argument = 0,
+                       std::int32_t context = 7) {
+    const std::string in = std::to_string(context);
+    Lines all = {"getMethodRuntime(" + in + ")",
+                 "runtime: beginMethod(" + in + ", " + name + ", " + std::to_string(argument) + ")"};
     for (const std::string& line : body) all.push_back("runtime: " + line);
     all.push_back("runtime: getMethodResult()");
     all.push_back("runtime: deleted");
