@@ -245,6 +245,7 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
     const std::vector<Case> cases = {
         {32, 16, 32, true, true},   {48, 16, 48, true, true},   {33, 16, 33, false, false},
         {16, 8, 32, false, false},  {0, 16, 48, false, true},   {32, 8, 32, true, false},
+        {32, 128, 48, true, false},  // a mode above MAN is not MAN
     };
     // clang-format on
     for (const std::int32_t method : {kSetStatusLimit, kSetStatusLimitOffline}) {
