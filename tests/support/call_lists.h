@@ -36,9 +36,12 @@ inline std::vector<DiffLine> diff(const Lines& actual, const Lines& expected) {
         ++tail;
     const std::size_t n = actual.size() - head - tail;
     const std::size_t m = expected.size() - head - tail;
-    // common[i][j]: the longest common subsequence of actual[head+i..] and expected[head+j..].
-    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;)
+    // common[i][j]: the longest common subsequence of actual[head+i..] and expected[head+j..]; a
+    // middle too long for the table is shown as replaced whole.
+    constexpr std::size_t kLargestTable = 4'000'000;
+    const bool compared = n * m <= kLargestTable;
+    std::vector<std::vector<std::size_t>> common(compared ? n + 1 : 0, std::vector<std::size_t>(m + 1, 0));
+    for (std::size_t i = compared ? n : 0; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
             common[i][j] = actual[head + i] == expected[head + j] ? common[i + 1][j + 1] + 1
                                                                   : std::max(common[i + 1][j], common[i][j + 1]);
@@ -46,10 +49,10 @@ inline std::vector<DiffLine> diff(const Lines& actual, const Lines& expected) {
     for (std::size_t k = 0; k < head; ++k) lines.push_back({' ', k + 1, &actual[k]});
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
-        if (i < n && j < m && actual[head + i] == expected[head + j]) {
+        if (compared && i < n && j < m && actual[head + i] == expected[head + j]) {
             lines.push_back({' ', head + i + 1, &actual[head + i]});
             ++i, ++j;
-        } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
+        } else if (j < m && (i == n || !compared || common[i][j + 1] >= common[i + 1][j])) {
             lines.push_back({'-', head + j + 1, &expected[head + j]});
             ++j;
         } else {
@@ -78,15 +81,24 @@ inline ::testing::AssertionResult same(const Lines& actual, const Lines& expecte
     std::ostringstream out;
     out << "the calls differ (made " << actual.size() << ", expected " << expected.size()
         << "); - expected only, + made only:\n";
+    // At most kMostLines lines, so that a run that went another way stays readable.
+    constexpr std::size_t kMostLines = 80;
+    std::size_t written = 0;
     bool skipped = false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!shown[k]) {
             skipped = true;
             continue;
         }
+        if (written == kMostLines) {
+            out << "    ... (more differences left out)\n";
+            skipped = false;
+            break;
+        }
         if (skipped) out << "    ...\n";
         skipped = false;
         out << lines[k].mark << ' ' << lines[k].at << ": " << *lines[k].line << '\n';
+        ++written;
     }
     if (skipped) out << "    ...\n";
     return ::testing::AssertionFailure() << out.str();
