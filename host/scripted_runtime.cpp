@@ -66,8 +66,20 @@ void ScriptedRuntime::beginMethod(Context context, CalculationHost*, const CDDDe
            ")");
 }
 
+// Each local as NAME=VALUE, in the order the method handed them, values as the call trace writes
+// them (int:1, text:"abc"); an intref shows the referenced integer's value at the call. The
+// collection is taken over only once the call is recorded: a call that fails leaves it with the
+// caller.
 void ScriptedRuntime::setLocalVariables(CVBCollection* locals) {
-    record("setLocalVariables()");
+    std::string line = "setLocalVariables(";
+    if (locals != nullptr) {
+        const char* separator = "";
+        for (const CVBEntry& local : *locals) {
+            line += separator + std::string(local.key.c_str()) + "=" + om_trace::format(local.value);
+            separator = ", ";
+        }
+    }
+    record(line + ")");
     locals_.reset(locals);
 }
 

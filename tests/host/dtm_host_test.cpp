@@ -24,6 +24,7 @@
 
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
+#include "tests/support/call_lists.h"
 #include "tests/support/dtm_host_runs.h"
 #include "tests/support/processes.h"
 
@@ -111,9 +112,46 @@ TEST(DtmHost, TextViewNamesCodesAndEscapesTexts) {
 
     const Result run = dtmHost({"run", "pre_write_WriteToDeviceMenu"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_THAT(run.out,
-                HasSubstr("  - \"runtime: displayMessage(\\\"Download aborted, device is in write protect mode."));
+    EXPECT_THAT(run.out, HasSubstr("\n  - \"runtime: displayMessage(\\\"Download aborted, device is in write protect "
+                                   "mode.|de|Download abgebrochen: Schreibschutz aktiv\\\", 0)\"\n"));
     EXPECT_THAT(run.out, StartsWith("method: \"pre_write_WriteToDeviceMenu\"\nresult: -2\n"));
+}
+
+// A run lists every call the method made of the host, each whole; the locals a method hands over
+// are shown by name and value in the order handed, texts in UTF-8 as every text dtm-host prints.
+TEST(DtmHost, RunShowsEveryCallWithTheLocalsHandedOver) {
+    const json refused = parsed(dtmHost({"run", "pre_write_WriteToDeviceMenu", "--json"}));
+    std::vector<std::string> expected = {"getMethodRuntime(0)",
+                                         "runtime: beginMethod(0, pre_write_WriteToDeviceMenu, 0)"};
+    for (int k = 1; k <= 10; ++k) {
+        expected.push_back("runtime: putLongValue(poll_LEEmptyValue_" + std::to_string(k) + ", 0)");
+        expected.push_back("runtime: putLongValue(poll_LEFullValue_" + std::to_string(k) + ", 0)");
+    }
+    expected.insert(expected.end(),
+                    {"runtime: commitValues()", "runtime: putIntValue(local_abort, 0)", "runtime: commitValues()",
+                     "runtime: addAbortMethod(meth_abort)", "runtime: sendReadCommand(read_RBStatusLocking)",
+                     "runtime: lastCallFailed() -> false", "runtime: getLongValue(RBStatusLocking)",
+                     "runtime: getIntValue(OrderCodeLocal_Available)",
+                     "runtime: setLocalVariables(local_abort=int:0, RBActualNumberOfLEBlocks=int:0, "
+                     "OrderCodeLocal_Available=int:0, RBStatusLocking=int:0, source=int:0, target=int:0)",
+                     "runtime: displayMessage(\"Download aborted, device is in write protect mode.|de|Download "
+                     "abgebrochen: Schreibschutz aktiv\", 0)",
+                     "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: abortMethod()",
+                     "runtime: setAbortStatus(-2)", "runtime: getMethodResult()", "runtime: deleted"});
+    EXPECT_TRUE(call_lists::same(refused["calls"].get<std::vector<std::string>>(), expected));
+    EXPECT_EQ(refused["result"], -2);
+
+    // The confirmation hands over the order-code text it composed: "TLX40-", then the approval
+    // letter 0xE4 (a-umlaut in Windows-1252), ended by the application feature's 0.
+    const std::vector<std::string> confirm = {"run", "ConfirmOrderCode", "--set", "OrderCodeLocal_Approval=int:228"};
+    std::vector<std::string> withJson = confirm;
+    withJson.push_back("--json");
+    EXPECT_THAT(parsed(dtmHost(withJson))["calls"],
+                Contains("runtime: setLocalVariables(buffer=text:\"TLX40-\u00e4\", OrderCodeLocal_Language=int:0, "
+                         "OrderCodeLocal_Operation=int:0, OrderCodeLocal_Levelinputs=int:0, AILSInputValue_1=int:0)"));
+    EXPECT_THAT(dtmHost(confirm).out, HasSubstr("\n  - \"runtime: setLocalVariables(buffer=text:\\\"TLX40-\u00e4\\\", "
+                                                "OrderCodeLocal_Language=int:0, OrderCodeLocal_Operation=int:0, "
+                                                "OrderCodeLocal_Levelinputs=int:0, AILSInputValue_1=int:0)\"\n"));
 }
 
 // --reply scripts what a read command brings: the download preparation goes on only when the

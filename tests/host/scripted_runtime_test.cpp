@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,44 @@ TEST(ScriptedRuntime, GetLongValueReadsPutValuesAlike) {
     runtime.putIntValue("v", 3);
     EXPECT_EQ(runtime.getLongValue("v"), 3);
     EXPECT_FALSE(runtime.lastCallFailed());
+}
+
+// The locals a method hands over are shown in its call, name=value in the order handed, each
+// value as the call trace writes it: texts keep their Windows-1252 bytes, an integer reference
+// shows the integer's value at the call.
+TEST(ScriptedRuntime, SetLocalVariablesShowsEachLocal) {
+    HostCallLog log;
+    ReferenceModel model(log);
+    RuntimeScript script;
+    ScriptedRuntime runtime(script, model, log);
+    std::int32_t referenced = 7;
+    auto locals = std::make_unique<CVBCollection>();
+    locals->Add("onValue", CDDCommonVariant(std::int32_t{66}));
+    locals->Add("offValue", CDDCommonVariant(std::int32_t{-1}));
+    locals->Add("hyst", CDDCommonVariant(2.5f));
+    locals->Add("buffer", CDDCommonVariant("Ger\xE4t 1"));
+    locals->Add("var_id", CDDCommonVariant(&referenced));
+    locals->Add("flag", CDDCommonVariant(true));
+    runtime.setLocalVariables(locals.release());
+    runtime.setLocalVariables(new CVBCollection);
+    EXPECT_EQ(log.calls(), (std::vector<std::string>{
+                               "runtime: setLocalVariables(onValue=int:66, offValue=int:-1, hyst=float:2.5, "
+                               "buffer=text:\"Ger\xE4t 1\", var_id=intref:7, flag=bool:true)",
+                               "runtime: setLocalVariables()",
+                           }));
+}
+
+// A call the host fails leaves the collection with the caller, which frees it.
+TEST(ScriptedRuntime, AFailedSetLocalVariablesTakesNothingOver) {
+    HostCallLog log;
+    ReferenceModel model(log);
+    RuntimeScript script;
+    ScriptedRuntime runtime(script, model, log);
+    auto locals = std::make_unique<CVBCollection>();
+    locals->Add("i", CDDCommonVariant(std::int32_t{0}));
+    log.failAtCall(1);
+    EXPECT_THROW(runtime.setLocalVariables(locals.get()), HostFault);
+    EXPECT_EQ(log.calls(), std::vector<std::string>{"runtime: setLocalVariables(i=int:0)"});
 }
 
 }  // namespace

@@ -274,37 +274,35 @@ protected:
         host.model().setValue(idOf(k, 35), CDDCommonVariant(hyst));
     }
 
-    // Runs block k's check; `calls` receives the runtime's calls without the message text.
-    std::int32_t run(std::int32_t k, bool continueOnError, std::vector<std::string>* calls = nullptr) {
+    // Runs block k's check with argument 42; its calls are in host.log(), the locals it handed the
+    // library in locals_.
+    std::int32_t run(std::int32_t k, bool continueOnError) {
         std::vector<std::string> lines;
         const std::int32_t result = runTraced(idOf(k, 38), 42, continueOnError, lines);
         locals_ = traces::only(lines, {"CVBCollection::Add("});
-        if (calls != nullptr) *calls = traces::withoutMessageTexts(host.log().calls());
         return result;
     }
 
     float hysteresis(std::int32_t k) { return static_cast<float>(host.model().value(idOf(k, 35)).getDouble()); }
 
     static std::string name(std::int32_t k, const char* suffix) { return "AI_" + blockLabel(k).substr(15) + suffix; }
+    static std::string floatValue(float value) { return om_trace::format(CDDCommonVariant(value)); }
 
-    std::vector<std::string> unchangedRun(std::int32_t k) const {
-        return {"getMethodRuntime(7)",
-                "runtime: beginMethod(7, method_check_" + name(k, "_alarm_hys") + ", 42)",
-                "runtime: getFloatValue(" + name(k, "_hi_hi_lim") + ")",
-                "runtime: getFloatValue(" + name(k, "_lo_lo_lim") + ")",
-                "runtime: getFloatValue(" + name(k, "_alarm_hys") + ")",
-                "runtime: getMethodResult()",
-                "runtime: deleted"};
+    // The three reads every check makes.
+    static std::vector<std::string> reads(std::int32_t k) {
+        return {"getFloatValue(" + name(k, "_hi_hi_lim") + ")", "getFloatValue(" + name(k, "_lo_lo_lim") + ")",
+                "getFloatValue(" + name(k, "_alarm_hys") + ")"};
     }
 
-    std::vector<std::string> correctingRun(std::int32_t k, const std::string& written) const {
-        std::vector<std::string> calls = unchangedRun(k);
-        calls.insert(calls.end() - 2,
-                     {"runtime: putFloatValue(" + name(k, "_alarm_hys") + ", float:" + written + ")",
-                      "runtime: getItemId(" + name(k, "_alarm_hys") + ")", "runtime: lastCallFailed() -> false",
-                      "runtime: setLocalVariables()", "runtime: displayMessage", "runtime: lastCallFailed() -> false",
-                      "runtime: commitValues()"});
-        return calls;
+    // The locals a correction hands over; `varId` is the ID getItemId gave.
+    static std::string locals(float hiHi, float loLo, float hyst, float written, float span, std::int32_t varId) {
+        return "setLocalVariables(hi_hi_lim=" + floatValue(hiHi) + ", lo_lo_lim=" + floatValue(loLo) +
+               ", hyst=" + floatValue(hyst) + ", hyst_new=" + floatValue(written) + ", fDiff=" + floatValue(span) +
+               ", var_id=intref:" + std::to_string(varId) + ")";
+    }
+
+    static std::string message() {
+        return "displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)";
     }
 
     std::vector<std::string> locals_;
@@ -314,42 +312,47 @@ struct CheckCase {
     const char* what;
     float hiHi, loLo, hyst;
     std::optional<float> written;  // the new hysteresis, or none when it stays
+    float span;                    // handed over as fDiff with a correction
 };
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfTheSpan) {
     const CheckCase cases[] = {
-        {"valid", 100.0f, 0.0f, 4.0f, std::nullopt},
-        {"zero is valid", 100.0f, 20.0f, 0.0f, std::nullopt},
-        {"just below the span", 100.0f, 20.0f, 79.9f, std::nullopt},
-        {"equal to the span", 100.0f, 20.0f, 80.0f, 4.0f},
-        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f},
-        {"negative", 100.0f, 0.0f, -1.0f, 5.0f},
-        {"negative, small against the span", 1000.0f, 0.0f, -0.001f, 50.0f},
-        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt},
-        {"limits reversed, negative", -20.0f, 20.0f, -1.0f, 2.0f},
-        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f},
-        {"span of 10, equal", 30.0f, 20.0f, 10.0f, 0.5f},
-        {"not a number", 100.0f, 0.0f, kNaN, 5.0f},
-        {"span not a number, hysteresis kept", kNaN, 0.0f, 1.0f, std::nullopt},
-        {"span not a number, negative replaced by a negated one", kNaN, 0.0f, -1.0f, -kNaN},
+        {"valid", 100.0f, 0.0f, 4.0f, std::nullopt, 0},
+        {"zero is valid", 100.0f, 20.0f, 0.0f, std::nullopt, 0},
+        {"just below the span", 100.0f, 20.0f, 79.9f, std::nullopt, 0},
+        {"equal to the span", 100.0f, 20.0f, 80.0f, 4.0f, 80.0f},
+        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f, 100.0f},
+        {"negative", 100.0f, 0.0f, -1.0f, 5.0f, 100.0f},
+        {"negative, small against the span", 1000.0f, 0.0f, -0.001f, 50.0f, 1000.0f},
+        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt, 0},
+        {"limits reversed, negative", -20.0f, 20.0f, -1.0f, 2.0f, 40.0f},
+        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f, 0.0f},
+        {"span of 10, equal", 30.0f, 20.0f, 10.0f, 0.5f, 10.0f},
+        {"not a number", 100.0f, 0.0f, kNaN, 5.0f, 100.0f},
+        {"span not a number, hysteresis kept", kNaN, 0.0f, 1.0f, std::nullopt, 0},
+        {"span not a number, negative replaced by a negated one", kNaN, 0.0f, -1.0f, -kNaN, -kNaN},
     };
     host.script().methodResult = 3;
     for (const std::int32_t k : kBlocks) {
         for (const CheckCase& c : cases) {
             setLimits(k, c.hiHi, c.loLo, c.hyst);
-            std::vector<std::string> calls;
-            EXPECT_EQ(run(k, false, &calls), 3) << c.what;
+            EXPECT_EQ(run(k, false), 3) << c.what;
+            std::vector<std::string> body = reads(k);
             if (!c.written) {
-                EXPECT_EQ(calls, unchangedRun(k)) << c.what << ", block " << k;
+                EXPECT_TRUE(ran(body)) << c.what << ", block " << k;
                 EXPECT_TRUE(locals_.empty()) << c.what;
                 const float now = hysteresis(k);
                 EXPECT_TRUE(now == c.hyst || (std::isnan(now) && std::isnan(c.hyst))) << c.what;
                 continue;
             }
-            const std::string written = om_trace::format(CDDCommonVariant(*c.written)).substr(6);
-            EXPECT_EQ(calls, correctingRun(k, written)) << c.what << ", block " << k;
+            const std::string hys = name(k, "_alarm_hys");
+            body.insert(body.end(),
+                        {"putFloatValue(" + hys + ", " + floatValue(*c.written) + ")", "getItemId(" + hys + ")",
+                         "lastCallFailed() -> false", locals(c.hiHi, c.loLo, c.hyst, *c.written, c.span, idOf(k, 35)),
+                         message(), "lastCallFailed() -> false", "commitValues()"});
+            EXPECT_TRUE(ran(body)) << c.what << ", block " << k;
             const float now = hysteresis(k);
             EXPECT_TRUE(now == *c.written || (std::isnan(now) && std::isnan(*c.written)))
                 << c.what << ": committed " << now;
@@ -389,48 +392,30 @@ TEST_F(AnalogInputCheckMethodTest, HandsItsSixLocalsToTheRuntimeBeforeTheMessage
     EXPECT_EQ(locals_, expected);
 }
 
-TEST_F(AnalogInputCheckMethodTest, TheMessageIsTheFiveLanguageText) {
-    setLimits(1, 100.0f, 0.0f, 150.0f);
-    run(1, false);
-    const std::string expected =
-        "runtime: displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)";
-    const auto& calls = host.log().calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << ::testing::PrintToString(calls);
-}
-
-// How many runtime calls come before the check puts the hysteresis (putFloatValue).
-constexpr std::size_t kCallsBeforePut = 5;
-
 struct FailureCase {
     const char* operation;
     bool continueOnError;
-    std::vector<std::string> tail;  // the runtime calls from putFloatValue on
+    std::vector<std::string> tail;  // the runtime calls from putFloatValue on; "@" the locals and message
     bool committed;
 };
 
 TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors) {
-    const std::string put = "runtime: putFloatValue(AI_11_alarm_hys, float:5)";
-    const std::string getId = "runtime: getItemId(AI_11_alarm_hys)";
+    const std::string put = "putFloatValue(AI_11_alarm_hys, float:5)";
+    const std::string getId = "getItemId(AI_11_alarm_hys)";
     // clang-format off
     const FailureCase cases[] = {
         {"getItemId", false,
-         {put, getId, "runtime: lastCallFailed() -> true", "runtime: abortOnError(0)", "runtime: setAbortStatus(-2)",
-          "runtime: getMethodResult()", "runtime: deleted"},
+         {put, getId, "lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)"},
          false},
         {"displayMessage", false,
-         {put, getId, "runtime: lastCallFailed() -> false", "runtime: setLocalVariables()", "runtime: displayMessage",
-          "runtime: lastCallFailed() -> true", "runtime: abortOnError(0)", "runtime: setAbortStatus(-2)",
-          "runtime: getMethodResult()", "runtime: deleted"},
+         {put, getId, "lastCallFailed() -> false", "@", "lastCallFailed() -> true", "abortOnError(0)",
+          "setAbortStatus(-2)"},
          false},
         {"getItemId", true,
-         {put, getId, "runtime: lastCallFailed() -> true", "runtime: setLocalVariables()", "runtime: displayMessage",
-          "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: getMethodResult()",
-          "runtime: deleted"},
+         {put, getId, "lastCallFailed() -> true", "@", "lastCallFailed() -> false", "commitValues()"},
          true},
         {"displayMessage", true,
-         {put, getId, "runtime: lastCallFailed() -> false", "runtime: setLocalVariables()", "runtime: displayMessage",
-          "runtime: lastCallFailed() -> true", "runtime: commitValues()", "runtime: getMethodResult()",
-          "runtime: deleted"},
+         {put, getId, "lastCallFailed() -> false", "@", "lastCallFailed() -> true", "commitValues()"},
          true},
     };
     // clang-format on
@@ -439,11 +424,20 @@ TEST_F(AnalogInputCheckMethodTest, FailuresAbortUnlessTheCallerContinuesOnErrors
         host.script().failures.clear();
         host.script().fail(c.operation);
         setLimits(11, 100.0f, 0.0f, -1.0f);
-        std::vector<std::string> calls;
-        const std::int32_t result = run(11, c.continueOnError, &calls);
+        const std::int32_t result = run(11, c.continueOnError);
         const std::string what = std::string(c.operation) + (c.continueOnError ? " continuing" : " aborting");
-        ASSERT_GE(calls.size(), kCallsBeforePut) << what;
-        EXPECT_EQ(traces::entriesFrom(calls, kCallsBeforePut), c.tail) << what;
+        // A failed getItemId hands on the ID 0 it answered.
+        const std::int32_t varId = std::string(c.operation) == "getItemId" ? 0 : idOf(11, 35);
+        std::vector<std::string> body = reads(11);
+        for (const std::string& line : c.tail) {
+            if (line == "@") {
+                body.push_back(locals(100.0f, 0.0f, -1.0f, 5.0f, 100.0f, varId));
+                body.push_back(message());
+            } else {
+                body.push_back(line);
+            }
+        }
+        EXPECT_TRUE(ran(body)) << what;
         EXPECT_EQ(result, c.committed ? 3 : -2) << what;
         EXPECT_EQ(hysteresis(11), c.committed ? 5.0f : -1.0f) << what;
     }
@@ -460,10 +454,13 @@ TEST_F(AnalogInputCheckMethodTest, AFailedItemIdIsHandedOnWhenContinuing) {
 TEST_F(AnalogInputCheckMethodTest, EveryBlocksEntryRunsItsOwnCheck) {
     for (std::int32_t k = 1; k <= 20; ++k) {
         setLimits(k, 50.0f, 0.0f, 60.0f);
-        std::vector<std::string> calls;
-        run(k, false, &calls);
-        ASSERT_GE(calls.size(), 3u);
-        EXPECT_EQ(calls[2], "runtime: getFloatValue(" + name(k, "_hi_hi_lim") + ")");
+        run(k, false);
+        const std::string hys = name(k, "_alarm_hys");
+        std::vector<std::string> body = reads(k);
+        body.insert(body.end(), {"putFloatValue(" + hys + ", float:2.5)", "getItemId(" + hys + ")",
+                                 "lastCallFailed() -> false", locals(50.0f, 0.0f, 60.0f, 2.5f, 50.0f, idOf(k, 35)),
+                                 message(), "lastCallFailed() -> false", "commitValues()"});
+        EXPECT_TRUE(ran(body)) << "block " << k;
         EXPECT_EQ(hysteresis(k), 2.5f) << "block " << k;
     }
 }

@@ -553,30 +553,32 @@ protected:
         set(11279, CDDCommonVariant(hyst));
     }
 
-    // Runs the check; `calls` gets the runtime's calls with the message text left out.
-    std::int32_t check(std::int32_t id, bool continueOnError, std::vector<std::string>& calls) {
+    // Runs the check with argument 42; its calls are in host.log(), the locals it handed the
+    // library in `locals`.
+    std::int32_t check(std::int32_t id, bool continueOnError) {
         std::vector<std::string> lines;
         const std::int32_t result = runTraced(id, 42, continueOnError, lines);
         locals = traces::only(lines, {"CVBCollection::Add("});
-        calls = traces::withoutMessageTexts(host.log().calls());
         return result;
     }
 
-    static std::vector<std::string> reads(std::int32_t id) {
-        return {"getMethodRuntime(7)", "runtime: beginMethod(7, " + name(id) + ", 42)",
-                "runtime: getFloatValue(func1_AI_hi_hi_lim)", "runtime: getFloatValue(func1_AI_lo_lo_lim)",
-                "runtime: getFloatValue(func1_AI_alarm_hys)"};
+    static std::vector<std::string> reads() {
+        return {"getFloatValue(func1_AI_hi_hi_lim)", "getFloatValue(func1_AI_lo_lo_lim)",
+                "getFloatValue(func1_AI_alarm_hys)"};
     }
-    static std::vector<std::string> end() { return {"runtime: getMethodResult()", "runtime: deleted"}; }
-    static std::vector<std::string> correction(const std::string& written) {
-        return {"runtime: putFloatValue(func1_AI_alarm_hys, float:" + written + ")",
-                "runtime: getItemId(func1_AI_alarm_hys)",
-                "runtime: lastCallFailed() -> false",
-                "runtime: getItemId(func1_AI_out_unit)",
-                "runtime: lastCallFailed() -> false",
-                "runtime: setLocalVariables()",
-                "runtime: displayMessage",
-                "runtime: lastCallFailed() -> false"};
+    static std::string floatValue(float value) { return om_trace::format(CDDCommonVariant(value)); }
+    // A correction to `written` of the hysteresis `hyst` between the limits, whose span is `span`.
+    static std::vector<std::string> correction(float hiHi, float loLo, float hyst, float written, float span) {
+        return {"putFloatValue(func1_AI_alarm_hys, " + floatValue(written) + ")",
+                "getItemId(func1_AI_alarm_hys)",
+                "lastCallFailed() -> false",
+                "getItemId(func1_AI_out_unit)",
+                "lastCallFailed() -> false",
+                "setLocalVariables(hi_hi_lim=" + floatValue(hiHi) + ", lo_lo_lim=" + floatValue(loLo) +
+                    ", hyst=" + floatValue(hyst) + ", hyst_new=" + floatValue(written) + ", fDiff=" + floatValue(span) +
+                    ", var_id=intref:11279)",
+                "displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)",
+                "lastCallFailed() -> false"};
     }
 
     float hysteresis() { return static_cast<float>(host.model().value(11279).getDouble()); }
@@ -588,37 +590,35 @@ struct CheckCase {
     const char* what;
     float hiHi, loLo, hyst;
     std::optional<float> written;
+    float span;  // handed over as fDiff with a correction
 };
 
 TEST_F(ParameterSelectionCheckTest, AnInvalidHysteresisBecomesFivePercentOfTheSpan) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const CheckCase cases[] = {
-        {"valid", 100.0f, 0.0f, 0.5f, std::nullopt},
-        {"zero is valid", 100.0f, 0.0f, 0.0f, std::nullopt},
-        {"negative", 100.0f, 0.0f, -1.0f, 5.0f},
-        {"equal to the span", 100.0f, 0.0f, 100.0f, 5.0f},
-        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f},
-        {"limits reversed, span 100", 0.0f, 100.0f, 150.0f, 5.0f},
-        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt},
-        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f},
-        {"not a number", 100.0f, 0.0f, nan, 5.0f},
-        {"span not a number keeps a hysteresis of 0 or more", nan, 0.0f, 1.0f, std::nullopt},
+        {"valid", 100.0f, 0.0f, 0.5f, std::nullopt, 0},
+        {"zero is valid", 100.0f, 0.0f, 0.0f, std::nullopt, 0},
+        {"negative", 100.0f, 0.0f, -1.0f, 5.0f, 100.0f},
+        {"equal to the span", 100.0f, 0.0f, 100.0f, 5.0f, 100.0f},
+        {"above the span", 100.0f, 0.0f, 150.0f, 5.0f, 100.0f},
+        {"limits reversed, span 100", 0.0f, 100.0f, 150.0f, 5.0f, 100.0f},
+        {"limits reversed, valid", 0.0f, 100.0f, 50.0f, std::nullopt, 0},
+        {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f, 0.0f},
+        {"not a number", 100.0f, 0.0f, nan, 5.0f, 100.0f},
+        {"span not a number keeps a hysteresis of 0 or more", nan, 0.0f, 1.0f, std::nullopt, 0},
     };
     host.script().methodResult = 3;
     for (const std::int32_t id : {11277, 11278}) {
         for (const CheckCase& c : cases) {
             setLimits(c.hiHi, c.loLo, c.hyst);
-            std::vector<std::string> calls;
-            EXPECT_EQ(check(id, false, calls), 3) << c.what;
-            std::vector<std::string> expected = reads(id);
+            EXPECT_EQ(check(id, false), 3) << c.what;
+            std::vector<std::string> body = reads();
             if (c.written) {
-                const auto more = correction(om_trace::format(CDDCommonVariant(*c.written)).substr(6));
-                expected.insert(expected.end(), more.begin(), more.end());
+                const auto more = correction(c.hiHi, c.loLo, c.hyst, *c.written, c.span);
+                body.insert(body.end(), more.begin(), more.end());
             }
-            expected.push_back("runtime: commitValues()");
-            const auto last = end();
-            expected.insert(expected.end(), last.begin(), last.end());
-            EXPECT_EQ(calls, expected) << c.what << " " << name(id);
+            body.push_back("commitValues()");
+            EXPECT_TRUE(ran(body)) << c.what << " " << name(id);
             const float now = hysteresis();
             const float wanted = c.written.value_or(c.hyst);
             EXPECT_TRUE(now == wanted || (std::isnan(now) && std::isnan(wanted))) << c.what << ": " << now;
@@ -627,18 +627,13 @@ TEST_F(ParameterSelectionCheckTest, AnInvalidHysteresisBecomesFivePercentOfTheSp
     }
 }
 
-TEST_F(ParameterSelectionCheckTest, HandsItsLocalsAndTheMessageToTheRuntime) {
+TEST_F(ParameterSelectionCheckTest, HandsItsLocalsToTheLibrary) {
     setLimits(0.0f, 100.0f, -1.0f);
-    std::vector<std::string> calls;
-    check(11278, false, calls);
+    check(11278, false);
     EXPECT_EQ(locals, (std::vector<std::string>{
                           "CVBCollection::Add(\"hi_hi_lim\",float:0)", "CVBCollection::Add(\"lo_lo_lim\",float:100)",
                           "CVBCollection::Add(\"hyst\",float:-1)", "CVBCollection::Add(\"hyst_new\",float:5)",
                           "CVBCollection::Add(\"fDiff\",float:100)", "CVBCollection::Add(\"var_id\",intref:11279)"}));
-    const std::string message =
-        "runtime: displayMessage(\"" + std::string(expected_texts::kHysteresisCorrected) + "\", 0)";
-    const auto& all = host.log().calls();
-    EXPECT_NE(std::find(all.begin(), all.end(), message), all.end()) << ::testing::PrintToString(all);
 }
 
 // A failed item-ID query or message ends the run unless the caller continues on errors. The
@@ -655,23 +650,27 @@ TEST_F(ParameterSelectionCheckTest, FailuresAbortTheRunUnlessAskedToContinue) {
         host.script().methodResult = 3;
         host.script().fail(c.operation, c.nth);
         setLimits(100.0f, 0.0f, 150.0f);
-        std::vector<std::string> calls;
-        EXPECT_EQ(check(11277, false, calls), -2) << c.operation << c.nth;
-        auto expected = reads(11277);
-        auto more = correction("5");
+        EXPECT_EQ(check(11277, false), -2) << c.operation << c.nth;
+        std::vector<std::string> body = reads();
+        auto more = correction(100.0f, 0.0f, 150.0f, 5.0f, 100.0f);
         more.resize(c.callsBeforeAbort);
-        more.back() = "runtime: lastCallFailed() -> true";
-        expected.insert(expected.end(), more.begin(), more.end());
-        expected.insert(expected.end(), {"runtime: abortOnError(0)", "runtime: setAbortStatus(-2)"});
-        const auto last = end();
-        expected.insert(expected.end(), last.begin(), last.end());
-        EXPECT_EQ(calls, expected) << c.operation << c.nth;
+        more.back() = "lastCallFailed() -> true";
+        body.insert(body.end(), more.begin(), more.end());
+        body.insert(body.end(), {"abortOnError(0)", "setAbortStatus(-2)"});
+        EXPECT_TRUE(ran(body)) << c.operation << c.nth;
         EXPECT_EQ(hysteresis(), 150.0f);
 
         setLimits(100.0f, 0.0f, 150.0f);
-        EXPECT_EQ(check(11277, true, calls), 3) << c.operation << c.nth;
-        EXPECT_EQ(traces::fromEnd(calls, 3), "runtime: commitValues()");
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "runtime: abortOnError(0)"), 0);
+        EXPECT_EQ(check(11277, true), 3) << c.operation << c.nth;
+        body = reads();
+        more = correction(100.0f, 0.0f, 150.0f, 5.0f, 100.0f);
+        more[c.callsBeforeAbort - 1] = "lastCallFailed() -> true";
+        // A failed first ID query leaves 0 as the ID the locals refer to.
+        if (std::string(c.operation) == "getItemId" && c.nth == 1)
+            more[5] = more[5].substr(0, more[5].find("var_id=")) + "var_id=intref:0)";
+        body.insert(body.end(), more.begin(), more.end());
+        body.push_back("commitValues()");
+        EXPECT_TRUE(ran(body)) << c.operation << c.nth << " continuing";
         EXPECT_EQ(hysteresis(), 5.0f);
     }
 }

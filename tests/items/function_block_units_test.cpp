@@ -245,6 +245,7 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
     const std::vector<Case> cases = {
         {32, 16, 32, true, true},   {48, 16, 48, true, true},   {33, 16, 33, false, false},
         {16, 8, 32, false, false},  {0, 16, 48, false, true},   {32, 8, 32, true, false},
+        {32, 128, 48, true, false},  // a mode above MAN is not MAN
     };
     // clang-format on
     for (const std::int32_t method : {kSetStatusLimit, kSetStatusLimitOffline}) {
@@ -255,14 +256,12 @@ TEST_F(FunctionBlockTest, StatusLimitMethodsResetTheLimitsOfAGoodQuality) {
             set(kTargetMode, CDDCommonVariant(c.mode));
             set(kOutQuality, CDDCommonVariant(c.outputQuality));
             run(method);
-            std::vector<std::string> expected = {std::string("beginMethod(7, ") + catalogue::item(method).name + ", 0)",
-                                                 "getIntValue(func1_AI_simulate_status_quality)"};
-            if (c.simulatedReset) expected.push_back("putIntValue(func1_AI_simulate_status_limit, 0)");
-            expected.insert(expected.end(),
-                            {"getIntValue(func1_AI_target_mode)", "getIntValue(func1_AI_out_status_quality)"});
-            if (c.outputReset) expected.push_back("putIntValue(func1_AI_out_status_limit, 0)");
-            expected.insert(expected.end(), {"commitValues()", "getMethodResult()", "deleted"});
-            EXPECT_EQ(runtimeCalls(), expected);
+            std::vector<std::string> body = {"getIntValue(func1_AI_simulate_status_quality)"};
+            if (c.simulatedReset) body.push_back("putIntValue(func1_AI_simulate_status_limit, 0)");
+            body.insert(body.end(), {"getIntValue(func1_AI_target_mode)", "getIntValue(func1_AI_out_status_quality)"});
+            if (c.outputReset) body.push_back("putIntValue(func1_AI_out_status_limit, 0)");
+            body.push_back("commitValues()");
+            EXPECT_TRUE(ran(body));
         }
     }
 }
@@ -321,9 +320,7 @@ TEST_F(FunctionBlockTest, IdentificationAndStateVariablesSetTheirStepsInTheirOwn
 
 TEST_F(FunctionBlockTest, ReadingTheDeviceIdMarksTheHostOnline) {
     run(kPostReadDeviceId);
-    EXPECT_EQ(runtimeCalls(),
-              (std::vector<std::string>{"beginMethod(7, post_read_phys_device_id, 0)", "putIntValue(is_Online, 1)",
-                                        "commitValues()", "getMethodResult()", "deleted"}));
+    EXPECT_TRUE(ran({"putIntValue(is_Online, 1)", "commitValues()"}));
     EXPECT_EQ(intValue(11409), 1);
 }
 
@@ -381,22 +378,49 @@ TEST_F(FunctionBlockTest, LevelInputsSetBlockCountsAndSelectors) {
         EXPECT_EQ(intValue(analogInputSelector(20)), c.selector);
         EXPECT_EQ(intValue(ids::DYLSBlockInput_1), c.selector);
         EXPECT_EQ(intValue(feature(6)), c.option);
-        const auto calls = runtimeCalls();
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                                [](const std::string& l) { return l.rfind("putIntValue", 0) == 0; }),
-                  c.blocks == 5 ? 28 : 33);
-        EXPECT_EQ(traces::fromEnd(calls, 4), "copyValue(OrderCode_Levelinputs, OrderCodeLocal_Levelinputs)");
+        const std::string blocks = std::to_string(c.blocks);
+        const std::string selector = std::to_string(c.selector);
+        std::vector<std::string> body = {"getIntValue(OrderCodeLocal_Levelinputs)",
+                                         "putIntValue(RBActualNumberOfLEBlocks, " + blocks + ")",
+                                         "putIntValue(RBActualNumberOfUSBlocks, " + blocks + ")"};
+        for (std::int32_t k = 1; k <= c.blocks; ++k)
+            body.push_back("putIntValue(LELSSensorValue_" + std::to_string(k) + ", " + selector + ")");
+        for (std::int32_t k = 1; k <= 20; ++k)
+            body.push_back("putIntValue(AILSInputValue_" + std::to_string(k) + ", " + selector + ")");
+        body.insert(body.end(), {"putIntValue(DYLSBlockInput_1, " + selector + ")",
+                                 "copyValue(OrderCode_Levelinputs, OrderCodeLocal_Levelinputs)", "commitValues()"});
+        EXPECT_TRUE(ran(body));
     }
 }
 
 TEST_F(FunctionBlockTest, CustomerSpecificCopiesOnlyItsFeature) {
     set(feature(10) + 1, CDDCommonVariant('Z'));
     run(kCustomerSpecificMethod);
-    EXPECT_EQ(runtimeCalls(),
-              (std::vector<std::string>{"beginMethod(7, post_edit_OrderCodeLocal_Customerspecific, 0)",
-                                        "copyValue(OrderCode_Customerspecific, OrderCodeLocal_Customerspecific)",
-                                        "commitValues()", "getMethodResult()", "deleted"}));
+    EXPECT_TRUE(ran({"copyValue(OrderCode_Customerspecific, OrderCodeLocal_Customerspecific)", "commitValues()"}));
     EXPECT_EQ(intValue(feature(10)), 'Z');
+}
+
+// The order-code method's run up to the text's write: the ten features read, the text handed
+// over as the local "buffer", the write checked.
+std::vector<std::string> orderCodeTextWrite(const std::string& text, bool fails) {
+    std::vector<std::string> calls;
+    for (const char* name : {"Approval", "Application", "Housing", "Operation", "Powersupply", "Levelinputs", "Outputs",
+                             "Language", "Extras", "Customerspecific"})
+        calls.push_back(std::string("getIntValue(OrderCode_") + name + ")");
+    calls.insert(calls.end(),
+                 {"setLocalVariables(buffer=text:\"" + text + "\")", "putStringValue(RBOrderCode23, \"" + text + "\")",
+                  fails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"});
+    return calls;
+}
+
+// The rest of the run: the text committed, each block count copied to its local copy, committed.
+std::vector<std::string> blockCountCopies() {
+    std::vector<std::string> calls = {"commitValues()"};
+    for (const char* kind : {"US", "CO", "LE", "DY", "AI", "BI", "XT"})
+        calls.push_back(std::string("copyValue(RBActualNumberOf") + kind + "Blocks_LOCAL, RBActualNumberOf" + kind +
+                        "Blocks)");
+    calls.push_back("commitValues()");
+    return calls;
 }
 
 TEST_F(FunctionBlockTest, OrderCodeTextIsComposedFromTheDeviceFeatures) {
@@ -409,6 +433,7 @@ TEST_F(FunctionBlockTest, OrderCodeTextIsComposedFromTheDeviceFeatures) {
         {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-ABCDEFGHIJ"},
         {{321, 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-ABCDEFGHIJ"},  // low byte only
         {{'A', 'B', 0, 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-AB"},          // a 0 ends the text
+        {{0xE4, 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}, "TLX40-\xE4" "BCDEFGHIJ"},  // a Windows-1252 byte
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -418,29 +443,30 @@ TEST_F(FunctionBlockTest, OrderCodeTextIsComposedFromTheDeviceFeatures) {
         run(kComposeOrderCode);
         EXPECT_EQ(host.model().value(kOrderCodeText).getString().c_str(), c.text);
         EXPECT_EQ(intValue(ids::RBActualNumberOfUSBlocks_LOCAL), 10);
-        const auto calls = runtimeCalls();
-        EXPECT_EQ(calls[11], "setLocalVariables()");
-        EXPECT_EQ(calls[12], "putStringValue(RBOrderCode23, \"" + c.text + "\")");
-        EXPECT_EQ(calls[13], "lastCallFailed() -> false");
+        std::vector<std::string> body = orderCodeTextWrite(c.text, false);
+        const std::vector<std::string> copies = blockCountCopies();
+        body.insert(body.end(), copies.begin(), copies.end());
+        EXPECT_TRUE(ran(body));
     }
 }
 
 TEST_F(FunctionBlockTest, AFailedOrderCodeWriteAbortsUnlessAskedToContinue) {
+    for (std::int32_t n = 1; n <= 10; ++n) set(feature(n), CDDCommonVariant('A' + n - 1));
     set(8151, CDDCommonVariant(10));
     set(8152, CDDCommonVariant(5));
     host.script().fail("putStringValue");
-    const std::int32_t result = run(kComposeOrderCode);
-    const auto calls = runtimeCalls();
-    EXPECT_EQ(result, -2);
-    EXPECT_EQ(traces::lastOf(calls, 5),
-              (std::vector<std::string>{"lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)",
-                                        "getMethodResult()", "deleted"}));
+    EXPECT_EQ(run(kComposeOrderCode), -2);
+    std::vector<std::string> body = orderCodeTextWrite("TLX40-ABCDEFGHIJ", true);
+    body.insert(body.end(), {"abortOnError(0)", "setAbortStatus(-2)"});
+    EXPECT_TRUE(ran(body));
     EXPECT_EQ(intValue(8152), 5);  // no block count copied
 
     run(kComposeOrderCode, 0, true);
     EXPECT_EQ(intValue(8152), 10);
-    const auto continued = runtimeCalls();
-    EXPECT_EQ(std::count(continued.begin(), continued.end(), "commitValues()"), 2);
+    body = orderCodeTextWrite("TLX40-ABCDEFGHIJ", true);
+    const std::vector<std::string> copies = blockCountCopies();
+    body.insert(body.end(), copies.begin(), copies.end());
+    EXPECT_TRUE(ran(body));
 }
 
 }  // namespace

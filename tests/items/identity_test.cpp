@@ -17,29 +17,24 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class IdentityTest : public BuiltModuleTest {
-protected:
-    // The runtime calls of the last run between beginMethod and getMethodResult.
-    Calls body() const {
-        Calls calls;
-        bool inBody = false;
-        for (const std::string& c : host.log().calls()) {
-            if (c == "runtime: getMethodResult()") break;
-            if (inBody) calls.push_back(c.substr(std::string("runtime: ").size()));
-            if (c.rfind("runtime: beginMethod", 0) == 0) inBody = true;
-        }
-        return calls;
-    }
-    std::size_t count(const std::string& prefix) const {
-        const Calls calls = body();
-        return static_cast<std::size_t>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
-    }
-    bool called(const std::string& line) const {
-        const Calls calls = body();
-        return std::find(calls.begin(), calls.end(), line) != calls.end();
-    }
-};
+class IdentityTest : public BuiltModuleTest {};
+
+// The names of the ten order-code features, in position order.
+constexpr const char* kFeatureNames[] = {"Approval",    "Application", "Housing",  "Operation", "Powersupply",
+                                         "Levelinputs", "Outputs",     "Language", "Extras",    "Customerspecific"};
+
+// A read command and the check of its failure.
+Calls readCommand(const std::string& command, bool fails = false) {
+    return {"sendReadCommand(" + command + ")", fails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"};
+}
+
+// `body` followed by `more`.
+Calls operator+(Calls body, const Calls& more) {
+    body.insert(body.end(), more.begin(), more.end());
+    return body;
+}
+
+const Calls kAborted = {"abortOnError(0)", "setAbortStatus(-2)"};
 
 // --- variables ----------------------------------------------------------------------------------
 
@@ -202,8 +197,7 @@ TEST_F(IdentityTest, CopyAndSendMethods) {
     for (const TransferCase& c : cases) {
         host.script().methodResult = 4;
         EXPECT_EQ(run(c.method), 4) << c.method;
-        EXPECT_EQ(body(), c.body) << c.method;
-        EXPECT_EQ(host.log().calls().back(), "runtime: deleted");
+        EXPECT_TRUE(ran(c.body)) << c.method;
     }
 }
 
@@ -215,13 +209,10 @@ TEST_F(IdentityTest, EditedFieldIsClearedAndCopiedEvenWhenTheWriteFails) {
         const std::int32_t result = run(10140, 0, continueOnError);
         EXPECT_EQ(intValue(ids::RBResetCode), 1234);
         EXPECT_EQ(intValue(8091), 0);
-        const Calls calls = host.log().calls();
-        const bool aborted = std::find(calls.begin(), calls.end(), "runtime: setAbortStatus(-2)") != calls.end();
-        EXPECT_EQ(aborted, !continueOnError);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "runtime: abortOnError(0)"), continueOnError ? 0 : 1);
-        if (continueOnError) {
-            EXPECT_EQ(result, 9);
-        }
+        const Calls body = {"copyValue(RBResetCode, RBResetCode_999)", "putIntValue(RBResetCode_999, 0)",
+                            "commitValues()", "sendWriteCommand(write_RBResetCode)", "lastCallFailed() -> true"};
+        EXPECT_TRUE(ran(continueOnError ? body : body + kAborted)) << continueOnError;
+        EXPECT_EQ(result, continueOnError ? 9 : -2);
         set(8091, CDDCommonVariant(1234));
     }
 }
@@ -232,16 +223,32 @@ TEST_F(IdentityTest, EveryFamilyMemberNamesItsOwnInstance) {
     for (std::int32_t k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
         run(10141 + 3 * (k - 1));
-        EXPECT_TRUE(called("putLongValue(poll_LEEmptyValue_" + n + ", 1)")) << k;
-        EXPECT_TRUE(called("copyValue(LEFullValue_" + n + "_DIAGNOSTICS, LEFullValue_" + n + ")")) << k;
+        EXPECT_TRUE(
+            ran({"copyValue(LEFullValue_" + n + "_DIAGNOSTICS, LEFullValue_" + n + ")",
+                 "putLongValue(CyclesForLEFullValue_" + n + ", 0)", "putLongValue(poll_LEFullValue_" + n + ", 1)",
+                 "copyValue(LEEmptyValue_" + n + "_DIAGNOSTICS, LEEmptyValue_" + n + ")",
+                 "putLongValue(CyclesForLEEmptyValue_" + n + ", 0)", "putLongValue(poll_LEEmptyValue_" + n + ", 1)",
+                 "commitValues()"}))
+            << k;
         run(10142 + 3 * (k - 1));
-        EXPECT_TRUE(called("sendWriteCommand(write_USClearMinMaxMeasuredTemp_" + n + "_DEVICE)")) << k;
+        EXPECT_TRUE(
+            ran({"copyValue(USClearMinMaxMeasuredTemp_" + n + "_DEVICE, USClearMinMaxMeasuredTemp_" + n + ")",
+                 "putIntValue(USClearMinMaxMeasuredTemp_" + n + ", 0)", "commitValues()",
+                 "sendWriteCommand(write_USClearMinMaxMeasuredTemp_" + n + "_DEVICE)", "lastCallFailed() -> false"}))
+            << k;
         run(10143 + 3 * (k - 1));
-        EXPECT_TRUE(called("copyValue(USRecordMapToDo_" + n + ", USRecordMapToDo_" + n + "_LOCAL)")) << k;
+        EXPECT_TRUE(ran({"copyValue(USRecordMapToDo_" + n + ", USRecordMapToDo_" + n + "_LOCAL)",
+                         "putIntValue(USRecordMapToDo_" + n + "_LOCAL, 0)", "commitValues()",
+                         "sendWriteCommand(write_USRecordMapToDo_" + n + ")", "lastCallFailed() -> false"}))
+            << k;
         run(10189 + 2 * (k - 1));
-        EXPECT_TRUE(called("copyValue(LECustomerUnit16_" + n + "_LOCAL, LECustomerUnit16_" + n + ")")) << k;
+        EXPECT_TRUE(ran({"getIntValue(RBActualNumberOfLEBlocks)",
+                         "copyValue(LECustomerUnit16_" + n + "_LOCAL, LECustomerUnit16_" + n + ")", "commitValues()"}))
+            << k;
         run(10190 + 2 * (k - 1));
-        EXPECT_TRUE(called("copyValue(LECustomerUnit16_" + n + ", LECustomerUnit16_" + n + "_LOCAL)")) << k;
+        EXPECT_TRUE(ran({"getIntValue(RBActualNumberOfLEBlocks)",
+                         "copyValue(LECustomerUnit16_" + n + ", LECustomerUnit16_" + n + "_LOCAL)", "commitValues()"}))
+            << k;
     }
     // Block counts: the method's name gives the kind; post-read copies to the local copy,
     // post-edit from it.
@@ -250,9 +257,9 @@ TEST_F(IdentityTest, EveryFamilyMemberNamesItsOwnInstance) {
         const std::size_t at = method.find("RBActualNumberOf");
         const std::string count = method.substr(at, std::string("RBActualNumberOfXXBlocks").size());
         run(id);
-        EXPECT_EQ(body(), (Calls{id <= 10182 ? "copyValue(" + count + "_LOCAL, " + count + ")"
-                                             : "copyValue(" + count + ", " + count + "_LOCAL)",
-                                 "commitValues()"}))
+        EXPECT_TRUE(ran({id <= 10182 ? "copyValue(" + count + "_LOCAL, " + count + ")"
+                                     : "copyValue(" + count + ", " + count + "_LOCAL)",
+                         "commitValues()"}))
             << method;
     }
 }
@@ -278,7 +285,7 @@ TEST_F(IdentityTest, CustomerUnitsCopyAboveTheChannelThreshold) {
                                            : "copyValue(LECustomerUnit16_" + k + ", LECustomerUnit16_" + k + "_LOCAL)");
                 expected.push_back("commitValues()");
             }
-            EXPECT_EQ(body(), expected) << c.levelBlocks << " " << c.k << " " << toLocal;
+            EXPECT_TRUE(ran(expected)) << c.levelBlocks << " " << c.k << " " << toLocal;
         }
     }
 }
@@ -293,8 +300,8 @@ TEST_F(IdentityTest, LockingCodeGivesTheLockingState) {
     for (const auto& [code, state] : cases) {
         host.script().editedValue = code;
         run(10215);
-        EXPECT_EQ(body(), (Calls{"getEditedValue()", "putIntValue(RBStatusLocking, " + std::to_string(state) + ")",
-                                 "commitValues()"}))
+        EXPECT_TRUE(
+            ran({"getEditedValue()", "putIntValue(RBStatusLocking, " + std::to_string(state) + ")", "commitValues()"}))
             << code;
     }
 }
@@ -303,49 +310,56 @@ TEST_F(IdentityTest, DistanceUnitGoesToLinearisingChannelsTheDeviceHas) {
     set(8157, CDDCommonVariant(3));
     for (std::int32_t k = 1; k <= 10; ++k) set(8371 + 188 * (k - 1), CDDCommonVariant(k == 2 ? 0 : 1));
     run(10214);
-    EXPECT_EQ(body(), (Calls{"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)",
-                             "copyValue(LEDistanceUnit16_1, RBDistanceUnit16)", "getIntValue(LELinearisation_2)",
-                             "getIntValue(LELinearisation_3)", "copyValue(LEDistanceUnit16_3, RBDistanceUnit16)",
-                             "commitValues()"}));
+    EXPECT_TRUE(
+        ran({"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)",
+             "copyValue(LEDistanceUnit16_1, RBDistanceUnit16)", "getIntValue(LELinearisation_2)",
+             "getIntValue(LELinearisation_3)", "copyValue(LEDistanceUnit16_3, RBDistanceUnit16)", "commitValues()"}));
     set(8157, CDDCommonVariant(0));
     run(10214);
-    EXPECT_EQ(body(), (Calls{"getIntValue(RBActualNumberOfLEBlocks)", "commitValues()"}));
+    EXPECT_TRUE(ran({"getIntValue(RBActualNumberOfLEBlocks)", "commitValues()"}));
     set(8157, CDDCommonVariant(12));
     run(10214);
-    EXPECT_EQ(count("copyValue(LEDistanceUnit16_"), 9u);
-    EXPECT_TRUE(called("copyValue(LEDistanceUnit16_10, RBDistanceUnit16)"));
+    Calls all = {"getIntValue(RBActualNumberOfLEBlocks)"};
+    for (std::int32_t k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        all.push_back("getIntValue(LELinearisation_" + n + ")");
+        if (k != 2) all.push_back("copyValue(LEDistanceUnit16_" + n + ", RBDistanceUnit16)");
+    }
+    EXPECT_TRUE(ran(all + Calls{"commitValues()"}));
+}
+
+// The download guard's run: the flag read, then `rounds` rounds of the ten error reads and the ten
+// values.
+Calls downloadGuard(int rounds) {
+    Calls calls = {"getIntValue(is_DownloadActive)"};
+    for (int round = 0; round < rounds; ++round) {
+        for (int n = 1; n <= 10; ++n) calls = calls + readCommand("read_RBActualError" + std::to_string(n));
+        for (int n = 1; n <= 10; ++n) calls.push_back("getIntValue(RBActualError" + std::to_string(n) + ")");
+    }
+    return calls;
 }
 
 TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
     struct Case {
         std::int32_t downloadActive;
         std::int32_t error7;
-        std::size_t reads;
+        int rounds;
     };
-    const Case cases[] = {{0, 103, 0},  {-1, 153, 0}, {1, 0, 10},    {1, 102, 10},  {1, 104, 10},
-                          {1, 152, 10}, {1, 154, 10}, {1, 1103, 10}, {1, 103, 990}, {1, 153, 990}};
+    const Case cases[] = {{0, 103, 0}, {-1, 153, 0}, {1, 0, 1},    {1, 102, 1},  {1, 104, 1},
+                          {1, 152, 1}, {1, 154, 1},  {1, 1103, 1}, {1, 103, 99}, {1, 153, 99}};
     for (const Case& c : cases) {
         set(10789, CDDCommonVariant(c.downloadActive));
         for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(n == 7 ? c.error7 : 0));
         host.script().methodResult = 1;
         EXPECT_EQ(run(10213), 1);
-        EXPECT_EQ(count("sendReadCommand(read_RBActualError"), c.reads) << c.downloadActive << " " << c.error7;
-        EXPECT_EQ(count("getIntValue(RBActualError"), c.reads) << c.error7;
+        EXPECT_TRUE(ran(downloadGuard(c.rounds))) << c.downloadActive << " " << c.error7;
     }
-    // One round: ten reads, then the ten values.
-    set(8103, CDDCommonVariant(0));
-    run(10213);
-    const Calls calls = body();
-    EXPECT_EQ(calls[1], "sendReadCommand(read_RBActualError1)");
-    EXPECT_EQ(calls[2], "lastCallFailed() -> false");
-    EXPECT_EQ(calls[21], "getIntValue(RBActualError1)");
-    EXPECT_EQ(calls.back(), "getIntValue(RBActualError10)");
     // A failed read ends the run unless errors are passed over.
     set(8103, CDDCommonVariant(153));
     host.script().fail("sendReadCommand", 3);
     run(10213);
-    EXPECT_EQ(count("sendReadCommand"), 3u);
-    EXPECT_TRUE(called("abortOnError(0)"));
+    EXPECT_TRUE(ran(Calls{"getIntValue(is_DownloadActive)"} + readCommand("read_RBActualError1") +
+                    readCommand("read_RBActualError2") + readCommand("read_RBActualError3", true) + kAborted));
 }
 
 // --- order-code confirmation --------------------------------------------------------------------
@@ -362,6 +376,52 @@ protected:
         }
     }
 };
+
+// The confirmation's run for the offline operation, level-inputs and language letters: the
+// configuration put, the features copied and committed, the device features read, the order-code
+// text (`text`) handed over and written, up to the check of its write, which fails when `writeFails`.
+Calls confirmation(std::int32_t operation, std::int32_t levelinputs, std::int32_t language, const std::string& text,
+                   bool writeFails = false) {
+    Calls calls = {"getIntValue(OrderCodeLocal_Language)", "getIntValue(OrderCodeLocal_Operation)",
+                   "getIntValue(OrderCodeLocal_Levelinputs)"};
+    const std::int32_t languageList = language == '1' ? 1 : language == '2' ? 3 : language == '3' ? 7 : 0;
+    if (languageList != 0) calls.push_back("putIntValue(DYLSLanguages_1, " + std::to_string(languageList) + ")");
+    calls.push_back(std::string("putIntValue(RBActualNumberOfDYBlocks, ") +
+                    (operation == 'C' || operation == 'E' ? "1" : "0") + ")");
+    const bool five = levelinputs == 'A';
+    const std::string channels = five ? "5" : "10";
+    const std::string selection = five ? "4" : "5";
+    calls.push_back("putIntValue(RBActualNumberOfLEBlocks, " + channels + ")");
+    calls.push_back("putIntValue(RBActualNumberOfUSBlocks, " + channels + ")");
+    for (int k = 1; k <= (five ? 5 : 10); ++k)
+        calls.push_back("putIntValue(LELSSensorValue_" + std::to_string(k) + ", " + selection + ")");
+    for (int k = 1; k <= 20; ++k)
+        calls.push_back("putIntValue(AILSInputValue_" + std::to_string(k) + ", " + selection + ")");
+    calls.push_back("putIntValue(DYLSBlockInput_1, " + selection + ")");
+    if (five)
+        for (int k = 6; k <= 10; ++k) calls.push_back("putLongValue(AIInputSource_" + std::to_string(k) + ", 0)");
+    for (const int n : {1, 3, 4, 5, 6, 8, 10})
+        calls.push_back(std::string("copyValue(OrderCode_") + kFeatureNames[n - 1] + ", OrderCodeLocal_" +
+                        kFeatureNames[n - 1] + ")");
+    calls.insert(calls.end(), {"putIntValue(OrderCodeLocal_Available, 1)", "commitValues()"});
+    for (const char* name : kFeatureNames) calls.push_back(std::string("getIntValue(OrderCode_") + name + ")");
+    calls.push_back("setLocalVariables(buffer=text:\"" + text + "\", OrderCodeLocal_Language=int:" +
+                    std::to_string(language) + ", OrderCodeLocal_Operation=int:" + std::to_string(operation) +
+                    ", OrderCodeLocal_Levelinputs=int:" + std::to_string(levelinputs) + ", AILSInputValue_1=int:0)");
+    calls.push_back("putStringValue(RBOrderCode23, \"" + text + "\")");
+    calls.push_back(writeFails ? "lastCallFailed() -> true" : "lastCallFailed() -> false");
+    return calls;
+}
+
+// The rest of a confirmation whose text was written: committed, the block counts' local copies.
+Calls confirmationEnd() {
+    Calls calls = {"commitValues()"};
+    for (const char* kind : {"US", "CO", "LE", "DY", "AI", "BI", "XT"})
+        calls.push_back(std::string("copyValue(RBActualNumberOf") + kind + "Blocks_LOCAL, RBActualNumberOf" + kind +
+                        "Blocks)");
+    calls.push_back("commitValues()");
+    return calls;
+}
 
 TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
     struct Case {
@@ -393,12 +453,8 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
         // The text takes Application, Outputs and Extras from the device features, the rest copied.
         const std::string text = std::string("TLX40-R12") + static_cast<char>(c.operation) + "A" +
                                  static_cast<char>(c.levelinputs) + "3" + static_cast<char>(c.language) + "A ";
-        EXPECT_TRUE(called("putStringValue(RBOrderCode23, \"" + text + "\")")) << text;
         EXPECT_EQ(text.size(), 16u);
-        EXPECT_EQ(count("copyValue(OrderCode_"), 7u);
-        EXPECT_EQ(count("commitValues()"), 3u);
-        EXPECT_EQ(body().back(), "commitValues()");
-        EXPECT_EQ(traces::fromEnd(body(), 2), "copyValue(RBActualNumberOfXTBlocks_LOCAL, RBActualNumberOfXTBlocks)");
+        EXPECT_TRUE(ran(confirmation(c.operation, c.levelinputs, c.language, text) + confirmationEnd())) << text;
     }
 }
 
@@ -408,19 +464,26 @@ TEST_F(ConfirmOrderCodeTest, AFailedTextWriteKeepsTheFirstCommit) {
     run(10210);
     EXPECT_EQ(intValue(10118), 1);
     EXPECT_EQ(intValue(8157), 10);
-    EXPECT_EQ(count("commitValues()"), 1u);
-    EXPECT_EQ(count("copyValue(RBActualNumberOf"), 0u);
-    const Calls calls = body();
-    EXPECT_EQ(traces::lastOf(calls, 5),
-              (Calls{"setLocalVariables()", "putStringValue(RBOrderCode23, \"TLX40-R12CAB31A \")",
-                     "lastCallFailed() -> true", "abortOnError(0)", "setAbortStatus(-2)"}));
+    EXPECT_TRUE(ran(confirmation('C', 'B', '1', "TLX40-R12CAB31A ", true) + kAborted));
 
     features('C', 'B', '1');
     run(10210, 0, true);
-    EXPECT_EQ(count("commitValues()"), 3u);
+    EXPECT_TRUE(ran(confirmation('C', 'B', '1', "TLX40-R12CAB31A ", true) + confirmationEnd()));
 }
 
 // --- device validation --------------------------------------------------------------------------
+
+// Every validation starts so: the flag read, the identity and order-code info read, committed.
+Calls validationStart() {
+    return Calls{"getIntValue(OrderCodeLocal_Available)"} + readCommand("read_phys_device_id") +
+           readCommand("read_OrderCode_INFO") + Calls{"commitValues()"};
+}
+
+// Builtin 4002 for a variable and the check of its failure.
+Calls passed(const std::string& variable, bool fails = false) {
+    return {"callBuiltin(4002, text:\"" + variable + "\")",
+            fails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"};
+}
 
 TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
     set(10118, CDDCommonVariant(0));
@@ -429,23 +492,26 @@ TEST_F(IdentityTest, ValidationTakesTheDeviceConfigurationWhenNoneIsConfirmed) {
     set(8154, CDDCommonVariant(2));  // CO
     set(8155, CDDCommonVariant(9));  // CO local
     run(10211);
-    const Calls calls = body();
-    const Calls head = {"getIntValue(OrderCodeLocal_Available)",
-                        "sendReadCommand(read_phys_device_id)",
-                        "lastCallFailed() -> false",
-                        "sendReadCommand(read_OrderCode_INFO)",
-                        "lastCallFailed() -> false",
-                        "commitValues()",
-                        "sendReadCommand(read_RBActualNumberOfUSBlocks)"};
-    EXPECT_EQ(traces::firstOf(calls, head.size()), head);
-    EXPECT_EQ(count("sendReadCommand(read_RBActualNumberOf"), 7u);
-    EXPECT_EQ(count("callBuiltin(4002"), 29u);
-    EXPECT_TRUE(called("callBuiltin(4002, text:\"RBOrderCode23\")") || called("callBuiltin(4002, \"RBOrderCode23\")"));
+    const char* const kinds[] = {"US", "CO", "LE", "DY", "AI", "BI", "XT"};
+    Calls expected = validationStart();
+    for (const char* kind : kinds)
+        expected = expected + readCommand(std::string("read_RBActualNumberOf") + kind + "Blocks");
+    for (const char* kind : kinds) expected = expected + passed(std::string("RBActualNumberOf") + kind + "Blocks");
+    expected = expected + readCommand("read_RBOrderCode23") + passed("RBOrderCode23") + Calls{"commitValues()"};
+    for (int k = 1; k <= 10; ++k) expected = expected + passed("LELSSensorValue_" + std::to_string(k));
+    for (int k = 1; k <= 10; ++k) expected = expected + passed("AILSInputValue_" + std::to_string(k));
+    expected = expected + passed("DYLSBlockInput_1");
+    for (const char* kind : {"US", "LE", "DY"})
+        expected.push_back(std::string("copyValue(RBActualNumberOf") + kind + "Blocks_LOCAL, RBActualNumberOf" + kind +
+                           "Blocks)");
+    expected.push_back("commitValues()");
+    for (const char* name : kFeatureNames)
+        expected.push_back(std::string("copyValue(OrderCodeLocal_") + name + ", OrderCode_" + name + ")");
+    expected.push_back("commitValues()");
+    EXPECT_TRUE(ran(expected));
     EXPECT_EQ(intValue(8152), 5);  // US local copy
     EXPECT_EQ(intValue(8155), 9);  // CO local copy untouched
     for (std::int32_t p = 0; p < 10; ++p) EXPECT_EQ(intValue(10121 + 2 * p), 65 + p) << p;
-    EXPECT_FALSE(called("putIntValue(__LWR__DTMOnlineState, 3)"));
-    EXPECT_EQ(count("getIntValue(OrderCode"), 1u);
 }
 
 TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
@@ -460,32 +526,21 @@ TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
         set(10131, CDDCommonVariant(c.offline));
         set(11408, CDDCommonVariant(100));
         run(10211);
-        Calls expected = {"getIntValue(OrderCodeLocal_Available)",
-                          "sendReadCommand(read_phys_device_id)",
-                          "lastCallFailed() -> false",
-                          "sendReadCommand(read_OrderCode_INFO)",
-                          "lastCallFailed() -> false",
-                          "commitValues()",
-                          "getIntValue(OrderCode_Levelinputs)",
-                          "getIntValue(OrderCodeLocal_Levelinputs)"};
-        if (c.wrong) {
-            for (const char* line :
-                 {"addAbortMethod(OrdercodeOfTheDeviceIsDifferent_abort)", "putIntValue(__LWR__DTMOnlineState, 3)",
-                  "commitValues()", "setLocalVariables()",
-                  "displayMessage(\"The order code of the device is different from the order code in the offline "
-                  "data \\n\", 0)",
-                  "lastCallFailed() -> false"})
-                expected.push_back(line);
-        }
-        const Calls calls = body();
-        ASSERT_EQ(calls.size(), expected.size()) << c.available << " " << c.device;
-        for (std::size_t i = 0; i < calls.size(); ++i)
-            if (expected[i].rfind("displayMessage", 0) == 0) {
-                EXPECT_EQ(calls[i].rfind("displayMessage(", 0), 0u);
-                EXPECT_NE(calls[i].find("offline data "), std::string::npos);
-            } else {
-                EXPECT_EQ(calls[i], expected[i]) << i;
-            }
+        Calls expected =
+            validationStart() + Calls{"getIntValue(OrderCode_Levelinputs)", "getIntValue(OrderCodeLocal_Levelinputs)"};
+        if (c.wrong)
+            expected = expected + Calls{"addAbortMethod(OrdercodeOfTheDeviceIsDifferent_abort)",
+                                        "putIntValue(__LWR__DTMOnlineState, 3)",
+                                        "commitValues()",
+                                        "setLocalVariables(onValue=int:" + std::to_string(c.device) +
+                                            ", offValue=int:" + std::to_string(c.offline) +
+                                            ", OrderCodeLocal_Available=int:" + std::to_string(c.available) +
+                                            ", RBActualNumberOfREBlocks=int:0, RBActualNumberOfLEBlocks=int:0, "
+                                            "RBActualNumberOfDYBlocks=int:0, i=int:0)",
+                                        "displayMessage(\"The order code of the device is different from the order "
+                                        "code in the offline data \n\", 0)",
+                                        "lastCallFailed() -> false"};
+        EXPECT_TRUE(ran(expected)) << c.available << " " << c.device << " " << c.offline;
         EXPECT_EQ(intValue(11408), c.wrong ? 3 : 100);
     }
 }
@@ -494,9 +549,12 @@ TEST_F(IdentityTest, ValidationStopsAtAFailedBuiltin) {
     set(10118, CDDCommonVariant(0));
     host.script().fail("callBuiltin", 8);  // the order-code text
     run(10211);
-    EXPECT_EQ(count("callBuiltin"), 8u);
-    EXPECT_FALSE(called("copyValue(RBActualNumberOfUSBlocks_LOCAL, RBActualNumberOfUSBlocks)"));
-    EXPECT_TRUE(called("setAbortStatus(-2)"));
+    const char* const kinds[] = {"US", "CO", "LE", "DY", "AI", "BI", "XT"};
+    Calls expected = validationStart();
+    for (const char* kind : kinds)
+        expected = expected + readCommand(std::string("read_RBActualNumberOf") + kind + "Blocks");
+    for (const char* kind : kinds) expected = expected + passed(std::string("RBActualNumberOf") + kind + "Blocks");
+    EXPECT_TRUE(ran(expected + readCommand("read_RBOrderCode23") + passed("RBOrderCode23", true) + kAborted));
 }
 
 }  // namespace

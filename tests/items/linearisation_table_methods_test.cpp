@@ -29,7 +29,7 @@ std::string two(int nn) {
 class Calls {
 public:
     Calls& add(const std::string& call) {
-        lines.push_back("runtime: " + call);
+        lines.push_back(call);
         return *this;
     }
     Calls& put(const std::string& variable, int value) {
@@ -51,15 +51,11 @@ public:
     std::vector<std::string> lines;
 };
 
-std::vector<std::string> framed(const std::string& method, const std::vector<std::string>& body, bool aborted,
+// The whole run of `method` with `body`, aborted or not.
+std::vector<std::string> framed(const std::string& method, std::vector<std::string> body, bool aborted,
                                 std::int32_t value = 0) {
-    std::vector<std::string> all = {"getMethodRuntime(7)",
-                                    "runtime: beginMethod(7, " + method + ", " + std::to_string(value) + ")"};
-    all.insert(all.end(), body.begin(), body.end());
-    if (aborted) all.push_back("runtime: setAbortStatus(-2)");
-    all.push_back("runtime: getMethodResult()");
-    all.push_back("runtime: deleted");
-    return all;
+    if (aborted) body.push_back("setAbortStatus(-2)");
+    return call_lists::methodRun(method, body, value);
 }
 
 // The statements of a complete read of table nn; every command fails when `failing`.
@@ -108,18 +104,18 @@ std::vector<std::string> completeWrite(int nn, bool failing = false) {
 // A run that a failed command ended: the complete run's calls up to that command, its failed
 // check, abortOnError(0) and no further statement.
 std::vector<std::string> failedAt(std::vector<std::string> complete, const std::string& command) {
-    const auto at = std::find(complete.begin(), complete.end(), "runtime: " + command);
+    const auto at = std::find(complete.begin(), complete.end(), command);
     EXPECT_NE(at, complete.end()) << command;
     complete.erase(at + 1, complete.end());
-    complete.push_back("runtime: lastCallFailed() -> true");
-    complete.push_back("runtime: abortOnError(0)");
+    complete.push_back("lastCallFailed() -> true");
+    complete.push_back("abortOnError(0)");
     return complete;
 }
 
 // A write refused after the value read by `lastRead`: the status DOWNLOAD_CANCELED and abortMethod.
 std::vector<std::string> refusedAfter(std::vector<std::string> complete, const std::string& lastRead,
                                       const std::string& status) {
-    const auto at = std::find(complete.begin(), complete.end(), "runtime: " + lastRead);
+    const auto at = std::find(complete.begin(), complete.end(), lastRead);
     EXPECT_NE(at, complete.end()) << lastRead;
     complete.erase(at + 1, complete.end());
     Calls tail;
@@ -181,7 +177,9 @@ TEST_F(LinearisationTableMethodsTest, ReadBringsUnitsAndPointsOfItsChannel) {
     for (const int nn : {0, 5, 9}) {
         host.script().methodResult = 11;
         EXPECT_EQ(run(readId(nn), 123), 11);
-        EXPECT_EQ(host.log().calls(), framed("ReadTableFromDevice_" + two(nn), completeRead(nn), false, 123)) << nn;
+        EXPECT_TRUE(call_lists::same(host.log().calls(),
+                                     framed("ReadTableFromDevice_" + two(nn), completeRead(nn), false, 123)))
+            << nn;
         EXPECT_EQ(status(nn), 8);
         EXPECT_EQ(progress(nn), 0);
     }
@@ -207,7 +205,8 @@ TEST_F(LinearisationTableMethodsTest, AFailedReadEndsTheRunThere) {
         host.script().fail("sendReadCommand", c.nth);
         set(3202 + 7 * 5, CDDCommonVariant(std::int32_t{99}));  // ProgressCallback_05 before the run
         EXPECT_EQ(run(readId(5)), -2);
-        EXPECT_EQ(host.log().calls(), framed("ReadTableFromDevice_05", failedAt(completeRead(5), c.command), true))
+        EXPECT_TRUE(call_lists::same(host.log().calls(),
+                                     framed("ReadTableFromDevice_05", failedAt(completeRead(5), c.command), true)))
             << c.command;
         EXPECT_EQ(status(5), 7) << c.command;
         EXPECT_EQ(progress(5), c.progress) << c.command;
@@ -223,10 +222,10 @@ TEST_F(LinearisationTableMethodsTest, ContinueOnErrorPassesEveryFailureOver) {
     set(8371, CDDCommonVariant(std::int32_t{7}));
     set(8378, CDDCommonVariant(std::int32_t{240}));
     run(readId(0), 0, true);
-    EXPECT_EQ(host.log().calls(), framed("ReadTableFromDevice_00", completeRead(0, true), false));
+    EXPECT_TRUE(call_lists::same(host.log().calls(), framed("ReadTableFromDevice_00", completeRead(0, true), false)));
     EXPECT_EQ(status(0), 8);
     run(writeId(0), 0, true);
-    EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", completeWrite(0, true), false));
+    EXPECT_TRUE(call_lists::same(host.log().calls(), framed("WriteTableToDevice_00", completeWrite(0, true), false)));
     EXPECT_EQ(status(0), 10);
     EXPECT_EQ(progress(0), 0);
 }
@@ -238,7 +237,9 @@ TEST_F(LinearisationTableMethodsTest, WriteSwitchesChecksWritesPointsAndActivate
         set(ids::RBLockingCode_DIAGNOSTIC, CDDCommonVariant(std::int32_t{2457}));
         host.script().methodResult = 5;
         EXPECT_EQ(run(writeId(nn), 77), 5);
-        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_" + two(nn), completeWrite(nn), false, 77)) << nn;
+        EXPECT_TRUE(
+            call_lists::same(host.log().calls(), framed("WriteTableToDevice_" + two(nn), completeWrite(nn), false, 77)))
+            << nn;
         EXPECT_EQ(status(nn), 10);
         EXPECT_EQ(progress(nn), 0);
         EXPECT_EQ(host.model().value(8372 + 188 * nn).getLong(), 1234);  // LECustomerUnit16_k
@@ -259,7 +260,8 @@ TEST_F(LinearisationTableMethodsTest, LockingStatusDecidesWhetherTheWriteGoesOn)
             const std::vector<std::string> expected =
                 refused ? refusedAfter(completeWrite(0), "getLongValue(RBStatusLocking)", "StatusCallback_00")
                         : completeWrite(0);
-            EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", expected, refused)) << locking;
+            EXPECT_TRUE(call_lists::same(host.log().calls(), framed("WriteTableToDevice_00", expected, refused)))
+                << locking;
             EXPECT_EQ(status(0), refused ? 6 : 10) << locking;
         }
     }
@@ -274,8 +276,9 @@ TEST_F(LinearisationTableMethodsTest, AReadBackOtherThanTableAndManualRefusesThe
                           Case{1, 0, "getLongValue(LELinearisation_3)"}}) {
         device(2, 3, c.linearisation, c.edit);
         EXPECT_EQ(run(writeId(2)), -2);
-        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_02",
-                                             refusedAfter(completeWrite(2), c.lastRead, "StatusCallback_02"), true))
+        EXPECT_TRUE(call_lists::same(
+            host.log().calls(),
+            framed("WriteTableToDevice_02", refusedAfter(completeWrite(2), c.lastRead, "StatusCallback_02"), true)))
             << c.lastRead;
         EXPECT_EQ(status(2), 6);
         EXPECT_EQ(progress(2), 0);
@@ -305,7 +308,8 @@ TEST_F(LinearisationTableMethodsTest, AFailedWriteCommandEndsTheRunThere) {
         device(0, 3);
         host.script().fail(c.operation, c.nth);
         EXPECT_EQ(run(writeId(0)), -2);
-        EXPECT_EQ(host.log().calls(), framed("WriteTableToDevice_00", failedAt(completeWrite(0), c.command), true))
+        EXPECT_TRUE(call_lists::same(host.log().calls(),
+                                     framed("WriteTableToDevice_00", failedAt(completeWrite(0), c.command), true)))
             << c.command;
         EXPECT_EQ(status(0), c.status) << c.command;
         EXPECT_EQ(progress(0), c.progress) << c.command;
@@ -319,7 +323,8 @@ TEST_F(LinearisationTableMethodsTest, AbortMarksTheTableInvalidWhateverTheRunAsk
             EXPECT_EQ(run(abortId(nn), 4, continueOnError), 0);
             Calls body;
             body.put("StatusCallback_" + two(nn), 21).put("ProgressCallback_" + two(nn), 0).commit();
-            EXPECT_EQ(host.log().calls(), framed("abort_WriteTableToDevice_" + two(nn), body.lines, false, 4));
+            EXPECT_TRUE(call_lists::same(host.log().calls(),
+                                         framed("abort_WriteTableToDevice_" + two(nn), body.lines, false, 4)));
             EXPECT_EQ(status(nn), 21);
             EXPECT_EQ(progress(nn), 0);
         }

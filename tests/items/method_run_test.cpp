@@ -27,36 +27,47 @@ protected:
         return false;
     }
 
-    bool called(const std::string& call) const {
-        const auto& calls = host.log().calls();
-        return std::find(calls.begin(), calls.end(), "runtime: " + call) != calls.end();
+    // Whether the host's record of the last aborts() is `calls` (runtime calls, without their
+    // "runtime: " mark), then the runtime's deletion.
+    ::testing::AssertionResult made(std::vector<std::string> calls) const {
+        calls.push_back("deleted");
+        return call_lists::same(host.log().calls(), call_lists::marked("runtime: ", calls));
     }
+
+    static std::string name(std::int32_t id) { return catalogue::item(id).name; }
 };
 
-// The fallible operations, each with the name the runtime's script knows it by.
-const std::vector<std::pair<std::string, std::function<void(MethodRun&)>>> kFallible = {
-    {"displayMessage", [](MethodRun& r) { r.displayMessage("text"); }},
-    {"putStringValue", [](MethodRun& r) { r.putStringValue(7359, CStrPP("tag")); }},
-    {"getItemId", [](MethodRun& r) { r.getItemId(7359); }},
-    {"sendReadCommand", [](MethodRun& r) { r.sendReadCommand(3321); }},
-    {"sendWriteCommand", [](MethodRun& r) { r.sendWriteCommand(3322); }},
-    {"callBuiltin", [](MethodRun& r) { r.callBuiltin(4002, CDDCommonVariant("name")); }},
+// The fallible operations, each with the name the runtime's script knows it by and its call.
+struct Fallible {
+    std::string operation;
+    std::function<void(MethodRun&)> statement;
+    std::string call;
+};
+const std::vector<Fallible> kFallible = {
+    {"displayMessage", [](MethodRun& r) { r.displayMessage("text"); }, "displayMessage(\"text\", 0)"},
+    {"putStringValue", [](MethodRun& r) { r.putStringValue(7359, CStrPP("tag")); },
+     "putStringValue(" + std::string(catalogue::item(7359).name) + ", \"tag\")"},
+    {"getItemId", [](MethodRun& r) { r.getItemId(7359); },
+     "getItemId(" + std::string(catalogue::item(7359).name) + ")"},
+    {"sendReadCommand", [](MethodRun& r) { r.sendReadCommand(3321); }, "sendReadCommand(read_RBDeviceName)"},
+    {"sendWriteCommand", [](MethodRun& r) { r.sendWriteCommand(3322); },
+     "sendWriteCommand(" + std::string(catalogue::item(3322).name) + ")"},
+    {"callBuiltin", [](MethodRun& r) { r.callBuiltin(4002, CDDCommonVariant("name")); },
+     "callBuiltin(4002, text:\"name\")"},
 };
 
 TEST_F(MethodRunTest, AFailedFallibleCallAbortsUnlessAskedToContinue) {
-    for (const auto& [operation, statement] : kFallible) {
+    for (const Fallible& f : kFallible) {
         host.script() = RuntimeScript{};
-        EXPECT_FALSE(aborts(statement, false)) << operation;
-        EXPECT_TRUE(called("lastCallFailed() -> false")) << operation;
-        EXPECT_FALSE(called("abortOnError(0)")) << operation;
+        EXPECT_FALSE(aborts(f.statement, false)) << f.operation;
+        EXPECT_TRUE(made({f.call, "lastCallFailed() -> false"})) << f.operation;
 
-        host.script().fail(operation);
-        EXPECT_TRUE(aborts(statement, false)) << operation;
-        EXPECT_TRUE(called("abortOnError(0)")) << operation;
+        host.script().fail(f.operation);
+        EXPECT_TRUE(aborts(f.statement, false)) << f.operation;
+        EXPECT_TRUE(made({f.call, "lastCallFailed() -> true", "abortOnError(0)"})) << f.operation;
 
-        EXPECT_FALSE(aborts(statement, true)) << operation;
-        EXPECT_TRUE(called("lastCallFailed() -> true")) << operation;
-        EXPECT_FALSE(called("abortOnError(0)")) << operation;
+        EXPECT_FALSE(aborts(f.statement, true)) << f.operation;
+        EXPECT_TRUE(made({f.call, "lastCallFailed() -> true"})) << f.operation;
     }
 }
 
@@ -71,20 +82,16 @@ TEST_F(MethodRunTest, OtherOperationsAreNotChecked) {
             r.commitValues();
         },
         false));
-    for (const std::string& call : host.log().calls())
-        EXPECT_EQ(call.find("lastCallFailed"), std::string::npos) << call;
+    EXPECT_TRUE(made({"putLongValue(" + name(8089) + ", 5)", "getLongValue(" + name(8089) + ")",
+                      "putFloatValue(" + name(8366) + ", float:1.5)",
+                      "copyValue(" + name(8366) + ", " + name(8367) + ")", "commitValues()"}));
 }
 
 TEST_F(MethodRunTest, AbortEndsTheRunWhateverContinueOnErrorSays) {
     for (const bool continueOnError : {false, true}) {
         EXPECT_TRUE(aborts([](MethodRun& r) { r.abort(); }, continueOnError));
-        EXPECT_TRUE(called("abortMethod()"));
+        EXPECT_TRUE(made({"abortMethod()"}));
     }
-}
-
-TEST_F(MethodRunTest, ItemsAreNamedByTheirDefinitionNames) {
-    aborts([](MethodRun& r) { r.sendReadCommand(3321); }, false);
-    EXPECT_TRUE(called("sendReadCommand(read_RBDeviceName)"));
 }
 
 TEST_F(MethodRunTest, AnAbortedRunReturnsTheRuntimeResultAfterSetAbortStatus) {
@@ -92,12 +99,11 @@ TEST_F(MethodRunTest, AnAbortedRunReturnsTheRuntimeResultAfterSetAbortStatus) {
     host.script().fail("displayMessage");
     set(95, CDDCommonVariant(-1.0));  // AI_01_alarm_hys: negative, so the method corrects it
     const std::int32_t result = run(98);
-    const auto& calls = host.log().calls();
-    ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(result, -2);
-    EXPECT_EQ(traces::fromEnd(calls, 3), "runtime: setAbortStatus(-2)");
-    EXPECT_EQ(traces::fromEnd(calls, 2), "runtime: getMethodResult()");
-    EXPECT_EQ(calls.back(), "runtime: deleted");
+    EXPECT_EQ(
+        traces::lastOf(host.log().calls(), 5),
+        (std::vector<std::string>{"runtime: lastCallFailed() -> true", "runtime: abortOnError(0)",
+                                  "runtime: setAbortStatus(-2)", "runtime: getMethodResult()", "runtime: deleted"}));
 }
 
 }  // namespace

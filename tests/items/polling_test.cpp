@@ -57,16 +57,14 @@ protected:
 
     // The runtime calls of a check: begin, the three reads, then the given writes, one commit, end.
     static std::vector<std::string> expectedRun(const Member& m, const std::vector<std::string>& writes) {
-        std::vector<std::string> calls = {
-            "getMethodRuntime(3)",
-            "runtime: beginMethod(3, check_poll_" + std::string(m.name) + ", 11)",
-            "runtime: getFloatValue(" + m.storedCopyName() + ")",
-            "runtime: getFloatValue(" + std::string(m.name) + ")",
-            "runtime: getLongValue(" + m.counterName() + ")",
+        std::vector<std::string> body = {
+            "getFloatValue(" + m.storedCopyName() + ")",
+            "getFloatValue(" + std::string(m.name) + ")",
+            "getLongValue(" + m.counterName() + ")",
         };
-        for (const auto& write : writes) calls.push_back("runtime: " + write);
-        calls.insert(calls.end(), {"runtime: commitValues()", "runtime: getMethodResult()", "runtime: deleted"});
-        return calls;
+        body.insert(body.end(), writes.begin(), writes.end());
+        body.push_back("commitValues()");
+        return call_lists::methodRun("check_poll_" + std::string(m.name), body, 11, 3);
     }
     static std::vector<std::string> stopped(const Member& m) {
         return expectedRun(m,
@@ -190,11 +188,11 @@ TEST_F(PollingTest, CheckStopsOnAChangeOrAfterTheFifthCheckElseCounts) {
             SCOPED_TRACE(std::string(m.name) + ": " + c.what);
             state(m, c.pollSwitch, c.copy, c.value, c.count);
             if (c.stops) {
-                EXPECT_EQ(check(m), stopped(m));
+                EXPECT_TRUE(call_lists::same(check(m), stopped(m)));
                 EXPECT_EQ(current(m.pollSwitch()), 0);
                 EXPECT_EQ(current(m.counter()), 0);
             } else {
-                EXPECT_EQ(check(m), counted(m, c.count + 1));
+                EXPECT_TRUE(call_lists::same(check(m), counted(m, c.count + 1)));
                 EXPECT_EQ(current(m.pollSwitch()), c.pollSwitch);
                 EXPECT_EQ(current(m.counter()), c.count + 1);
             }
@@ -205,23 +203,23 @@ TEST_F(PollingTest, CheckStopsOnAChangeOrAfterTheFifthCheckElseCounts) {
 TEST_F(PollingTest, FromAStartFourChecksCountAndTheFifthEndsPolling) {
     state(kEmpty6, 1, 7.0f, 7.0f, 0);
     for (std::int32_t n = 1; n <= 4; ++n) {
-        EXPECT_EQ(check(kEmpty6), counted(kEmpty6, n));
+        EXPECT_TRUE(call_lists::same(check(kEmpty6), counted(kEmpty6, n)));
         EXPECT_EQ(current(kEmpty6.pollSwitch()), 1);
     }
-    EXPECT_EQ(check(kEmpty6), stopped(kEmpty6));
+    EXPECT_TRUE(call_lists::same(check(kEmpty6), stopped(kEmpty6)));
     EXPECT_EQ(current(kEmpty6.pollSwitch()), 0);
     // After the stop the counter stays in 0..4: further reads of the value count up from 0 and stop again.
-    for (std::int32_t n = 1; n <= 4; ++n) EXPECT_EQ(check(kEmpty6), counted(kEmpty6, n));
-    EXPECT_EQ(check(kEmpty6), stopped(kEmpty6));
+    for (std::int32_t n = 1; n <= 4; ++n) EXPECT_TRUE(call_lists::same(check(kEmpty6), counted(kEmpty6, n)));
+    EXPECT_TRUE(call_lists::same(check(kEmpty6), stopped(kEmpty6)));
 }
 
 TEST_F(PollingTest, EmptyAndFullChecksOfAChannelAreIndependent) {
     state(kEmpty1, 1, 1.0f, 2.0f, 2);
     state(kFull1, 1, 5.0f, 5.0f, 2);
-    EXPECT_EQ(check(kEmpty1), stopped(kEmpty1));
+    EXPECT_TRUE(call_lists::same(check(kEmpty1), stopped(kEmpty1)));
     EXPECT_EQ(current(kFull1.pollSwitch()), 1);
     EXPECT_EQ(current(kFull1.counter()), 2);
-    EXPECT_EQ(check(kFull1), counted(kFull1, 3));
+    EXPECT_TRUE(call_lists::same(check(kFull1), counted(kFull1, 3)));
     EXPECT_EQ(current(kEmpty1.pollSwitch()), 0);
     EXPECT_EQ(current(kEmpty1.counter()), 0);
 }
@@ -233,7 +231,7 @@ TEST_F(PollingTest, CheckIgnoresContinueOnErrorAndAsksNoFailures) {
         host.script().fail(operation);
     for (const bool continueOnError : {false, true}) {
         state(kFull10, 1, 0.5f, 0.5f, 1);
-        EXPECT_EQ(check(kFull10, continueOnError), counted(kFull10, 2));
+        EXPECT_TRUE(call_lists::same(check(kFull10, continueOnError), counted(kFull10, 2)));
     }
 }
 

@@ -70,6 +70,124 @@ protected:
     }
 };
 
+// --- the runs of the transfer methods, call by call -------------------------------------------
+
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines calls, const Lines& more) {
+    calls.insert(calls.end(), more.begin(), more.end());
+    return calls;
+}
+
+// Level channel k's table numbering (from 00) in the linearisation tool's variables.
+std::string table(int k) { return "0" + std::to_string(k - 1); }
+std::string toolStatus(int k) { return "StatusCallback_" + table(k); }
+std::string toolProgress(int k) { return "ProgressCallback_" + table(k); }
+
+// A checked command: the command, then the check of its failure.
+Lines command(const std::string& kind, const std::string& name) {
+    return {kind + "(" + name + ")", "lastCallFailed() -> false"};
+}
+Lines readCommand(const std::string& name) { return command("sendReadCommand", name); }
+Lines writeCommand(const std::string& name) { return command("sendWriteCommand", name); }
+Lines putCommitted(const std::string& variable, int value) {
+    return {"putLongValue(" + variable + ", " + std::to_string(value) + ")", "commitValues()"};
+}
+
+// `complete` with the `nth` call of `operation` failed: its check answers true, and unless the
+// run continues on errors it ends there, aborted.
+Lines failedAt(Lines complete, const std::string& operation, int nth, bool continueOnError) {
+    int seen = 0;
+    for (std::size_t i = 0; i + 1 < complete.size(); ++i) {
+        if (complete[i].rfind(operation + "(", 0) != 0 || ++seen != nth) continue;
+        complete[i + 1] = "lastCallFailed() -> true";
+        if (continueOnError) return complete;
+        complete.erase(complete.begin() + static_cast<std::ptrdiff_t>(i) + 2, complete.end());
+        return complete + Lines{"abortOnError(0)", "setAbortStatus(-2)"};
+    }
+    ADD_FAILURE() << "no call " << nth << " of " << operation;
+    return complete;
+}
+
+// The linearisation of level channel k (from 1) in `types`, 0 beyond them.
+int typeOf(const std::vector<int>& types, int k) {
+    return k <= static_cast<int>(types.size()) ? types[static_cast<std::size_t>(k - 1)] : 0;
+}
+
+// The upload preparation with `blocks` level blocks, the device answering the channels'
+// linearisations `types` (7: by table).
+Lines uploadPreparation(int blocks, const std::vector<int>& types) {
+    Lines calls = {"getIntValue(RBActualNumberOfLEBlocks)", "putIntValue(is_UploadActive, 1)", "commitValues()"};
+    for (int k = 1; k <= std::min(blocks, 10); ++k) {
+        const std::string n = std::to_string(k);
+        calls = calls + readCommand("read_LELinearisation_" + n) + Lines{"getIntValue(LELinearisation_" + n + ")"};
+        if (typeOf(types, k) != 7) continue;
+        calls = calls + Lines{"putLongValue(" + toolProgress(k) + ", 0)"} + putCommitted(toolStatus(k), 0) +
+                putCommitted(toolStatus(k), 11) + readCommand("read_LELevelUnit16_" + n) +
+                readCommand("read_LECustomerUnit16_" + n) + putCommitted(toolStatus(k), 12) +
+                putCommitted(toolStatus(k), 13);
+    }
+    return calls;
+}
+
+// The upload completion with `blocks` level blocks and the channels' linearisations `types`.
+Lines uploadCompletion(int blocks, const std::vector<int>& types) {
+    Lines calls = {"getIntValue(RBActualNumberOfLEBlocks)"};
+    for (int k = 1; k <= std::min(blocks, 10); ++k) {
+        const std::string n = std::to_string(k);
+        calls.push_back("getIntValue(LELinearisation_" + n + ")");
+        if (typeOf(types, k) != 7) continue;
+        for (int point = 0; point < 32; ++point)
+            calls = calls + readCommand("read_XY_LE_Input_" + n + "_" + std::to_string(point)) +
+                    putCommitted(toolProgress(k), point + 1);
+        calls = calls + putCommitted(toolProgress(k), 0) + putCommitted(toolStatus(k), 14);
+    }
+    return calls +
+           Lines{"putIntValue(OrderCodeLocal_Available, 1)", "putIntValue(is_UploadActive, 0)", "commitValues()"};
+}
+
+// How a table's read-back goes in the download completion.
+enum class ReadBack { Same, TypeDiffers, EditDiffers };
+
+// The download completion sending level channel k's table again; a read-back that differs
+// cancels the download there.
+Lines sentTable(int k, ReadBack readBack) {
+    const std::string n = std::to_string(k);
+    Lines calls = putCommitted(toolStatus(k), 17) + putCommitted("LELinearisation_" + n, 7) +
+                  writeCommand("write_LELinearisation_" + n) + putCommitted("LEEdit_" + n, 240) +
+                  writeCommand("write_LEEdit_" + n) + readCommand("read_LELinearisation_" + n) +
+                  readCommand("read_LEEdit_" + n) + Lines{"getLongValue(LELinearisation_" + n + ")"};
+    if (readBack != ReadBack::TypeDiffers) calls.push_back("getLongValue(LEEdit_" + n + ")");
+    if (readBack != ReadBack::Same)
+        return calls + putCommitted(toolStatus(k), 6) + Lines{"abortMethod()", "setAbortStatus(-2)"};
+    calls = calls + Lines{"copyValue(LECustomerUnit16_" + n + ", LECustomerUnit16_" + n + "_LOCAL)", "commitValues()"} +
+            writeCommand("write_LECustomerUnit16_" + n) +
+            Lines{"addAbortMethod(abort_WriteTableToDevice_" + table(k) + ")"};
+    for (int point = 0; point < 32; ++point)
+        calls = calls + writeCommand("write_XY_LE_Input_" + n + "_" + std::to_string(point)) +
+                putCommitted(toolProgress(k), point + 1);
+    return calls + Lines{"removeAbortMethod(abort_WriteTableToDevice_" + table(k) + ")"} +
+           putCommitted(toolStatus(k), 19) + putCommitted("LEStatusTable_" + n, 0) +
+           writeCommand("write_LEStatusTable_" + n) + putCommitted(toolStatus(k), 20) +
+           putCommitted(toolProgress(k), 0) + putCommitted(toolStatus(k), 18);
+}
+
+// The download completion with `blocks` level blocks and the channels' linearisations `types`;
+// channel `cancelled` (0: none) reads back `readBack`.
+Lines downloadCompletion(int blocks, const std::vector<int>& types, int cancelled = 0,
+                         ReadBack readBack = ReadBack::Same) {
+    Lines calls = {"putIntValue(is_DownloadActive, 0)", "commitValues()", "getIntValue(local_abort)",
+                   "getIntValue(RBActualNumberOfLEBlocks)"};
+    for (int k = 1; k <= std::min(blocks, 10); ++k) {
+        calls.push_back("getIntValue(LELinearisation_" + std::to_string(k) + ")");
+        if (typeOf(types, k) != 7) continue;
+        calls = calls + sentTable(k, k == cancelled ? readBack : ReadBack::Same);
+        if (k == cancelled) return calls;
+    }
+    return calls + Lines{"copyValue(RBLockingCode, RBLockingCode_DIAGNOSTIC)", "commitValues()"} +
+           writeCommand("write_RBLockingCode");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Diagnostic items and transfer state
 
@@ -481,35 +599,13 @@ TEST_F(TransferTest, UploadPreparationReadsTypesFromTheDeviceAndPreparesTableCha
         {"read_LELinearisation_3", {{"LELinearisation_3", CDDCommonVariant(7)}}},
     };
     run(kPreRead);
-    // clang-format off
-    const std::vector<std::string> reads = {
-        "sendReadCommand(read_LELinearisation_1)", "sendReadCommand(read_LELevelUnit16_1)",
-        "sendReadCommand(read_LECustomerUnit16_1)", "sendReadCommand(read_LELinearisation_2)",
-        "sendReadCommand(read_LELinearisation_3)", "sendReadCommand(read_LELevelUnit16_3)",
-        "sendReadCommand(read_LECustomerUnit16_3)",
-    };
-    // clang-format on
-    EXPECT_EQ(callsStarting("sendReadCommand"), reads);
-    const std::vector<std::string> statuses = {
-        "putLongValue(StatusCallback_00, 0)",  "putLongValue(StatusCallback_00, 11)",
-        "putLongValue(StatusCallback_00, 12)", "putLongValue(StatusCallback_00, 13)",
-        "putLongValue(StatusCallback_02, 0)",  "putLongValue(StatusCallback_02, 11)",
-        "putLongValue(StatusCallback_02, 12)", "putLongValue(StatusCallback_02, 13)",
-    };
-    EXPECT_EQ(callsStarting("putLongValue(Status"), statuses);
-    EXPECT_EQ(count("commitValues"), 9u);
+    EXPECT_TRUE(ran(uploadPreparation(3, {7, 1, 7})));
     EXPECT_EQ(intValue(kUploadActive), 1);
     EXPECT_EQ(intValue(status(1)), 13);
     EXPECT_EQ(intValue(progress(1)), 0);
     EXPECT_EQ(intValue(status(2)), 5);
     EXPECT_EQ(intValue(progress(2)), 9);
     EXPECT_EQ(intValue(status(3)), 13);
-    // The flag is set before any command, right after the block count.
-    const auto& calls = host.log().calls();
-    ASSERT_GE(calls.size(), 5u);
-    EXPECT_EQ(calls[2], "runtime: getIntValue(RBActualNumberOfLEBlocks)");
-    EXPECT_EQ(calls[3], "runtime: putIntValue(is_UploadActive, 1)");
-    EXPECT_EQ(calls[4], "runtime: commitValues()");
 }
 
 TEST_F(TransferTest, BlockCountLimitsTheChannelsOfBothUploadMethods) {
@@ -522,15 +618,11 @@ TEST_F(TransferTest, BlockCountLimitsTheChannelsOfBothUploadMethods) {
         set(kLevelBlocks, CDDCommonVariant(c.blocks));
         for (int k = 1; k <= 10; ++k) set(linearisation(k), CDDCommonVariant(0));
         run(kPreRead);
+        EXPECT_TRUE(ran(uploadPreparation(c.blocks, {}))) << c.blocks;
         EXPECT_EQ(count("sendReadCommand"), c.preReads) << c.blocks;
-        EXPECT_EQ(count("commitValues"), 1u) << c.blocks;
         run(kPostRead);
+        EXPECT_TRUE(ran(uploadCompletion(c.blocks, {}))) << c.blocks;
         EXPECT_EQ(count("getIntValue(LELinearisation_"), c.typeReads) << c.blocks;
-        EXPECT_EQ(count("sendReadCommand"), 0u) << c.blocks;
-        EXPECT_EQ(callsStarting("put"), (std::vector<std::string>{"putIntValue(OrderCodeLocal_Available, 1)",
-                                                                  "putIntValue(is_UploadActive, 0)"}))
-            << c.blocks;
-        EXPECT_EQ(count("commitValues"), 1u) << c.blocks;
     }
 }
 
@@ -544,33 +636,12 @@ TEST_F(TransferTest, UploadCompletionReadsTheTablesPointByPoint) {
     set(kOrderCodeAvailable, CDDCommonVariant(0));
     prepareChannels(13, 0);
     run(kPostRead);
-    const std::vector<std::string> reads = callsStarting("sendReadCommand");
-    ASSERT_EQ(reads.size(), 64u);
-    EXPECT_EQ(reads[0], "sendReadCommand(read_XY_LE_Input_1_0)");
-    EXPECT_EQ(reads[31], "sendReadCommand(read_XY_LE_Input_1_31)");
-    EXPECT_EQ(reads[32], "sendReadCommand(read_XY_LE_Input_3_0)");
-    EXPECT_EQ(reads[63], "sendReadCommand(read_XY_LE_Input_3_31)");
-    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
-    std::vector<std::string> progress00;
-    for (const std::string& call : callsStarting("putLongValue(ProgressCallback_00"))
-        progress00.push_back(call.substr(call.find(", ") + 2));
-    ASSERT_EQ(progress00.size(), 33u);
-    EXPECT_EQ(progress00.front(), "1)");
-    EXPECT_EQ(progress00[31], "32)");
-    EXPECT_EQ(progress00.back(), "0)");
-    EXPECT_EQ(count("commitValues"), 34u * 2 + 1);
+    EXPECT_TRUE(ran(uploadCompletion(3, {7, 1, 7, 7})));
     for (const auto& [k, expected] : {std::pair{1, 14}, std::pair{2, 13}, std::pair{3, 14}, std::pair{4, 13}})
         EXPECT_EQ(intValue(status(k)), expected) << k;
     EXPECT_EQ(intValue(progress(1)), 0);
     EXPECT_EQ(intValue(kUploadActive), 0);
     EXPECT_EQ(intValue(kOrderCodeAvailable), 1);
-    // Each point: read, progress, commit.
-    const auto& calls = host.log().calls();
-    const auto first = std::find(calls.begin(), calls.end(), "runtime: sendReadCommand(read_XY_LE_Input_1_0)");
-    ASSERT_LT(first + 3, calls.end());
-    EXPECT_EQ(first[1], "runtime: lastCallFailed() -> false");
-    EXPECT_EQ(first[2], "runtime: putLongValue(ProgressCallback_00, 1)");
-    EXPECT_EQ(first[3], "runtime: commitValues()");
 }
 
 // A failed read ends the run unless the caller asked to continue on errors.
@@ -607,8 +678,8 @@ TEST_F(TransferTest, FailedReadsOfTheUploadMethods) {
         EXPECT_EQ(intValue(progress(2)), c.progress2) << where;
         EXPECT_EQ(intValue(kUploadActive), c.uploadActive) << where;
         EXPECT_EQ(intValue(kOrderCodeAvailable), c.orderCodeAvailable) << where;
-        EXPECT_EQ(count("setAbortStatus(-2)"), c.continueOnError ? 0u : 1u) << where;
-        EXPECT_EQ(count("abortOnError(0)"), c.continueOnError ? 0u : 1u) << where;
+        const Lines complete = c.method == kPreRead ? uploadPreparation(2, {7, 7}) : uploadCompletion(2, {7, 7});
+        EXPECT_TRUE(ran(failedAt(complete, "sendReadCommand", c.failingRead, c.continueOnError))) << where;
     }
 }
 
@@ -637,6 +708,68 @@ std::string blockMessage(const std::string& kind) {
            " blocks).|de|Download abgebrochen: das angeschlossene Ger\xE4t passt nicht zur aktuellen DTM Hardware "
            "Konfiguration (Number of " +
            kind + " blocks)";
+}
+
+// The download preparation's first steps: the level polling switched off, the abort flag cleared,
+// the abort method registered, the locking state read (the read failing when `readFails`) and the
+// order-code flag read.
+std::vector<std::string> preparationStart(bool readFails = false) {
+    std::vector<std::string> calls;
+    for (int k = 1; k <= 10; ++k) {
+        calls.push_back("putLongValue(poll_LEEmptyValue_" + std::to_string(k) + ", 0)");
+        calls.push_back("putLongValue(poll_LEFullValue_" + std::to_string(k) + ", 0)");
+    }
+    calls.insert(calls.end(), {"commitValues()", "putIntValue(local_abort, 0)", "commitValues()",
+                               "addAbortMethod(meth_abort)", "sendReadCommand(read_RBStatusLocking)",
+                               readFails ? "lastCallFailed() -> true" : "lastCallFailed() -> false"});
+    if (readFails) return calls;
+    calls.insert(calls.end(), {"getLongValue(RBStatusLocking)", "getIntValue(OrderCodeLocal_Available)"});
+    return calls;
+}
+
+// The block-count comparison of the first `kinds` kinds of kComparedCounts.
+std::vector<std::string> blockComparisons(std::size_t kinds) {
+    std::vector<std::string> calls;
+    for (std::size_t i = 0; i < kinds; ++i) {
+        const std::string kind = kComparedCounts[i].kind;
+        calls.insert(calls.end(),
+                     {"sendReadCommand(read_RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                      "lastCallFailed() -> false", "getIntValue(RBActualNumberOf" + kind + "Blocks_DIAGNOSTIC)",
+                      "getIntValue(RBActualNumberOf" + kind + "Blocks_LOCAL)"});
+    }
+    return calls;
+}
+
+// The locals a refusal hands over, in their order, then its message, the commit and the abort.
+std::vector<std::string> refusal(int orderCodeAvailable, int statusLocking, int source, int target,
+                                 const std::string& message) {
+    return {"setLocalVariables(local_abort=int:0, RBActualNumberOfLEBlocks=int:0, OrderCodeLocal_Available=int:" +
+                std::to_string(orderCodeAvailable) + ", RBStatusLocking=int:" + std::to_string(statusLocking) +
+                ", source=int:" + std::to_string(source) + ", target=int:" + std::to_string(target) + ")",
+            "displayMessage(\"" + message + "\", 0)",
+            "lastCallFailed() -> false",
+            "commitValues()",
+            "abortMethod()",
+            "setAbortStatus(-2)"};
+}
+
+// The download preparation of a device that may be written, has an order code and blocks matching
+// the configuration, with `blocks` level blocks and the channels' linearisations `types`; an abort
+// flag raised during the checks (`abortRaised`) ends it after them.
+Lines downloadPreparation(int blocks, const std::vector<int>& types, bool abortRaised = false) {
+    Lines calls = preparationStart() + blockComparisons(4) +
+                  Lines{"getIntValue(local_abort)", "getIntValue(RBActualNumberOfLEBlocks)"};
+    for (int k = 1; k <= std::min(blocks, 10) && !abortRaised; ++k) {
+        calls.push_back("getIntValue(LELinearisation_" + std::to_string(k) + ")");
+        if (typeOf(types, k) == 7)
+            calls = calls + putCommitted(toolStatus(k), 0) + putCommitted(toolStatus(k), 15) +
+                    putCommitted(toolProgress(k), 0) + putCommitted(toolStatus(k), 16);
+    }
+    calls.push_back("getIntValue(local_abort)");
+    if (abortRaised) return calls;
+    return calls + readCommand("read_RBLockingCode_DIAGNOSTIC") +
+           Lines{"putIntValue(RBLockingCode, " + std::to_string(settings::deviceUnlockCode()) + ")", "commitValues()"} +
+           writeCommand("write_RBLockingCode") + Lines{"putIntValue(is_DownloadActive, 1)", "commitValues()"};
 }
 
 class DownloadPreparationTest : public TransferTest {
@@ -744,29 +877,27 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         int orderCodeAvailable;
         int differingKind;  // index into kComparedCounts, -1 for none
         std::string message;
-        std::size_t reads;  // read commands sent
     };
     // clang-format off
     const Case cases[] = {
-        {0, 1, -1, kWriteProtect, 1},
-        {14, 1, -1, kWriteProtect, 1},
+        {0, 1, -1, kWriteProtect},
+        {14, 1, -1, kWriteProtect},
         // A status that names no state of the enumeration (0..14) is refused as write protection.
-        {15, 1, -1, kWriteProtect, 1},
-        {-1, 0, -1, kWriteProtect, 1},
-        {INT32_MAX, 1, -1, kWriteProtect, 1},
-        {INT32_MIN, 1, -1, kWriteProtect, 1},
-        {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode", 1},
+        {15, 1, -1, kWriteProtect},
+        {-1, 0, -1, kWriteProtect},
+        {INT32_MAX, 1, -1, kWriteProtect},
+        {INT32_MIN, 1, -1, kWriteProtect},
+        {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode"},
         {7, 1, -1,
-         "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)", 1},
+         "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)"},
         {2, 0, -1,
          "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
          "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
-         "Offline Parametrierung ein.",
-         1},
-        {3, 1, 0, blockMessage("US"), 2},
-        {13, 1, 1, blockMessage("LE"), 3},
-        {1, 1, 2, blockMessage("DY"), 4},
-        {12, 1, 3, blockMessage("AI"), 5},
+         "Offline Parametrierung ein."},
+        {3, 1, 0, blockMessage("US")},
+        {13, 1, 1, blockMessage("LE")},
+        {1, 1, 2, blockMessage("DY")},
+        {12, 1, 3, blockMessage("AI")},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -777,22 +908,15 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         set(linearisation(1), CDDCommonVariant(7));
         run(kPreWrite);
         const std::string where = std::to_string(c.statusLocking) + "/" + std::to_string(c.differingKind);
-        const auto& calls = host.log().calls();
-        const auto shown = std::find(calls.begin(), calls.end(), "runtime: displayMessage(\"" + c.message + "\", 0)");
-        ASSERT_NE(shown, calls.end()) << where;
-        EXPECT_EQ(count("displayMessage"), 1u) << where;
-        EXPECT_EQ(shown[-1], "runtime: setLocalVariables()") << where;
-        const std::vector<std::string> after(shown + 1, calls.end());
-        // clang-format off
-        const std::vector<std::string> expectedAfter = {
-            "runtime: lastCallFailed() -> false", "runtime: commitValues()", "runtime: abortMethod()",
-            "runtime: setAbortStatus(-2)",        "runtime: getMethodResult()", "runtime: deleted",
-        };
-        // clang-format on
-        EXPECT_EQ(after, expectedAfter) << where;
-        EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
-        EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u) << where;
-        EXPECT_EQ(count("sendWriteCommand"), 0u) << where;
+        // The compared counts: the device's -3 against the module's 2 for the differing kind.
+        const bool counts = c.differingKind >= 0;
+        std::vector<std::string> body = preparationStart();
+        const std::vector<std::string> compared = blockComparisons(static_cast<std::size_t>(c.differingKind + 1));
+        const std::vector<std::string> refused =
+            refusal(c.orderCodeAvailable, c.statusLocking, counts ? -3 : 0, counts ? 2 : 0, c.message);
+        body.insert(body.end(), compared.begin(), compared.end());
+        body.insert(body.end(), refused.begin(), refused.end());
+        EXPECT_TRUE(ran(body)) << where;
         expectPollingOff();
         EXPECT_EQ(intValue(kLocalAbort), 0) << where;
         EXPECT_EQ(intValue(status(1)), 5) << where;
@@ -806,7 +930,7 @@ TEST_F(DownloadPreparationTest, StatesThatLetTheDownloadGoOn) {
         SetUp();
         set(kStatusLocking, CDDCommonVariant(state));
         run(kPreWrite);
-        EXPECT_EQ(count("displayMessage"), 0u) << state;
+        EXPECT_TRUE(ran(downloadPreparation(2, {}))) << state;
         EXPECT_EQ(intValue(kDownloadActive), 1) << state;
     }
 }
@@ -817,22 +941,7 @@ TEST_F(DownloadPreparationTest, TableChannelsWithinTheBlockCountAreTold) {
     set(linearisation(2), CDDCommonVariant(7));
     set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
     run(kPreWrite);
-    // clang-format off
-    const std::vector<std::string> tool = {
-        "putLongValue(StatusCallback_01, 0)",   "commitValues()", "putLongValue(StatusCallback_01, 15)", "commitValues()",
-        "putLongValue(ProgressCallback_01, 0)", "commitValues()", "putLongValue(StatusCallback_01, 16)", "commitValues()",
-    };
-    // clang-format on
-    const auto& calls = host.log().calls();
-    const auto first = std::find(calls.begin(), calls.end(), "runtime: putLongValue(StatusCallback_01, 0)");
-    ASSERT_LE(first + 8, calls.end());
-    std::vector<std::string> seen;
-    for (auto call = first; call != first + 8; ++call) seen.push_back(call->substr(9));
-    EXPECT_EQ(seen, tool);
-    EXPECT_EQ(first[8], "runtime: getIntValue(LELinearisation_3)");
-    EXPECT_EQ(callsStarting("putLongValue(Status").size(), 3u);
-    EXPECT_EQ(count("commitValues"), 4u * 1 + 4);
-    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
+    EXPECT_TRUE(ran(downloadPreparation(3, {1, 7, 0, 7})));
     EXPECT_EQ(intValue(status(2)), 16);
     EXPECT_EQ(intValue(progress(2)), 0);
     for (const int k : {1, 3, 4}) {
@@ -847,8 +956,8 @@ TEST_F(DownloadPreparationTest, BlockCountLimitsTheChannels) {
         set(kLevelBlocks, CDDCommonVariant(blocks));
         for (int k = 1; k <= 10; ++k) set(linearisation(k), CDDCommonVariant(7));
         run(kPreWrite);
+        EXPECT_TRUE(ran(downloadPreparation(blocks, std::vector<int>(10, 7)))) << blocks;
         EXPECT_EQ(count("getIntValue(LELinearisation_"), channels) << blocks;
-        EXPECT_EQ(count("commitValues"), 4u * channels + 4) << blocks;
         EXPECT_EQ(intValue(kDownloadActive), 1) << blocks;
     }
 }
@@ -860,13 +969,7 @@ TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnloc
     set(linearisation(1), CDDCommonVariant(7));
     host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {{"local_abort", CDDCommonVariant(1)}};
     run(kPreWrite);
-    // clang-format off
-    const std::vector<std::string> expected = {
-        "runtime: getIntValue(local_abort)", "runtime: getIntValue(RBActualNumberOfLEBlocks)",
-        "runtime: getIntValue(local_abort)", "runtime: getMethodResult()", "runtime: deleted",
-    };
-    // clang-format on
-    EXPECT_EQ(traces::lastOf(host.log().calls(), expected.size()), expected);
+    EXPECT_TRUE(ran(downloadPreparation(3, {7}, true)));
     EXPECT_EQ(intValue(status(1)), 5);
     EXPECT_EQ(intValue(kLockingCode), 4321);
     EXPECT_EQ(intValue(kDownloadActive), 0);
@@ -880,22 +983,21 @@ TEST_F(DownloadPreparationTest, Failures) {
         int statusLocking;  // 0 makes the run show message 1
         bool continueOnError;
         std::size_t reads;  // read commands sent
-        bool messageShown;
-        bool aborted;  // abortMethod() called
+        bool aborted;       // abortMethod() called
         int lockingCode;
         int downloadActive;
     };
     const int unlock = settings::deviceUnlockCode();
     const Case cases[] = {
-        {"sendReadCommand", 1, 0, false, 1, false, false, 4321, 0},  // no check after a failed state read
-        {"sendReadCommand", 1, 2, true, 6, false, false, unlock, 1},
-        {"sendReadCommand", 3, 2, false, 3, false, false, 4321, 0},  // LE block count
-        {"sendReadCommand", 6, 2, false, 6, false, false, 4321, 0},  // saving the locking code
-        {"sendReadCommand", 6, 2, true, 6, false, false, unlock, 1},
-        {"sendWriteCommand", 1, 2, false, 6, false, false, unlock, 0},
-        {"sendWriteCommand", 1, 2, true, 6, false, false, unlock, 1},
-        {"displayMessage", 1, 0, false, 1, true, false, 4321, 0},
-        {"displayMessage", 1, 0, true, 1, true, true, 4321, 0},
+        {"sendReadCommand", 1, 0, false, 1, false, 4321, 0},  // no check after a failed state read
+        {"sendReadCommand", 1, 2, true, 6, false, unlock, 1},
+        {"sendReadCommand", 3, 2, false, 3, false, 4321, 0},  // LE block count
+        {"sendReadCommand", 6, 2, false, 6, false, 4321, 0},  // saving the locking code
+        {"sendReadCommand", 6, 2, true, 6, false, unlock, 1},
+        {"sendWriteCommand", 1, 2, false, 6, false, unlock, 0},
+        {"sendWriteCommand", 1, 2, true, 6, false, unlock, 1},
+        {"displayMessage", 1, 0, false, 1, false, 4321, 0},
+        {"displayMessage", 1, 0, true, 1, true, 4321, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -904,12 +1006,12 @@ TEST_F(DownloadPreparationTest, Failures) {
         run(kPreWrite, 0, c.continueOnError);
         const std::string where =
             std::string(c.operation) + " " + std::to_string(c.nth) + (c.continueOnError ? " continuing" : " stopping");
+        // Status 0 is refused with the write-protection message.
+        const Lines complete =
+            c.statusLocking == 0 ? preparationStart() + refusal(1, 0, 0, 0, kWriteProtect) : downloadPreparation(2, {});
+        EXPECT_TRUE(ran(failedAt(complete, c.operation, c.nth, c.continueOnError))) << where;
         EXPECT_EQ(count("sendReadCommand"), c.reads) << where;
-        EXPECT_EQ(count("displayMessage"), c.messageShown ? 1u : 0u) << where;
-        EXPECT_EQ(count("abortOnError(0)"), c.continueOnError ? 0u : 1u) << where;
         EXPECT_EQ(count("abortMethod()"), c.aborted ? 1u : 0u) << where;
-        const bool endedEarly = !c.continueOnError || c.aborted;
-        EXPECT_EQ(count("setAbortStatus(-2)"), endedEarly ? 1u : 0u) << where;
         EXPECT_EQ(intValue(kLockingCode), c.lockingCode) << where;
         EXPECT_EQ(intValue(kDownloadActive), c.downloadActive) << where;
         expectPollingOff();
@@ -974,14 +1076,7 @@ TEST_F(DownloadCompletionTest, WithoutLevelBlocksOnlyTheLockingCodeIsRestored) {
         set(kLevelBlocks, CDDCommonVariant(blocks));
         set(linearisation(1), CDDCommonVariant(7));
         run(kPostWrite);
-        EXPECT_EQ(count("getIntValue(LELinearisation_"), 0u);
-        EXPECT_EQ(commands(), std::vector<std::string>{"write_RBLockingCode)"});
-        // The saved code is copied and committed before the command that sends it.
-        const auto& calls = host.log().calls();
-        const auto write = std::find(calls.begin(), calls.end(), "runtime: sendWriteCommand(write_RBLockingCode)");
-        ASSERT_NE(write, calls.end());
-        EXPECT_EQ(write[-2], "runtime: copyValue(RBLockingCode, RBLockingCode_DIAGNOSTIC)");
-        EXPECT_EQ(write[-1], "runtime: commitValues()");
+        EXPECT_TRUE(ran(downloadCompletion(blocks, {7}))) << blocks;
         EXPECT_EQ(intValue(kLockingCode), 1234);
         EXPECT_EQ(intValue(kDownloadActive), 0);
     }
@@ -995,34 +1090,8 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     set(linearisation(4), CDDCommonVariant(7));  // beyond the block count
     set(progress(2), CDDCommonVariant(4));
     run(kPostWrite);
-    const std::vector<std::string> sent = commands();
-    ASSERT_EQ(sent.size(), 77u);
-    // clang-format off
-    const std::vector<std::string> expectedHead = {
-        "write_LELinearisation_1)", "write_LEEdit_1)",   "read_LELinearisation_1)",
-        "read_LEEdit_1)",           "write_LECustomerUnit16_1)", "write_XY_LE_Input_1_0)",
-    };
-    // clang-format on
-    EXPECT_EQ(traces::firstOf(sent, expectedHead.size()), expectedHead);
-    EXPECT_EQ(sent[36], "write_XY_LE_Input_1_31)");
-    EXPECT_EQ(sent[37], "write_LEStatusTable_1)");
-    EXPECT_EQ(sent[38], "write_LELinearisation_3)");
-    EXPECT_EQ(sent.back(), "write_RBLockingCode)");
-    EXPECT_EQ(count("getIntValue(LELinearisation_4)"), 0u);
-    EXPECT_EQ(count("commitValues"), 41u * 2 + 2);
-    const std::vector<std::string> statuses = {
-        "putLongValue(StatusCallback_00, 17)", "putLongValue(StatusCallback_00, 19)",
-        "putLongValue(StatusCallback_00, 20)", "putLongValue(StatusCallback_00, 18)",
-        "putLongValue(StatusCallback_02, 17)", "putLongValue(StatusCallback_02, 19)",
-        "putLongValue(StatusCallback_02, 20)", "putLongValue(StatusCallback_02, 18)",
-    };
-    EXPECT_EQ(callsStarting("putLongValue(Status"), statuses);
-    EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").size(), 33u);
-    EXPECT_EQ(callsStarting("putLongValue(ProgressCallback_00").back(), "putLongValue(ProgressCallback_00, 0)");
-    EXPECT_EQ(callsStarting("addAbortMethod"),
-              std::vector<std::string>(
-                  {"addAbortMethod(abort_WriteTableToDevice_00)", "addAbortMethod(abort_WriteTableToDevice_02)"}));
-    EXPECT_EQ(count("removeAbortMethod"), 2u);
+    EXPECT_TRUE(ran(downloadCompletion(3, {7, 1, 7, 7})));
+    EXPECT_EQ(commands().size(), 77u);
     for (const auto& [k, expected] : {std::pair{1, 18}, std::pair{2, 16}, std::pair{3, 18}, std::pair{4, 16}})
         EXPECT_EQ(intValue(status(k)), expected) << k;
     EXPECT_EQ(intValue(progress(2)), 4);
@@ -1040,13 +1109,11 @@ TEST_F(DownloadCompletionTest, ReadBackThatDiffersCancelsTheDownload) {
         const std::string variable = differing;
         host.script().readResults["read_" + variable] = {{variable, CDDCommonVariant(0)}};
         run(kPostWrite);
+        const ReadBack readBack = variable == "LEEdit_2" ? ReadBack::EditDiffers : ReadBack::TypeDiffers;
+        EXPECT_TRUE(ran(downloadCompletion(3, {7, 7, 7}, 2, readBack))) << variable;
         EXPECT_EQ(intValue(status(1)), 18) << variable;
         EXPECT_EQ(intValue(status(2)), 6) << variable;
         EXPECT_EQ(intValue(status(3)), 16) << variable;
-        EXPECT_EQ(count("abortMethod()"), 1u) << variable;
-        EXPECT_EQ(count("setAbortStatus(-2)"), 1u) << variable;
-        EXPECT_EQ(count("sendWriteCommand(write_LECustomerUnit16_2)"), 0u) << variable;
-        EXPECT_EQ(count("sendWriteCommand(write_RBLockingCode)"), 0u) << variable;
         EXPECT_EQ(intValue(kLockingCode), 7306) << variable;
         EXPECT_EQ(intValue(kDownloadActive), 0) << variable;
     }
@@ -1060,6 +1127,8 @@ TEST_F(DownloadCompletionTest, FailedPointWrite) {
         set(kLevelBlocks, CDDCommonVariant(3));
         for (int k = 1; k <= 3; ++k) set(linearisation(k), CDDCommonVariant(7));
         run(kPostWrite, 0, continueOnError);
+        EXPECT_TRUE(ran(failedAt(downloadCompletion(3, {7, 7, 7}), "sendWriteCommand", 50, continueOnError)))
+            << continueOnError;
         if (!continueOnError) {
             EXPECT_EQ(intValue(progress(2)), 10);
             EXPECT_EQ(intValue(status(2)), 17);

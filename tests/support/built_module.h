@@ -18,6 +18,7 @@
 #include "definitions/catalogue.h"
 #include "frame/attribute_calculation.h"
 #include "host/reference_host.h"
+#include "tests/support/call_lists.h"
 #include "tests/support/item_readers.h"
 #include "tests/support/menu_entries.h"
 #include "tests/support/traces.h"
@@ -130,7 +131,16 @@ protected:
     std::int32_t run(std::int32_t id, std::int32_t argument = 0, bool continueOnError = false) {
         const std::unique_ptr<CDDObject> method = fresh(id);
         host.log().clear();
+        lastRun_ = {id, argument};
         return calculation.executeMethod(kContext, method.get(), argument, continueOnError);
+    }
+
+    // Whether the host's record of the last run() is the whole run with `body`: the runtime's
+    // calls between beginMethod and getMethodResult, without their "runtime: " mark (see
+    // call_lists::methodRun); else a diff of the two.
+    ::testing::AssertionResult ran(const std::vector<std::string>& body) const {
+        return call_lists::same(host.log().calls(),
+                                call_lists::methodRun(catalogue::item(lastRun_.id).name, body, lastRun_.argument));
     }
 
     // Runs method `id` as run() does; `lines` receives the library calls the run made.
@@ -138,6 +148,7 @@ protected:
                            std::vector<std::string>& lines) {
         const std::unique_ptr<CDDObject> method = fresh(id);
         host.log().clear();
+        lastRun_ = {id, argument};
         om_trace::Recorder recorder;
         om_trace::install(&recorder);
         const std::int32_t result = calculation.executeMethod(kContext, method.get(), argument, continueOnError);
@@ -212,6 +223,12 @@ protected:
     std::unique_ptr<CDDObject> item;
 
 private:
+    struct LastRun {
+        std::int32_t id = 0;
+        std::int32_t argument = 0;
+    };
+    LastRun lastRun_;
+
     bool ask(std::int32_t id, bool (IAttributeCalculation::*question)(Context, CDDObject*)) {
         const std::unique_ptr<CDDObject> object = fresh(id);
         host.log().clear();

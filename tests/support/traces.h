@@ -41,15 +41,6 @@ inline Lines without(const Lines& all, std::string_view prefix) {
     return kept;
 }
 
-// The host's calls of a method run with the text of each displayed message left out, so that
-// runs compare whatever the message says.
-inline Lines withoutMessageTexts(const Lines& calls) {
-    Lines kept;
-    for (const std::string& call : calls)
-        kept.push_back(call.rfind("runtime: displayMessage(", 0) == 0 ? "runtime: displayMessage" : call);
-    return kept;
-}
-
 // The class reset every variable and method form makes, on `classType` ("CDDVariableClass" or
 // "CDDMethodClass"): the ten shared class codes cleared.
 inline Lines resetClassLines(const std::string& classType) {
