@@ -290,19 +290,15 @@ std::string modulePathProblem(LoadedModule& module) {
     if (information == nullptr) return "";
     std::error_code error;
     const std::string resolved = std::filesystem::canonical(module.file(), error).string();
+    std::string notHeld;
+    const std::optional<std::string> held = error ? std::nullopt : windows1252FromUtf8(resolved, &notHeld);
     if (information->getModulePath().length() == 0) {
-        if (!error) {
-            try {
-                utf8ToWindows1252(resolved);
-            } catch (const std::invalid_argument& notHeld) {
-                return "its path " + resolved +
-                       " holds characters the module's code page, Windows-1252, cannot hold: " + notHeld.what();
-            }
-        }
+        if (!error && !held)
+            return "its path " + resolved +
+                   " holds characters the module's code page, Windows-1252, cannot hold: " + notHeld;
         return "it could not find the path of its own file " + module.file() +
                (error ? " (resolving it fails: " + error.message() + ")" : "") + ", so it has no path to register";
     }
-    const std::optional<std::string> held = error ? std::nullopt : windows1252FromUtf8(resolved);
     if (held && held->size() >= MAX_PATH)
         return "its path " + resolved + " is " + std::to_string(held->size()) + " bytes long" +
                (held->size() == resolved.size() ? "" : " in Windows-1252") + ", longer than the module can hold (" +

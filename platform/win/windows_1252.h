@@ -45,5 +45,6 @@ std::string windows1252ToUtf8(std::string_view bytes);
 
 // UTF-8 text as Windows-1252 bytes, or nothing when it is not UTF-8 (a stray continuation byte, a
 // truncated sequence, an overlong form, a surrogate or a code point beyond U+10FFFF) or holds a
-// character Windows-1252 cannot hold (platform_win).
-std::optional<std::string> windows1252FromUtf8(std::string_view text);
+// character Windows-1252 cannot hold; then `why`, when given, says which and at which byte
+// (platform_win).
+std::optional<std::string> windows1252FromUtf8(std::string_view text, std::string* why = nullptr);

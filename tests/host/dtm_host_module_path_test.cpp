@@ -14,6 +14,7 @@
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/other_device_registry.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -51,21 +52,8 @@ std::string unhex(const std::string& digits) {
 
 // A registry file (in a folder of its own) that already holds another device's key, and copies of
 // the built module in folders named below it.
-class DtmHostModulePath : public ::testing::Test {
+class DtmHostModulePath : public OtherDeviceRegistry {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/dtm_host_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "registry";
-        std::ofstream(file_)
-            << "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other device]\n\"DLLPATH\" = sz \"/opt/other.so\"\n";
-    }
-    void TearDown() override {
-        fs::remove_all(folder_);
-        winctl::resetRegistry();
-    }
-
     // A copy of the module at `folder`/Tarnwick.so below the test's folder; its path.
     std::string moduleIn(const std::string& folder) {
         const fs::path copy = folder_ / folder / "Tarnwick.so";
@@ -107,8 +95,6 @@ protected:
                 {r["code"].get<int>(), unhex(r["out"].get<std::string>()), unhex(r["err"].get<std::string>())});
         return out;
     }
-
-    fs::path folder_, file_;
 };
 
 // The DLLPATH value of the module's key in registry --json's tree: {"data", "text"}; null if missing.

@@ -34,6 +34,7 @@
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/other_device_registry.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -52,28 +53,13 @@ using ::testing::StartsWith;
 
 // Registration against a registry file (in a folder of its own) that already holds another
 // device's key.
-class DtmHostRegistry : public ::testing::Test {
+class DtmHostRegistry : public OtherDeviceRegistry {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/dtm_host_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "registry";
-        std::ofstream(file_) << kOtherDevice;
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder_);
-        winctl::resetRegistry();
-    }
     Result run(const std::string& command) { return dtmHost({command, "--registry", file_.string(), "--json"}); }
     std::string fileText(const std::filesystem::path& path) const {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-    static constexpr const char* kOtherDevice =
-        "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Other device]\n\"DLLPATH\" = sz \"/opt/other.so\"\n";
-    std::filesystem::path folder_, file_;
 };
 
 // A key of the registry's JSON view, by the names on its path below HKEY_LOCAL_MACHINE; null if missing.
