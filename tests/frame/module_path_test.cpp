@@ -165,7 +165,11 @@ private:
 
 // An absolute path of `length` characters: "/", then `fill` (one character in UTF-8), then ".so".
 std::string pathOfLength(std::size_t length, const std::string& fill) {
-    return "/" + repeated(fill, length - 4) + ".so";
+    // Appended piece by piece: "/" + a temporary trips a false overlap warning of GCC 12's optimiser.
+    std::string path = "/";
+    path += repeated(fill, length - 4);
+    path += ".so";
+    return path;
 }
 
 TEST_F(ModulePathRegistrationTest, APathTheModuleCannotHoldIsRefusedAndNothingIsWritten) {
