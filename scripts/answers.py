@@ -150,7 +150,8 @@ def questions(items, prefix, plain_runs=None):
 
 
 def method_cases(items):
-    """The runs of scripts/method_cases.py, beside this file."""
+    """The runs of scripts/method_cases.py, beside this file; none where a copy of this file stands
+    alone (the tests of the check itself ask a stand-in model no method case fits)."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     try:
         import method_cases as cases
