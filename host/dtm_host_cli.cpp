@@ -516,7 +516,7 @@ int build(LoadedModule& module, const Options& o, std::ostream& out) {
 
 // Every item is handed on as soon as it is described, so the items' descriptions never sit in
 // memory all at once (dtm-host holds only the text it prints, until the command has succeeded).
-int showItems(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines) {
+int showItems(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines, std::ostream& /*err*/) {
     if (o.operands.empty()) throw UsageError("show needs at least one item");
     Session& session = sessionFor(o);
     for (const std::int32_t id : session.select(o.operands, {}))
@@ -524,7 +524,7 @@ int showItems(const SessionFor& sessionFor, const Options& o, const AnswerLines&
     return 0;
 }
 
-int validity(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines) {
+int validity(const SessionFor& sessionFor, const Options& o, const AnswerLines& lines, std::ostream& /*err*/) {
     if (o.operands.empty()) throw UsageError("valid needs at least one item");
     Session& session = sessionFor(o);
     // A pattern stands for the variables, menus and methods it matches: the items with a validity.
@@ -659,36 +659,49 @@ int runMethod(const SessionFor& sessionFor, const Options& o, const AnswerLines&
     return 0;
 }
 
+// The commands that answer line by line, by name: dtm-host prints their lines, a batch hands them on.
+using LineCommand = int (*)(const SessionFor&, const Options&, const AnswerLines&, std::ostream& err);
+const std::map<std::string, LineCommand> kLineCommands = {{"show", showItems}, {"valid", validity}, {"run", runMethod}};
+
+// A session built for the one command dtm-host runs, kept in `session`.
+SessionFor freshSession(LoadedModule& module, std::optional<Session>& session) {
+    return [&module, &session](const Options& options) -> Session& { return session.emplace(module, options); };
+}
+
 // The commands as dtm-host prints them, each on a model built for it. show writes every item as it
 // comes (JSON: one array); valid and run print their whole answer at the end.
-int show(LoadedModule& module, const Options& o, std::ostream& out) {
+int show(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<Session> session;
     bool first = true;
-    const int code = showItems([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
-                               [&](std::int32_t, const std::function<Json()>& make) {
-                                   Json item = make();
-                                   if (o.json) {
-                                       out << (first ? "[" : ",") << jsonText(item);
-                                   } else {
-                                       Json list = Json::array();
-                                       list.push_back(std::move(item));
-                                       out << textView(list, itemCodeName);
-                                   }
-                                   first = false;
-                                   return static_cast<bool>(out);
-                               });
+    const int code = showItems(
+        freshSession(module, session), o,
+        [&](std::int32_t, const std::function<Json()>& make) {
+            Json item = make();
+            if (o.json) {
+                out << (first ? "[" : ",") << jsonText(item);
+            } else {
+                Json list = Json::array();
+                list.push_back(std::move(item));
+                out << textView(list, itemCodeName);
+            }
+            first = false;
+            return static_cast<bool>(out);
+        },
+        err);
     if (o.json) out << (first ? "[]\n" : "]\n");
     return code;
 }
 
-int valid(LoadedModule& module, const Options& o, std::ostream& out) {
+int valid(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<Session> session;
     Json items = Json::array();
-    const int code = validity([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
-                              [&](std::int32_t, const std::function<Json()>& make) {
-                                  items.push_back(make());
-                                  return true;
-                              });
+    const int code = validity(
+        freshSession(module, session), o,
+        [&](std::int32_t, const std::function<Json()>& make) {
+            items.push_back(make());
+            return true;
+        },
+        err);
     print(out, o, items);
     return code;
 }
@@ -696,12 +709,13 @@ int valid(LoadedModule& module, const Options& o, std::ostream& out) {
 int run(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<Session> session;
     Json answer;
-    const int code = runMethod([&](const Options& options) -> Session& { return session.emplace(module, options); }, o,
-                               [&](std::int32_t, const std::function<Json()>& make) {
-                                   answer = make();
-                                   return true;
-                               },
-                               err);
+    const int code = runMethod(
+        freshSession(module, session), o,
+        [&](std::int32_t, const std::function<Json()>& make) {
+            answer = make();
+            return true;
+        },
+        err);
     print(out, o, answer);
     return code;
 }
@@ -765,8 +779,8 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err) {
         if (o.command == "info") return info(module, o, out);
         if (o.command == "categories") return categories(module, o, out);
         if (o.command == "build") return build(module, o, out);
-        if (o.command == "show") return show(module, o, out);
-        if (o.command == "valid") return valid(module, o, out);
+        if (o.command == "show") return show(module, o, out, err);
+        if (o.command == "valid") return valid(module, o, out, err);
         if (o.command == "resources") return listResources(module, o.json, o.outDirectory, out);
         return run(module, o, out, err);
     }();
@@ -777,10 +791,29 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err) {
     return code;
 }
 
+// Runs `command` and turns what it throws into dtm-host's exit status, its reason on `err`: 2 for a
+// mistake in what was typed (with a pointer to the help of the command `o` names), 1 for any other
+// failure.
+template <class Command>
+int exitStatusOf(const Options& o, std::ostream& err, Command&& command) {
+    try {
+        return command();
+    } catch (const UsageError& e) {
+        const std::string help =
+            o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";
+        err << "dtm-host: " << e.what() << "\n"
+            << "run '" << help << "' for usage\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "dtm-host: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     Options o;
     const LockWaitNotice notice(err);
-    try {
+    return exitStatusOf(o, err, [&] {
         if (const std::optional<std::string> help = readCommandLine(arguments, o)) {
             out << *help;
             return 0;
@@ -794,16 +827,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         const int code = runCommand(o, answer, err);
         if (code == 0) out << answer.view();
         return code;
-    } catch (const UsageError& e) {
-        const std::string help =
-            o.command.empty() || o.command == "help" ? "dtm-host --help" : "dtm-host " + o.command + " --help";
-        err << "dtm-host: " << e.what() << "\n"
-            << "run '" << help << "' for usage\n";
-        return 2;
-    } catch (const std::exception& e) {
-        err << "dtm-host: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }
 
 }  // namespace
@@ -899,9 +923,10 @@ DtmHostBatch::~DtmHostBatch() = default;
 
 int DtmHostBatch::answer(const std::vector<std::string>& arguments, const Line& line, bool reuse, std::ostream& err) {
     Options o;
-    try {
-        if (readCommandLine(arguments, o) || o.version || !o.module.empty() || !o.registry.empty() ||
-            (o.command != "show" && o.command != "valid" && o.command != "run"))
+    return exitStatusOf(o, err, [&] {
+        const bool help = readCommandLine(arguments, o).has_value();
+        const auto command = kLineCommands.find(o.command);
+        if (help || o.version || !o.module.empty() || !o.registry.empty() || command == kLineCommands.end())
             throw UsageError("a batch answers show, valid and run with the module and the registry it was given");
         const SessionFor sessionFor = [this](const Options& options) -> Session& {
             state_->session.reset(options.settings);
@@ -923,14 +948,6 @@ int DtmHostBatch::answer(const std::vector<std::string>& arguments, const Line& 
             line(&value, kept.key);
             return true;
         };
-        if (o.command == "show") return showItems(sessionFor, o, lines);
-        if (o.command == "valid") return validity(sessionFor, o, lines);
-        return runMethod(sessionFor, o, lines, err);
-    } catch (const UsageError& e) {
-        err << "dtm-host: " << e.what() << "\n";
-        return 2;
-    } catch (const std::exception& e) {
-        err << "dtm-host: " << e.what() << "\n";
-        return 1;
-    }
+        return command->second(sessionFor, o, lines, err);
+    });
 }
