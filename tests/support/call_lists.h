@@ -120,7 +120,8 @@ inline Lines methodRun(const std::string& name, const Lines& body, std::int32_t 
     const std::string in = std::to_string(context);
     Lines all = {"getMethodRuntime(" + in + ")",
                  "runtime: beginMethod(" + in + ", " + name + ", " + std::to_string(argument) + ")"};
-    for (const std::string& line : body) all.push_back("runtime: " + line);
+    const Lines calls = marked("runtime: ", body);
+    all.insert(all.end(), calls.begin(), calls.end());
     all.push_back("runtime: getMethodResult()");
     all.push_back("runtime: deleted");
     return all;
