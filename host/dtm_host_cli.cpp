@@ -135,16 +135,19 @@ CDDCommonVariant parseValue(const std::string& text, const std::string& what, co
         case VariableTypeUnsigned:
         case VariableTypeEnumerated:
         case VariableTypeBitEnumerated: {
-            if (!looksInteger(text))
+            const auto read = number_text::decimalInt32(text);
+            if (read.reading == number_text::Reading::malformed)
                 throw UsageError("malformed " + what + ": '" + text + "' (want a decimal integer for type " + kind +
                                  other + ")");
-            const std::int32_t value = parseInt(text, what);
+            // A value past 32 bits lies outside the variable's range as surely as -1 does for an
+            // unsigned one: the message names that range, and offers int: only where int: takes it.
+            const bool fits = read.reading == number_text::Reading::number;
             const auto [low, high] = integerRange(*type);
-            if (value < low || value > high)
+            if (!fits || read.value < low || read.value > high)
                 throw UsageError(what + " '" + text + "' is outside the range of its type, " + kind + " (" +
                                  std::to_string(low) + " to " + std::to_string(high) +
-                                 "; int: in front hands it anyway)");
-            return CDDCommonVariant(value);
+                                 (fits ? "; int: in front hands it anyway)" : ")"));
+            return CDDCommonVariant(read.value);
         }
         case VariableTypeFloat:
             return CDDCommonVariant(parseDouble(text, what, "a number, nan, inf or -inf for type float" + other));
@@ -198,17 +201,19 @@ std::string defaultRegistryFile(bool create) {
 // Points the registry stand-in at the registry file; a command that writes makes its folder. A file
 // that cannot serve as a registry is an error for every command, so that no typo in a path lets the
 // module fall back to its delivered codes; a file that does not exist yet is an empty registry.
-void useRegistry(const Options& o, bool writes) {
+// Returns the file's path.
+std::string useRegistry(const Options& o, bool writes) {
     const std::string file = o.registry.empty() ? defaultRegistryFile(writes) : o.registry;
     winctl::useRegistryFile(file);
     if (const std::string problem = winctl::registryFileProblem(); !problem.empty()) throw std::runtime_error(problem);
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    if (!writes || o.registry.empty() || folder.empty()) return;  // a bare name lies in the current folder
+    if (!writes || o.registry.empty() || folder.empty()) return file;  // a bare name lies in the current folder
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw std::runtime_error("cannot create the folder " + folder.string() + " of the registry file " + file +
                                  ": " + error.message());
+    return file;
 }
 
 std::string utf8(const CStrPP& text) { return windows1252ToUtf8(text.c_str()); }
@@ -320,14 +325,18 @@ std::string subkeysProblem(LoadedModule& module) {
 
 // Prints the status only when the command succeeded: a failure prints nothing on the output (with
 // --json neither), so that no success line stands beside it, and names the module's status and
-// the reason on stderr.
-int registration(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err, bool add) {
-    useRegistry(o, true);
+// the reason on stderr. `saved` tells, once the change is saved, what lasts whatever becomes of the
+// output.
+int registration(LoadedModule& module, const Options& o, std::ostream& out, std::ostream& err, bool add,
+                 std::string& saved) {
+    const std::string file = useRegistry(o, true);
     const std::int32_t status = add ? module.DllRegisterServer() : module.DllUnregisterServer();
     // The registry saves when the module closes its last handle, after the module chose its status:
     // a save that failed shows only in the registry's error.
     const std::string registryError = winctl::registryFileError();
     if (status == 0 && registryError.empty()) {
+        saved = add ? "the module's registration was saved in " + file
+                    : "the module's registration was removed from " + file;
         Json result = Json::object();
         result["status"] = status;
         print(out, o, result);
@@ -618,6 +627,15 @@ int runMethod(const SessionFor& sessionFor, const Options& o, const AnswerLines&
     for (const Reply& reply : replies) {
         const std::string what = "--reply " + reply.command;
         const std::int32_t command = session.resolve(reply.command, ObjectKindCommand, what);
+        // Only a read command brings values from the device: a reply scripted for a write command
+        // would never be handed, and the notice of unused replies would then count the wrong sends.
+        const std::unique_ptr<CDDObject> calculated = session.host.model().calculated(0, command);
+        const auto* asCommand = dynamic_cast<const CDDCommand*>(calculated.get());
+        if (asCommand == nullptr || asCommand->getOperation() != OperationRead)
+            throw UsageError(what + ": '" + reply.command + "' is " +
+                             (asCommand != nullptr && asCommand->getOperation() == OperationWrite ? "a write command"
+                                                                                                  : "no read command") +
+                             ": a reply is what a read command brings from the device");
         std::vector<std::pair<std::string, CDDCommonVariant>> values;
         for (const auto& [variableName, text] : reply.values) {
             const std::int32_t variable = session.variable(variableName, what);
@@ -767,12 +785,12 @@ public:
     LockWaitNotice& operator=(const LockWaitNotice&) = delete;
 };
 
-// Runs the command the options name, its answer to `out`.
-int runCommand(const Options& o, std::ostream& out, std::ostream& err) {
+// Runs the command the options name, its answer to `out`; `saved` as registration sets it.
+int runCommand(const Options& o, std::ostream& out, std::ostream& err, std::string& saved) {
     if (o.command == "registry") return registry(o, out);
     LoadedModule module(o.module.empty() ? defaultModulePath() : o.module);
-    if (o.command == "register") return registration(module, o, out, err, true);
-    if (o.command == "unregister") return registration(module, o, out, err, false);
+    if (o.command == "register") return registration(module, o, out, err, true, saved);
+    if (o.command == "unregister") return registration(module, o, out, err, false, saved);
     // The module reads its code settings from the registry: a named file, else an empty one.
     if (!o.registry.empty()) useRegistry(o, false);
     const int code = [&] {
@@ -810,7 +828,9 @@ int exitStatusOf(const Options& o, std::ostream& err, Command&& command) {
     }
 }
 
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+// Runs the command line; `saved` says what a registry change saved (see registration).
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   std::string& saved) {
     Options o;
     const LockWaitNotice notice(err);
     return exitStatusOf(o, err, [&] {
@@ -824,7 +844,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         // command that fails prints nothing on the output (with --json neither), so no answer
         // stands beside its failure, and names the reason on stderr.
         std::ostringstream answer;
-        const int code = runCommand(o, answer, err);
+        const int code = runCommand(o, answer, err, saved);
         if (code == 0) out << answer.view();
         return code;
     });
@@ -833,7 +853,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
 }  // namespace
 
 int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const int code = runCommandLine(arguments, out, err);
+    std::string saved;
+    const int code = runCommandLine(arguments, out, err, saved);
     // Output that did not reach its file is a failure, whatever the command did: a full disk or a
     // closed standard output must not pass for an answer.
     out.flush();
@@ -841,7 +862,10 @@ int runDtmHost(const std::vector<std::string>& arguments, std::ostream& out, std
     const auto* file = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
     const std::string reason =
         file != nullptr && file->error() != 0 ? std::string(": ") + std::strerror(file->error()) : std::string();
-    err << "dtm-host: cannot write the output" << reason << "\n";
+    // A registry change is saved before the answer is written: the failure is the output's alone,
+    // and a script that sees exit status 1 must not take the change for undone.
+    err << "dtm-host: cannot write the output" << reason << (saved.empty() ? "" : "; " + saved + " all the same")
+        << "\n";
     return code == 0 ? 1 : code;
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,8 +100,8 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"run", "meth_Dumm"}, 2, "unknown method 'meth_Dumm'; closest: meth_Dummy\n"},
         {{"show", "27", "--set", "MenuProfile=1"}, 2, "--set MenuProfile=1: 'MenuProfile' is a menu, not a variable"},
         {{"show", "27", "--set", "read_RBStatusLocking=1"}, 2, "--set read_RBStatusLocking=1: 'read_RBStatusLocking' is a command, not a variable"},
-        {{"show", "27", "--set", "RBStatusLocking=2147483648"}, 2, "--set RBStatusLocking '2147483648' does not fit in 32 bits"},
-        {{"show", "27", "--set", "RBStatusLocking=-99999999999"}, 2, "--set RBStatusLocking '-99999999999' does not fit in 32 bits"},
+        {{"show", "27", "--set", "RBStatusLocking=int:2147483648"}, 2, "--set RBStatusLocking '2147483648' does not fit in 32 bits"},
+        {{"show", "27", "--set", "RBStatusLocking=int:-99999999999"}, 2, "--set RBStatusLocking '-99999999999' does not fit in 32 bits"},
         {{"show", "27", "--set", "RBStatusLocking=double:1e999"}, 2, "--set RBStatusLocking '1e999' is out of the range of a double"},
         {{"show", "27", "--set", "RBStatusLocking=text:\xE2\x82"}, 2, "--set RBStatusLocking '\xE2\x82': not UTF-8 text: a truncated sequence at byte 0"},
         {{"show", "27", "--set", "RBStatusLocking=text:\xE2\x9C\x93"}, 2, "--set RBStatusLocking '\xE2\x9C\x93': the character U+2713 (at byte 0) has no Windows-1252 form"},
@@ -136,6 +137,8 @@ TEST(DtmHost, MistakesExitNonZeroWithAClearMessage) {
         {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=RBStatusLocking"}, 2, "malformed --reply value 'RBStatusLocking'"},
         {{"run", "meth_Dummy", "--reply", "RBStatusLocking=RBStatusLocking=1"}, 2,
          "--reply RBStatusLocking: 'RBStatusLocking' is a variable, not a command"},
+        {{"run", "pre_write_WriteToDeviceMenu", "--reply", "write_RBLockingCode=RBStatusLocking=0"}, 2,
+         "--reply write_RBLockingCode: 'write_RBLockingCode' is a write command: a reply is what a read command brings from the device\n"},
         {{"run", "meth_Dummy", "--reply", "read_RBStatusLocking=MenuProfile=1"}, 2, "--reply read_RBStatusLocking: 'MenuProfile' is a menu, not a variable"},
         {{"info", "--module", "/nonexistent/Tarnwick.so"}, 1, "cannot load module /nonexistent/Tarnwick.so"},
     };
@@ -207,6 +210,49 @@ TEST(DtmHost, ValuesTakeTheTypeOfTheirVariable) {
         const Result malformed = dtmHost({"run", "pre_write_WriteToDeviceMenu", "--reply", reply});
         EXPECT_EQ(malformed.code, 2) << reply;
         EXPECT_THAT(malformed.err, HasSubstr("dtm-host: " + message)) << reply;
+    }
+}
+
+// An integral variable takes the values of its type's size, signed for an integer and unsigned for
+// the other kinds, within 32 bits: each limit holds its last value and refuses the next, and a value
+// past 32 bits is outside the range as well, where int: offers nothing.
+TEST(DtmHost, IntegerValuesStopAtTheLimitsOfTheirType) {
+    struct Case {
+        const char* variable;
+        const char* type;  // kind and range as the message names them
+        std::vector<std::string> inside;
+        std::vector<std::string> outside;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"AI_01_out_scale_decimalpoint", "integer (-128 to 127", {"-128", "127"}, {"-129", "128"}},
+        {"__LWR__phys_device_man_id", "integer (-32768 to 32767", {"-32768", "32767"}, {"-32769", "32768"}},
+        {"dummy_1_byte", "unsigned (0 to 255", {"0", "255"}, {"-1", "256"}},
+        {"RBLockingCode", "unsigned (0 to 65535", {"0", "65535"}, {"-1", "65536"}},
+        {"RBOpHoursCounter_sec", "unsigned (0 to 2147483647", {"0", "2147483647"}, {"-1", "2147483648", "-2147483649"}},
+        {"__LWR__DD_device_id", "enumerated (0 to 255", {"0", "255"}, {"-1", "256"}},
+        {"__LWR__profile_rev", "enumerated (0 to 65535", {"0", "65535"}, {"-1", "65536"}},
+        {"func1_AI_permitted_mode", "bit_enumerated (0 to 255", {"0", "255"}, {"-1", "256"}},
+        {"func1_AI_current_state_alarm_sum", "bit_enumerated (0 to 65535", {"0", "65535"}, {"-1", "65536"}},
+        {"is_Online", "integer (-128 to 127", {}, {"99999999999", "-99999999999"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const std::string& value : c.inside) {
+            const Result r = dtmHost({"valid", "is_Online", "--set", std::string(c.variable) + "=" + value});
+            EXPECT_EQ(r.err, "") << c.variable << "=" << value;
+        }
+        for (const std::string& value : c.outside) {
+            const Result r = dtmHost({"valid", "is_Online", "--set", std::string(c.variable) + "=" + value});
+            EXPECT_EQ(r.code, 2) << c.variable << "=" << value;
+            // int: hands any 32-bit integer, and only that.
+            const long long number = std::stoll(value);
+            const bool fits = number >= INT32_MIN && number <= INT32_MAX;
+            EXPECT_THAT(r.err, HasSubstr("dtm-host: --set " + std::string(c.variable) + " '" + value +
+                                         "' is outside the range of its type, " + c.type +
+                                         (fits ? "; int: in front hands it anyway)\n" : ")\n")))
+                << c.variable << "=" << value;
+        }
     }
 }
 
@@ -315,6 +361,26 @@ TEST(DtmHost, OutputThatCannotBeWrittenFails) {
             EXPECT_EQ(err.str(), "dtm-host: cannot write the output: " + reason + "\n");
         }
     }
+    // A registration is saved before its status is written: the failure names the output alone and
+    // says the change was made, so a script does not take the registration for failed.
+    char pattern[] = "/tmp/dtm_host_output_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string registryFile = std::string(pattern) + "/registry";
+    const std::pair<std::string, std::string> changes[] = {
+        {"register", "the module's registration was saved in "},
+        {"unregister", "the module's registration was removed from "}};
+    for (const auto& [command, saved] : changes) {
+        DescriptorOutput output(full);
+        std::ostream out(&output);
+        std::ostringstream err;
+        EXPECT_EQ(runDtmHost({command, "--registry", registryFile}, out, err), 1) << command;
+        EXPECT_EQ(err.str(), "dtm-host: cannot write the output: No space left on device; " + saved + registryFile +
+                                 " all the same\n");
+        const bool registered =
+            dtmHost({"registry", "--registry", registryFile}).out.find("DLLPATH") != std::string::npos;
+        EXPECT_EQ(registered, command == "register");
+    }
+    std::filesystem::remove_all(pattern);
     ::close(full);
     std::ostringstream refusing;
     refusing.setstate(std::ios::badbit);
