@@ -153,6 +153,8 @@ def method_cases(items):
     """The runs of scripts/method_cases.py, beside this file; none where a copy of this file stands
     alone (the tests of the check itself ask a stand-in model no method case fits)."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    # The source tree stays as it was checked out: no __pycache__ beside the scripts.
+    sys.dont_write_bytecode = True
     try:
         import method_cases as cases
     except ImportError:

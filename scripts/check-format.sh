@@ -27,15 +27,38 @@ if [ ${#files[@]} -eq 0 ]; then
     exit 1
 fi
 
+# One clang-format per file, as many at a time as there are cores (one after another the check takes
+# over half a minute). Each worker prints "failed<TAB>FILE" or "differs<TAB>FILE" for what it finds,
+# each record ended by a NUL as the list is; clang-format's own messages go to stderr.
+jobs="$(nproc 2>/dev/null || echo 1)"
+echo "check-format: checking ${#files[@]} tracked C++ files (*.cpp, *.h) against .clang-format with" \
+    "$(clang-format --version | head -n 1), $jobs at a time" >&2
+# shellcheck disable=SC2016  # expanded by the worker's shell
+worker='for file; do
+    if ! clang-format --style=file "$file" >"$0/$$.formatted"; then
+        printf "failed\t%s\0" "$file"
+    elif ! cmp -s "$0/$$.formatted" "$file"; then
+        printf "differs\t%s\0" "$file"
+    fi
+done'
+code=0
+printf '%s\0' "${files[@]}" | xargs -0 -n 32 -P "$jobs" bash -c "$worker" "$scratch" >"$scratch/found" || code=$?
+# xargs exits 123 when a worker failed; a worker prints what it found and exits 0 unless it could
+# not run at all, which is the same as looking at nothing.
+if [ "$code" -ne 0 ]; then
+    echo "check-format: the clang-format workers failed (xargs exited with $code, their messages above);" \
+        "the check is incomplete" >&2
+    exit 1
+fi
+sort -z -t $'\t' -k2 "$scratch/found" >"$scratch/sorted"
 differ=()
 failed=()
-for file in "${files[@]}"; do
-    if ! clang-format --style=file "$file" >"$scratch/formatted"; then
-        failed+=("$file")
-    elif ! cmp -s "$scratch/formatted" "$file"; then
-        differ+=("$file")
-    fi
-done
+while IFS=$'\t' read -r -d '' found file; do
+    case "$found" in
+        failed) failed+=("$file") ;;
+        differs) differ+=("$file") ;;
+    esac
+done <"$scratch/sorted"
 
 if [ ${#failed[@]} -ne 0 ]; then
     echo "check-format: clang-format failed on ${#failed[@]} file(s) (its messages above):" >&2
