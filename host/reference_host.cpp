@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "host/module_file_check.h"
+
 namespace {
 
 template <class Fn>
@@ -30,6 +32,10 @@ LoadedModule::LoadedModule(const std::string& path)
     if (stat(file_.c_str(), &file) != 0)
         throw std::runtime_error("cannot load module " + path + ": " + std::strerror(errno));
     if (!S_ISREG(file.st_mode)) throw std::runtime_error("cannot load module " + path + ": not a regular file");
+    // A cut file (an interrupted copy or install) would be mapped past its end and kill the program
+    // with SIGBUS. The file may change between this check and dlopen: that race is accepted.
+    if (const auto defect = moduleFileDefect(file_))
+        throw std::runtime_error("cannot load module " + path + ": " + *defect);
     handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) throw std::runtime_error("cannot load module " + path + ": " + dlerror());
     try {

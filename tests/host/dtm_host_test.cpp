@@ -179,6 +179,16 @@ TEST(DtmHost, RunRepliesScriptWhatReadCommandsBring) {
                                      "method sent the command 1 time\n"));
     EXPECT_THAT(extra.err, HasSubstr("dtm-host: --fail displayMessage:3 injected nothing: the method called "
                                      "displayMessage 0 times\n"));
+
+    // The notice counts the sends of the command it names alone, not those of a command whose name
+    // begins with it: the table write of channel 10 reads read_LELinearisation_10, never _1.
+    const Result other =
+        dtmHost({"run", "WriteTableToDevice_09", "--json", "--reply", "read_RBStatusLocking=RBStatusLocking=3",
+                 "--reply", "read_LELinearisation_1=LELinearisation_1=7"});
+    EXPECT_THAT(parsed(other)["calls"], Contains("runtime: sendReadCommand(read_LELinearisation_10)"));
+    EXPECT_EQ(other.err,
+              "dtm-host: --reply read_LELinearisation_1: the 1st reply and later went unused: the method "
+              "sent the command 0 times\n");
 }
 
 // The module reads its code settings from the registry file --registry names.
