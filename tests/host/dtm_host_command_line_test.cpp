@@ -254,6 +254,31 @@ TEST(DtmHost, IntegerValuesStopAtTheLimitsOfTheirType) {
                 << c.variable << "=" << value;
         }
     }
+
+    // The limits of what int: and double: hand, and of a time stamp's number taken by its form: a
+    // 32-bit integer (leading zeros add no digit that counts) and a finite double.
+    // clang-format off
+    const std::pair<std::string, std::string> limits[] = {
+        {"RBLockingCode=int:2147483647", ""},
+        {"RBLockingCode=int:-2147483648", ""},
+        {"RBLockingCode=int:+0002147483647", ""},
+        {"RBLockingCode=int:2147483648", "'2147483648' does not fit in 32 bits"},
+        {"RBLockingCode=int:-2147483649", "'-2147483649' does not fit in 32 bits"},
+        {"func1_AI_hi_alm_time_stamp=-2147483648", ""},
+        {"func1_AI_hi_alm_time_stamp=2147483648", "'2147483648' does not fit in 32 bits"},
+        {"AI_01_alarm_hys=1.7976931348623157e308", ""},
+        {"AI_01_alarm_hys=-1.7976931348623157e308", ""},
+        {"AI_01_alarm_hys=1.8e308", "'1.8e308' is out of the range of a double"},
+        {"RBLockingCode=double:-1.8e308", "'-1.8e308' is out of the range of a double"},
+        {"func1_AI_hi_alm_time_stamp=1.7976931348623157e308", ""},
+        {"func1_AI_hi_alm_time_stamp=1.8e308", "'1.8e308' is out of the range of a double"},
+    };
+    // clang-format on
+    for (const auto& [setting, message] : limits) {
+        const Result r = dtmHost({"valid", "is_Online", "--set", setting});
+        EXPECT_EQ(r.code, message.empty() ? 0 : 2) << setting << " " << r.err;
+        if (!message.empty()) EXPECT_THAT(r.err, HasSubstr(message)) << setting;
+    }
 }
 
 // An empty option value is malformed, written --opt= or --opt '': it takes no next argument, and an
