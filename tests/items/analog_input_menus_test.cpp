@@ -333,6 +333,11 @@ TEST_F(AnalogInputCheckMethodTest, CorrectsAnInvalidHysteresisToFivePercentOfThe
         {"not a number", 100.0f, 0.0f, kNaN, 5.0f, 100.0f},
         {"span not a number, hysteresis kept", kNaN, 0.0f, 1.0f, std::nullopt, 0},
         {"span not a number, negative replaced by a negated one", kNaN, 0.0f, -1.0f, -kNaN, -kNaN},
+        // The first floats past each end of 0 <= hysteresis < span, and the last ones inside.
+        {"the negative float nearest 0", 100.0f, 20.0f, -std::numeric_limits<float>::denorm_min(), 4.0f, 80.0f},
+        {"minus zero is zero", 100.0f, 20.0f, -0.0f, std::nullopt, 0},
+        {"the float just below the span", 100.0f, 20.0f, std::nextafter(80.0f, 0.0f), std::nullopt, 0},
+        {"the float just above the span", 100.0f, 20.0f, std::nextafter(80.0f, 100.0f), 4.0f, 80.0f},
     };
     host.script().methodResult = 3;
     for (const std::int32_t k : kBlocks) {

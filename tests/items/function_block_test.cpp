@@ -606,6 +606,11 @@ TEST_F(ParameterSelectionCheckTest, AnInvalidHysteresisBecomesFivePercentOfTheSp
         {"equal limits, zero", 30.0f, 30.0f, 0.0f, 0.0f, 0.0f},
         {"not a number", 100.0f, 0.0f, nan, 5.0f, 100.0f},
         {"span not a number keeps a hysteresis of 0 or more", nan, 0.0f, 1.0f, std::nullopt, 0},
+        // The first floats past each end of 0 <= hysteresis < span, and the last ones inside.
+        {"the negative float nearest 0", 100.0f, 0.0f, -std::numeric_limits<float>::denorm_min(), 5.0f, 100.0f},
+        {"minus zero is zero", 100.0f, 0.0f, -0.0f, std::nullopt, 0},
+        {"the float just below the span", 100.0f, 0.0f, std::nextafter(100.0f, 0.0f), std::nullopt, 0},
+        {"the float just above the span", 100.0f, 0.0f, std::nextafter(100.0f, 200.0f), 5.0f, 100.0f},
     };
     host.script().methodResult = 3;
     for (const std::int32_t id : {11277, 11278}) {
@@ -923,6 +928,40 @@ TEST_F(ParameterSelectionTest, FilterTimeAndChannel) {
     EXPECT_EQ(*channel.getTypeInfo()->getSize(), 2);
     EXPECT_EQ(defaultValue(channel), "<unset>");
     EXPECT_EQ(handling(channel), "read, write");
+}
+
+// The status-limit methods against every quality of the status's enumeration (Good 32-41,
+// Uncertain 16-23, Bad 0-7) and values beside 32 and 48 outside it: only 32 and 48 reset a limit,
+// and the output's only in MAN (16), not in the modes next to it.
+TEST_F(ParameterSelectionTest, StatusLimitsResetOnlyForQuality32Or48) {
+    struct Case {
+        std::int32_t quality, mode;
+    };
+    std::vector<Case> cases;
+    for (const std::int32_t quality : {32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20,  21,
+                                       22, 23, 0,  1,  3,  4,  6,  7,  31, 47, 48, 49, 64, 112, -32})
+        cases.push_back({quality, 16});
+    for (const std::int32_t mode : {15, 17, 8, 0, 48, -16}) {
+        cases.push_back({32, mode});
+        cases.push_back({48, mode});
+    }
+    for (const std::int32_t method : {ids::method_set_status_limit_1, ids::method_set_status_limit_1_offline}) {
+        for (const Case& c : cases) {
+            const std::string where =
+                std::to_string(method) + " quality " + std::to_string(c.quality) + " mode " + std::to_string(c.mode);
+            set(ids::func1_AI_simulate_status_quality, CDDCommonVariant(c.quality));
+            set(ids::func1_AI_target_mode, CDDCommonVariant(c.mode));
+            set(ids::func1_AI_out_status_quality, CDDCommonVariant(c.quality));
+            run(method);
+            const bool good = c.quality == 32 || c.quality == 48;
+            std::vector<std::string> body = {"getIntValue(func1_AI_simulate_status_quality)"};
+            if (good) body.push_back("putIntValue(func1_AI_simulate_status_limit, 0)");
+            body.insert(body.end(), {"getIntValue(func1_AI_target_mode)", "getIntValue(func1_AI_out_status_quality)"});
+            if (good && c.mode == 16) body.push_back("putIntValue(func1_AI_out_status_limit, 0)");
+            body.push_back("commitValues()");
+            EXPECT_TRUE(ran(body)) << where;
+        }
+    }
 }
 
 TEST_F(ParameterSelectionTest, ModesDefaultToAutoAndOnlyTheTargetIsWritable) {

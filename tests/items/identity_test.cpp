@@ -328,6 +328,20 @@ TEST_F(IdentityTest, DistanceUnitGoesToLinearisingChannelsTheDeviceHas) {
     EXPECT_TRUE(ran(all + Calls{"commitValues()"}));
 }
 
+// Only the type "none" (0) keeps a channel's distance unit: every other enumerator (linear 1,
+// horizontal cylinder 20, sphere 3, pyramid 4, conical 5, angled bottom 6, table 7) and every value
+// outside the enumeration counts as linearising.
+TEST_F(IdentityTest, EveryTypeButNoneTakesTheDistanceUnit) {
+    set(8157, CDDCommonVariant(1));
+    for (const std::int32_t type : {0, 1, 20, 3, 4, 5, 6, 7, 2, 8, -1, INT32_MIN}) {
+        set(8371, CDDCommonVariant(type));
+        run(10214);
+        Calls expected = {"getIntValue(RBActualNumberOfLEBlocks)", "getIntValue(LELinearisation_1)"};
+        if (type != 0) expected.push_back("copyValue(LEDistanceUnit16_1, RBDistanceUnit16)");
+        EXPECT_TRUE(ran(expected + Calls{"commitValues()"})) << type;
+    }
+}
+
 // The download guard's run: the flag read, then `rounds` rounds of the ten error reads and the ten
 // values.
 Calls downloadGuard(int rounds) {
@@ -345,8 +359,9 @@ TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
         std::int32_t error7;
         int rounds;
     };
-    const Case cases[] = {{0, 103, 0}, {-1, 153, 0}, {1, 0, 1},    {1, 102, 1},  {1, 104, 1},
-                          {1, 152, 1}, {1, 154, 1},  {1, 1103, 1}, {1, 103, 99}, {1, 153, 99}};
+    const Case cases[] = {{0, 103, 0},  {-1, 153, 0}, {INT32_MIN, 153, 0}, {1, 0, 1},    {1, 102, 1},
+                          {1, 104, 1},  {1, 152, 1},  {1, 154, 1},         {1, 1103, 1}, {1, 103, 99},
+                          {1, 153, 99}, {2, 153, 99}, {INT32_MAX, 0, 1}};
     for (const Case& c : cases) {
         set(10789, CDDCommonVariant(c.downloadActive));
         for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(n == 7 ? c.error7 : 0));
@@ -360,6 +375,28 @@ TEST_F(IdentityTest, DownloadGuardWaitsWhileTheDeviceInitialises) {
     run(10213);
     EXPECT_TRUE(ran(Calls{"getIntValue(is_DownloadActive)"} + readCommand("read_RBActualError1") +
                     readCommand("read_RBActualError2") + readCommand("read_RBActualError3", true) + kAborted));
+}
+
+// The rounds follow what the device answers: a warning in any entry, the first or the last, holds
+// the download back for one more round, and the first round without one ends the wait.
+TEST_F(IdentityTest, DownloadGuardStopsAtTheFirstRoundTheDeviceReportsNoWarning) {
+    struct Case {
+        int entry;           // 1..10
+        std::int32_t code;   // 103 or 153
+        int roundsWithCode;  // then 0
+    };
+    for (const Case& c : {Case{7, 103, 5}, Case{1, 153, 2}, Case{10, 103, 1}, Case{10, 153, 98}}) {
+        const std::string where = std::to_string(c.entry) + " " + std::to_string(c.code);
+        host.script() = RuntimeScript{};
+        set(10789, CDDCommonVariant(1));
+        for (std::int32_t n = 1; n <= 10; ++n) set(8096 + n, CDDCommonVariant(0));
+        const std::string entry = "RBActualError" + std::to_string(c.entry);
+        auto& replies = host.script().readReplies["read_" + entry];
+        for (int round = 1; round <= c.roundsWithCode; ++round) replies.push_back({{entry, CDDCommonVariant(c.code)}});
+        replies.push_back({{entry, CDDCommonVariant(0)}});
+        run(10213);
+        EXPECT_TRUE(ran(downloadGuard(c.roundsWithCode + 1))) << where;
+    }
 }
 
 // --- order-code confirmation --------------------------------------------------------------------
@@ -432,6 +469,8 @@ TEST_F(ConfirmOrderCodeTest, FeaturesGiveTheConfiguration) {
     const Case cases[] = {
         {'C', 'A', '1', 1, 5, 4, 1}, {'E', 'B', '2', 1, 10, 5, 3}, {'K', 'A', '3', 0, 5, 4, 7},
         {'K', 'C', '4', 0, 10, 5, -1},
+        // The neighbours of the letters the confirmation looks for count as any other value.
+        {'D', '@', '0', 0, 10, 5, -1}, {'B', 'B', '2', 0, 10, 5, 3}, {'F', 'A', '3', 0, 5, 4, 7},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -542,6 +581,42 @@ TEST_F(IdentityTest, ValidationComparesTheLevelInputsLetter) {
                                         "lastCallFailed() -> false"};
         EXPECT_TRUE(ran(expected)) << c.available << " " << c.device << " " << c.offline;
         EXPECT_EQ(intValue(11408), c.wrong ? 3 : 100);
+    }
+}
+
+// The device's letter is the one read_OrderCode_INFO brings, not the one the model held before the
+// read; any flag other than 0 selects the comparison, and letters outside the feature's
+// enumeration (A, B) are compared as they are.
+TEST_F(IdentityTest, ValidationComparesTheLetterTheDeviceAnswers) {
+    struct Case {
+        std::int32_t available, before, device, offline;
+        bool wrong;
+    };
+    const Case cases[] = {{1, 'B', 'A', 'A', false}, {1, 'A', 'B', 'A', true},
+                          {-1, 'A', 'B', 'A', true}, {INT32_MIN, 'B', 'B', 'B', false},
+                          {1, 'B', 'A', 'B', true},  {1, 'B', 'C', 'B', true},
+                          {1, 0, 0, 0, false}};
+    for (const Case& c : cases) {
+        host.script() = RuntimeScript{};
+        host.script().readResults["read_OrderCode_INFO"] = {{"OrderCode_Levelinputs", CDDCommonVariant(c.device)}};
+        set(10118, CDDCommonVariant(c.available));
+        set(10130, CDDCommonVariant(c.before));
+        set(10131, CDDCommonVariant(c.offline));
+        set(11408, CDDCommonVariant(100));
+        run(10211);
+        const std::string where =
+            std::to_string(c.available) + " " + std::to_string(c.device) + " " + std::to_string(c.offline);
+        const Calls compared =
+            validationStart() + Calls{"getIntValue(OrderCode_Levelinputs)", "getIntValue(OrderCodeLocal_Levelinputs)"};
+        if (c.wrong) {
+            ASSERT_GT(host.log().calls().size(), compared.size() + 2) << where;
+            EXPECT_EQ(traces::entriesFrom(runtimeCalls(), 1, compared.size() + 1),
+                      compared + Calls{"addAbortMethod(OrdercodeOfTheDeviceIsDifferent_abort)"})
+                << where;
+        } else {
+            EXPECT_TRUE(ran(compared)) << where;
+        }
+        EXPECT_EQ(intValue(11408), c.wrong ? 3 : 100) << where;
     }
 }
 

@@ -285,6 +285,39 @@ TEST_F(LinearisationTableMethodsTest, AReadBackOtherThanTableAndManualRefusesThe
     }
 }
 
+// The read-back check against every value the device may give back: each enumerator of the type
+// (none 0, linear 1, horizontal cylinder 20, sphere 3, pyramid 4, conical 5, angled 6, table 7) and
+// of the edit mode (read 0, manual 240, semi-automatic 241, delete 3), and values outside both
+// enumerations, the neighbours of the expected value among them. Only table and manual let the
+// write go on; any other value refuses it, whatever continueOnError says.
+TEST_F(LinearisationTableMethodsTest, EveryReadBackButTableAndManualRefusesTheWrite) {
+    struct Case {
+        std::int32_t linearisation, edit;
+    };
+    std::vector<Case> cases;
+    for (const std::int32_t linearisation : {0, 1, 20, 3, 4, 5, 6, 7, 2, 8, 19, 21, -1, -7, INT32_MAX})
+        cases.push_back({linearisation, 240});
+    for (const std::int32_t edit : {0, 241, 3, 1, 2, 4, 239, 242, -240, INT32_MIN}) cases.push_back({7, edit});
+    for (const Case& c : cases) {
+        for (const bool continueOnError : {false, true}) {
+            const std::string where = std::to_string(c.linearisation) + "/" + std::to_string(c.edit) +
+                                      (continueOnError ? " continuing" : " stopping");
+            device(4, 3, c.linearisation, c.edit);
+            set(3202 + 7 * 4, CDDCommonVariant(std::int32_t{99}));  // ProgressCallback_04 before the run
+            run(writeId(4), 0, continueOnError);
+            const bool goesOn = c.linearisation == 7 && c.edit == 240;
+            const std::string lastRead =
+                c.linearisation != 7 ? "getLongValue(LELinearisation_5)" : "getLongValue(LEEdit_5)";
+            const std::vector<std::string> expected =
+                goesOn ? completeWrite(4) : refusedAfter(completeWrite(4), lastRead, "StatusCallback_04");
+            EXPECT_TRUE(call_lists::same(host.log().calls(), framed("WriteTableToDevice_04", expected, !goesOn)))
+                << where;
+            EXPECT_EQ(status(4), goesOn ? 10 : 6) << where;
+            EXPECT_EQ(progress(4), 0) << where;
+        }
+    }
+}
+
 TEST_F(LinearisationTableMethodsTest, AFailedWriteCommandEndsTheRunThere) {
     struct Case {
         std::string operation;

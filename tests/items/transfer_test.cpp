@@ -109,6 +109,12 @@ Lines failedAt(Lines complete, const std::string& operation, int nth, bool conti
     return complete;
 }
 
+// Every linearisation type a channel may hold: the enumerators none 0, linear 1, horizontal
+// cylinder 20, sphere 3, pyramid 4, conical 5, angled bottom 6 and table 7, then values outside the
+// enumeration (there is no mode 2; 8 is the neighbour of table). Only table (7) takes part in a
+// transfer's table steps.
+constexpr int kEveryType[] = {0, 1, 20, 3, 4, 5, 6, 7, 2, 8, -1, INT32_MAX};
+
 // The linearisation of level channel k (from 1) in `types`, 0 beyond them.
 int typeOf(const std::vector<int>& types, int k) {
     return k <= static_cast<int>(types.size()) ? types[static_cast<std::size_t>(k - 1)] : 0;
@@ -644,6 +650,29 @@ TEST_F(TransferTest, UploadCompletionReadsTheTablesPointByPoint) {
     EXPECT_EQ(intValue(kOrderCodeAvailable), 1);
 }
 
+// The type the device answers decides, whatever the model held before the read: only a table
+// channel is prepared by the preparation and has its points read by the completion.
+TEST_F(TransferTest, OnlyATableTypeFromTheDeviceTakesPartInTheUpload) {
+    for (const int type : kEveryType) {
+        const std::string where = "type " + std::to_string(type);
+        host.script() = RuntimeScript{};
+        set(kLevelBlocks, CDDCommonVariant(1));
+        set(linearisation(1), CDDCommonVariant(type == 7 ? 0 : 7));
+        prepareChannels(5, 9);
+        host.script().readResults["read_LELinearisation_1"] = {{"LELinearisation_1", CDDCommonVariant(type)}};
+        run(kPreRead);
+        EXPECT_TRUE(ran(uploadPreparation(1, {type}))) << where;
+        EXPECT_EQ(intValue(status(1)), type == 7 ? 13 : 5) << where;
+        EXPECT_EQ(intValue(progress(1)), type == 7 ? 0 : 9) << where;
+
+        // The completion reads the type the preparation brought.
+        run(kPostRead);
+        EXPECT_TRUE(ran(uploadCompletion(1, {type}))) << where;
+        EXPECT_EQ(intValue(status(1)), type == 7 ? 14 : 5) << where;
+        EXPECT_EQ(intValue(progress(1)), type == 7 ? 0 : 9) << where;
+    }
+}
+
 // A failed read ends the run unless the caller asked to continue on errors.
 TEST_F(TransferTest, FailedReadsOfTheUploadMethods) {
     struct Case {
@@ -963,16 +992,68 @@ TEST_F(DownloadPreparationTest, BlockCountLimitsTheChannels) {
 }
 
 // A cancel that arrives during the checks (here with the last block-count read) stops the channel
-// steps and the unlocking.
+// steps and the unlocking; any flag other than 0 counts as a cancel, not only the 1 of meth_abort.
 TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnlocking) {
-    set(kLevelBlocks, CDDCommonVariant(3));
-    set(linearisation(1), CDDCommonVariant(7));
-    host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {{"local_abort", CDDCommonVariant(1)}};
-    run(kPreWrite);
-    EXPECT_TRUE(ran(downloadPreparation(3, {7}, true)));
-    EXPECT_EQ(intValue(status(1)), 5);
-    EXPECT_EQ(intValue(kLockingCode), 4321);
-    EXPECT_EQ(intValue(kDownloadActive), 0);
+    for (const int flag : {1, -1, 2, INT32_MIN}) {
+        SetUp();
+        set(kLevelBlocks, CDDCommonVariant(3));
+        set(linearisation(1), CDDCommonVariant(7));
+        host.script().readResults["read_RBActualNumberOfAIBlocks_DIAGNOSTIC"] = {
+            {"local_abort", CDDCommonVariant(flag)}};
+        run(kPreWrite);
+        EXPECT_TRUE(ran(downloadPreparation(3, {7}, true))) << flag;
+        EXPECT_EQ(intValue(status(1)), 5) << flag;
+        EXPECT_EQ(intValue(kLockingCode), 4321) << flag;
+        EXPECT_EQ(intValue(kDownloadActive), 0) << flag;
+    }
+}
+
+// Only a flag of 0 means "no order code": every other value, outside 0 and 1 as well, lets the
+// download go on.
+TEST_F(DownloadPreparationTest, OnlyAnOrderCodeFlagOf0Refuses) {
+    const std::string noOrderCode =
+        "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
+        "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
+        "Offline Parametrierung ein.";
+    for (const int available : {0, 1, 2, -1, INT32_MIN}) {
+        SetUp();
+        set(kOrderCodeAvailable, CDDCommonVariant(available));
+        run(kPreWrite);
+        EXPECT_TRUE(
+            ran(available == 0 ? preparationStart() + refusal(0, 2, 0, 0, noOrderCode) : downloadPreparation(2, {})))
+            << available;
+        EXPECT_EQ(intValue(kDownloadActive), available == 0 ? 0 : 1) << available;
+    }
+}
+
+// The device's count of each compared kind must equal the module's: one block more or one fewer
+// refuses the download with that kind's message, and no later kind is read.
+TEST_F(DownloadPreparationTest, ABlockCountOneAwayFromTheModulesRefuses) {
+    for (std::size_t kind = 0; kind < std::size(kComparedCounts); ++kind) {
+        for (const int device : {1, 3}) {
+            SetUp();
+            set(kComparedCounts[kind].device, CDDCommonVariant(device));
+            run(kPreWrite);
+            const std::string where = std::string(kComparedCounts[kind].kind) + " " + std::to_string(device);
+            EXPECT_TRUE(ran(preparationStart() + blockComparisons(kind + 1) +
+                            refusal(1, 2, device, 2, blockMessage(kComparedCounts[kind].kind))))
+                << where;
+            EXPECT_EQ(intValue(kDownloadActive), 0) << where;
+        }
+    }
+}
+
+// The preparation compares the type the download is about to write, as the model holds it: only
+// table tells the channel's linearisation tool.
+TEST_F(DownloadPreparationTest, OnlyATableTypeTellsTheToolOfItsChannel) {
+    for (const int type : kEveryType) {
+        SetUp();
+        set(linearisation(1), CDDCommonVariant(type));
+        run(kPreWrite);
+        EXPECT_TRUE(ran(downloadPreparation(2, {type}))) << type;
+        EXPECT_EQ(intValue(status(1)), type == 7 ? 16 : 5) << type;
+        EXPECT_EQ(intValue(progress(1)), type == 7 ? 0 : 9) << type;
+    }
 }
 
 // A failed command or message ends the run unless the caller asked to continue on errors.
@@ -1053,22 +1134,27 @@ protected:
 };
 
 TEST_F(DownloadCompletionTest, AbortedPreparationOnlyClearsTheFlag) {
-    set(kLocalAbort, CDDCommonVariant(1));
-    set(kLevelBlocks, CDDCommonVariant(3));
-    set(linearisation(1), CDDCommonVariant(7));
-    run(kPostWrite);
-    const std::vector<std::string> expected = {
-        "getMethodRuntime(7)",
-        "runtime: beginMethod(7, post_write_WriteToDeviceMenu, 0)",
-        "runtime: putIntValue(is_DownloadActive, 0)",
-        "runtime: commitValues()",
-        "runtime: getIntValue(local_abort)",
-        "runtime: getIntValue(RBActualNumberOfLEBlocks)",
-        "runtime: getMethodResult()",
-        "runtime: deleted",
-    };
-    EXPECT_EQ(host.log().calls(), expected);
-    EXPECT_EQ(intValue(kLockingCode), 7306);
+    // Any flag other than 0 counts as an aborted preparation.
+    for (const int flag : {1, -1, 2, INT32_MAX}) {
+        prepareDownload();
+        set(kLocalAbort, CDDCommonVariant(flag));
+        set(kLevelBlocks, CDDCommonVariant(3));
+        set(linearisation(1), CDDCommonVariant(7));
+        run(kPostWrite);
+        const std::vector<std::string> expected = {
+            "getMethodRuntime(7)",
+            "runtime: beginMethod(7, post_write_WriteToDeviceMenu, 0)",
+            "runtime: putIntValue(is_DownloadActive, 0)",
+            "runtime: commitValues()",
+            "runtime: getIntValue(local_abort)",
+            "runtime: getIntValue(RBActualNumberOfLEBlocks)",
+            "runtime: getMethodResult()",
+            "runtime: deleted",
+        };
+        EXPECT_EQ(host.log().calls(), expected) << flag;
+        EXPECT_EQ(intValue(kLockingCode), 7306) << flag;
+        EXPECT_EQ(intValue(status(1)), 16) << flag;
+    }
 }
 
 TEST_F(DownloadCompletionTest, WithoutLevelBlocksOnlyTheLockingCodeIsRestored) {
@@ -1101,21 +1187,47 @@ TEST_F(DownloadCompletionTest, TableChannelsAreSentAgainInTheirFixedSequence) {
     EXPECT_EQ(intValue(kDownloadActive), 0);
 }
 
+// The table test against every type the model holds: only a table channel is sent again.
+TEST_F(DownloadCompletionTest, OnlyATableTypeIsSentAgain) {
+    for (const int type : kEveryType) {
+        prepareDownload();
+        set(kLevelBlocks, CDDCommonVariant(1));
+        set(linearisation(1), CDDCommonVariant(type));
+        run(kPostWrite);
+        EXPECT_TRUE(ran(downloadCompletion(1, {type}))) << type;
+        EXPECT_EQ(intValue(status(1)), type == 7 ? 18 : 16) << type;
+        EXPECT_EQ(intValue(kLockingCode), 1234) << type;
+    }
+}
+
+// The read-back check against every value the device may give back: each enumerator of the type
+// other than table and of the edit mode other than manual (read 0, semi-automatic 241, delete 3),
+// and values outside both enumerations, the neighbours of the expected value among them. Each
+// cancels the download at that channel.
 TEST_F(DownloadCompletionTest, ReadBackThatDiffersCancelsTheDownload) {
-    for (const char* differing : {"LELinearisation_2", "LEEdit_2"}) {
+    struct Case {
+        const char* variable;
+        int value;
+    };
+    std::vector<Case> cases;
+    for (const int type : kEveryType)
+        if (type != 7) cases.push_back({"LELinearisation_2", type});
+    for (const int edit : {0, 241, 3, 1, 239, 242, -240}) cases.push_back({"LEEdit_2", edit});
+    for (const Case& c : cases) {
         prepareDownload();
         set(kLevelBlocks, CDDCommonVariant(3));
         for (int k = 1; k <= 3; ++k) set(linearisation(k), CDDCommonVariant(7));
-        const std::string variable = differing;
-        host.script().readResults["read_" + variable] = {{variable, CDDCommonVariant(0)}};
+        const std::string variable = c.variable;
+        const std::string where = variable + " " + std::to_string(c.value);
+        host.script().readResults["read_" + variable] = {{variable, CDDCommonVariant(c.value)}};
         run(kPostWrite);
         const ReadBack readBack = variable == "LEEdit_2" ? ReadBack::EditDiffers : ReadBack::TypeDiffers;
-        EXPECT_TRUE(ran(downloadCompletion(3, {7, 7, 7}, 2, readBack))) << variable;
-        EXPECT_EQ(intValue(status(1)), 18) << variable;
-        EXPECT_EQ(intValue(status(2)), 6) << variable;
-        EXPECT_EQ(intValue(status(3)), 16) << variable;
-        EXPECT_EQ(intValue(kLockingCode), 7306) << variable;
-        EXPECT_EQ(intValue(kDownloadActive), 0) << variable;
+        EXPECT_TRUE(ran(downloadCompletion(3, {7, 7, 7}, 2, readBack))) << where;
+        EXPECT_EQ(intValue(status(1)), 18) << where;
+        EXPECT_EQ(intValue(status(2)), 6) << where;
+        EXPECT_EQ(intValue(status(3)), 16) << where;
+        EXPECT_EQ(intValue(kLockingCode), 7306) << where;
+        EXPECT_EQ(intValue(kDownloadActive), 0) << where;
     }
 }
 
