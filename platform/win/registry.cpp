@@ -41,6 +41,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -315,20 +316,24 @@ public:
             }
         }
     }
-    unsigned long number(int base) {
+    DWORD number(int base) {
         skipBlanks();
         return digits(base);
     }
-    // A number whose digits start right here (after "0x": no blank inside a number).
-    unsigned long digits(int base) {
+    // A 32-bit number whose digits start right here (after "0x": no blank inside a number): at
+    // most 0xffffffff, in at most 8 hex or 10 decimal digits.
+    DWORD digits(int base) {
         std::size_t start = pos_;
         auto digit = [base](char c) {
             return base == 16 ? std::isxdigit(static_cast<unsigned char>(c))
                               : std::isdigit(static_cast<unsigned char>(c));
         };
         while (pos_ < line_.size() && digit(line_[pos_])) ++pos_;
-        if (start == pos_ || pos_ - start > 8) fail("bad number");
-        return std::stoul(std::string(line_.substr(start, pos_ - start)), nullptr, base);
+        const std::size_t most = base == 16 ? 8 : 10;
+        if (start == pos_ || pos_ - start > most) fail("bad number");
+        const unsigned long long n = std::stoull(std::string(line_.substr(start, pos_ - start)), nullptr, base);
+        if (n > 0xFFFFFFFFu) fail("bad number");
+        return static_cast<DWORD>(n);
     }
     std::vector<BYTE> hexBytes() {
         std::vector<BYTE> out;
@@ -367,6 +372,8 @@ private:
 std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string& file) {
     auto root = newRoot();
     Key* current = nullptr;
+    // The line on which each key's values were given, by key and name: a name given twice is refused.
+    std::unordered_map<const Key*, std::map<std::string, std::size_t, IgnoringCase>> valueLines;
     std::size_t number = 0;
     // An editor may put a UTF-8 byte-order mark before the first line; it is no part of the text.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -375,8 +382,12 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
         LineReader r(line, file, number);
+        // A carriage return belongs only before a line feed (CRLF line ends). Anywhere else, in a
+        // comment too, the file is refused: one whose line feeds were turned into carriage returns
+        // would otherwise read as one line, a comment when it starts with one, its keys all lost.
+        if (line.find('\r') != std::string_view::npos) r.fail("carriage return not followed by a line feed");
         if (r.atEnd() || r.take(";")) continue;
         if (line.starts_with('[')) {
             std::string path = r.keyPath();
@@ -390,6 +401,10 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
         }
         if (current == nullptr) r.fail("value before any key");
         std::string name = r.quotedText();
+        // Given twice, the later would replace the earlier, which the next save would drop.
+        auto [given, fresh] = valueLines[current].emplace(name, number);
+        if (!fresh)
+            r.fail("the value " + quotedBytes(name) + " is already given on line " + std::to_string(given->second));
         r.expect("=");
         RegValue value;
         if (r.take("sz")) {
@@ -397,9 +412,9 @@ std::shared_ptr<Key> parseRegistryFile(std::string_view text, const std::string&
             value = winctl::textValue(data);
         } else if (r.take("dword")) {
             r.expect("0x");
-            value = winctl::dwordValue(static_cast<DWORD>(r.digits(16)));
+            value = winctl::dwordValue(r.digits(16));
         } else if (r.take("hex(")) {
-            value.type = static_cast<DWORD>(r.number(10));
+            value.type = r.number(10);
             r.expect(")");
             value.data = r.hexBytes();
         } else {

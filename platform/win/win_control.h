@@ -41,7 +41,8 @@ namespace winctl {
 // 0x20..0x7E). A key path holds no zero byte; a UTF-8 byte-order mark before the first line is
 // skipped. "sz" stands for REG_SZ data that ends in its one zero byte (not written in the
 // text), "dword" for REG_DWORD data of exactly 4 bytes (little-endian); every other value is
-// written as hex(type). Every key is listed, parents before children.
+// written as hex(type). Every key is listed, parents before children. Lines end in LF or CRLF: a
+// carriage return anywhere else is refused, as is a value name given twice in one key.
 
 struct RegValue {
     DWORD type = REG_NONE;

@@ -206,6 +206,35 @@ constexpr const char* kStoredUnlockCode =
     "[SOFTWARE\\Quillfen\\PB\\DTMs\\Z27\\Echovant S / TLX 40 / DP / V1.01.xx]\n"
     "\"DeviceUnlockCode\" = dword 0x00001234\n";
 
+// A registry file whose line feeds were all turned into carriage returns (here one that register
+// wrote, holding a stored device unlock code, which starts with a comment) is refused by every
+// command, naming the file and the line, rather than read as one comment: no answer from the
+// delivered codes, and no save that drops the stored ones.
+TEST_F(DtmHostRegistry, AFileWhoseLineFeedsBecameCarriageReturnsIsRefused) {
+    std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
+    ASSERT_EQ(run("register").code, 0);
+    std::string text = fileText(file_);
+    ASSERT_THAT(text, AllOf(StartsWith(";"), HasSubstr("\"DeviceUnlockCode\" = dword 0x00001234\n")));
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    std::ofstream(file_, std::ios::trunc | std::ios::binary) << text;
+    const std::vector<std::vector<std::string>> commands = {{"registry"}, {"show", "RBLockingCode"}, {"register"}};
+    for (const std::vector<std::string>& command : commands) {
+        for (const char* format : {"", "--json"}) {
+            SCOPED_TRACE(command.front() + format);
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--registry", file_.string()});
+            if (*format != '\0') args.push_back(format);
+            const Result r = dtmHost(args);
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "),
+                                     HasSubstr("registry file " + file_.string() +
+                                               " line 1: carriage return not followed by a line feed")));
+            EXPECT_EQ(fileText(file_), text);
+        }
+    }
+}
+
 // Reading the codes needs no write access: another user, who may read root's registry file but not
 // write its folder (so cannot take the writers' lock), gets the stored device unlock code. As root
 // only, which can run dtm-host as another user.

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,14 +94,18 @@ TEST_F(RegistryTest, CreateMakesMissingParentsAndReopensIgnoringCase) {
     EXPECT_EQ(winctl::openRegistryHandles(), 0);
 }
 
+// A path is refused with a leading "\" or an empty name inside it; one trailing "\" is allowed.
 TEST_F(RegistryTest, MalformedKeyPathsAreRefused) {
     HKEY root = connect();
     HKEY key = nullptr;
-    for (const char* path : {"\\SOFTWARE", "SOFTWARE\\\\Quillfen"}) {
+    for (const char* path : {"\\SOFTWARE", "SOFTWARE\\\\Quillfen", "SOFTWARE\\\\"}) {
         EXPECT_EQ(create(root, path, &key), ERROR_BAD_PATHNAME) << path;
         EXPECT_EQ(RegOpenKeyExA(root, path, 0, KEY_READ, &key), ERROR_BAD_PATHNAME) << path;
     }
     EXPECT_TRUE(winctl::subkeys("").empty());
+    ASSERT_EQ(create(root, "SOFTWARE\\", &key), ERROR_SUCCESS);
+    EXPECT_EQ(winctl::subkeys(""), std::vector<std::string>{"SOFTWARE"});
+    RegCloseKey(key);
     RegCloseKey(root);
 }
 
@@ -111,6 +116,7 @@ TEST_F(RegistryTest, ValuesKeepExactBytesFirstWriteOrderAndStoredNames) {
     EXPECT_EQ(setText(key, "DLLPATH", "/opt/a.so"), ERROR_SUCCESS);
     EXPECT_EQ(setDword(key, "BottomBarStyle", 1), ERROR_SUCCESS);
     EXPECT_EQ(setText(key, "dllpath", "C:\\b\xFC.dll"), ERROR_SUCCESS);  // overwrites in place
+    EXPECT_EQ(RegSetValueExA(key, "No data", 0, REG_DWORD, nullptr, 4), ERROR_INVALID_PARAMETER);
 
     auto values = winctl::values("SOFTWARE\\DEVICE");
     ASSERT_EQ(values.size(), 2u);
@@ -217,6 +223,22 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // What reading `text` as the registry file answers: "" when it is read, else the error.
+    std::string readProblem(const std::string& text) {
+        std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
+        winctl::useRegistryFile(file);
+        try {
+            winctl::registryTree();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    }
+    // The file's records, after the comment line the writer puts first.
+    std::string fileRecords() const {
+        const std::string text = fileText();
+        return text.substr(text.find('\n') + 1);
+    }
     std::filesystem::path directory, file;
 };
 
@@ -311,6 +333,252 @@ TEST_F(RegistryFileTest, ZeroBytesInKeysAndBlanksInNumbersAreRefusedAndAByteOrde
             ADD_FAILURE() << "read";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Lines end in LF or CRLF. A carriage return anywhere else, in a comment too, is refused, naming
+// the file and the line it stands in: a file whose line feeds were all turned into carriage returns
+// would otherwise be one line, a comment when it starts with one, and every key in it lost.
+TEST_F(RegistryFileTest, ACarriageReturnStandsOnlyBeforeALineFeed) {
+    winctl::useRegistryFile(file);
+    HKEY key = nullptr;
+    ASSERT_EQ(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Device", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setDword(key, "Code", 0x1234), ERROR_SUCCESS);
+    ASSERT_EQ(setText(key, "Path", "/opt/a.so"), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    const std::string written = fileText();
+    ASSERT_TRUE(written.starts_with(";")) << written;
+    std::string lone = written, crlf;
+    std::replace(lone.begin(), lone.end(), '\n', '\r');
+    for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t line;  // of the error; 0: read
+    };
+    const Case cases[] = {
+        {"line feeds turned into carriage returns", lone, 1},
+        {"the same without the comment", lone.substr(lone.find('\r') + 1), 1},
+        {"in a comment", "[A]\n; a\rb\n\"x\" = dword 0x00000001\n", 2},
+        {"in a text", "[A]\n\"x\" = sz \"a\rb\"\n", 2},
+        {"two before a line feed", "[A]\r\r\n", 1},
+        {"at the end of the file", "[A]\n\"x\" = dword 0x00000001\r", 2},
+        {"CRLF line ends", crlf, 0},
+        {"CRLF blank lines", "\r\n[SOFTWARE\\Device]\r\n\r\n\"Code\" = dword 0x00001234\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string problem = readProblem(c.text);
+        if (c.line == 0) {
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(winctl::readValue("SOFTWARE\\Device", "Code"), winctl::dwordValue(0x1234));
+            continue;
+        }
+        EXPECT_EQ(problem, "registry file " + file.string() + " line " + std::to_string(c.line) +
+                               ": carriage return not followed by a line feed");
+        // Neither read nor written over.
+        HKEY machine = nullptr;
+        EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine), ERROR_BADDB);
+        EXPECT_EQ(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", &key), ERROR_BADDB);
+        EXPECT_EQ(winctl::registryFileError(), problem);
+        EXPECT_EQ(fileText(), c.text);
+    }
+}
+
+// A value name given twice in one key (names compare ignoring ASCII case, once their escapes are
+// decoded) is refused, naming both lines: the later would otherwise replace the earlier, which the
+// next save would drop. A key given twice is one key, under the spelling of its first mention: its
+// values are merged, and the same name may not stand in both places.
+TEST_F(RegistryFileTest, AValueNameGivenTwiceInOneKeyIsRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"case differs", "[A]\n\"x\" = dword 0x00000001\n\"X\" = sz \"b\"\n",
+         "line 3: the value \"X\" is already given on line 2"},
+        {"escaped", "[A]\n\"Ab\" = dword 0x00000001\n; between\n\"\\x41B\" = dword 0x00000001\n",
+         "line 4: the value \"AB\" is already given on line 2"},
+        {"empty name", "[A]\n\"\" = hex(0)\n\"\" = hex(0)\n", "line 3: the value \"\" is already given on line 2"},
+        {"odd bytes, named as written", "[A]\n\"\\x01\\\"\\\\\" = hex(0)\n\"\\x01\\\"\\\\\" = hex(0)\n",
+         "line 3: the value \"\\x01\\\"\\\\\" is already given on line 2"},
+        {"key given again", "[A]\n\"x\" = dword 0x00000001\n[B]\n[a]\n\"X\" = dword 0x00000002\n",
+         "line 5: the value \"X\" is already given on line 2"},
+        {"root given again", "[]\n\"x\" = hex(0)\n[A]\n[]\n\"x\" = hex(0)\n",
+         "line 5: the value \"x\" is already given on line 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(readProblem(c.text), "registry file " + file.string() + " " + c.error);
+        HKEY key = nullptr;
+        EXPECT_EQ(create(HKEY_LOCAL_MACHINE, "New", &key), ERROR_BADDB);
+        EXPECT_EQ(fileText(), c.text);
+    }
+
+    // One name in different keys; letters beyond ASCII differ in case (0xE4 and 0xC4); a key given
+    // twice, with different values, is merged.
+    EXPECT_EQ(readProblem("[A]\n\"x\" = dword 0x00000001\n[A\\B]\n\"x\" = dword 0x00000002\n"
+                          "[C]\n\"\\xe4\" = dword 0x00000003\n\"\\xc4\" = dword 0x00000004\n"
+                          "[a]\n\"y\" = dword 0x00000005\n[a\\D]\n"),
+              "");
+    EXPECT_EQ(winctl::readValue("A\\B", "X"), winctl::dwordValue(2));
+    EXPECT_EQ(winctl::values("C").size(), 2u);
+    EXPECT_EQ(winctl::registryText().substr(winctl::registryText().find('\n') + 1),
+              "[A]\n\"x\" = dword 0x00000001\n\"y\" = dword 0x00000005\n[A\\B]\n\"x\" = dword 0x00000002\n[A\\D]\n"
+              "[C]\n\"\\xe4\" = dword 0x00000003\n\"\\xc4\" = dword 0x00000004\n");
+}
+
+// Key paths write a byte outside 0x20..0x7E, and "%", as %HH; names and sz texts write a byte
+// outside 0x20..0x7E as \xHH, and '"' and '\' after a backslash. Every byte reads back as it was.
+TEST_F(RegistryFileTest, EachByteIsWrittenAsItIsOrEscapedOnEitherSideOfEachLimit) {
+    struct Case {
+        char byte;
+        const char* inKey;  // null: a separator, no name byte
+        const char* inText;
+    };
+    const Case cases[] = {
+        {'\x01', "%01", "\\x01"}, {'\x1F', "%1f", "\\x1f"}, {' ', " ", " "},          {'!', "!", "!"},
+        {'"', "\"", "\\\""},      {'%', "%25", "%"},        {'[', "[", "["},          {']', "]", "]"},
+        {'\\', nullptr, "\\\\"},  {'~', "~", "~"},          {'\x7F', "%7f", "\\x7f"}, {'\x80', "%80", "\\x80"},
+        {'\xFF', "%ff", "\\xff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c.byte)));
+        std::filesystem::remove(file);
+        winctl::useRegistryFile(file);
+        const std::string keyName = c.inKey != nullptr ? std::string("K") + c.byte + "k" : "Kk";
+        const std::string name = std::string("N") + c.byte + "n", text = std::string("T") + c.byte + "t";
+        HKEY key = nullptr;
+        ASSERT_EQ(create(HKEY_LOCAL_MACHINE, keyName.c_str(), &key), ERROR_SUCCESS);
+        ASSERT_EQ(setText(key, name.c_str(), text), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        EXPECT_EQ(fileRecords(), "[K" + std::string(c.inKey != nullptr ? c.inKey : "") + "k]\n\"N" + c.inText +
+                                     "n\" = sz \"T" + c.inText + "t\"\n");
+
+        winctl::useInMemoryRegistry();
+        winctl::useRegistryFile(file);
+        EXPECT_EQ(winctl::subkeys(""), std::vector<std::string>{keyName});
+        EXPECT_EQ(winctl::values(keyName),
+                  (std::vector<std::pair<std::string, RegValue>>{{name, winctl::textValue(text)}}));
+    }
+}
+
+// "dword" stands for REG_DWORD data of exactly four bytes and "sz" for REG_SZ data that ends in its
+// one zero byte; every other value, of any type number, is written as hex(type). Each reads back as
+// it was.
+TEST_F(RegistryFileTest, EachValueIsWrittenInTheFormItsTypeAndSizeAllow) {
+    struct Case {
+        DWORD type;
+        std::vector<BYTE> data;
+        const char* form;
+    };
+    const Case cases[] = {
+        {REG_DWORD, {4, 3, 2, 1}, "dword 0x01020304"},
+        {REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}, "dword 0xffffffff"},
+        {REG_DWORD, {1, 2, 3}, "hex(4) 01 02 03"},
+        {REG_DWORD, {1, 2, 3, 4, 5}, "hex(4) 01 02 03 04 05"},
+        {REG_DWORD, {}, "hex(4)"},
+        {REG_BINARY, {4, 3, 2, 1}, "hex(3) 04 03 02 01"},
+        {5, {4, 3, 2, 1}, "hex(5) 04 03 02 01"},  // REG_DWORD_BIG_ENDIAN
+        {REG_SZ, {'a', 'b', 0}, "sz \"ab\""},
+        {REG_SZ, {0}, "sz \"\""},
+        {REG_SZ, {}, "hex(1)"},
+        {REG_SZ, {'a', 'b'}, "hex(1) 61 62"},
+        {REG_SZ, {'a', 0, 'b', 0}, "hex(1) 61 00 62 00"},
+        {REG_SZ, {'a', 'b', 0, 0}, "hex(1) 61 62 00 00"},
+        {2, {'a', 0}, "hex(2) 61 00"},  // REG_EXPAND_SZ
+        {REG_NONE, {}, "hex(0)"},
+        {0xFFFFFFFF, {0x0A, 0xF0}, "hex(4294967295) 0a f0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::filesystem::remove(file);
+        winctl::useRegistryFile(file);
+        ASSERT_EQ(RegSetValueExA(HKEY_LOCAL_MACHINE, "v", 0, c.type, c.data.data(), static_cast<DWORD>(c.data.size())),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(fileRecords(), std::string("[]\n\"v\" = ") + c.form + "\n");
+        winctl::useInMemoryRegistry();
+        winctl::useRegistryFile(file);
+        EXPECT_EQ(winctl::readValue("", "v"), (RegValue{c.type, c.data}));
+    }
+}
+
+// What the reader takes of a number or an escape: a dword 1 to 8 hex digits, a type number 1 to 10
+// decimal ones up to 4294967295, %HH and \xHH exactly two hex digits of either case (a third digit
+// is the next byte), hex data whole bytes.
+TEST_F(RegistryFileTest, NumbersAndEscapesTakeTheirDigitsAndNoMore) {
+    struct ValueCase {
+        const char* data;  // of "x" in [A]
+        std::optional<RegValue> value;
+        const char* error;
+    };
+    const ValueCase values[] = {
+        {"dword 0xffffffff", winctl::dwordValue(0xFFFFFFFF), ""},
+        {"dword 0xFFFFFFFF", winctl::dwordValue(0xFFFFFFFF), ""},
+        {"dword 0x1", winctl::dwordValue(1), ""},
+        {"dword 0x100000000", std::nullopt, "bad number"},
+        {"dword 0x000000001", std::nullopt, "bad number"},
+        {"dword 0x", std::nullopt, "bad number"},
+        {"dword 0xg", std::nullopt, "bad number"},
+        {"dword 0X1", std::nullopt, "expected \"0x\""},
+        {"dword 1", std::nullopt, "expected \"0x\""},
+        {"hex(4294967295) 01", RegValue{0xFFFFFFFF, {1}}, ""},
+        {"hex(4294967296) 01", std::nullopt, "bad number"},
+        {"hex(9999999999) 01", std::nullopt, "bad number"},
+        {"hex(0000000003) 01", RegValue{REG_BINARY, {1}}, ""},
+        {"hex(00000000003) 01", std::nullopt, "bad number"},
+        {"hex() 01", std::nullopt, "bad number"},
+        {"hex(-1) 01", std::nullopt, "bad number"},
+        {"hex(0x3) 01", std::nullopt, "expected \")\""},
+        {"hex(3) 0A Ff", RegValue{REG_BINARY, {0x0A, 0xFF}}, ""},
+        {"hex(3) 0", std::nullopt, "cut hex byte"},
+        {"hex(3) 0g", std::nullopt, "bad hex digit"},
+        {"sz \"\\x41\\x4a\\x4A\"", winctl::textValue("AJJ"), ""},
+        {"sz \"\\x414\"", winctl::textValue("A4"), ""},
+        {"sz \"\\x4\"", std::nullopt, "bad hex digit"},
+        {"sz \"\\x4g\"", std::nullopt, "bad hex digit"},
+        {"sz \"\\xg4\"", std::nullopt, "bad hex digit"},
+        {"sz \"\\x\"", std::nullopt, "cut hex byte"},
+        {"sz \"\\q\"", std::nullopt, "bad escape"},
+    };
+    for (const ValueCase& c : values) {
+        SCOPED_TRACE(c.data);
+        const std::string problem = readProblem(std::string("[A]\n\"x\" = ") + c.data + "\n");
+        if (c.value) {
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(winctl::readValue("A", "x"), c.value);
+        } else {
+            EXPECT_EQ(problem, "registry file " + file.string() + " line 2: " + c.error);
+        }
+    }
+
+    struct KeyCase {
+        const char* line;
+        const char* name;  // the one key read, or the error
+        bool read;
+    };
+    const KeyCase keys[] = {
+        {"[%41]", "A", true},
+        {"[%4a%4A]", "JJ", true},
+        {"[%414]", "A4", true},
+        {"[%4]", "bad hex digit", false},
+        {"[%4g]", "bad hex digit", false},
+        {"[%g4]", "bad hex digit", false},
+        {"[A%]", "cut hex byte", false},
+        {"[A\\]", "malformed key path", false},
+        {"[\\A]", "malformed key path", false},
+    };
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.line);
+        const std::string problem = readProblem(std::string(c.line) + "\n");
+        if (c.read) {
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(winctl::subkeys(""), std::vector<std::string>{c.name});
+        } else {
+            EXPECT_EQ(problem, "registry file " + file.string() + " line 1: " + c.name);
         }
     }
 }
@@ -889,13 +1157,18 @@ TEST_F(RegistryTest, JsonDumpShowsTextAsUtf8AndBytesAsHex) {
     ASSERT_EQ(create(root, "K\x80", &key), ERROR_SUCCESS);
     setText(key, "T", "\xB0\"\n");
     setDword(key, "D", 1);
+    // A REG_SZ text ends at its first zero byte, or with its data when it has none.
+    RegSetValueExA(key, "Cut", 0, REG_SZ, reinterpret_cast<const BYTE*>("a\0b"), 4);
+    RegSetValueExA(key, "Unterminated", 0, REG_SZ, reinterpret_cast<const BYTE*>("ab"), 2);
     RegCloseKey(key);
     RegCloseKey(root);
     EXPECT_EQ(nlohmann::json::parse(winctl::registryJson()),
               nlohmann::json::parse(R"({"name": "HKEY_LOCAL_MACHINE", "values": [],
         "subkeys": [{"name": "K\u20ac", "subkeys": [], "values": [
             {"name": "T", "type": 1, "data": "b0220a00", "text": "\u00b0\"\n"},
-            {"name": "D", "type": 4, "data": "01000000"}]}]})"));
+            {"name": "D", "type": 4, "data": "01000000"},
+            {"name": "Cut", "type": 1, "data": "61006200", "text": "a"},
+            {"name": "Unterminated", "type": 1, "data": "6162", "text": "ab"}]}]})"));
 }
 
 }  // namespace
@@ -919,10 +1192,20 @@ TEST(RegistryQueryTest, ReadsTypeAndBytesAndReportsShortBuffers) {
     size = 2;
     EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, small, &size), ERROR_MORE_DATA);
     EXPECT_EQ(size, 4u);
-    BYTE data[4] = {};
+    BYTE data[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    size = 3;  // one byte short
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, data, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(data[0], 1);  // nothing copied
     size = 4;
     EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, data, &size), ERROR_SUCCESS);
     EXPECT_EQ(data[0], 7);
+    size = 8;  // larger than the value: its four bytes, and the size they take
+    data[0] = 1;
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, data, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(std::vector<BYTE>(data, data + 8), (std::vector<BYTE>{7, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, data, nullptr), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, &type, data, &size), ERROR_FILE_NOT_FOUND);
 
     HKEY writeOnly = nullptr;
