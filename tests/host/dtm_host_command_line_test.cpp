@@ -277,7 +277,7 @@ TEST(DtmHost, IntegerValuesStopAtTheLimitsOfTheirType) {
     for (const auto& [setting, message] : limits) {
         const Result r = dtmHost({"valid", "is_Online", "--set", setting});
         EXPECT_EQ(r.code, message.empty() ? 0 : 2) << setting << " " << r.err;
-        if (!message.empty()) EXPECT_THAT(r.err, HasSubstr(message)) << setting;
+        EXPECT_THAT(r.err, HasSubstr(message)) << setting;
     }
 }
 
