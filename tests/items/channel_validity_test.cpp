@@ -105,6 +105,7 @@ const Case kCases[] = {
     {"ext. temperature off", 26, {usAbove, sel(kExtTempFunction, 0)}, false, {kExtTempFunction}},
     {"ext. temperature on, no blocks", 26, {usAtGuard, sel(kExtTempFunction, 3)}, false, {kExtTempFunction, US}},
     {"ext. temperature on", 26, {usAbove, sel(kExtTempFunction, 3)}, true, {kExtTempFunction, US}},
+    {"ext. temperature, lowest function on", 26, {usAbove, sel(kExtTempFunction, 1)}, true, {kExtTempFunction, US}},
     // linearisation
     {"unit text without level blocks", 137, {leAtGuard, sel(kLinearisation, 1), sel(kCustomerUnit, 1995)}, false, {LE}},
     {"unit text, no linearisation", 137, {leAbove, sel(kLinearisation, 0), sel(kCustomerUnit, 1995)}, false,
@@ -115,6 +116,7 @@ const Case kCases[] = {
      {LE, kLinearisation, kCustomerUnit}},
     {"distance unit, none", 138, {leAbove, sel(kLinearisation, 0)}, false, {LE, kLinearisation}},
     {"distance unit, value outside the list", 138, {leAbove, sel(kLinearisation, 2)}, true, {LE, kLinearisation}},
+    {"distance unit without level blocks", 138, {leAtGuard, sel(kLinearisation, 1)}, false, {LE}},
     {"diameter, cylinder", 139, {leAbove, sel(kLinearisation, 20)}, true, {LE, kLinearisation}},
     {"diameter, sphere", 139, {leAbove, sel(kLinearisation, 3)}, true, {LE, kLinearisation, kLinearisation}},
     {"diameter, pyramid", 139, {leAbove, sel(kLinearisation, 4)}, false, {LE, kLinearisation, kLinearisation}},
@@ -128,6 +130,7 @@ const Case kCases[] = {
     {"max volume, none", 141, {leAbove, sel(kLinearisation, 0)}, false, {LE, kLinearisation}},
     {"max volume, table", 141, {leAbove, sel(kLinearisation, 7)}, false, {LE, kLinearisation, kLinearisation}},
     {"max volume, linear", 141, {leAbove, sel(kLinearisation, 1)}, true, {LE, kLinearisation, kLinearisation}},
+    {"max volume without level blocks", 141, {leAtGuard, sel(kLinearisation, 1)}, false, {LE}},
     {"table edit, table", 142, {leAbove, sel(kLinearisation, 7)}, true, {LE, kLinearisation}},
     {"table volume input, linear", 146, {leAbove, sel(kLinearisation, 1)}, false, {LE, kLinearisation}},
     // error handling, simulation, limiter

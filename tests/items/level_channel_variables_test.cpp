@@ -410,6 +410,24 @@ TEST_F(LevelChannelVariablesTest, CalibrationValuesFollowPollingAndTheirLimits) 
     }
 }
 
+// A calibration value is polled (class 9) while its polling switch holds any value but 0.
+TEST_F(LevelChannelVariablesTest, CalibrationValuesArePolledForEverySwitchValueButZero) {
+    for (const std::int32_t channel : kChannels) {
+        const std::int32_t emptyPoll = 1727 + 8 * (channel - 1);  // poll_LEEmptyValue_k
+        const std::int32_t fullPoll = emptyPoll + 4;              // poll_LEFullValue_k
+        for (const auto& [pollSwitch, polled] : {std::pair{0, false}, {1, true}, {-1, true}}) {
+            setInt(emptyPoll, pollSwitch);
+            setInt(fullPoll, pollSwitch);
+            for (const std::int32_t offset : {std::int32_t{EmptyValue}, std::int32_t{FullValue}}) {
+                const CDDVariable& v = variable(channel, offset);
+                EXPECT_EQ(v.getClass()->getClassInfo(9).value_or(false), polled)
+                    << channel << " " << offset << " switch " << pollSwitch;
+                EXPECT_EQ(v.getClass()->getClassInfo(11), true);
+            }
+        }
+    }
+}
+
 TEST_F(LevelChannelVariablesTest, SensorInputOffersTheListOfItsSelector) {
     struct Case {
         std::int32_t selector;
@@ -467,6 +485,8 @@ TEST_F(LevelChannelVariablesTest, HandlingAndListsFollowEntryModeLinearisationAn
         setInt(kIsOnline, 0);
         EXPECT_EQ(enumValues(variable(channel, Edit)), (std::vector<std::int32_t>{0, 240, 241}));
         setInt(kIsOnline, 5);
+        EXPECT_EQ(enumValues(variable(channel, Edit)), (std::vector<std::int32_t>{0, 240, 241, 3}));
+        setInt(kIsOnline, -1);  // any value but 0 is online
         EXPECT_EQ(enumValues(variable(channel, Edit)), (std::vector<std::int32_t>{0, 240, 241, 3}));
     }
 }

@@ -155,6 +155,7 @@ TEST_F(OfflineMenusTest, MatrixSelectionFollowsOrderCodeLockingCodeAndPrintActiv
         {1, 7306, 1, groups + entriesOf({10626}, 10), 1, 1},
         {2, 0, 5, groups + entriesOf({10626}, 10), 1, 1},
         {1, 0, -1, groups, 1, 1},
+        {-1, 48163, 0, groups + entriesOf({10626}, 10), 1, 0},  // only 0 means "no order code"
     };
     for (const Case& c : cases) {
         setInt(kOrderCodeAvailable, c.available);

@@ -354,6 +354,8 @@ TEST_F(SensorChannelVariablesTest, OnlineOnlyEnumerators) {
     const std::vector<Case> cases = {
         {1, 13, 0, {0, 1}, 2},    {1, 13, 1, {0, 1, 2}, 2},   {6, 13, 7, {0, 1, 2}, 2},
         {10, 125, 0, {0, 1}, 0},  {10, 125, 1, {0, 1, 2}, 0}, {1, 125, 0, {0, 1}, 0},
+        // any value but 0 is online, a negative one too
+        {1, 13, -1, {0, 1, 2}, 2}, {10, 125, -1, {0, 1, 2}, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
