@@ -14,6 +14,7 @@
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/other_device_registry.h"
 #include "tests/support/processes.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string repeated(const std::string& text, std::size_t times) {
     std::string out;
@@ -90,7 +86,7 @@ protected:
         });
         EXPECT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
         std::vector<DtmHostResult> out;
-        for (const json& r : json::parse(fileText(results)))
+        for (const json& r : json::parse(fileBytes(results)))
             out.push_back(
                 {r["code"].get<int>(), unhex(r["out"].get<std::string>()), unhex(r["err"].get<std::string>())});
         return out;
@@ -159,7 +155,7 @@ TEST_F(DtmHostModulePath, APathTheCodePageHoldsIsRegisteredAndShownAsItIs) {
 
 TEST_F(DtmHostModulePath, APathTheCodePageCannotHoldIsRefusedAndSaysWhy) {
     ASSERT_EQ(dtmHost({"register", "--registry", file_.string()}).code, 0);
-    const std::string before = fileText(file_);
+    const std::string before = fileBytes(file_);
     const std::string prefix = (folder_ / "").string();
     const std::string refused = "dtm-host: the module could not register (status -2147220991): ";
     // One byte more than the module holds, in its code page.
@@ -190,7 +186,7 @@ TEST_F(DtmHostModulePath, APathTheCodePageCannotHoldIsRefusedAndSaysWhy) {
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, refused + c.reason + "\n");
         }
-        EXPECT_EQ(fileText(file_), before);
+        EXPECT_EQ(fileBytes(file_), before);
         if (c.folder != longFolder) {
             EXPECT_EQ(parsed(runs[4])["module_path"], "");
         }

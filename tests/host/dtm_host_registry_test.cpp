@@ -34,6 +34,7 @@
 #include "host/reference_host.h"
 #include "platform/win/win_control.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/other_device_registry.h"
 #include "tests/support/processes.h"
 
@@ -56,10 +57,6 @@ using ::testing::StartsWith;
 class DtmHostRegistry : public OtherDeviceRegistry {
 protected:
     Result run(const std::string& command) { return dtmHost({command, "--registry", file_.string(), "--json"}); }
-    std::string fileText(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 };
 
 // A key of the registry's JSON view, by the names on its path below HKEY_LOCAL_MACHINE; null if missing.
@@ -138,7 +135,7 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
         const std::filesystem::path file = c.plant(folder_ / "registry");
         const auto type = std::filesystem::symlink_status(file).type();
         const bool regular = type == std::filesystem::file_type::regular;
-        const std::string text = regular ? fileText(file) : "";
+        const std::string text = regular ? fileBytes(file) : "";
         for (const char* command : {"registry", "register", "unregister"}) {
             const Result r = dtmHost({command, "--registry", file.string()});
             if (*c.reason == '\0') {
@@ -150,10 +147,10 @@ TEST_F(DtmHostRegistry, UnusableFilesFailAndAreLeftAsTheyWere) {
                         AllOf(StartsWith("dtm-host: "), HasSubstr(c.reason), Not(HasSubstr("filesystem error"))));
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << command;
             if (regular) {
-                EXPECT_EQ(fileText(file), text) << command;
+                EXPECT_EQ(fileBytes(file), text) << command;
             }
         }
-        EXPECT_EQ(fileText(victim), "victim\n");
+        EXPECT_EQ(fileBytes(victim), "victim\n");
     }
 }
 
@@ -213,7 +210,7 @@ constexpr const char* kStoredUnlockCode =
 TEST_F(DtmHostRegistry, AFileWhoseLineFeedsBecameCarriageReturnsIsRefused) {
     std::ofstream(file_, std::ios::app) << kStoredUnlockCode;
     ASSERT_EQ(run("register").code, 0);
-    std::string text = fileText(file_);
+    std::string text = fileBytes(file_);
     ASSERT_THAT(text, AllOf(StartsWith(";"), HasSubstr("\"DeviceUnlockCode\" = dword 0x00001234\n")));
     std::replace(text.begin(), text.end(), '\n', '\r');
     std::ofstream(file_, std::ios::trunc | std::ios::binary) << text;
@@ -230,7 +227,7 @@ TEST_F(DtmHostRegistry, AFileWhoseLineFeedsBecameCarriageReturnsIsRefused) {
             EXPECT_THAT(r.err, AllOf(StartsWith("dtm-host: "),
                                      HasSubstr("registry file " + file_.string() +
                                                " line 1: carriage return not followed by a line feed")));
-            EXPECT_EQ(fileText(file_), text);
+            EXPECT_EQ(fileBytes(file_), text);
         }
     }
 }
@@ -343,7 +340,7 @@ TEST_F(DtmHostRegistry, WhileAnotherProcessHoldsTheLockReadsAnswerAndChangesGive
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
     ASSERT_EQ(chmod(file_.c_str(), 0600), 0);
     ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
-    const std::string before = fileText(file_);
+    const std::string before = fileBytes(file_);
     const auto shortWait = [] { winctl::setRegistryLockWait(std::chrono::milliseconds(300)); };
     {
         const LockHolder holder(lockFile);
@@ -374,7 +371,7 @@ TEST_F(DtmHostRegistry, WhileAnotherProcessHoldsTheLockReadsAnswerAndChangesGive
                     << command << format;
             }
         }
-        EXPECT_EQ(fileText(file_), before);
+        EXPECT_EQ(fileBytes(file_), before);
         for (const auto& entry : std::filesystem::directory_iterator(folder_))
             EXPECT_TRUE(entry.path() == file_ || entry.path() == lockFile) << entry.path();
     }
@@ -526,8 +523,8 @@ private:
 TEST_F(DtmHostRegistry, ARegistrationOfAPathTheModuleCannotHoldFailsAndSaysWhy) {
     namespace fs = std::filesystem;
     ASSERT_EQ(run("register").code, 0);
-    const std::string before = fileText(file_);
-    const std::string module = fileText(fs::canonical(defaultModulePath()));
+    const std::string before = fileBytes(file_);
+    const std::string module = fileBytes(fs::canonical(defaultModulePath()));
     // Deeper than PATH_MAX, run from there: the module cannot find its own path.
     DeepFolder deep(folder_, 21);
     ASSERT_TRUE(deep.put("Tarnwick.so", module));
@@ -568,12 +565,12 @@ TEST_F(DtmHostRegistry, ARegistrationOfAPathTheModuleCannotHoldFailsAndSaysWhy) 
             return 0;
         });
         ASSERT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
-        for (const json& r : json::parse(fileText(results))) {
+        for (const json& r : json::parse(fileBytes(results))) {
             EXPECT_EQ(r["code"], 1);
             EXPECT_EQ(r["out"], "");
             EXPECT_EQ(r["err"], c.err);
         }
-        EXPECT_EQ(fileText(file_), before);
+        EXPECT_EQ(fileBytes(file_), before);
     }
 }
 
@@ -582,7 +579,7 @@ TEST_F(DtmHostRegistry, ARegistrationOfAPathTheModuleCannotHoldFailsAndSaysWhy) 
 // as text or JSON, only the reason. The process exits with 1 (text) or 2 (JSON) for the first
 // run that printed a status, 3 or 4 for one that did not fail naming the file.
 TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
-    const std::string before = fileText(file_);
+    const std::string before = fileBytes(file_);
     const std::vector<int> statuses = runAtOnce(1, [&](int) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size(), before.size()};
@@ -599,7 +596,7 @@ TEST_F(DtmHostRegistry, ARegistrationThatCannotBeSavedFails) {
         return 0;
     });
     EXPECT_TRUE(exitedWithZero(statuses.front())) << statuses.front();
-    EXPECT_EQ(fileText(file_), before);
+    EXPECT_EQ(fileBytes(file_), before);
 }
 
 // Runs in separate processes at once on one file: every register and unregister succeeds, and the
@@ -618,7 +615,7 @@ TEST_F(DtmHostRegistry, ABareFileNameLiesInTheCurrentFolder) {
     const Result r = dtmHost({"register", "--registry", "reg"});
     std::filesystem::current_path(before);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_THAT(fileText(folder_ / "reg"), HasSubstr("DLLPATH"));
+    EXPECT_THAT(fileBytes(folder_ / "reg"), HasSubstr("DLLPATH"));
 }
 
 // Without --registry the file lives in the user's private state folder, made 0700; a folder that
@@ -674,7 +671,7 @@ TEST_F(DtmHostRegistry, TheDefaultFileLivesInAPrivateFolder) {
         if (c.refusal.empty()) {
             EXPECT_EQ(written.code, 0) << written.err;
             EXPECT_EQ(shown.code, 0) << shown.err;
-            EXPECT_THAT(fileText(c.file), HasSubstr("DLLPATH"));
+            EXPECT_THAT(fileBytes(c.file), HasSubstr("DLLPATH"));
             for (fs::path folder = fs::path(c.file).parent_path(); folder != folder_; folder = folder.parent_path())
                 EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
         } else {

@@ -26,6 +26,7 @@
 #include "platform/win/win_control.h"
 #include "tests/support/call_lists.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -224,24 +225,20 @@ TEST(DtmHost, ResourcesListsEveryResourceAndWritesPicturesThatOpen) {
 
     // A .bmp: BITMAPFILEHEADER ("BM", file size, pixels after header and palette); an .ico: ICONDIR
     // and one 16-byte entry whose image starts right after it.
-    auto bytes = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
     auto u32 = [](const std::string& b, std::size_t at) {
         std::uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b.at(at + static_cast<std::size_t>(i)));
         return v;
     };
     for (const char* name : {"bitmap-103.bmp", "bitmap-104.bmp"}) {
-        const std::string bmp = bytes(dir / name);
+        const std::string bmp = fileBytes(dir / name);
         ASSERT_GT(bmp.size(), 54u) << name;
         EXPECT_EQ(bmp.substr(0, 2), "BM");
         EXPECT_EQ(u32(bmp, 2), bmp.size());
         EXPECT_EQ(u32(bmp, 10), 14u + 40u + 1024u);
         EXPECT_THAT(listing["written"], Contains((dir / name).string()));
     }
-    const std::string ico = bytes(dir / "icon-102.ico");
+    const std::string ico = fileBytes(dir / "icon-102.ico");
     ASSERT_GT(ico.size(), 22u);
     EXPECT_EQ(ico.substr(0, 6), std::string("\0\0\1\0\1\0", 6));
     EXPECT_EQ(u32(ico, 6 + 8), ico.size() - 22);  // image size

@@ -24,6 +24,7 @@
 #include "host/dtm_host_cli.h"
 #include "host/reference_host.h"
 #include "tests/support/dtm_host_runs.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -40,16 +41,6 @@ std::string loading(const std::string& path) {
     } catch (const std::exception& e) {
         return e.what();
     }
-}
-
-// The bytes of the file at `path`.
-std::string bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // `bytes` with `value` written over them at `at`.
@@ -171,7 +162,7 @@ TEST_F(ModuleLoading, ANameWithoutASlashIsAFileInTheCurrentFolder) {
 // A copy of the module cut short, or with a header field changed, is refused before the loader
 // sees it: the loader maps a cut file's segments past its end, and the test dies of SIGBUS.
 TEST_F(ModuleLoading, AFileThatIsNoWholeModuleForThisMachineIsRefused) {
-    const std::string module = bytesOf(builtModule_);
+    const std::string module = fileBytes(builtModule_);
     const Layout l = layoutOf(module);
     const std::uint64_t size = module.size();
     // The cuts below lie where their names say.
@@ -231,15 +222,15 @@ TEST_F(ModuleLoading, AFileThatIsNoWholeModuleForThisMachineIsRefused) {
         {"whole.so", module, "loaded"},
     };
     for (const Case& c : cases) {
-        writeFile(c.name, c.bytes);
+        writeFileBytes(c.name, c.bytes);
         EXPECT_EQ(loading(c.name), c.reason == "loaded" ? c.reason : "cannot load module " + c.name + ": " + c.reason)
             << c.name;
     }
 }
 
 TEST_F(ModuleLoading, DtmHostRefusesACutModuleAfterItsOwnVersion) {
-    const std::string module = bytesOf(builtModule_);
-    writeFile("cut.so", module.substr(0, 100000));
+    const std::string module = fileBytes(builtModule_);
+    writeFileBytes("cut.so", module.substr(0, 100000));
     const std::string refusal =
         "dtm-host: cannot load module cut.so: the file is cut short: it holds 100000 bytes, "
         "its loadable segments need " +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "definitions/item_ids.h"
+#include "tests/items/linearisation_values.h"
 #include "tests/support/built_module.h"
 
 namespace {
@@ -286,18 +287,16 @@ TEST_F(LinearisationTableMethodsTest, AReadBackOtherThanTableAndManualRefusesThe
 }
 
 // The read-back check against every value the device may give back: each enumerator of the type
-// (none 0, linear 1, horizontal cylinder 20, sphere 3, pyramid 4, conical 5, angled 6, table 7) and
-// of the edit mode (read 0, manual 240, semi-automatic 241, delete 3), and values outside both
-// enumerations, the neighbours of the expected value among them. Only table and manual let the
-// write go on; any other value refuses it, whatever continueOnError says.
+// and of the edit mode, and values outside both enumerations (tests/items/linearisation_values.h).
+// Only table and manual let the write go on; any other value refuses it, whatever continueOnError
+// says.
 TEST_F(LinearisationTableMethodsTest, EveryReadBackButTableAndManualRefusesTheWrite) {
     struct Case {
         std::int32_t linearisation, edit;
     };
     std::vector<Case> cases;
-    for (const std::int32_t linearisation : {0, 1, 20, 3, 4, 5, 6, 7, 2, 8, 19, 21, -1, -7, INT32_MAX})
-        cases.push_back({linearisation, 240});
-    for (const std::int32_t edit : {0, 241, 3, 1, 2, 4, 239, 242, -240, INT32_MIN}) cases.push_back({7, edit});
+    for (const std::int32_t linearisation : linearisation_values::kEveryType) cases.push_back({linearisation, 240});
+    for (const std::int32_t edit : linearisation_values::kEveryEditButManual) cases.push_back({7, edit});
     for (const Case& c : cases) {
         for (const bool continueOnError : {false, true}) {
             const std::string where = std::to_string(c.linearisation) + "/" + std::to_string(c.edit) +

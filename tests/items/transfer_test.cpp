@@ -11,12 +11,16 @@
 
 #include "definitions/item_ids.h"
 #include "frame/settings.h"
+#include "tests/items/linearisation_values.h"
 #include "tests/items/upload_order.h"
 #include "tests/support/built_module.h"
 #include "tests/support/command_rows.h"
 #include "tests/support/traces.h"
 
 namespace {
+
+using linearisation_values::kEveryEditButManual;
+using linearisation_values::kEveryType;
 
 constexpr std::int32_t kLockingCode = ids::RBLockingCode;
 constexpr std::int32_t kLockingCodeDiagnostic = ids::RBLockingCode_DIAGNOSTIC;
@@ -108,12 +112,6 @@ Lines failedAt(Lines complete, const std::string& operation, int nth, bool conti
     ADD_FAILURE() << "no call " << nth << " of " << operation;
     return complete;
 }
-
-// Every linearisation type a channel may hold: the enumerators none 0, linear 1, horizontal
-// cylinder 20, sphere 3, pyramid 4, conical 5, angled bottom 6 and table 7, then values outside the
-// enumeration (there is no mode 2; 8 is the neighbour of table). Only table (7) takes part in a
-// transfer's table steps.
-constexpr int kEveryType[] = {0, 1, 20, 3, 4, 5, 6, 7, 2, 8, -1, INT32_MAX};
 
 // The linearisation of level channel k (from 1) in `types`, 0 beyond them.
 int typeOf(const std::vector<int>& types, int k) {
@@ -730,6 +728,10 @@ constexpr BlockCount kComparedCounts[] = {
 
 const std::string kWriteProtect =
     "Download aborted, device is in write protect mode.|de|Download abgebrochen: Schreibschutz aktiv";
+const std::string kNoOrderCode =
+    "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
+    "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
+    "Offline Parametrierung ein.";
 std::string blockMessage(const std::string& kind) {
     return "Download aborted, the connected device does not match to the current DTM hardware configuration (Number "
            "of " +
@@ -919,10 +921,7 @@ TEST_F(DownloadPreparationTest, RefusalsShowTheirMessageAndAbort) {
         {6, 0, -1, "Download aborted, device is in WHG Mode.|de|Download abgebrochen: das Ger\xE4t ist in WHG Mode"},
         {7, 1, -1,
          "Download aborted, device is in write protect (SIL) mode.|de|Download abgebrochen: Schreibschutz aktiv (SIL mode)"},
-        {2, 0, -1,
-         "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
-         "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
-         "Offline Parametrierung ein."},
+        {2, 0, -1, kNoOrderCode},
         {3, 1, 0, blockMessage("US")},
         {13, 1, 1, blockMessage("LE")},
         {1, 1, 2, blockMessage("DY")},
@@ -1011,16 +1010,12 @@ TEST_F(DownloadPreparationTest, AbortFlagRaisedDuringTheRunSkipsChannelsAndUnloc
 // Only a flag of 0 means "no order code": every other value, outside 0 and 1 as well, lets the
 // download go on.
 TEST_F(DownloadPreparationTest, OnlyAnOrderCodeFlagOf0Refuses) {
-    const std::string noOrderCode =
-        "Download aborted, the order code is not specified. Please first define the order code in the offline data. "
-        "|de|Download abgebrochen: Der Order Code ist nicht spezifiziert. Bitte geben Sie den Order Code in der "
-        "Offline Parametrierung ein.";
     for (const int available : {0, 1, 2, -1, INT32_MIN}) {
         SetUp();
         set(kOrderCodeAvailable, CDDCommonVariant(available));
         run(kPreWrite);
         EXPECT_TRUE(
-            ran(available == 0 ? preparationStart() + refusal(0, 2, 0, 0, noOrderCode) : downloadPreparation(2, {})))
+            ran(available == 0 ? preparationStart() + refusal(0, 2, 0, 0, kNoOrderCode) : downloadPreparation(2, {})))
             << available;
         EXPECT_EQ(intValue(kDownloadActive), available == 0 ? 0 : 1) << available;
     }
@@ -1212,7 +1207,7 @@ TEST_F(DownloadCompletionTest, ReadBackThatDiffersCancelsTheDownload) {
     std::vector<Case> cases;
     for (const int type : kEveryType)
         if (type != 7) cases.push_back({"LELinearisation_2", type});
-    for (const int edit : {0, 241, 3, 1, 239, 242, -240}) cases.push_back({"LEEdit_2", edit});
+    for (const int edit : kEveryEditButManual) cases.push_back({"LEEdit_2", edit});
     for (const Case& c : cases) {
         prepareDownload();
         set(kLevelBlocks, CDDCommonVariant(3));

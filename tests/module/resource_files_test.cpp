@@ -18,16 +18,12 @@
 
 #include "host/resource_listing.h"
 #include "tests/module/module_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/processes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -75,7 +71,7 @@ TEST_F(ResourceFilesTest, WhatIsPlantedUnderAPicturesNameIsRefusedAndLeftAsItIs)
         const fs::path at = out / "bitmap-103.bmp";
         c.plant(at);
         EXPECT_EQ(failureFor(out.string()), "refusing to replace " + at.string() + ": " + c.reason) << c.what;
-        EXPECT_EQ(contentOf(victim), "victim's own bytes") << c.what;
+        EXPECT_EQ(fileBytes(victim), "victim's own bytes") << c.what;
         EXPECT_FALSE(fs::exists(root / "nowhere")) << c.what;
         fs::remove(at);
         EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 0) << c.what << ": no temporary file is left";
@@ -86,7 +82,7 @@ TEST_F(ResourceFilesTest, WhatIsPlantedUnderAPicturesNameIsRefusedAndLeftAsItIs)
         writeText(at, "another user's bytes");
         ASSERT_EQ(chown(at.c_str(), kAnotherUser, kAnotherUser), 0);
         EXPECT_EQ(failureFor(out.string()), "refusing to replace " + at.string() + ": it belongs to another user");
-        EXPECT_EQ(contentOf(at), "another user's bytes");
+        EXPECT_EQ(fileBytes(at), "another user's bytes");
     }
 }
 
@@ -98,8 +94,8 @@ TEST_F(ResourceFilesTest, AnEarlierPictureOfThisUserIsReplacedNotWrittenThrough)
     fs::create_hard_link(earlier, otherName);
 
     EXPECT_EQ(failureFor(out.string()), "");
-    EXPECT_EQ(contentOf(earlier).substr(0, 2), "BM");
-    EXPECT_EQ(contentOf(otherName), "earlier picture") << "the old file was written through";
+    EXPECT_EQ(fileBytes(earlier).substr(0, 2), "BM");
+    EXPECT_EQ(fileBytes(otherName), "earlier picture") << "the old file was written through";
     std::vector<std::string> names;
     for (const fs::directory_entry& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
     EXPECT_THAT(names, ::testing::UnorderedElementsAre("bitmap-103.bmp", "bitmap-104.bmp", "icon-102.ico"));
@@ -113,7 +109,7 @@ TEST_F(ResourceFilesTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     EXPECT_EQ(failureFor(deeper), "cannot make the folder " + deeper + ": " + file.string() + " is not a folder");
     EXPECT_EQ(failureFor(file.string()),
               "cannot make the folder " + file.string() + ": " + file.string() + " is not a folder");
-    EXPECT_EQ(contentOf(file), "x");
+    EXPECT_EQ(fileBytes(file), "x");
 
     // A missing folder and its missing parents are made.
     EXPECT_EQ(failureFor((root / "new" / "out").string()), "");

@@ -25,6 +25,7 @@
 
 #include "platform/win/win_api.h"
 #include "platform/win/win_control.h"
+#include "tests/support/files.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -219,10 +220,7 @@ protected:
         RegistryTest::TearDown();
         std::filesystem::remove_all(directory);
     }
-    std::string fileText() const {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string fileText() const { return fileBytes(file); }
     // What reading `text` as the registry file answers: "" when it is read, else the error.
     std::string readProblem(const std::string& text) {
         std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
@@ -294,12 +292,7 @@ TEST_F(RegistryFileTest, HandWrittenFileIsReadAndMalformedLinesAreReported) {
 
     for (const char* bad : {"\"x\" = dword 0x1\n", "[A]\n\"x\" = text \"a\"\n", "[A]\n\"x\" = sz \"a\n", "[A\\\\B]\n",
                             "[A]\n\"x\" = hex(3) 0g\n", "[A] tail\n"}) {
-        {
-            std::ofstream out(file, std::ios::trunc);
-            out << bad;
-        }
-        winctl::useRegistryFile(file);
-        EXPECT_THROW(winctl::registryTree(), std::runtime_error) << bad;
+        EXPECT_NE(readProblem(bad), "") << bad;
     }
 }
 
@@ -322,18 +315,13 @@ TEST_F(RegistryFileTest, ZeroBytesInKeysAndBlanksInNumbersAreRefusedAndAByteOrde
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::ofstream(file, std::ios::trunc | std::ios::binary) << c.text;
-        winctl::useRegistryFile(file);
+        const std::string problem = readProblem(c.text);
         if (*c.error == '\0') {
+            EXPECT_EQ(problem, "");
             EXPECT_EQ(winctl::readValue("A", "x"), winctl::dwordValue(1));
             continue;
         }
-        try {
-            winctl::registryTree();
-            ADD_FAILURE() << "read";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-        }
+        EXPECT_NE(problem.find(c.error), std::string::npos) << (problem.empty() ? "read" : problem);
     }
 }
 
@@ -647,8 +635,7 @@ TEST_F(RegistryFileTest, NothingButARegularFileIsReadOrWrittenThrough) {
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
         }
         EXPECT_EQ(winctl::openRegistryHandles(), 0);
-        std::ifstream in(victim);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim\n");
+        EXPECT_EQ(fileBytes(victim), "victim\n");
         for (const auto& entry : std::filesystem::directory_iterator(directory))  // no temporary file left
             EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
     }
@@ -816,8 +803,7 @@ TEST_F(RegistryFileTest, AKilledWriterLeavesTheFileAsItWasAndItsLeftoversAreRemo
     for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
     for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
     for (HKEY h : {writer, reader, machine}) EXPECT_EQ(RegCloseKey(h), ERROR_SUCCESS);
-    std::ifstream in(victim);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "victim\n");
+    EXPECT_EQ(fileBytes(victim), "victim\n");
     EXPECT_EQ(winctl::readValue("SOFTWARE\\Z27\\Device", "DLLPATH"), winctl::textValue("/old.so"));
 }
 
@@ -1125,14 +1111,8 @@ TEST_F(RegistryFileTest, KeyDepthAndNameLengthAreCapped) {
         {"[A\\" + std::string(256, 'n') + "]", "key name longer than 255 bytes"},
     };
     for (const Case& c : cases) {
-        std::ofstream(file, std::ios::trunc) << "[A]\n" << c.line << "\n";
-        winctl::useRegistryFile(file);
-        try {
-            winctl::registryTree();
-            ADD_FAILURE() << c.error;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("line 2: ") + c.error), std::string::npos) << e.what();
-        }
+        const std::string problem = readProblem("[A]\n" + c.line + "\n");
+        EXPECT_NE(problem.find(std::string("line 2: ") + c.error), std::string::npos) << c.error << ": " << problem;
     }
 }
 
